@@ -1,0 +1,113 @@
+#include "scoring.h"
+
+#include <cmath>
+
+namespace drevik {
+
+namespace {
+
+std::int32_t FinishThreshold(TRules rules) {
+  return rules.test(RuleFinish120) ? 1000 : 1001;
+}
+
+void ScoreBelowBarrel(TScoreCell& cell, TPlayerScore& s, std::int32_t v, TRules rules) {
+  if (s.Score + v >= Barrel) {
+    ++s.Barrels;
+    s.Bolts = 0;
+    s.Score = Barrel;
+    cell.Kind = static_cast<std::uint8_t>(s.Barrels + 1);
+    return;
+  }
+  s.Bolts = v == 0 ? static_cast<std::uint8_t>(s.Bolts + 1) : 0;
+  if (rules.test(RuleThreeBolts) && s.Bolts == 3) {
+    s.Bolts = 0;
+    s.Score -= Penalty;
+    cell.Kind = KindScore;
+  } else {
+    s.Score += v;
+    cell.Kind = v == 0 ? KindBolt : KindScore;
+  }
+  cell.Value = s.Score;
+}
+
+void ScoreOnBarrel(TScoreCell& cell, TPlayerScore& s, std::int32_t v, bool isDeclarer,
+                   TRules rules) {
+  const std::int32_t finish = FinishThreshold(rules);
+  if (isDeclarer && s.Score + v >= finish) {
+    s.Score = finish;
+    cell.Value = finish;
+    cell.Kind = KindFinished;
+    return;
+  }
+  ++s.Bolts;
+  cell.Kind = KindScore;
+  if (s.Bolts == 3 || v < 0) {
+    if (s.Barrels == 3) {
+      s.Barrels = 0;
+      s.Score = 0;
+    } else if (v < 0 && -v > Penalty) {
+      s.Score += v;
+    } else {
+      s.Score -= Penalty;
+    }
+    s.Bolts = 0;
+  } else {
+    cell.Kind = KindOnBarrel;
+  }
+  cell.Value = s.Score;
+}
+
+}  // namespace
+
+std::int32_t RoundTo5(std::int32_t points) {
+  // Integer points never give a quotient ending in .5, so the direction of halves is moot.
+  return static_cast<std::int32_t>(std::lround(points / 5.0)) * 5;
+}
+
+void ScorePlayer(TScoreCell& cell, TPlayerScore& s, std::int32_t v, int seat, int declarer,
+                 TRules rules) {
+  if (s.Score < Barrel) {
+    ScoreBelowBarrel(cell, s, v, rules);
+  } else {
+    ScoreOnBarrel(cell, s, v, seat == declarer, rules);
+  }
+}
+
+bool CheckGame(Game& game) {
+  TScoreRow& row = game.TableScore.emplace_back();
+  std::int32_t& declared = game.Points(game.Declarer);
+  declared = declared >= game.Bid ? game.Bid : -game.Bid;
+
+  const int m = game.GoldenRound != 0 && game.Rules.test(RuleGoldenRound) ? 2 : 1;
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    game.Points(seat) = RoundTo5(game.Points(seat)) * m;
+  }
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    ScorePlayer(row.Cells[ScoreColumn(seat)], game.Score(seat), game.Points(seat), seat,
+                game.Declarer, game.Rules);
+  }
+  game.GameOver = game.MyScore.Score >= GameTarget || game.LeftScore.Score >= GameTarget ||
+                  game.RightScore.Score >= GameTarget;
+  return game.GameOver;
+}
+
+std::int32_t GameResult(const Game& game) {
+  if (game.MyScore.Score >= GameTarget) {
+    return (GameTarget - game.LeftScore.Score) + (GameTarget - game.RightScore.Score);
+  }
+  return game.MyScore.Score - GameTarget;
+}
+
+void UpdatePlayer(Game& game) {
+  TClubRecord& p = game.Player;
+  p.Result += GameResult(game);
+  ++p.Games;
+  if (p.Games <= 0) {  // only a damaged record gets here; keep the rating defined
+    p.Rating = 0;
+    return;
+  }
+  // Halves go to the even neighbour: -401 / 2 gives -200.
+  p.Rating = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(p.Result) / p.Games));
+}
+
+}  // namespace drevik

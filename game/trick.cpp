@@ -1,0 +1,79 @@
+#include "trick.h"
+
+namespace drevik {
+
+namespace {
+
+constexpr int TrumpBonus = 20;
+
+int FollowValue(const TKarta& card, int leadSuit, int trump) {
+  if (card.Mast == trump)
+    return card.Points + TrumpBonus;
+  return card.Mast == leadSuit ? card.Points : 0;
+}
+
+}  // namespace
+
+bool HasMast(int suit, const TKarts& list) {
+  for (const TKarta& k : list) {
+    if (k.Mast == suit)
+      return true;
+  }
+  return false;
+}
+
+std::uint8_t TrickCompare(const TKarta& first, const TKarta& second, const TKarta& third,
+                          int trump) {
+  const TKarta* cards[3] = {&first, &second, &third};
+  const int lead = first.Mast;
+  int best = 0;
+  int bestValue = FollowValue(first, lead, trump);
+  for (int i = 1; i < 3; ++i) {
+    const int v = FollowValue(*cards[i], lead, trump);
+    if (v > bestValue) {
+      best = i;
+      bestValue = v;
+    }
+  }
+  return cards[best]->Mark;
+}
+
+std::optional<int> TrickWinner(Game& game) {
+  const TKarts& desk = game.DeskCards;
+  if (desk.size() < 3)
+    return std::nullopt;
+  const int seat = TrickCompare(desk[0], desk[1], desk[2], game.Trump);
+  if (seat < 0 || seat >= SeatCount)
+    return std::nullopt;
+  game.Points(seat) += SumPoints(desk, 0);
+  return seat;
+}
+
+bool IsLegalCard(const TKarts& hand, const TKarta& card, const TKarts& desk, int trump) {
+  if (desk.empty())
+    return true;
+  const int lead = desk.front().Mast;
+  if (HasMast(lead, hand))
+    return card.Mast == lead;
+  if (trump != 0 && HasMast(trump, hand))
+    return card.Mast == trump;
+  return true;
+}
+
+bool DeclaresHval(const TKarts& hand, const TKarta& card, const TKarts& desk, int trickNo,
+                  TRules rules) {
+  if (!desk.empty())
+    return false;
+  if (card.Points != Queen && card.Points != King)
+    return false;
+  if (!HasHval(hand, card.Mast))
+    return false;
+  return trickNo > 1 || !rules.test(RuleNoFirstHval);
+}
+
+void DeclareHval(Game& game, int seat, int suit) {
+  game.Trump = static_cast<std::uint8_t>(suit);
+  game.Points(seat) += HvalValue(suit);
+}
+
+}  // namespace drevik

@@ -1,0 +1,69 @@
+#include "karta.h"
+
+#include <gtest/gtest.h>
+
+#include "card_text.h"
+
+namespace drevik {
+namespace {
+
+using test::Cards;
+
+TEST(CardCode, SuitAndRankFromCode) {
+  struct Case {
+    int code, suit, rank;
+  } cases[] = {{0, 0, 0},   {29, 1, 9},  {32, 4, 9},  {33, 1, 10}, {37, 1, 11},
+               {41, 1, 12}, {48, 4, 13}, {52, 4, 14}, {53, 5, 15}, {1, 1, 2}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(SuitOfCode(c.code), c.suit) << c.code;
+    EXPECT_EQ(RankOfCode(c.code), c.rank) << c.code;
+  }
+}
+
+TEST(CardNumber, NamesTheCardItAlwaysShows) {
+  struct Case {
+    int num, code, suit, rank, points;
+  } cases[] = {{1, 29, Spades, 9, 0},   {4, 32, Hearts, 9, 0},   {5, 33, Spades, 10, 10},
+               {9, 37, Spades, 11, 2},  {13, 41, Spades, 12, 3}, {20, 48, Hearts, 13, 4},
+               {24, 52, Hearts, 14, 11}};
+  for (const Case& c : cases) {
+    const TKarta k = KartaOfNum(c.num);
+    EXPECT_EQ(k.Code, c.code);
+    EXPECT_EQ(k.Mast, c.suit);
+    EXPECT_EQ(RankOfNum(c.num), c.rank);
+    EXPECT_EQ(k.Points, c.points);
+    EXPECT_EQ(k.Num, c.num);
+    EXPECT_EQ(k.Mark, 0);
+  }
+}
+
+TEST(HandQueries, SuitZeroMeansEverySuitExceptForMastSet) {
+  const TKarts hand = Cards("AS 10S KH QH 9D");
+  EXPECT_EQ(CountMast(hand, 0), 5);
+  EXPECT_EQ(SumPoints(hand, 0), 11 + 10 + 4 + 3 + 0);
+  EXPECT_EQ(MastSet(hand, 0), 0);
+  EXPECT_EQ(CountMast(hand, Spades), 2);
+  EXPECT_EQ(SumPoints(hand, Hearts), 7);
+  EXPECT_EQ(MastSet(hand, Hearts), PointBit(King) | PointBit(Queen));
+  EXPECT_EQ(MastSet(Cards("9S JS QS KS 10S AS"), Spades), FullSuit);
+}
+
+TEST(HandQueries, EmptyListGivesNothing) {
+  const TKarts empty;
+  EXPECT_EQ(SumPoints(empty, 0), 0);
+  EXPECT_EQ(CountMast(empty, 0), 0);
+  EXPECT_EQ(MastSet(empty, Spades), 0);
+  EXPECT_FALSE(HasHval(empty, Spades));
+  EXPECT_EQ(CountHval(empty), 0);
+}
+
+TEST(HandQueries, Marriages) {
+  EXPECT_TRUE(HasHval(Cards("QH KH"), Hearts));
+  EXPECT_FALSE(HasHval(Cards("QH KD"), Hearts));
+  EXPECT_EQ(CountHval(Cards("QS KS QH KH QD 9C")), 2);
+  // A one-card list never counts, whatever it holds.
+  EXPECT_EQ(CountHval(Cards("QS")), 0);
+}
+
+}  // namespace
+}  // namespace drevik

@@ -1,0 +1,115 @@
+#include "trick.h"
+
+#include <gtest/gtest.h>
+
+#include "card_text.h"
+
+namespace drevik {
+namespace {
+
+using test::Card;
+using test::Cards;
+
+TEST(TrickCompare, Examples) {
+  struct Case {
+    const char *first, *second, *third;
+    int trump, winner;
+  } cases[] = {
+      {"9S", "9C", "9H", 0, 0},          // all worth 0: the lead keeps it
+      {"AC", "9H", "KC", Hearts, 1},     // values 11, 20, 4
+      {"KD", "10D", "AS", Diamonds, 1},  // values 24, 30, 0
+      {"10S", "AS", "KS", 0, 1},         // higher in suit
+      {"9S", "AH", "AC", 0, 0},          // off-suit aces never win
+      {"KH", "9S", "10S", Spades, 2},    // higher trump over trump
+      {"AS", "9C", "9D", Hearts, 0},     // no trump played
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TrickCompare(Card(c.first, 0), Card(c.second, 1), Card(c.third, 2), c.trump),
+              c.winner)
+        << c.first << " " << c.second << " " << c.third;
+  }
+}
+
+TEST(TrickWinner, CreditsTheTrickToTheWinningSeat) {
+  Game game;
+  game.Trump = Hearts;
+  game.DeskCards = {Card("AC", 2), Card("9H", 0), Card("KC", 1)};
+  EXPECT_EQ(TrickWinner(game), 0);
+  EXPECT_EQ(game.MyPoints, 15);
+  EXPECT_EQ(game.LeftPoints, 0);
+  EXPECT_EQ(game.RightPoints, 0);
+}
+
+TEST(TrickWinner, IncompleteTrickCreditsNothing) {
+  Game game;
+  game.DeskCards = {Card("AC", 2), Card("10C", 0)};
+  EXPECT_EQ(TrickWinner(game), std::nullopt);
+  EXPECT_EQ(game.MyPoints + game.LeftPoints + game.RightPoints, 0);
+}
+
+TEST(LegalCard, FollowSuitThenTrumpThenAnything) {
+  struct Case {
+    const char* hand;
+    const char* card;
+    const char* desk;
+    int trump;
+    bool legal;
+  } cases[] = {
+      {"AS 9H KC", "KC", "", Hearts, true},      // leading: anything
+      {"AS 9H KC", "9H", "10S", Hearts, false},  // must follow spades
+      {"AS 9H KC", "AS", "10S", Hearts, true},
+      {"9H KH KC", "9H", "10S AH", Hearts, true},  // void: a lower trump is still required
+      {"9H KH KC", "KC", "10S", Hearts, false},
+      {"9D KC", "KC", "10S", Hearts, true},  // void, no trump in hand
+      {"9H KC", "KC", "10S", 0, true},       // void, no trump yet
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsLegalCard(Cards(c.hand), Card(c.card), Cards(c.desk), c.trump), c.legal)
+        << c.hand << " / " << c.card << " on " << c.desk;
+  }
+}
+
+TEST(Marriage, DeclaredOnlyByLeadingHalfOfAHeldPair) {
+  const TRules on = IntToRules(1 << RuleNoFirstHval);
+  const TRules off;
+  struct Case {
+    const char* hand;
+    const char* card;
+    const char* desk;
+    int trickNo;
+    TRules rules;
+    bool declares;
+  } cases[] = {
+      {"KH QH 9S", "KH", "", 2, on, true},
+      {"KH QH 9S", "QH", "", 2, on, true},
+      {"KH QH 9S", "KH", "9H", 2, on, false},  // following never declares
+      {"QH 9S", "QH", "", 2, on, false},       // the king is gone
+      {"KH QH 9S", "KH", "", 1, on, false},    // first lead under the rule
+      {"KH QH 9S", "KH", "", 1, off, true},
+      {"KH QH AH", "AH", "", 3, on, false},  // not a queen or king
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DeclaresHval(Cards(c.hand), Card(c.card), Cards(c.desk), c.trickNo, c.rules),
+              c.declares)
+        << c.hand << " / " << c.card << " trick " << c.trickNo;
+  }
+}
+
+TEST(Marriage, ALaterMarriageReplacesTheTrumpAndKeepsThePoints) {
+  Game game;
+  DeclareHval(game, LeftSeat, Hearts);
+  EXPECT_EQ(game.Trump, Hearts);
+  EXPECT_EQ(game.LeftPoints, 100);
+  DeclareHval(game, Human, Spades);
+  EXPECT_EQ(game.Trump, Spades);
+  EXPECT_EQ(game.LeftPoints, 100);
+  EXPECT_EQ(game.MyPoints, 40);
+}
+
+TEST(HasMast, EmptyListHasNoSuit) {
+  EXPECT_FALSE(HasMast(Spades, TKarts{}));
+  EXPECT_TRUE(HasMast(Clubs, Cards("9C")));
+}
+
+}  // namespace
+}  // namespace drevik
