@@ -1,6 +1,28 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace drevik {
+
+// What a caller prepares on the bidding dialog before showing it; the dialog
+// fills in its captions and texts by mode. Track position p stands for 100 + 5p.
+struct TorgRequest {
+  std::uint8_t Mode = 0;  // TorgMode
+  int TrackMin = 0;
+  int TrackMax = 50;
+  int TrackPos = 0;
+  bool TrackVisible = true;
+  bool ReadoutVisible = true;  // the value read-out (Label1)
+  bool OkEnabled = true;
+  bool CancelEnabled = true;
+  std::string Hint;  // Label2, as the caller sets it in mode 0
+};
+
+struct TorgAnswer {
+  bool Ok = false;
+  int Position = 0;
+};
 
 // Everything the game core asks of the screen. Cards are named by their number
 // 1..24; a number without a card control on the table (before start-up or after
