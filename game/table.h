@@ -39,6 +39,9 @@ class Table {
   virtual bool IsClickable(int num) const = 0;
   // The highlight under the mouse.
   virtual void SetHotMouse(int num, bool on) = 0;
+
+  // A modal message box with an OK button; returns when it is closed.
+  virtual void ShowMessage(const std::string& text) = 0;
 };
 
 }  // namespace drevik

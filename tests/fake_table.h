@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "table.h"
@@ -21,11 +22,13 @@ class FakeTable : public Table {
   void SetClickable(int num, bool clickable) override { cards[Index(num)].clickable = clickable; }
   bool IsClickable(int num) const override { return cards[Index(num)].clickable; }
   void SetHotMouse(int num, bool on) override { cards[Index(num)].hotMouse = on; }
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
   CardView& card(int num) { return cards[Index(num)]; }
 
   std::array<CardView, 25> cards{};
-  std::vector<int> zOrder;  // every BringToFront, in order
+  std::vector<int> zOrder;            // every BringToFront, in order
+  std::vector<std::string> messages;  // every message box, in order
 
  private:
   static bool Valid(int num) { return num >= 1 && num <= 24; }
