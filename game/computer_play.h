@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game_state.h"
+#include "table.h"
+
+namespace drevik {
+
+// The number of the card computer seat 1 or 2 plays from its hand now (the
+// hand must not be empty). A lead that declares a marriage sets Trump and
+// credits the seat's deal points before returning. When no rule picks a card
+// it tells the player through a message box and plays the first candidate.
+int ChooseCard(Game& game, Table& table, int seat);
+
+}  // namespace drevik
