@@ -1,5 +1,7 @@
 #include "hand_value.h"
 
+#include <array>
+
 namespace drevik {
 
 namespace {
@@ -9,6 +11,69 @@ constexpr TPointSet Set(std::initializer_list<int> points) {
   for (int p : points)
     set |= PointBit(p);
   return set;
+}
+
+// What the valuation needs of one suit, gathered in a single pass over the hand.
+struct SuitSummary {
+  TPointSet set = 0;
+  int count = 0;
+  int points = 0;
+};
+
+using HandSummary = std::array<SuitSummary, 5>;  // indexed by suit 1..4
+
+HandSummary Summarize(const TKarts& hand) {
+  HandSummary s{};
+  for (const TKarta& k : hand) {
+    if (k.Mast < 1 || k.Mast > 4)
+      continue;
+    SuitSummary& suit = s[k.Mast];
+    suit.set |= PointBit(k.Points);
+    ++suit.count;
+    suit.points += k.Points;
+  }
+  return s;
+}
+
+// A suit outside 1..4 is held by no hand.
+SuitSummary SuitOf(const TKarts& hand, int suit) {
+  if (suit < 1 || suit > 4)
+    return {};
+  return Summarize(hand)[static_cast<std::size_t>(suit)];
+}
+
+bool Has(const SuitSummary& s, int points) {
+  return (s.set & PointBit(points)) != 0;
+}
+
+bool IsSure(const SuitSummary& s) {
+  const TPointSet aceTen = Set({Ten, Ace});
+  switch (s.count) {
+    case 1:
+      return s.set == Set({Ace});
+    case 2:
+      return s.set == aceTen;
+    case 3:
+      return s.set == Set({King, Ten, Ace});
+    case 4:
+      return (s.set & aceTen) == aceTen;
+    case 5:
+      return Has(s, Ace);
+    default:
+      return true;
+  }
+}
+
+int Value(const SuitSummary& s) {
+  if (IsSure(s))
+    return s.points;
+  if (!Has(s, Ace))
+    return 0;
+  return Has(s, Ten) ? 21 : 11;
+}
+
+bool HasPair(const SuitSummary& s) {
+  return Has(s, Queen) && Has(s, King);
 }
 
 // Extra value by the number of tricks the hand expects to take.
@@ -36,32 +101,13 @@ int TrickBonus(int tricks, int value) {
 bool MastIsSure(const TKarts& hand, int suit) {
   if (hand.empty())
     return true;
-  const TPointSet s = MastSet(hand, suit);
-  const TPointSet aceTen = Set({Ten, Ace});
-  switch (CountMast(hand, suit)) {
-    case 1:
-      return s == Set({Ace});
-    case 2:
-      return s == aceTen;
-    case 3:
-      return s == Set({King, Ten, Ace});
-    case 4:
-      return (s & aceTen) == aceTen;
-    case 5:
-      return (s & PointBit(Ace)) != 0;
-    default:
-      return true;
-  }
+  return IsSure(SuitOf(hand, suit));
 }
 
 int MastValue(const TKarts& hand, int suit) {
   if (hand.empty())
     return 0;
-  if (MastIsSure(hand, suit))
-    return SumPoints(hand, suit);
-  if (!HasCard(suit, Ace, hand))
-    return 0;
-  return HasCard(suit, Ten, hand) ? 21 : 11;
+  return Value(SuitOf(hand, suit));
 }
 
 int CountPoints(const TKarts& hand, int points) {
@@ -89,29 +135,39 @@ int MaxBid(const TKarts& hand) {
 }
 
 int HandValue(const TKarts& hand) {
+  if (hand.empty())
+    return 0;
+  const HandSummary summary = Summarize(hand);
   int tricks = 0;
   int value = 0;
+  bool anyAce = false;
+  int pairs = 0;
   for (int suit = 1; suit <= 4; ++suit) {
-    const int sp = MastValue(hand, suit);
-    const int n = CountMast(hand, suit);
+    const SuitSummary& s = summary[static_cast<std::size_t>(suit)];
+    const int sp = Value(s);
     if (sp > 0) {
-      if (MastIsSure(hand, suit) || n == 1 || n == 5 || n == 6) {
-        tricks += n;
+      if (IsSure(s) || s.count == 1 || s.count == 5 || s.count == 6) {
+        tricks += s.count;
       } else {
         tricks += sp >= 21 ? 2 : 1;
       }
     }
     value += sp;
+    anyAce = anyAce || Has(s, Ace);
+    if (HasPair(s))
+      ++pairs;
   }
   value = TrickBonus(tricks, value);
 
-  if (CountHval(hand) == 0 || CountPoints(hand, Ace) == 0)
+  // A one-card hand holds no marriage, whatever it is.
+  if (hand.size() < 2 || pairs == 0 || !anyAce)
     return value;
   int backed = 0, unbacked = 0, lowest = 5, highest = 0;
   for (int suit = 1; suit <= 4; ++suit) {
-    if (!HasHval(hand, suit))
+    const SuitSummary& s = summary[static_cast<std::size_t>(suit)];
+    if (!HasPair(s))
       continue;
-    if (HasCard(suit, Ace, hand)) {
+    if (Has(s, Ace)) {
       value += HvalValue(suit);
       ++backed;
       if (suit < lowest)
