@@ -1,0 +1,229 @@
+#include "settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ini_file.h"
+
+namespace drevik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test works in a fresh directory of its own, like a fresh current directory.
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("drevik-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    file_ = dir_ / SettingsFileName;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void WriteFile(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
+  std::string ReadFile() const {
+    std::ifstream in(file_, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  Settings ReadWith(const std::string& key, const std::string& value) {
+    WriteFile("[Settings]\n" + key + "=" + value + "\n");
+    return ReadSettings(file_);
+  }
+
+  fs::path dir_;
+  fs::path file_;
+};
+
+TEST_F(SettingsFileTest, NoFileGivesEveryDefault) {
+  const Settings s = ReadSettings(file_);
+  EXPECT_EQ(s.DeskColor, 0u);
+  EXPECT_EQ(s.HotColor, 13434794u);
+  EXPECT_EQ(s.BGround, 1);
+  EXPECT_TRUE(s.HotCards);
+  EXPECT_EQ(s.MyWords, 0u);
+  EXPECT_EQ(s.DFColor, 0u);
+  EXPECT_EQ(s.DeskTop, 0);
+  EXPECT_EQ(s.ASpeed, 20);
+  EXPECT_EQ(RulesToInt(s.Rules), 367);
+  EXPECT_EQ(s.Left, 100);
+  EXPECT_EQ(s.Top, 50);
+  EXPECT_EQ(s.Width, 600);
+  EXPECT_EQ(s.Height, 450);
+  EXPECT_EQ(s.State, WindowState::Normal);
+  EXPECT_FALSE(fs::exists(file_)) << "reading never creates the file";
+}
+
+TEST_F(SettingsFileTest, SpeedOutsideItsRangeBecomesTwenty) {
+  const struct {
+    const char* written;
+    int read;
+  } cases[] = {{"3", 20}, {"51", 20}, {"5", 5},     {"50", 50},
+               {"0", 20}, {"-7", 20}, {"0x14", 20}, {"0x1E", 30}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadWith("ASpeed", c.written).ASpeed, c.read) << c.written;
+  }
+}
+
+TEST_F(SettingsFileTest, IntegersAreDecimalOrHexadecimal) {
+  const struct {
+    const char* written;
+    int rules;
+  } cases[] = {{"0x16F", 367},   {"0X16f", 367},    {"367", 367},
+               {" 1024 ", 1024}, {"0x10400", 1024}, {"+5", 5}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RulesToInt(ReadWith("Rules", c.written).Rules), c.rules) << c.written;
+  }
+}
+
+TEST_F(SettingsFileTest, GarbageFallsBackToTheDefault) {
+  for (const char* garbage : {"", "abc", "12abc", "0x", "0xZZ", "1.5", "--3", "99999999999",
+                              "2147483648", "0x100000000", "\xd0\xa4"}) {
+    const Settings s = [&] {
+      WriteFile(std::string("[Settings]\nASpeed=") + garbage + "\nRules=" + garbage +
+                "\nHotColor=" + garbage + "\nHoTHotCards=" + garbage + "\nBGround=" + garbage +
+                "\n[Position]\nLeft=" + garbage + "\nState=" + garbage + "\n");
+      return ReadSettings(file_);
+    }();
+    EXPECT_EQ(s, Settings{}) << garbage;
+  }
+}
+
+TEST_F(SettingsFileTest, ColoursKeepAllThirtyTwoBits) {
+  EXPECT_EQ(ReadWith("DeskColor", "0x80000005").DeskColor, 0x80000005u);
+  EXPECT_EQ(ReadWith("DeskColor", "-2147483643").DeskColor, 0x80000005u);
+  EXPECT_EQ(ReadWith("DFColor", "255").DFColor, 255u);
+}
+
+TEST_F(SettingsFileTest, BackAndBackgroundOutOfRangeFallBackWithoutFailing) {
+  const struct {
+    const char* key;
+    const char* written;
+    int back;
+    int background;
+  } cases[] = {
+      {"BGround", "3", 3, 0},   {"BGround", "4", 1, 0},
+      {"BGround", "-1", 1, 0},  {"BGround", "258", 2, 0},  // only the lowest 8 bits count
+      {"DeskTop", "7", 1, 7},   {"DeskTop", "8", 1, 0},
+      {"DeskTop", "255", 1, 0}, {"DeskTop", "261", 1, 5},
+  };
+  for (const auto& c : cases) {
+    const Settings s = ReadWith(c.key, c.written);
+    EXPECT_EQ(s.BGround, c.back) << c.key << "=" << c.written;
+    EXPECT_EQ(s.DeskTop, c.background) << c.key << "=" << c.written;
+  }
+}
+
+TEST_F(SettingsFileTest, NamesIgnoreLetterCaseAndStateTwoMeansMaximised) {
+  WriteFile("[settings]\r\nhothotcards=0\r\n[POSITION]\r\nstate=2\r\nWIDTH=800\r\n");
+  const Settings s = ReadSettings(file_);
+  EXPECT_FALSE(s.HotCards);
+  EXPECT_EQ(s.State, WindowState::Maximized);
+  EXPECT_EQ(s.Width, 800);
+  for (const char* state : {"0", "1", "3", "x"}) {
+    WriteFile(std::string("[Position]\nState=") + state + "\n");
+    EXPECT_EQ(ReadSettings(file_).State, WindowState::Normal) << state;
+  }
+}
+
+TEST_F(SettingsFileTest, WritesEveryKeyInOrderAndReadsItBack) {
+  Settings s;
+  s.DeskColor = 0x008000;
+  s.HotColor = 0xFF;
+  s.BGround = 3;
+  s.HotCards = false;
+  s.MyWords = 0xFF0000;
+  s.DFColor = 0x00FFFF;
+  s.DeskTop = 6;
+  s.ASpeed = 35;
+  s.Rules = IntToRules(1024);
+  s.Left = 7;
+  s.Top = -3;
+  s.Width = 700;
+  s.Height = 500;
+  ASSERT_TRUE(WriteSettings(file_, s));
+  EXPECT_EQ(ReadFile(),
+            "[Settings]\nBGround=3\nDeskColor=32768\nHotColor=255\nMyWords=16711680\n"
+            "DFColor=65535\nDeskTop=6\nHoTHotCards=0\nASpeed=35\nRules=1024\n\n"
+            "[Position]\nLeft=7\nTop=-3\nWidth=700\nHeight=500\nState=0\n");
+  EXPECT_EQ(ReadSettings(file_), s);
+  EXPECT_FALSE(fs::exists(dir_ / "drevik.ini.tmp"));
+}
+
+TEST_F(SettingsFileTest, MaximisedCloseWritesStateTwoAndKeepsEarlierBounds) {
+  Settings normal;
+  normal.Left = 30;
+  normal.Width = 640;
+  ASSERT_TRUE(WriteSettings(file_, normal));
+
+  Settings maximised = normal;
+  maximised.Left = 0;
+  maximised.Width = 1920;
+  maximised.State = WindowState::Maximized;
+  ASSERT_TRUE(WriteSettings(file_, maximised));
+
+  const std::string text = ReadFile();
+  EXPECT_NE(text.find("State=2"), std::string::npos);
+  EXPECT_NE(text.find("Left=30"), std::string::npos);
+  EXPECT_EQ(text.find("1920"), std::string::npos);
+  const Settings back = ReadSettings(file_);
+  EXPECT_EQ(back.State, WindowState::Maximized);
+  EXPECT_EQ(back.Left, 30);
+  EXPECT_EQ(back.Width, 640);
+}
+
+TEST_F(SettingsFileTest, MaximisedCloseWithoutAFileWritesNoBounds) {
+  Settings s;
+  s.State = WindowState::Maximized;
+  ASSERT_TRUE(WriteSettings(file_, s));
+  const std::string text = ReadFile();
+  EXPECT_EQ(text.find("Left="), std::string::npos);
+  EXPECT_EQ(text.find("Height="), std::string::npos);
+  EXPECT_NE(text.find("[Position]\nState=2\n"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, MinimisedCloseComesBackNormal) {
+  Settings s;
+  s.State = WindowState::Minimized;
+  ASSERT_TRUE(WriteSettings(file_, s));
+  EXPECT_NE(ReadFile().find("State=1"), std::string::npos);
+  EXPECT_EQ(ReadSettings(file_).State, WindowState::Normal);
+}
+
+TEST_F(SettingsFileTest, WritingKeepsWhatElseTheFileHolds) {
+  WriteFile("; my notes\n[Extra]\nFoo=bar\n\n[Settings]\nASpeed=0x10\nMine=1\n");
+  ASSERT_TRUE(WriteSettings(file_, Settings{}));
+  const IniFile ini = IniFile::Load(file_);
+  EXPECT_EQ(ini.ReadString("Extra", "Foo"), "bar");
+  EXPECT_EQ(ini.ReadInteger("Settings", "Mine"), 1);
+  EXPECT_EQ(ini.ReadInteger("Settings", "ASpeed"), 20);
+  EXPECT_EQ(ReadFile().rfind("; my notes\n", 0), 0u);
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeWrittenFailsAndLeavesTheOldOneWhole) {
+  Settings old;
+  old.ASpeed = 45;
+  ASSERT_TRUE(WriteSettings(file_, old));
+  const std::string before = ReadFile();
+  // A directory where the temporary file must go makes the write fail even for root.
+  fs::create_directories(dir_ / "drevik.ini.tmp" / "blocker");
+  Settings changed;
+  changed.ASpeed = 5;
+  EXPECT_FALSE(WriteSettings(file_, changed));
+  EXPECT_EQ(ReadFile(), before);
+}
+
+TEST_F(SettingsFileTest, AMissingDirectoryFailsQuietly) {
+  EXPECT_FALSE(WriteSettings(dir_ / "absent" / SettingsFileName, Settings{}));
+}
+
+}  // namespace
+}  // namespace drevik

@@ -1,0 +1,215 @@
+#include "ini_file.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace drevik {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) {
+    s.remove_prefix(1);
+  }
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) {
+    s.remove_suffix(1);
+  }
+  return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The key of a "Key=Value" line, or empty.
+std::string KeyOf(std::string_view line) {
+  const auto eq = line.find('=');
+  if (eq == std::string_view::npos) {
+    return {};
+  }
+  return std::string(Trim(line.substr(0, eq)));
+}
+
+std::string_view ValueOf(std::string_view line) {
+  return Trim(line.substr(line.find('=') + 1));
+}
+
+}  // namespace
+
+std::optional<int> ParseIniInteger(std::string_view text) {
+  text = Trim(text);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    text.remove_prefix(2);
+  }
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  std::uint64_t magnitude = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  // Colours are 32-bit values; hexadecimal may spell the top bit, decimal may not.
+  const std::uint64_t limit = base == 16 ? std::numeric_limits<std::uint32_t>::max()
+                                         : std::uint64_t{std::numeric_limits<int>::max()} + 1;
+  if (magnitude > limit) {
+    return std::nullopt;
+  }
+  if (base == 10 && !negative && magnitude == limit) {
+    return std::nullopt;
+  }
+  const auto bits = static_cast<std::uint32_t>(negative ? 0 - magnitude : magnitude);
+  return static_cast<int>(bits);
+}
+
+IniFile IniFile::Load(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return {};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str());
+}
+
+IniFile IniFile::Parse(std::string_view text) {
+  IniFile ini;
+  ini.sections_.push_back({});
+  while (!text.empty()) {
+    const auto eol = text.find('\n');
+    std::string_view line = text.substr(0, eol);
+    text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
+      ini.sections_.push_back({std::string(Trim(trimmed.substr(1, trimmed.size() - 2))), {}});
+      continue;
+    }
+    const bool comment = !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
+    ini.sections_.back().lines.push_back({std::string(line), comment ? "" : KeyOf(trimmed)});
+  }
+  return ini;
+}
+
+const IniFile::Section* IniFile::Find(std::string_view section) const {
+  for (std::size_t i = 1; i < sections_.size(); ++i) {
+    if (SameName(sections_[i].name, section)) {
+      return &sections_[i];
+    }
+  }
+  return nullptr;
+}
+
+IniFile::Section* IniFile::Find(std::string_view section) {
+  return const_cast<Section*>(std::as_const(*this).Find(section));
+}
+
+std::optional<std::string> IniFile::ReadString(std::string_view section,
+                                               std::string_view key) const {
+  const Section* s = Find(section);
+  if (s == nullptr) {
+    return std::nullopt;
+  }
+  for (const Line& line : s->lines) {
+    if (!line.key.empty() && SameName(line.key, key)) {
+      return std::string(ValueOf(line.text));
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> IniFile::ReadInteger(std::string_view section, std::string_view key) const {
+  const auto text = ReadString(section, key);
+  return text ? ParseIniInteger(*text) : std::nullopt;
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+  if (sections_.empty()) {
+    sections_.push_back({});
+  }
+  Section* s = Find(section);
+  if (s == nullptr) {
+    sections_.push_back({std::string(section), {}});
+    s = &sections_.back();
+  }
+  Line fresh{std::string(key) + '=' + std::to_string(value), std::string(key)};
+  for (Line& line : s->lines) {
+    if (!line.key.empty() && SameName(line.key, key)) {
+      line = std::move(fresh);
+      return;
+    }
+  }
+  // New keys go after the section's last entry, before any trailing blank lines.
+  auto at = s->lines.end();
+  while (at != s->lines.begin() && Trim((at - 1)->text).empty()) {
+    --at;
+  }
+  s->lines.insert(at, std::move(fresh));
+}
+
+std::string IniFile::Text() const {
+  std::string out;
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    if (i > 0) {
+      if (!out.empty() && !out.ends_with("\n\n")) {
+        out += '\n';
+      }
+      out += '[' + sections_[i].name + "]\n";
+    }
+    for (const Line& line : sections_[i].lines) {
+      out += line.text + '\n';
+    }
+  }
+  return out;
+}
+
+bool IniFile::Save(const std::filesystem::path& path) const {
+  std::filesystem::path temp = path;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      return false;
+    }
+    out << Text();
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace drevik

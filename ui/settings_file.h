@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "rules.h"
+
+namespace drevik {
+
+inline constexpr const char* SettingsFileName = "drevik.ini";
+
+// The window's state as the settings file stores it.
+enum class WindowState : int { Normal = 0, Minimized = 1, Maximized = 2 };
+
+inline constexpr std::int32_t DefaultASpeed = 20;
+inline constexpr std::int32_t MinASpeed = 5;
+inline constexpr std::int32_t MaxASpeed = 50;
+inline constexpr std::int32_t BackCount = 4;        // card backs "BK1".."BK4"
+inline constexpr std::int32_t BackgroundCount = 8;  // plain colour and "DT1".."DT7"
+
+// Everything the settings file keeps, with the values a first start uses.
+// Colours are 0x00BBGGRR.
+struct Settings {
+  std::uint32_t DeskColor = 0;
+  std::uint32_t HotColor = 13434794;  // red 170, green 255, blue 204
+  std::int32_t BGround = 1;
+  bool HotCards = true;
+  std::uint32_t MyWords = 0;
+  std::uint32_t DFColor = 0;
+  std::int32_t DeskTop = 0;
+  std::int32_t ASpeed = DefaultASpeed;
+  TRules Rules = IntToRules(DefaultRules);
+  int Left = 100;
+  int Top = 50;
+  int Width = 600;
+  int Height = 450;
+  WindowState State = WindowState::Normal;
+
+  friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// Reads the file; every missing or unreadable value keeps its default.
+Settings ReadSettings(const std::filesystem::path& path);
+
+// Writes the values into the file, keeping whatever else it holds. The bounds are
+// written only for a window in its normal state, so a maximised window keeps the
+// bounds of an earlier close. Returns false when the file could not be written.
+bool WriteSettings(const std::filesystem::path& path, const Settings& settings);
+
+}  // namespace drevik
