@@ -13,8 +13,16 @@ namespace drevik {
 // Which handler a card's click runs.
 enum class CardHandler : std::uint8_t {
   None,
-  Card1Click,  // play the card (trick play)
-  Card2Click   // pass the card (declarer's pass)
+  Card1Click,   // play the card (trick play)
+  Card2Click,   // pass the card (declarer's pass)
+  Button4Click  // act as "Дальше" (the card a computer declarer passes to the human)
+};
+
+// A point on the table, in pixels.
+struct TPoint {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
 inline constexpr int SeatCount = 3;
@@ -66,6 +74,11 @@ struct Game {
   std::uint32_t HotColor = 0;  // highlight colour, 0x00BBGGRR
   std::int32_t BGround = 0;    // card back 0..3
   std::int32_t DeskTop = 0;    // table background 0..7
+
+  // Layout, written by ColodaPaint.
+  std::int32_t SideWidth = 0;               // width of a computer player's row
+  std::array<TPoint, SeatCount> DeskPos{};  // where each seat's card lies on the desk
+  bool Resized = false;                     // the table changed size since the last layout
 
   // Which handler each card number's click runs; index 0 is unused.
   std::array<CardHandler, CardCount + 1> CardClick{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace drevik {
@@ -24,9 +25,33 @@ struct TorgAnswer {
   int Position = 0;
 };
 
+// The texts of the main window the game writes, by control name.
+enum class TextId : std::uint8_t {
+  Label1,     // seat 0's talk, bottom left of the table
+  Label2,     // first message line under the table
+  Label21,    // second message line under the table
+  Label3,     // seat 1's running points
+  Label4,     // seat 1's talk
+  Label5,     // seat 2's running points
+  Label6,     // seat 0's running points
+  Label8,     // seat 2's talk
+  StatusBar1  // the status line
+};
+
+// The buttons under the table.
+enum class ButtonId : std::uint8_t {
+  Button2,  // "Замесить": deal
+  Button3,  // "Взад": take passed cards back
+  Button4   // "Дальше": go on (also "Берите" / "Берем" during the pass)
+};
+
+// Card faces as the card control knows them: 0 back, 1 face; 2 a card not yet dealt.
+inline constexpr int CardBack = 0, CardFace = 1;
+
 // Everything the game core asks of the screen. Cards are named by their number
 // 1..24; a number without a card control on the table (before start-up or after
-// shutdown) is "no card", and the core leaves it alone.
+// shutdown) is "no card", and the core leaves it alone. Coordinates are pixels
+// of the table area, naming a card's top-left corner.
 class Table {
  public:
   virtual ~Table() = default;
@@ -39,9 +64,59 @@ class Table {
   virtual bool IsClickable(int num) const = 0;
   // The highlight under the mouse.
   virtual void SetHotMouse(int num, bool on) = 0;
+  virtual void SetCardState(int num, int state) = 0;
+  virtual int CardState(int num) const = 0;
+  // Places the card at once, without animation.
+  virtual void SetCardPos(int num, int left, int top) = 0;
+  virtual int CardLeft(int num) const = 0;
+  virtual int CardTop(int num) const = 0;
+  // Animated moves of `step` pixels a frame, returning once the card stands at
+  // (left, top). MoveTo turns the card over first when flip is set; FlipTo turns
+  // it over halfway.
+  virtual void MoveTo(int num, int left, int top, int step, bool flip) = 0;
+  virtual void FlipTo(int num, int left, int top, int step) = 0;
 
-  // A modal message box with an OK button; returns when it is closed.
+  // The table area.
+  virtual int TableWidth() const = 0;
+  virtual int TableHeight() const = 0;
+  // The desk frame in the middle of the table.
+  virtual void PlaceDeskFrame(int left, int top, int width, int height) = 0;
+  // The score panel at the top of the table.
+  virtual void PlaceScorePanel(int left, int top) = 0;
+  // Re-tiles background picture `deskTop` (1..7) at the table's current size.
+  virtual void RetileBackground(int deskTop) = 0;
+  // The trump picture: suit 1..4 shows it at (left, top); 0 hides it.
+  virtual void ShowTrump(int suit, int left, int top) = 0;
+
+  // Texts.
+  virtual void SetText(TextId id, const std::string& text) = 0;
+  virtual void ShowText(TextId id, bool visible) = 0;
+  virtual void PlaceText(TextId id, int left, int top) = 0;
+  virtual int TextHeight(TextId id) const = 0;
+
+  // Buttons.
+  virtual void ShowButton(ButtonId id, bool visible) = 0;
+  virtual void EnableButton(ButtonId id, bool enabled) = 0;
+  virtual void SetButtonCaption(ButtonId id, const std::string& caption) = 0;
+
+  // Modal windows; each returns when the human closes it.
   virtual void ShowMessage(const std::string& text) = 0;
+  // The bidding dialog, in request.Mode.
+  virtual TorgAnswer ShowTorg(const TorgRequest& request) = 0;
+  virtual void ShowScoreSheet() = 0;
+  // The club window, in the game's ClubMode; true when closed with OK.
+  virtual bool ShowClub() = 0;
+  // The settings dialog; it may change the game's rules.
+  virtual void ShowSettings() = 0;
+
+  // Time. WaitUntil handles events one at a time, sleeping while none is
+  // queued, until done() holds; the handlers it runs may start a new game or
+  // close the window. HandlePending handles what is queued without waiting.
+  virtual void WaitUntil(const std::function<bool()>& done) = 0;
+  virtual void HandlePending() = 0;
+  virtual void Sleep(int milliseconds) = 0;
+  // Asks the program to end once control returns to its main loop.
+  virtual void Quit() = 0;
 };
 
 }  // namespace drevik

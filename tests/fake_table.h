@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,31 +11,199 @@
 
 namespace drevik::test {
 
-// A table without a screen: it keeps what the core sets on each card so tests can look.
+// A table without a screen. It keeps what the core sets on each card and
+// control so tests can look, writes every effect to `log` in order, and answers
+// the modal windows and the waits through the hooks a test installs.
 class FakeTable : public Table {
  public:
   struct CardView {
     bool exists = true;
     bool clickable = false;
     bool hotMouse = false;
+    int state = 2;
+    int left = 0;
+    int top = 0;
+  };
+  struct ButtonView {
+    bool visible = false;
+    bool enabled = true;
+    std::string caption;
+  };
+  struct TrumpView {
+    int suit = 0;
+    int left = 0;
+    int top = 0;
+  };
+  struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
   };
 
+  // Cards.
   bool CardExists(int num) const override { return Valid(num) && cards[Index(num)].exists; }
   void BringToFront(int num) override { zOrder.push_back(num); }
   void SetClickable(int num, bool clickable) override { cards[Index(num)].clickable = clickable; }
   bool IsClickable(int num) const override { return cards[Index(num)].clickable; }
   void SetHotMouse(int num, bool on) override { cards[Index(num)].hotMouse = on; }
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void SetCardState(int num, int state) override { cards[Index(num)].state = state; }
+  int CardState(int num) const override { return cards[Index(num)].state; }
+  void SetCardPos(int num, int left, int top) override {
+    cards[Index(num)].left = left;
+    cards[Index(num)].top = top;
+  }
+  int CardLeft(int num) const override { return cards[Index(num)].left; }
+  int CardTop(int num) const override { return cards[Index(num)].top; }
+  void MoveTo(int num, int left, int top, int step, bool flip) override {
+    Log("move " + std::to_string(num) + " " + Point(left, top) + " step " + std::to_string(step) +
+        (flip ? " flip" : ""));
+    if (flip)
+      TurnOver(num);
+    SetCardPos(num, left, top);
+  }
+  void FlipTo(int num, int left, int top, int step) override {
+    Log("flipto " + std::to_string(num) + " " + Point(left, top) + " step " + std::to_string(step));
+    TurnOver(num);
+    SetCardPos(num, left, top);
+  }
+
+  // The table area.
+  int TableWidth() const override { return width; }
+  int TableHeight() const override { return height; }
+  void PlaceDeskFrame(int left, int top, int w, int h) override { deskFrame = {left, top, w, h}; }
+  void PlaceScorePanel(int left, int top) override { scorePanel = {left, top, 0, 0}; }
+  void RetileBackground(int deskTop) override { Log("background " + std::to_string(deskTop)); }
+  void ShowTrump(int suit, int left, int top) override {
+    trump = {suit, left, top};
+    Log("trump " + std::to_string(suit) + " " + Point(left, top));
+  }
+
+  // Texts.
+  void SetText(TextId id, const std::string& text) override {
+    texts[id] = text;
+    Log("text " + Name(id) + " " + text);
+  }
+  void ShowText(TextId id, bool visible) override { textVisible[id] = visible; }
+  void PlaceText(TextId id, int left, int top) override { textPos[id] = {left, top, 0, 0}; }
+  int TextHeight(TextId) const override { return textHeight; }
+
+  // Buttons.
+  void ShowButton(ButtonId id, bool visible) override {
+    button(id).visible = visible;
+    Log("button " + Name(id) + (visible ? " show" : " hide"));
+  }
+  void EnableButton(ButtonId id, bool enabled) override { button(id).enabled = enabled; }
+  void SetButtonCaption(ButtonId id, const std::string& caption) override {
+    button(id).caption = caption;
+  }
+
+  // Modal windows.
+  void ShowMessage(const std::string& text) override {
+    messages.push_back(text);
+    Log("message " + text);
+  }
+  TorgAnswer ShowTorg(const TorgRequest& request) override {
+    torgRequests.push_back(request);
+    Log("torg " + std::to_string(request.Mode));
+    if (!onTorg)
+      throw std::logic_error("bidding dialog shown without an answer");
+    return onTorg(request);
+  }
+  void ShowScoreSheet() override {
+    ++scoreSheets;
+    Log("sheet");
+    if (onScoreSheet)
+      onScoreSheet();
+  }
+  bool ShowClub() override {
+    ++clubShown;
+    Log("club");
+    return onClub ? onClub() : false;
+  }
+  void ShowSettings() override {
+    ++settingsShown;
+    Log("settings");
+    if (onSettings)
+      onSettings();
+  }
+
+  // Time: every wait runs the test's hook until the condition holds.
+  void WaitUntil(const std::function<bool()>& done) override {
+    ++waits;
+    Log("wait");
+    for (int round = 0; !done(); ++round) {
+      if (!onWait || round >= kMaxWaitRounds)
+        throw std::logic_error("a wait that nothing ends");
+      onWait();
+    }
+  }
+  void HandlePending() override {
+    Log("pending");
+    if (onPending)
+      onPending();
+  }
+  void Sleep(int milliseconds) override { Log("sleep " + std::to_string(milliseconds)); }
+  void Quit() override {
+    ++quits;
+    Log("quit");
+  }
 
   CardView& card(int num) { return cards[Index(num)]; }
+  ButtonView& button(ButtonId id) { return buttons[static_cast<std::size_t>(id)]; }
+  const std::string& text(TextId id) { return texts[id]; }
+
+  // How many entries of the log start with prefix.
+  int Count(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& line : log) {
+      if (line.rfind(prefix, 0) == 0)
+        ++n;
+    }
+    return n;
+  }
+
+  static std::string Name(TextId id) {
+    static const char* const names[] = {"Label1", "Label2", "Label21", "Label3",    "Label4",
+                                        "Label5", "Label6", "Label8",  "StatusBar1"};
+    return names[static_cast<std::size_t>(id)];
+  }
+  static std::string Name(ButtonId id) {
+    static const char* const names[] = {"Button2", "Button3", "Button4"};
+    return names[static_cast<std::size_t>(id)];
+  }
 
   std::array<CardView, 25> cards{};
+  std::array<ButtonView, 3> buttons{};
+  std::map<TextId, std::string> texts;
+  std::map<TextId, bool> textVisible;
+  std::map<TextId, Rect> textPos;
+  int textHeight = 20;
+  int width = 591;
+  int height = 324;
+  Rect deskFrame, scorePanel;
+  TrumpView trump;
+
   std::vector<int> zOrder;            // every BringToFront, in order
   std::vector<std::string> messages;  // every message box, in order
+  std::vector<TorgRequest> torgRequests;
+  std::vector<std::string> log;  // every effect, in order
+  int scoreSheets = 0, clubShown = 0, settingsShown = 0, waits = 0, quits = 0;
+
+  std::function<TorgAnswer(const TorgRequest&)> onTorg;
+  std::function<void()> onScoreSheet;
+  std::function<bool()> onClub;
+  std::function<void()> onSettings;
+  std::function<void()> onWait;  // one "event" of a wait: should act as the human
+  std::function<void()> onPending;
 
  private:
+  static constexpr int kMaxWaitRounds = 1000;
+
   static bool Valid(int num) { return num >= 1 && num <= 24; }
   static std::size_t Index(int num) { return static_cast<std::size_t>(num); }
+  static std::string Point(int left, int top) {
+    return std::to_string(left) + "," + std::to_string(top);
+  }
+  void TurnOver(int num) { card(num).state = card(num).state == 0 ? 1 : 0; }
+  void Log(std::string line) { log.push_back(std::move(line)); }
 };
 
 }  // namespace drevik::test
