@@ -1,0 +1,99 @@
+#include "computer_play.h"
+
+#include "play_candidates.h"
+#include "suit_knowledge.h"
+#include "trick.h"
+#include "weigh_cards.h"
+
+namespace drevik {
+
+namespace {
+
+constexpr int SureMark = 1, NotSureMark = 0;
+// The weight scan starts here: a lead of weight 5 is never picked by it.
+constexpr int TopWeight = 4;
+// With this many cards or more and this many trumps, sure winners wait.
+constexpr int HoldBackCards = 5;
+constexpr int HoldBackTrumps = 3;
+constexpr const char* SelectError = "Error_Select_Card\nError Recovered";
+
+bool HvalAllowed(const Game& game) {
+  return game.TrickNo > 1 || !game.Rules.test(RuleNoFirstHval);
+}
+
+bool HoldBack(const Game& game, const TKarts& hand) {
+  return game.Trump != 0 && CountHval(hand) == 0 && CountMast(hand, 0) >= HoldBackCards &&
+         CountMast(hand, game.Trump) >= HoldBackTrumps && NoHvalLeft(game, hand);
+}
+
+int SureChoice(const Game& game, const TKarts& hand, const TKarts& candidates) {
+  if (HoldBack(game, hand))
+    return LowestMarked(candidates, NotSureMark);
+  if (game.DeskCards.empty())
+    return HighestMarked(candidates, SureMark);
+  return LowestMarked(candidates, SureMark);
+}
+
+// The queen or king of the dearest marriage among the candidates.
+int HvalLead(const TKarts& candidates) {
+  for (int suit = Hearts; suit >= Spades; --suit) {
+    if (!HasHval(candidates, suit))
+      continue;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      const TKarta& k = candidates[i];
+      if (k.Mast == suit && (k.Points == Queen || k.Points == King))
+        return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+int WeighedChoice(const Game& game, TKarts& candidates, int seat) {
+  WeighCards(game, candidates, seat);
+  for (int w = TopWeight; w >= 0; --w) {
+    const int i = LowestMarked(candidates, w);
+    if (i >= 0)
+      return i;
+  }
+  return -1;
+}
+
+TKarts Candidates(const Game& game, const TKarts& hand) {
+  TKarts list =
+      game.DeskCards.empty() ? LeadCards(game, hand) : FollowCards(game, game.DeskCards[0], hand);
+  // Only a hand that cannot arise in a deal leaves nothing; it may play any card.
+  return list.empty() ? hand : list;
+}
+
+}  // namespace
+
+int ChooseCard(Game& game, Table& table, int seat) {
+  const TKarts& hand = game.Hand(seat);
+  if (hand.empty())
+    return 0;
+  const bool leading = game.DeskCards.empty();
+  TKarts candidates = Candidates(game, hand);
+  for (TKarta& k : candidates)
+    k.Mark = SureWinner(game, k, seat) ? SureMark : NotSureMark;
+
+  int choice = 0;
+  if (candidates.size() > 1) {
+    choice = SureChoice(game, hand, candidates);
+    if (choice < 0 && leading && HvalAllowed(game))
+      choice = HvalLead(candidates);
+    if (choice < 0)
+      choice = WeighedChoice(game, candidates, seat);
+    if (choice < 0) {
+      table.ShowMessage(SelectError);
+      choice = 0;
+    }
+  }
+
+  const TKarta card = candidates[static_cast<std::size_t>(choice)];
+  if (leading && (card.Points == Queen || card.Points == King) && HasHval(candidates, card.Mast) &&
+      HvalAllowed(game))
+    DeclareHval(game, seat, card.Mast);
+  return card.Num;
+}
+
+}  // namespace drevik

@@ -1,0 +1,35 @@
+#include "refusal_choice.h"
+
+#include "computer_limits.h"
+#include "hand_value.h"
+
+namespace drevik {
+
+namespace {
+
+// A computer seat with four nines plays on only with a hand worth the finishing bid.
+constexpr int FourNinesValue = computer::FinishBid;
+
+}  // namespace
+
+bool ComputerRefuses(const Game& game, int mode) {
+  switch (mode) {
+    case 1:
+    case 2:
+      return true;
+    case 4:
+    case 10:
+      return HandValue(game.LeftCards) < game.Bid;
+    case 5:
+    case 11:
+      return HandValue(game.RightCards) < game.Bid;
+    case 7:
+      return HandValue(game.LeftCards) < FourNinesValue;
+    case 8:
+      return HandValue(game.RightCards) < FourNinesValue;
+    default:
+      return false;
+  }
+}
+
+}  // namespace drevik

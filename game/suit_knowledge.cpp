@@ -1,0 +1,145 @@
+#include "suit_knowledge.h"
+
+#include <bit>
+
+namespace drevik {
+
+namespace {
+
+constexpr TPointSet Set(std::initializer_list<int> points) {
+  TPointSet set = 0;
+  for (int p : points)
+    set |= PointBit(p);
+  return set;
+}
+
+constexpr TPointSet QueenKing = Set({Queen, King});
+
+bool Contains(TPointSet set, TPointSet part) {
+  return (set & part) == part;
+}
+
+bool Has(TPointSet set, int points) {
+  return (set & PointBit(points)) != 0;
+}
+
+bool IsTrump(const Game& game, const TKarta& k) {
+  return game.Trump != 0 && k.Mast == game.Trump;
+}
+
+TPointSet OwnAndPlayed(const Game& game, const TKarts& hand, int suit) {
+  return MastSet(hand, suit) | MastSet(game.PricupCards, suit);
+}
+
+// What the seat sees of a trick it is asked about.
+struct TrickView {
+  const Game& game;
+  const TKarts& hand;
+  const TKarta& card;
+  int next;  // the seat that plays after this one
+
+  int p() const { return card.Points; }
+  int m() const { return card.Mast; }
+  TPointSet known() const { return OwnAndPlayed(game, hand, card.Mast); }
+  // No one else can hold a trump: every trump is in this hand or played.
+  bool trumpsAccounted() const { return OwnAndPlayed(game, hand, game.Trump) == FullSuit; }
+  bool nextVoid(int suit) const {
+    return game.Voids[static_cast<std::size_t>(next)][static_cast<std::size_t>(suit)];
+  }
+};
+
+bool Leading(const TrickView& v) {
+  if (v.game.Trump == 0 || IsTrump(v.game, v.card))
+    return IsTopCard(v.p(), v.known());
+  return v.trumpsAccounted() && IsTopCard(v.p(), v.known());
+}
+
+bool SecondWithoutTrump(const TrickView& v, const TKarta& lead) {
+  if (v.m() != lead.Mast || v.p() < lead.Points)
+    return false;
+  return IsTopCard(v.p(), v.known() | PointBit(lead.Points)) || v.nextVoid(lead.Mast);
+}
+
+bool SecondWithTrump(const TrickView& v, const TKarta& lead) {
+  const Game& g = v.game;
+  const bool leadTrump = IsTrump(g, lead);
+  if (IsTrump(g, v.card)) {
+    if (leadTrump && v.p() < lead.Points)
+      return false;
+    const TPointSet known = leadTrump ? v.known() | PointBit(lead.Points) : v.known();
+    return IsTopCard(v.p(), known) || v.nextVoid(g.Trump);
+  }
+  if (v.m() != lead.Mast || v.p() < lead.Points || !(v.trumpsAccounted() || v.nextVoid(g.Trump)))
+    return false;
+  return IsTopCard(v.p(), v.known() | PointBit(lead.Points)) || v.nextVoid(v.m());
+}
+
+// With two cards on the desk the answer is exact: the trick's own comparison.
+bool Third(const TrickView& v, const TKarta& lead, const TKarta& second) {
+  const Game& g = v.game;
+  if (IsTrump(g, v.card)) {
+    return !(IsTrump(g, lead) && lead.Points >= v.p()) &&
+           !(IsTrump(g, second) && second.Points >= v.p());
+  }
+  return v.m() == lead.Mast && !IsTrump(g, lead) && v.p() > lead.Points && !IsTrump(g, second) &&
+         (second.Mast != lead.Mast || v.p() > second.Points);
+}
+
+}  // namespace
+
+int TopPoints(TPointSet set) {
+  return set == 0 ? -1 : std::bit_width(static_cast<unsigned>(set)) - 1;
+}
+
+int BottomPoints(TPointSet set) {
+  return set == 0 ? -1 : std::countr_zero(static_cast<unsigned>(set));
+}
+
+bool IsTopCard(int points, TPointSet known) {
+  switch (points) {
+    case Ace:
+      return true;
+    case Ten:
+      return Has(known, Ace);
+    case King:
+      return Contains(known, Set({King, Ten, Ace}));
+    case Queen:
+      return Contains(known, Set({Queen, King, Ten, Ace}));
+    case Jack:
+      return Contains(known, Set({Jack, Queen, King, Ten, Ace}));
+    case Nine:
+      return known == FullSuit;
+    default:
+      return false;
+  }
+}
+
+TPointSet HiddenSet(const Game& game, const TKarts& hand, int suit) {
+  const TPointSet seen = OwnAndPlayed(game, hand, suit) | MastSet(game.DeskCards, suit);
+  return static_cast<TPointSet>(FullSuit & ~seen);
+}
+
+bool NoHvalLeft(const Game& game, const TKarts& hand) {
+  for (int suit = Spades; suit <= Hearts; ++suit) {
+    if ((OwnAndPlayed(game, hand, suit) & QueenKing) == 0)
+      return false;
+  }
+  return true;
+}
+
+bool SureWinner(const Game& game, const TKarta& card, int seat) {
+  const TrickView v{game, game.Hand(seat), card, NextSeat(seat)};
+  const TKarts& desk = game.DeskCards;
+  switch (desk.size()) {
+    case 0:
+      return Leading(v);
+    case 1:
+      return game.Trump == 0 ? SecondWithoutTrump(v, desk[0]) : SecondWithTrump(v, desk[0]);
+    case 2:
+      return Third(v, desk[0], desk[1]);
+    default:
+      return false;
+  }
+}
+
+}  // namespace drevik
