@@ -1,0 +1,88 @@
+#include "record.h"
+
+#include <algorithm>
+
+namespace drevik {
+namespace {
+
+constexpr std::size_t NameAt = 0;
+constexpr std::size_t PasswordAt = NameAt + 1 + NameCapacity;
+constexpr std::size_t ResultAt = PasswordAt + 1 + PasswordCapacity;
+constexpr std::size_t GamesAt = ResultAt + 4;
+constexpr std::size_t RatingAt = GamesAt + 4;
+static_assert(RatingAt + 4 == RecordSize);
+
+template <std::size_t Capacity>
+void PutString(RecordBytes& out, std::size_t at, const TPasString<Capacity>& s) {
+  out[at] = s.Length;
+  std::copy(s.Chars.begin(), s.Chars.end(), out.begin() + static_cast<std::ptrdiff_t>(at + 1));
+}
+
+template <std::size_t Capacity>
+TPasString<Capacity> GetString(const RecordBytes& in, std::size_t at) {
+  TPasString<Capacity> s;
+  s.Length = static_cast<std::uint8_t>(std::min<std::size_t>(in[at], Capacity));
+  const auto first = in.begin() + static_cast<std::ptrdiff_t>(at + 1);
+  std::transform(first, first + Capacity, s.Chars.begin(),
+                 [](std::uint8_t b) { return static_cast<char>(b); });
+  return s;
+}
+
+template <std::size_t Capacity>
+TPasString<Capacity> MakeString(std::string_view text) {
+  TPasString<Capacity> s;
+  const std::size_t length = std::min(text.size(), Capacity);
+  s.Length = static_cast<std::uint8_t>(length);
+  std::copy_n(text.begin(), length, s.Chars.begin());
+  return s;
+}
+
+void PutInt(RecordBytes& out, std::size_t at, std::int32_t value) {
+  const auto u = static_cast<std::uint32_t>(value);
+  for (std::size_t i = 0; i < 4; ++i) {
+    out[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
+  }
+}
+
+std::int32_t GetInt(const RecordBytes& in, std::size_t at) {
+  std::uint32_t u = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    u |= static_cast<std::uint32_t>(in[at + i]) << (8 * i);
+  }
+  return static_cast<std::int32_t>(u);
+}
+
+}  // namespace
+
+RecordBytes PackRecord(const TClubRecord& record) {
+  RecordBytes out{};
+  PutString(out, NameAt, record.Name);
+  PutString(out, PasswordAt, record.Password);
+  PutInt(out, ResultAt, record.Result);
+  PutInt(out, GamesAt, record.Games);
+  PutInt(out, RatingAt, record.Rating);
+  return out;
+}
+
+TClubRecord UnpackRecord(const RecordBytes& bytes) {
+  TClubRecord record;
+  record.Name = GetString<NameCapacity>(bytes, NameAt);
+  record.Password = GetString<PasswordCapacity>(bytes, PasswordAt);
+  record.Result = GetInt(bytes, ResultAt);
+  record.Games = GetInt(bytes, GamesAt);
+  record.Rating = GetInt(bytes, RatingAt);
+  return record;
+}
+
+TClubRecord NewMember(std::string_view name, std::string_view password) {
+  TClubRecord record;
+  record.Name = MakeString<NameCapacity>(name);
+  record.Password = MakeString<PasswordCapacity>(password);
+  return record;
+}
+
+bool SameMember(const TClubRecord& a, const TClubRecord& b) {
+  return Text(a.Name) == Text(b.Name) && Text(a.Password) == Text(b.Password);
+}
+
+}  // namespace drevik

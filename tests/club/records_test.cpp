@@ -1,0 +1,324 @@
+#include "records.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "cp1251.h"
+#include "record.h"
+#include "temp_cwd.h"
+
+namespace drevik {
+namespace {
+
+using test::Bytes;
+using test::Hex;
+using test::ReadBytes;
+using test::WriteBytes;
+
+std::string Cp(const std::string& utf8) {
+  return *ToCp1251(utf8).Bytes;
+}
+
+Bytes Packed(const TClubRecord& r) {
+  const RecordBytes b = PackRecord(r);
+  return {b.begin(), b.end()};
+}
+
+// "Иван", password "Пароль", as a new member.
+const Bytes IvanNew = Hex("04 C8 E2 E0 ED 00*16  06 CF E0 F0 EE EB FC 00*4  00*12");
+
+// "Ёж", password "ёЖ1": result -250 after 3 games, rating -83.
+const Bytes YozhLosing =
+    Hex("02 A8 E6 00*18  03 B8 C6 31 00*7  06 FF FF FF  03 00 00 00  AD FF FF FF");
+
+TEST(ClubRecord, NewMemberIsFortyFourBytesWithZeroPadding) {
+  EXPECT_EQ(Packed(NewMember(Cp("Иван"), Cp("Пароль"))), IvanNew);
+}
+
+TEST(ClubRecord, LongNameAndPasswordKeepTheirFirstCharacters) {
+  const TClubRecord r = NewMember(Cp("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШ"), Cp("0123456789AB"));
+  EXPECT_EQ(Packed(r), Hex("14 C0 C1 C2 C3 C4 C5 C6 C7 C8 C9 CA CB CC CD CE CF D0 D1 D2 D3"
+                           "0A 30 31 32 33 34 35 36 37 38 39  00*12"));
+  EXPECT_EQ(FromCp1251(Text(r.Name)), "АБВГДЕЖЗИЙКЛМНОПРСТУ");
+  EXPECT_EQ(Text(r.Password), "0123456789");
+}
+
+TEST(ClubRecord, NumbersAreLittleEndianTwosComplement) {
+  struct Case {
+    std::int32_t value;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {0, "00 00 00 00"},
+      {1000, "E8 03 00 00"},
+      {-1, "FF FF FF FF"},
+      {-250, "06 FF FF FF"},
+      {std::numeric_limits<std::int32_t>::min(), "00 00 00 80"},
+      {std::numeric_limits<std::int32_t>::max(), "FF FF FF 7F"},
+  };
+  for (const Case& c : cases) {
+    TClubRecord r;
+    r.Result = c.value;
+    r.Games = c.value;
+    r.Rating = c.value;
+    const Bytes packed = Packed(r);
+    const Bytes number = Hex(c.bytes);
+    for (std::size_t at : {32u, 36u, 40u}) {
+      EXPECT_EQ(Bytes(packed.begin() + at, packed.begin() + at + 4), number) << c.value;
+    }
+    RecordBytes raw{};
+    std::copy(packed.begin(), packed.end(), raw.begin());
+    EXPECT_EQ(UnpackRecord(raw), r) << c.value;
+  }
+}
+
+TEST(ClubRecord, OverLongLengthBytesAreClamped) {
+  Bytes raw = Hex("FF 41*20  0B 42*10  00*12");
+  RecordBytes bytes{};
+  std::copy(raw.begin(), raw.end(), bytes.begin());
+  const TClubRecord r = UnpackRecord(bytes);
+  EXPECT_EQ(r.Name.Length, 20);
+  EXPECT_EQ(r.Password.Length, 10);
+  EXPECT_EQ(Text(r.Name), std::string(20, 'A'));
+  EXPECT_EQ(Text(r.Password), std::string(10, 'B'));
+}
+
+TEST(ClubRecord, ExactComparisonKeepsCaseAndIgnoresUnusedBytes) {
+  const TClubRecord ivan = NewMember(Cp("Иван"), Cp("Пароль"));
+  TClubRecord sameWithJunk = ivan;
+  sameWithJunk.Name.Chars[15] = 'x';
+  sameWithJunk.Password.Chars[9] = 'y';
+  sameWithJunk.Result = 5;
+  EXPECT_TRUE(SameMember(ivan, sameWithJunk));
+  EXPECT_FALSE(SameMember(ivan, NewMember(Cp("Иван"), Cp("пароль"))));
+  EXPECT_FALSE(SameMember(ivan, NewMember(Cp("иван"), Cp("Пароль"))));
+  EXPECT_FALSE(SameMember(ivan, NewMember(Cp("Иван"), Cp("Парол"))));
+}
+
+class RecordsFileTest : public ::testing::Test {
+ protected:
+  test::TempCwd cwd_;
+  ClubTable table_;
+};
+
+TEST_F(RecordsFileTest, MissingFileIsCreatedEmpty) {
+  EXPECT_EQ(table_.Load(), std::nullopt);
+  EXPECT_TRUE(table_.Records.empty());
+  ASSERT_TRUE(std::filesystem::exists(RecordsFile));
+  EXPECT_EQ(std::filesystem::file_size(RecordsFile), 0u);
+}
+
+TEST_F(RecordsFileTest, TwoRecordsLoadInFileOrder) {
+  WriteBytes(RecordsFile, test::Concat(IvanNew, YozhLosing));
+  EXPECT_EQ(table_.Load(), std::nullopt);
+  ASSERT_EQ(table_.Records.size(), 2u);
+  EXPECT_EQ(FromCp1251(Text(table_.Records[0].Name)), "Иван");
+  EXPECT_EQ(FromCp1251(Text(table_.Records[0].Password)), "Пароль");
+  const TClubRecord& yozh = table_.Records[1];
+  EXPECT_EQ(FromCp1251(Text(yozh.Name)), "Ёж");
+  EXPECT_EQ(FromCp1251(Text(yozh.Password)), "ёЖ1");
+  EXPECT_EQ(yozh.Result, -250);
+  EXPECT_EQ(yozh.Games, 3);
+  EXPECT_EQ(yozh.Rating, -83);
+}
+
+TEST_F(RecordsFileTest, SaveWritesTableOrderAndUnusedBytesAsRead) {
+  const Bytes junk = Hex("03 41 42 43 58*17  02 61 62 59*8  01 00 00 00  02 00 00 00  03 00 00 00");
+  WriteBytes(RecordsFile, test::Concat(junk, IvanNew));
+  ASSERT_EQ(table_.Load(), std::nullopt);
+  std::swap(table_.Records[0], table_.Records[1]);
+  EXPECT_EQ(table_.Save(), std::nullopt);
+  EXPECT_EQ(ReadBytes(RecordsFile), test::Concat(IvanNew, junk));
+  EXPECT_FALSE(std::filesystem::exists(RecordsTemp));
+  EXPECT_FALSE(std::filesystem::exists(RecordsBackup));
+}
+
+TEST_F(RecordsFileTest, NewMemberIsWrittenAsFortyFourBytes) {
+  ASSERT_EQ(table_.Load(), std::nullopt);
+  table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
+  EXPECT_EQ(table_.Save(), std::nullopt);
+  EXPECT_EQ(ReadBytes(RecordsFile), IvanNew);
+}
+
+TEST_F(RecordsFileTest, OverLongLengthInFileIsClampedAndWrittenBackValid) {
+  WriteBytes(RecordsFile, Hex("FF 41*20  0B 42*10  00*12"));
+  ASSERT_EQ(table_.Load(), std::nullopt);
+  ASSERT_EQ(table_.Records.size(), 1u);
+  EXPECT_EQ(Text(table_.Records[0].Name), std::string(20, 'A'));
+  ASSERT_EQ(table_.Save(), std::nullopt);
+  EXPECT_EQ(ReadBytes(RecordsFile), Hex("14 41*20  0A 42*10  00*12"));
+}
+
+TEST_F(RecordsFileTest, TruncatedFileKeepsWholeRecordsAndBacksUpBeforeRewrite) {
+  const Bytes original = test::Concat(test::Concat(IvanNew, YozhLosing), Hex("05 41 42 43"));
+  WriteBytes(RecordsFile, original);
+
+  const std::optional<std::string> message = table_.Load();
+  ASSERT_TRUE(message.has_value());
+  EXPECT_NE(message->find("4 байт из 44"), std::string::npos) << *message;
+  EXPECT_NE(message->find("Прочитано членов клуба: 2"), std::string::npos) << *message;
+  EXPECT_NE(message->find("drevik.re.bak"), std::string::npos) << *message;
+  ASSERT_EQ(table_.Records.size(), 2u);
+  EXPECT_EQ(ReadBytes(RecordsFile), original) << "reading alone changes nothing";
+  EXPECT_FALSE(std::filesystem::exists(RecordsBackup));
+
+  ASSERT_EQ(table_.Save(), std::nullopt);
+  EXPECT_EQ(ReadBytes(RecordsBackup), original);
+  EXPECT_EQ(ReadBytes(RecordsFile), test::Concat(IvanNew, YozhLosing));
+
+  // The backup is taken once: later writes leave it alone.
+  table_.Records.pop_back();
+  ASSERT_EQ(table_.Save(), std::nullopt);
+  EXPECT_EQ(ReadBytes(RecordsBackup), original);
+  EXPECT_EQ(ReadBytes(RecordsFile), IvanNew);
+}
+
+TEST_F(RecordsFileTest, UnreadableFileIsReportedAndNeverOverwritten) {
+  std::filesystem::create_directory(RecordsFile);
+  const std::optional<std::string> message = table_.Load();
+  ASSERT_TRUE(message.has_value());
+  EXPECT_NE(message->find("Не удалось прочитать"), std::string::npos) << *message;
+  EXPECT_TRUE(table_.Records.empty());
+
+  table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
+  const std::optional<std::string> saved = table_.Save();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_NE(saved->find("не записан"), std::string::npos) << *saved;
+  EXPECT_TRUE(std::filesystem::is_directory(RecordsFile));
+  EXPECT_FALSE(std::filesystem::exists(RecordsTemp));
+}
+
+// Limits the size of files this process may write, as a full disk would.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(RecordsFileTest, WriteFailingHalfWayLeavesOldFileIntact) {
+  const Bytes original = test::Concat(IvanNew, YozhLosing);
+  WriteBytes(RecordsFile, original);
+  ASSERT_EQ(table_.Load(), std::nullopt);
+  table_.Records.push_back(NewMember(Cp("Третий"), Cp("3")));
+
+  std::optional<std::string> message;
+  {
+    FileSizeLimit limit(2 * RecordSize + RecordSize / 2);
+    message = table_.Save();
+  }
+  ASSERT_TRUE(message.has_value());
+  EXPECT_NE(message->find("Прежний файл не тронут"), std::string::npos) << *message;
+  EXPECT_EQ(ReadBytes(RecordsFile), original);
+  EXPECT_FALSE(std::filesystem::exists(RecordsTemp));
+
+  ASSERT_EQ(table_.Save(), std::nullopt) << "with room again the write succeeds";
+  EXPECT_EQ(std::filesystem::file_size(RecordsFile), 3 * RecordSize);
+}
+
+TEST_F(RecordsFileTest, StaleTemporaryFileDoesNotDisturbAWrite) {
+  WriteBytes(RecordsTemp, Hex("EE*100"));
+  table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
+  ASSERT_EQ(table_.Save(), std::nullopt);
+  EXPECT_EQ(ReadBytes(RecordsFile), IvanNew);
+  EXPECT_FALSE(std::filesystem::exists(RecordsTemp));
+}
+
+TEST(ClubTableTest, CheckIfEstIgnoresCaseOfCyrillicLetters) {
+  ClubTable table;
+  EXPECT_FALSE(table.CheckIfEst(Cp("Иван"))) << "empty club";
+  table.Records.push_back(NewMember(Cp("Иван"), Cp("1")));
+  table.Records.push_back(NewMember(Cp("ёлка"), Cp("2")));
+  struct Case {
+    const char* name;
+    bool found;
+  };
+  const Case cases[] = {
+      {"Иван", true}, {"иВАН", true},   {"ИВАН", true},   {"ЁЛКА", true},  {"Ёлка", true},
+      {"Ива", false}, {"Иван ", false}, {" Иван", false}, {"елка", false}, {"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(table.CheckIfEst(Cp(c.name)), c.found) << c.name;
+  }
+}
+
+TEST(ClubTableTest, SortIsTheExactExchangeProcedure) {
+  ClubTable table;
+  const std::pair<const char*, std::int32_t> members[] = {
+      {"A", 10}, {"B", 30}, {"C", 20}, {"D", 30}, {"E", -5}, {"F", -40}, {"G", 0}};
+  for (const auto& [name, rating] : members) {
+    TClubRecord r = NewMember(name, "p");
+    r.Rating = rating;
+    table.Records.push_back(r);
+  }
+  table.SortByRating();
+  std::string order;
+  for (const TClubRecord& r : table.Records) {
+    order += Text(r.Name);
+  }
+  // A stable sort would give BDCAGEF; the exchanges put D before B.
+  EXPECT_EQ(order, "DBCAGEF");
+}
+
+TEST(ClubTableTest, PlayerRowIsTheLastExactMatch) {
+  ClubTable table;
+  const TClubRecord ivan = NewMember(Cp("Иван"), Cp("Пароль"));
+  table.Records = {ivan, NewMember(Cp("Иван"), Cp("пароль")), ivan, NewMember("P", "q")};
+  EXPECT_EQ(table.PlayerRow(ivan), 2u);
+  EXPECT_EQ(table.PlayerRow(NewMember(Cp("Иван"), Cp("ПАРОЛЬ"))), std::nullopt);
+}
+
+TEST(ClubTableTest, StorePlayerReplacesEveryExactMatchOnly) {
+  ClubTable table;
+  const TClubRecord ivan = NewMember(Cp("Иван"), Cp("Пароль"));
+  const TClubRecord otherCase = NewMember(Cp("Иван"), Cp("пароль"));
+  table.Records = {ivan, otherCase, ivan};
+  TClubRecord played = ivan;
+  played.Result = 120;
+  played.Games = 1;
+  played.Rating = 120;
+  table.StorePlayer(played);
+  EXPECT_EQ(table.Records[0], played);
+  EXPECT_EQ(table.Records[1], otherCase);
+  EXPECT_EQ(table.Records[2], played);
+}
+
+TEST(ClubTableTest, RemoveMovesTheLastIntoThePlace) {
+  struct Case {
+    std::size_t removed;
+    std::string left;
+  };
+  const Case cases[] = {{1, "ADC"}, {0, "DBC"}, {3, "ABC"}};
+  for (const Case& c : cases) {
+    ClubTable table;
+    for (const char* name : {"A", "B", "C", "D"}) {
+      table.Records.push_back(NewMember(name, "p"));
+    }
+    table.Remove(c.removed);
+    std::string left;
+    for (const TClubRecord& r : table.Records) {
+      left += Text(r.Name);
+    }
+    EXPECT_EQ(left, c.left) << c.removed;
+  }
+}
+
+}  // namespace
+}  // namespace drevik
