@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace drevik {
 
@@ -89,7 +90,7 @@ class Table {
   virtual void ShowTrump(int suit, int left, int top) = 0;
 
   // Texts.
-  virtual void SetText(TextId id, const std::string& text) = 0;
+  virtual void SetText(TextId id, std::string_view text) = 0;
   virtual void ShowText(TextId id, bool visible) = 0;
   virtual void PlaceText(TextId id, int left, int top) = 0;
   virtual int TextHeight(TextId id) const = 0;
@@ -97,7 +98,7 @@ class Table {
   // Buttons.
   virtual void ShowButton(ButtonId id, bool visible) = 0;
   virtual void EnableButton(ButtonId id, bool enabled) = 0;
-  virtual void SetButtonCaption(ButtonId id, const std::string& caption) = 0;
+  virtual void SetButtonCaption(ButtonId id, std::string_view caption) = 0;
 
   // Modal windows; each returns when the human closes it.
   virtual void ShowMessage(const std::string& text) = 0;

@@ -77,9 +77,9 @@ class FakeTable : public Table {
   }
 
   // Texts.
-  void SetText(TextId id, const std::string& text) override {
-    texts[id] = text;
-    Log("text " + Name(id) + " " + text);
+  void SetText(TextId id, std::string_view text) override {
+    texts[id] = std::string(text);
+    Log("text " + Name(id) + " " + std::string(text));
   }
   void ShowText(TextId id, bool visible) override { textVisible[id] = visible; }
   void PlaceText(TextId id, int left, int top) override { textPos[id] = {left, top, 0, 0}; }
@@ -91,8 +91,8 @@ class FakeTable : public Table {
     Log("button " + Name(id) + (visible ? " show" : " hide"));
   }
   void EnableButton(ButtonId id, bool enabled) override { button(id).enabled = enabled; }
-  void SetButtonCaption(ButtonId id, const std::string& caption) override {
-    button(id).caption = caption;
+  void SetButtonCaption(ButtonId id, std::string_view caption) override {
+    button(id).caption = std::string(caption);
   }
 
   // Modal windows.
