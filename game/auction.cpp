@@ -1,0 +1,89 @@
+#include "auction.h"
+
+#include <array>
+#include <string>
+
+#include "bidding.h"
+#include "hand_value.h"
+#include "torg_answer.h"
+
+namespace drevik {
+
+namespace {
+
+constexpr std::array<TextId, SeatCount> TalkLabel = {TextId::Label1, TextId::Label4,
+                                                     TextId::Label8};
+constexpr std::array<const char*, SeatCount> BidUpTo = {
+    "Ты доторговался до ", "Левый доторговался до ", "Правый доторговался до "};
+constexpr int TrackTop = 50;
+
+std::string BidText(int value) {
+  return "Ставлю " + std::to_string(value);
+}
+
+// The human's turn: the new bid, or 0 for a pass.
+int HumanBid(Session& s, int limit, int turn) {
+  Game& g = s.game;
+  const TorgRequest request = HumanBidRequest(g.Bid, limit, turn, g.Dealer);
+  g.TorgMode = request.Mode;
+  const TorgAnswer answer = OfferedAnswer(request, s.table.ShowTorg(request));
+  return answer.Ok ? TrackValue(answer.Position) : 0;
+}
+
+}  // namespace
+
+TorgRequest HumanBidRequest(int bid, int limit, int turn, int dealer) {
+  const int next = bid + BidStep;
+  TorgRequest r;
+  r.Mode = 0;
+  r.TrackMax = TrackTop;
+  r.TrackMin = turn == 0 ? 0 : TrackPosition(next);
+  r.TrackPos = r.TrackMin;
+  r.CancelEnabled = !(turn == 0 && dealer == Human);
+  r.OkEnabled = next <= limit;
+  r.ReadoutVisible = next <= limit;
+  r.TrackVisible = next < limit;
+  if (r.TrackVisible)
+    r.TrackMax = TrackPosition(limit);
+  if (next == limit)
+    r.Hint = "Ставишь ?";
+  else if (next > limit)
+    r.Hint = "Дави \"ПАС\"";
+  return r;
+}
+
+void Torgovla(Session& s) {
+  Game& g = s.game;
+  const int limit = MaxBid(g.MyCards);
+  g.Bid = BidBase;
+  std::array<bool, SeatCount> in = {true, true, true};
+  int seat = g.Dealer >= 0 && g.Dealer < SeatCount ? g.Dealer : 0;
+  int turn = 0;
+  const auto seatsIn = [&in] { return static_cast<int>(in[0]) + in[1] + in[2]; };
+  while (seatsIn() > 1) {
+    if (in[static_cast<std::size_t>(seat)]) {
+      const int value =
+          seat == Human ? HumanBid(s, limit, turn) : ComputerBid(g, turn, g.Bid, seat);
+      if (Stopped(g))
+        return;
+      const TextId label = TalkLabel[static_cast<std::size_t>(seat)];
+      if (value <= 0) {
+        in[static_cast<std::size_t>(seat)] = false;
+        s.table.SetText(label, "Пас");
+      } else {
+        g.Bid = value;
+        s.table.SetText(label, BidText(value));
+      }
+      if (s.observer)
+        s.observer->BidMade(seat, value > 0 ? value : 0);
+    }
+    seat = NextSeat(seat);
+    ++turn;
+  }
+  g.Declarer = static_cast<std::uint8_t>(in[LeftSeat]    ? LeftSeat
+                                         : in[RightSeat] ? RightSeat
+                                                         : Human);
+  s.table.SetText(TextId::Label2, BidUpTo[g.Declarer] + std::to_string(g.Bid));
+}
+
+}  // namespace drevik

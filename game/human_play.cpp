@@ -1,0 +1,132 @@
+#include "human_play.h"
+
+#include <array>
+
+#include "card_list.h"
+#include "layout.h"
+#include "trick.h"
+
+namespace drevik {
+
+namespace {
+
+constexpr int SpeechDraws = 100;
+// Upper ends of the five buckets of a draw: 21, 20, 20, 20 and 19 numbers wide.
+constexpr std::array<int, 5> SpeechBucketEnd = {20, 40, 60, 80, 99};
+
+constexpr std::array<std::string_view, 5> YourMoveTexts = {"Твой ход счас", "Щас ты ходишь", "Ходи",
+                                                           "С тебя карта", "Тебя все ждем"};
+constexpr std::array<std::string_view, 5> FollowSuitTexts = {
+    "Оставь ее себе. Так не ходют.", "Ну тока не этой", "Смотри с чего я зашел",
+    "У тебя есть нормальная масть", "Неплохо для другого раза"};
+constexpr std::array<std::string_view, 5> PlayTrumpTexts = {"Козырем пожалуйста", "Козырьком брось",
+                                                            "Нее козырь давай", "Смотри свои карты",
+                                                            "А козыря че зажимаешь"};
+
+constexpr int HvalQuestionMode = 13;
+constexpr int RankQueen = 12, RankKing = 13;
+
+}  // namespace
+
+std::string_view SpeechText(int mode, int r) {
+  const std::array<std::string_view, 5>* texts = nullptr;
+  switch (mode) {
+    case SpeechYourMove:
+      texts = &YourMoveTexts;
+      break;
+    case SpeechFollowSuit:
+      texts = &FollowSuitTexts;
+      break;
+    case SpeechPlayTrump:
+      texts = &PlayTrumpTexts;
+      break;
+    default:
+      return {};
+  }
+  std::size_t bucket = 0;
+  while (bucket + 1 < SpeechBucketEnd.size() && r > SpeechBucketEnd[bucket])
+    ++bucket;
+  return (*texts)[bucket];
+}
+
+void ShowSpeech(Session& s, int mode) {
+  if (mode != SpeechYourMove && mode != SpeechFollowSuit && mode != SpeechPlayTrump)
+    return;
+  s.table.SetText(TextId::Label2, SpeechText(mode, s.random.Below(SpeechDraws)));
+}
+
+void Card1Click(Session& s, int num) {
+  Game& g = s.game;
+  if (g.UserDone || g.PassCount >= 2)
+    return;
+  const int m = SuitOfNum(num);
+  const int rank = RankOfNum(num);
+  const bool hv = HasHval(g.MyCards, m);
+  const bool qk = rank == RankQueen || rank == RankKing;
+  const bool leads = g.DeskCards.empty();
+  const bool firstLead = g.TrickNo == 1 && g.Rules.test(RuleNoFirstHval);
+
+  if (leads) {
+    if (firstLead && hv && qk) {
+      g.TorgMode = HvalQuestionMode;
+      TorgRequest question;
+      question.Mode = HvalQuestionMode;
+      const bool wanted = s.table.ShowTorg(question).Ok;
+      if (wanted || Stopped(g))
+        return;
+    }
+  } else {
+    const int lead = g.DeskCards.front().Mast;
+    const bool hasLead = HasMast(lead, g.MyCards);
+    if (hasLead && m != lead) {
+      ShowSpeech(s, SpeechFollowSuit);
+      return;
+    }
+    if (!hasLead && g.Trump != 0 && HasMast(g.Trump, g.MyCards) && m != g.Trump) {
+      ShowSpeech(s, SpeechPlayTrump);
+      return;
+    }
+  }
+
+  s.table.SetText(TextId::Label2, "");
+  if (hv && qk && leads && !firstLead)
+    DeclareHval(g, Human, m);
+  COnDesk(s, num, Human);
+  g.UserDone = true;
+}
+
+void COnDesk(Session& s, int num, int seat) {
+  Game& g = s.game;
+  Table& t = s.table;
+  if (!t.CardExists(num) || seat < 0 || seat >= SeatCount)
+    return;
+  const TKarta card = KartaOfNum(num);
+  const int m = card.Mast;
+  const TKarts& desk = g.DeskCards;
+
+  TPointSet gone = MastSet(g.PricupCards, m) | PointBit(card.Points);
+  for (std::size_t i = 0; i < desk.size() && i < 2; ++i) {
+    if (desk[i].Mast == m)
+      gone |= PointBit(desk[i].Points);
+  }
+  if (gone == FullSuit) {
+    for (auto& voids : g.Voids)
+      voids[static_cast<std::size_t>(m)] = true;
+  }
+  if (!desk.empty() && m != desk.front().Mast)
+    g.Voids[static_cast<std::size_t>(seat)][desk.front().Mast] = true;
+
+  ArrDel(g, t, num, g.Hand(seat));
+  ArrAdd(g, t, num, g.DeskCards, false);
+  const TPoint to = g.DeskPos[static_cast<std::size_t>(seat)];
+  if (seat == Human)
+    t.MoveTo(num, to.X, to.Y, AnimStep(g), false);
+  else
+    t.FlipTo(num, to.X, to.Y, AnimStep(g));
+  t.SetCardPos(num, to.X, to.Y);
+  g.DeskCards.back().Mark = static_cast<std::uint8_t>(seat);
+  g.CardClick[static_cast<std::size_t>(num)] = CardHandler::None;
+  t.SetCardState(num, CardFace);
+}
+
+}  // namespace drevik

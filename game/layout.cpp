@@ -1,0 +1,166 @@
+#include "layout.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace drevik {
+
+namespace {
+
+constexpr int Margin = 10;
+// Rows of the computer players, and of the human above the table's bottom.
+constexpr int SideRowTop = 20;
+constexpr int HumanRowRise = 90;
+// The seat talk labels of the computer players stand under their rows; the
+// human's stands this far above the table's bottom, less its own height.
+constexpr int SideLabelTop = 110;
+constexpr int HumanLabelRise = 100;
+// Distance of the trump picture above the table's bottom when the human set it.
+constexpr int HumanTrumpRise = 100;
+constexpr int ScorePanelTop = 2;
+// The fan of the three desk cards around the desk centre.
+constexpr int DeskFanX = 25, DeskFanY = 30;
+
+int SideWidthFor(const Table& table) {
+  return (table.TableWidth() - ScorePanelWidth - 4 * Margin) / 2;
+}
+
+}  // namespace
+
+int AnimStep(const Game& game, int factor) {
+  return std::max(1, game.ASpeed) * factor;
+}
+
+TPoint DeskFramePos(const Table& table) {
+  const int h = table.TableHeight();
+  return {(table.TableWidth() - DeskWidth) / 2,
+          (h - DeskHeight - CardHeight - ScorePanelHeight) / 2 + ScorePanelHeight};
+}
+
+void ArSortMast(TKarts& row) {
+  const std::size_t n = row.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (std::size_t j = n - 1; j > i; --j) {
+      if (row[i].Mast > row[j].Mast)
+        std::swap(row[i], row[j]);
+    }
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (std::size_t j = n - 1; j > i; --j) {
+      if (row[i].Mast == row[j].Mast && row[i].Points > row[j].Points)
+        std::swap(row[i], row[j]);
+    }
+  }
+}
+
+void PlaceCards(Table& table, int x, int width, int top, int state, TKarts& row, bool group) {
+  const int n = static_cast<int>(row.size());
+  if (n == 0)
+    return;
+  int step = 0;
+  if (n > 1) {
+    if (group) {
+      ArSortMast(row);
+      step = (width - CardWidth) / (n + 2);
+    } else {
+      step = (width - CardWidth) / (n - 1);
+    }
+  }
+  int shift = 0;
+  for (int i = 0; i < n; ++i) {
+    const int num = row[static_cast<std::size_t>(i)].Num;
+    int left = x + i * step + shift;
+    if (group && i > 0 &&
+        row[static_cast<std::size_t>(i - 1)].Mast != row[static_cast<std::size_t>(i)].Mast) {
+      left += step;
+      shift += step;
+    }
+    if (!table.CardExists(num))
+      continue;
+    table.SetCardPos(num, left, top);
+    table.SetCardState(num, state);
+    table.BringToFront(num);
+  }
+}
+
+void PlaceSingleRow(Game& game, Table& table, int seat, int state) {
+  const int w = table.TableWidth();
+  const int h = table.TableHeight();
+  switch (seat) {
+    case Human:
+      PlaceCards(table, Margin, w - 2 * Margin, h - HumanRowRise,
+                 state == SeatDefaultState ? CardFace : state, game.MyCards, true);
+      break;
+    case LeftSeat:
+      PlaceCards(table, Margin, game.SideWidth, SideRowTop,
+                 state == SeatDefaultState ? CardBack : state, game.LeftCards, false);
+      break;
+    case RightSeat:
+      PlaceCards(table, w - game.SideWidth - Margin, game.SideWidth, SideRowTop,
+                 state == SeatDefaultState ? CardBack : state, game.RightCards, false);
+      break;
+    default:
+      break;
+  }
+}
+
+void ShowHval(const Game& game, Table& table) {
+  const int w = table.TableWidth();
+  const int h = table.TableHeight();
+  TPoint at;
+  switch (game.HvalSeat) {
+    case Human:
+      at = {w - TrumpPanelWidth - Margin, h - TrumpPanelHeight - HumanTrumpRise};
+      break;
+    case LeftSeat:
+      at = {Margin, SideLabelTop + table.TextHeight(TextId::Label4) + Margin};
+      break;
+    case RightSeat:
+      at = {w - TrumpPanelWidth - Margin, SideLabelTop + table.TextHeight(TextId::Label8) + Margin};
+      break;
+    default:
+      break;
+  }
+  const int suit = game.Trump >= Spades && game.Trump <= Hearts ? game.Trump : 0;
+  table.ShowTrump(suit, at.X, at.Y);
+}
+
+void ColodaPaint(Game& game, Table& table) {
+  if (game.Quitting)
+    return;
+  if (game.Resized && game.DeskTop != 0)
+    table.RetileBackground(game.DeskTop);
+  const int w = table.TableWidth();
+  const int h = table.TableHeight();
+  game.SideWidth = SideWidthFor(table);
+
+  const TPoint desk = DeskFramePos(table);
+  table.PlaceDeskFrame(desk.X, desk.Y, DeskWidth, DeskHeight);
+  const TPoint centre{desk.X + CardWidth, desk.Y + CardHeight / 2};
+  game.DeskPos[Human] = {centre.X, centre.Y + DeskFanY};
+  game.DeskPos[LeftSeat] = {centre.X - DeskFanX, centre.Y - DeskFanY};
+  game.DeskPos[RightSeat] = {centre.X + DeskFanX, centre.Y - DeskFanY};
+
+  table.PlaceScorePanel((w - ScorePanelWidth) / 2, ScorePanelTop);
+
+  for (int seat = 0; seat < SeatCount; ++seat)
+    PlaceSingleRow(game, table, seat, SeatDefaultState);
+
+  if (!game.PricupCards.empty() && game.TrickNo == 0)
+    PlaceCards(table, desk.X + Margin, DeskWidth - 2 * Margin,
+               desk.Y + (DeskHeight - CardHeight) / 2, CardBack, game.PricupCards, false);
+
+  for (const TKarta& k : game.DeskCards) {
+    if (k.Mark < SeatCount && table.CardExists(k.Num))
+      table.SetCardPos(k.Num, game.DeskPos[k.Mark].X, game.DeskPos[k.Mark].Y);
+  }
+
+  table.PlaceText(TextId::Label4, Margin, SideLabelTop);
+  table.PlaceText(TextId::Label8, w - game.SideWidth - Margin, SideLabelTop);
+  table.PlaceText(TextId::Label1, Margin, h - HumanLabelRise - table.TextHeight(TextId::Label1));
+
+  ShowHval(game, table);
+  game.Resized = false;
+}
+
+}  // namespace drevik

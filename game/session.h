@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game_state.h"
+#include "random.h"
+#include "table.h"
+
+namespace drevik {
+
+// What happens in a deal, for those who keep a record of it (tools, tests).
+// Every call comes after the step it names has changed the game.
+class DealObserver {
+ public:
+  virtual ~DealObserver() = default;
+  // The cards are dealt and Dealer advanced.
+  virtual void Dealt() {}
+  // A refusal condition held; thrown tells whether the deal was thrown in.
+  virtual void Refusal(int /*mode*/, bool /*thrown*/) {}
+  // A seat's turn in the auction: its bid, or 0 for a pass.
+  virtual void BidMade(int /*seat*/, int /*value*/) {}
+  // The auction or the golden round has fixed the declarer.
+  virtual void DeclarerFixed(int /*seat*/, int /*bid*/) {}
+  // The two passed cards, in the order they reached the desk.
+  virtual void Passed(int /*first*/, int /*second*/) {}
+  virtual void Contract(int /*bid*/) {}
+  // A card reached the desk; hvalSuit is the marriage it declared, or 0.
+  virtual void CardPlayed(int /*seat*/, int /*num*/, int /*hvalSuit*/) {}
+  virtual void TrickTaken(int /*winner*/, int /*points*/) {}
+};
+
+// What every handler of the deal works on: the game, its screen and its chance.
+struct Session {
+  Game& game;
+  Table& table;
+  Random& random;
+  DealObserver* observer = nullptr;
+};
+
+// A deal stops at once when the window closes or a new game begins.
+inline bool Stopped(const Game& game) {
+  return game.Quitting || game.GameOver;
+}
+
+}  // namespace drevik

@@ -1,0 +1,18 @@
+#include "torg_answer.h"
+
+#include <algorithm>
+
+namespace drevik {
+
+TorgAnswer OfferedAnswer(const TorgRequest& request, TorgAnswer answer) {
+  if (answer.Ok && !request.OkEnabled)
+    answer.Ok = false;
+  else if (!answer.Ok && !request.CancelEnabled)
+    answer.Ok = true;
+  const int top =
+      request.TrackVisible ? std::max(request.TrackMin, request.TrackMax) : request.TrackMin;
+  answer.Position = std::clamp(answer.Position, request.TrackMin, top);
+  return answer;
+}
+
+}  // namespace drevik

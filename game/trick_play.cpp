@@ -1,0 +1,153 @@
+#include "trick_play.h"
+
+#include <array>
+#include <string>
+
+#include "card_list.h"
+#include "computer_play.h"
+#include "deal.h"
+#include "human_play.h"
+#include "layout.h"
+#include "scoring.h"
+#include "trick.h"
+
+namespace drevik {
+
+namespace {
+
+constexpr int TricksPerDeal = 8;
+constexpr int ShowScoreStepFactor = 5;
+constexpr int OffTable = -100;
+// How far below the table a trick taken by the human disappears.
+constexpr int BelowTable = 100;
+constexpr std::uint8_t AfterGameClubMode = 2;
+
+constexpr std::array<const char*, SeatCount> TookIt = {"Твое", "Левый взял", "Правый взял"};
+
+// One card of the trick from the seat whose turn it is; false when the deal stops.
+bool PlayOneCard(Session& s) {
+  Game& g = s.game;
+  const int seat = g.Turn;
+  if (seat == Human) {
+    g.UserDone = false;
+    ShowSpeech(s, SpeechYourMove);
+    s.table.WaitUntil([&g] { return g.UserDone || g.GameOver; });
+    return !Stopped(g);
+  }
+  const std::size_t before = g.DeskCards.size();
+  COnDesk(s, ChooseCard(g, s.table, seat), seat);
+  // A card that could not reach the desk would stall the trick for good.
+  return g.DeskCards.size() > before;
+}
+
+// The trick play of one trick; false when the deal stops.
+bool PlayTrick(Session& s, std::uint8_t& trump) {
+  Game& g = s.game;
+  Table& t = s.table;
+  t.SetText(TextId::Label2, "");
+  g.DeskCards.clear();
+  ++g.TrickNo;
+  g.PassCount = 0;
+  while (g.DeskCards.size() < SeatCount) {
+    if (!PlayOneCard(s))
+      return false;
+    int hvalSuit = 0;
+    if (g.Trump != trump) {
+      g.HvalSeat = g.Turn;
+      trump = g.Trump;
+      hvalSuit = trump;
+      ShowHval(g, t);
+    }
+    if (s.observer)
+      s.observer->CardPlayed(g.Turn, g.DeskCards.back().Num, hvalSuit);
+    g.Turn = static_cast<std::uint8_t>(NextSeat(g.Turn));
+  }
+
+  g.PassCount = 2;
+  g.UserDone = false;
+  t.ShowButton(ButtonId::Button4, true);
+  const int points = SumPoints(g.DeskCards, 0);
+  const std::optional<int> winner = TrickWinner(g);
+  if (!winner)
+    return false;
+  g.Turn = static_cast<std::uint8_t>(*winner);
+  t.SetText(TextId::Label2, TookIt[g.Turn]);
+  if (s.observer)
+    s.observer->TrickTaken(g.Turn, points);
+  t.WaitUntil([&g] { return g.UserDone || g.GameOver; });
+  if (Stopped(g))
+    return false;
+  t.SetText(TextId::Label2, "");
+  ShowScore(g, t, g.Turn);
+  return true;
+}
+
+void EndOfGame(Session& s) {
+  Game& g = s.game;
+  UpdatePlayer(g);
+  g.ClubMode = AfterGameClubMode;
+  if (s.table.ShowClub())
+    NewGame(g, s.table);
+  else
+    s.table.Quit();
+}
+
+}  // namespace
+
+void ShowScore(Game& game, Table& table, int winner) {
+  if (game.DeskCards.size() < SeatCount)
+    return;
+  const int w = table.TableWidth();
+  const int h = table.TableHeight();
+  for (const TKarta& k : game.DeskCards) {
+    const int num = k.Num;
+    if (!table.CardExists(num))
+      continue;
+    ArrAdd(game, table, num, game.PricupCards, false);
+    int x = OffTable;
+    int y = OffTable;
+    if (winner == Human) {
+      x = table.CardLeft(num);
+      y = h + BelowTable;
+    } else if (winner == RightSeat) {
+      x = w - OffTable;
+    }
+    table.MoveTo(num, x, y, AnimStep(game, ShowScoreStepFactor), false);
+    table.SetCardPos(num, OffTable, OffTable);
+  }
+  game.DeskCards.clear();
+  table.SetText(TextId::Label6, std::to_string(game.MyPoints));
+  table.SetText(TextId::Label3, std::to_string(game.LeftPoints));
+  table.SetText(TextId::Label5, std::to_string(game.RightPoints));
+}
+
+void Igra(Session& s) {
+  Game& g = s.game;
+  Table& t = s.table;
+  for (const TKarta& k : g.MyCards)
+    g.CardClick[k.Num] = CardHandler::Card1Click;
+  for (const TKarta& k : g.LeftCards)
+    g.CardClick[k.Num] = CardHandler::None;
+  for (const TKarta& k : g.RightCards)
+    g.CardClick[k.Num] = CardHandler::None;
+
+  std::uint8_t trump = g.Trump;
+  while (g.TrickNo < TricksPerDeal) {
+    if (!PlayTrick(s, trump))
+      return;
+  }
+
+  g.Trump = 0;
+  ShowHval(g, t);
+  CheckGame(g);
+  t.ShowScoreSheet();
+  if (g.Quitting)
+    return;
+  if (g.GameOver)
+    EndOfGame(s);
+  else
+    t.SetText(TextId::StatusBar1, "Замесить - следующая сдача");
+  t.ShowButton(ButtonId::Button2, true);
+}
+
+}  // namespace drevik
