@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "card_list.h"
+#include "card_text.h"
+#include "deal.h"
+#include "fake_table.h"
+#include "session.h"
+#include "trick.h"
+
+namespace drevik::test {
+
+// A game on the fake table with a fixed chance.
+struct DriverFixture {
+  explicit DriverFixture(std::uint32_t seed = 1) : random(seed) {
+    game.Rules = IntToRules(DefaultRules);
+    game.ASpeed = 10;
+  }
+
+  // Gives the seats exactly these cards, as a deal would, and lays the table out.
+  void SetHands(const std::string& my, const std::string& left, const std::string& right,
+                const std::string& pricup = "") {
+    AddAll(my, game.MyCards, true);
+    AddAll(left, game.LeftCards, false);
+    AddAll(right, game.RightCards, false);
+    AddAll(pricup, game.PricupCards, false);
+  }
+
+  void AddAll(const std::string& names, TKarts& list, bool clickable) {
+    for (const TKarta& k : Cards(names))
+      ArrAdd(game, table, k.Num, list, clickable);
+  }
+
+  // The human's side played plainly: passes where allowed, plays the first legal
+  // card, passes the first two cards, presses "Дальше", never asks for a redeal.
+  void PlainHuman() {
+    table.onTorg = [](const TorgRequest& r) {
+      TorgAnswer a;
+      a.Position = r.TrackMin;
+      a.Ok = (r.Mode == 0 && !r.CancelEnabled) || r.Mode == 1 ||
+             (r.Mode >= 7 && r.Mode != 13 && r.Mode != 14);
+      return a;
+    };
+    table.onWait = [this] { PlainHumanAct(); };
+  }
+
+  void PlainHumanAct() {
+    if (game.PassCount >= 2) {
+      Button4Click(game, table);
+      return;
+    }
+    for (const TKarta& k : game.MyCards) {
+      const CardHandler h = game.CardClick[k.Num];
+      if (h == CardHandler::Card2Click ||
+          (h == CardHandler::Card1Click &&
+           IsLegalCard(game.MyCards, k, game.DeskCards, game.Trump))) {
+        CardClicked(session, k.Num);
+        return;
+      }
+    }
+  }
+
+  // A seed whose first shuffle satisfies the test.
+  static std::uint32_t SeedWhere(const std::function<bool(const Game&)>& wanted) {
+    for (std::uint32_t seed = 1;; ++seed) {
+      Random r(seed);
+      Game g;
+      Shuffle(g.Deck, r);
+      const auto hand = [&g](int from) {
+        TKarts list;
+        for (int i = from; i < from + (from == 21 ? 3 : 7); ++i)
+          list.push_back(KartaOfNum(g.Deck[static_cast<std::size_t>(i)]));
+        return list;
+      };
+      g.MyCards = hand(0);
+      g.LeftCards = hand(7);
+      g.RightCards = hand(14);
+      g.PricupCards = hand(21);
+      if (wanted(g))
+        return seed;
+    }
+  }
+
+  Game game;
+  FakeTable table;
+  Random random;
+  Session session{game, table, random};
+};
+
+}  // namespace drevik::test
