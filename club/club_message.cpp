@@ -1,0 +1,24 @@
+#include "club_message.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+namespace drevik {
+namespace {
+
+void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
+  QMessageBox box(icon, parent ? parent->windowTitle() : QString(), text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+}  // namespace
+
+void ShowClubMessage(QWidget* parent, const QString& text) {
+  Show(parent, text, QMessageBox::NoIcon);
+}
+
+void ShowClubWarning(QWidget* parent, const QString& text) {
+  Show(parent, text, QMessageBox::Warning);
+}
+
+}  // namespace drevik

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <optional>
+
+#include "game_state.h"
+#include "records.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace drevik {
+
+class TPassDlg;
+
+// The club window: the members sorted by rating, where a player logs in, joins,
+// resets his result or leaves the club. It works on the game's Player and ClubMode,
+// owns the club's table and the password dialog, and is created once and shown
+// again whenever needed.
+class TForm5 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm5(Game& game, QWidget* parent = nullptr);
+
+  // Shows the window modally in the game's ClubMode, which the caller sets first,
+  // and returns true when it closed with OK ("Дальше"):
+  //  0 - program start: the member logs in, joins, resets or leaves. True only after
+  //      a login, and then game.Player holds the member's record; false ends the program.
+  //  1 - the standing, read only; the result means nothing.
+  //  2 - a finished game: the already updated game.Player replaces the member's
+  //      record and the file is written. True asks for a new game, false ends the program.
+  bool ShowModal();
+
+  const ClubTable& Club() const { return club_; }
+
+ protected:
+  void done(int result) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormActivate();
+  void ReadTab();
+  void WriteTab();
+  void ShowGrid();
+  void FillGrid();
+  void SelectRow(std::optional<std::size_t> row);
+  std::optional<std::size_t> SelectedMember() const;
+  std::optional<std::size_t> CheckPassword();
+  bool FormCloseQuery() const;
+
+  void Button1Click();
+  void BitBtn1Click();
+  void BitBtn3Click();
+  void Button2Click();
+  void BitBtn2Click();
+  void StringGrid1DblClick();
+
+  Game& game_;
+  ClubTable club_;
+  TPassDlg* passDlg_;
+  std::int32_t PassMode = 0;
+  bool ClubMayClose = true;
+
+  QTableWidget* StringGrid1;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn3;
+  QPushButton* Button2;
+  QPushButton* BitBtn2;
+  QPushButton* BitBtn4;
+};
+
+}  // namespace drevik
