@@ -1,0 +1,109 @@
+#include <QFont>
+#include <QFontMetricsF>
+#include <vector>
+
+#include "art.h"
+
+namespace drevik::art {
+namespace {
+
+constexpr QColor Ground(255, 255, 255);
+constexpr QColor Edge(120, 120, 128);
+constexpr QPointF Centre(CardWidth / 2.0, CardHeight / 2.0);
+
+// Pip columns and the four rows of the nine and the ten.
+constexpr double ColLeft = 18.5, ColMid = 29.5, ColRight = 40.5;
+constexpr double RowTop = 15, RowBottom = 65;
+constexpr double RowStep = (RowBottom - RowTop) / 3;
+constexpr QSizeF Pip(10, 11);
+constexpr QSizeF AcePip(28, 30);
+
+// Corner indices in the Russian manner: В (valet), Д (dama), К (korol), Т (tuz).
+QString IndexText(int rank) {
+  switch (rank) {
+    case 11:
+      return QStringLiteral("В");
+    case 12:
+      return QStringLiteral("Д");
+    case 13:
+      return QStringLiteral("К");
+    case 14:
+      return QStringLiteral("Т");
+    default:
+      return QString::number(rank);
+  }
+}
+
+std::vector<QPointF> PipCentres(int rank) {
+  std::vector<QPointF> pips;
+  for (int row = 0; row < 4; ++row) {
+    pips.emplace_back(ColLeft, RowTop + row * RowStep);
+    pips.emplace_back(ColRight, RowTop + row * RowStep);
+  }
+  if (rank == 9) {
+    pips.emplace_back(ColMid, Centre.y());
+  } else {
+    pips.emplace_back(ColMid, RowTop + RowStep / 2);
+    pips.emplace_back(ColMid, RowBottom - RowStep / 2);
+  }
+  return pips;
+}
+
+// Pips of the lower half stand on their heads, as on a printed card.
+void DrawPip(QPainter& p, int suit, QPointF centre, QSizeF size, bool inverted) {
+  p.save();
+  p.translate(centre);
+  if (inverted)
+    p.rotate(180);
+  p.fillPath(SuitPath(suit, QRectF(QPointF(-size.width() / 2, -size.height() / 2), size)),
+             SuitColor(suit));
+  p.restore();
+}
+
+void DrawIndex(QPainter& p, int suit, int rank) {
+  QFont font(QStringLiteral("DejaVu Serif"));
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(10);
+  font.setBold(true);
+  p.setFont(font);
+  const QString text = IndexText(rank);
+  const QFontMetricsF fm(font);
+  const double maxWidth = 10;
+  const double width = fm.horizontalAdvance(text);
+  const double squeeze = width > maxWidth ? maxWidth / width : 1.0;
+  p.save();
+  p.translate(6.5, 10.5);
+  p.scale(squeeze, 1.0);
+  p.setPen(SuitColor(suit));
+  p.drawText(QPointF(-width / 2, 0), text);
+  p.restore();
+  DrawPip(p, suit, QPointF(6.5, 16.5), QSizeF(7, 7.5), false);
+}
+
+}  // namespace
+
+void PaintFace(QPainter& p, int suit, int rank) {
+  const QPainterPath outline = CardOutline();
+  p.fillPath(outline, Ground);
+  p.setPen(QPen(Edge, 1));
+  p.drawPath(outline);
+
+  DrawIndex(p, suit, rank);
+  p.save();
+  p.translate(Centre);
+  p.rotate(180);
+  p.translate(-Centre);
+  DrawIndex(p, suit, rank);
+  p.restore();
+
+  if (rank == 14) {
+    DrawPip(p, suit, Centre, AcePip, false);
+  } else if (rank >= 11) {
+    PaintCourtFigure(p, suit, rank, QRectF(12.5, 7.5, 34, 65));
+  } else {
+    for (const QPointF& c : PipCentres(rank))
+      DrawPip(p, suit, c, Pip, c.y() > Centre.y());
+  }
+}
+
+}  // namespace drevik::art

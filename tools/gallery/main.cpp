@@ -1,0 +1,119 @@
+// Writes one PNG with every named bitmap at 1x and at 2x, for review:
+//   gallery OUTPUT.png
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+#include <algorithm>
+
+#include "bitmaps.h"
+
+namespace {
+
+constexpr int Margin = 12;
+constexpr int Gap = 10;
+constexpr int LabelHeight = 14;
+constexpr int SheetWidth = 1500;
+
+// Lays the pictures out left to right in rows, each with its name underneath.
+class Sheet {
+ public:
+  explicit Sheet(QPainter* p) : p_(p) {}
+
+  void Heading(const QString& text) {
+    NewRow();
+    p_->setPen(QColor(30, 30, 30));
+    QFont f = p_->font();
+    f.setBold(true);
+    f.setPixelSize(14);
+    p_->setFont(f);
+    p_->drawText(QPointF(Margin, y_ + 14), text);
+    y_ += 22;
+  }
+
+  void Place(const QString& name, qreal dpr) {
+    const QPixmap pixmap = drevik::LoadBitmap(name, dpr);
+    const QSize size = drevik::BitmapSize(name) * dpr;
+    if (x_ + size.width() > SheetWidth - Margin)
+      NewRow();
+    // Shown at its device size, so that the 2x picture appears twice as large.
+    p_->drawImage(QRect(QPoint(x_, y_), size), pixmap.toImage());
+    QFont f = p_->font();
+    f.setBold(false);
+    f.setPixelSize(10);
+    p_->setFont(f);
+    p_->setPen(QColor(60, 60, 60));
+    p_->drawText(QRect(x_, y_ + size.height() + 1, size.width() + Gap, LabelHeight),
+                 Qt::AlignLeft | Qt::AlignTop, name);
+    x_ += std::max(size.width(), 24) + Gap;
+    rowHeight_ = std::max(rowHeight_, size.height() + LabelHeight);
+  }
+
+  void NewRow() {
+    if (x_ > Margin)
+      y_ += rowHeight_ + Gap;
+    x_ = Margin;
+    rowHeight_ = 0;
+  }
+
+  int Bottom() const { return y_ + rowHeight_ + Margin; }
+
+ private:
+  QPainter* p_;
+  int x_ = Margin;
+  int y_ = Margin;
+  int rowHeight_ = 0;
+};
+
+void Draw(QPainter* p, const QStringList& names) {
+  Sheet sheet(p);
+  for (qreal dpr : {1.0, 2.0}) {
+    sheet.Heading(QStringLiteral("%1x").arg(dpr));
+    QString group;
+    for (const QString& name : names) {
+      const QString g = name.left(2) == QLatin1String("BK")         ? QStringLiteral("backs")
+                        : name.left(2) == QLatin1String("DT")       ? QStringLiteral("tiles")
+                        : drevik::BitmapSize(name) == QSize(59, 80) ? QStringLiteral("faces")
+                                                                    : QStringLiteral("other");
+      if (g != group && (g == QLatin1String("backs") || g == QLatin1String("tiles") ||
+                         g == QLatin1String("other")))
+        sheet.NewRow();
+      group = g;
+      sheet.Place(name, dpr);
+    }
+    sheet.NewRow();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    QTextStream(stderr) << "usage: gallery OUTPUT.png\n";
+    return 2;
+  }
+  const QStringList names = drevik::BitmapNames();
+  // Drawn on a tall sheet whose unused bottom is trimmed afterwards.
+  QImage measure(SheetWidth, 6000, QImage::Format_ARGB32_Premultiplied);
+  measure.fill(QColor(214, 214, 206));
+  {
+    QPainter p(&measure);
+    Draw(&p, names);
+  }
+  int height = measure.height();
+  const QRgb ground = QColor(214, 214, 206).rgb();
+  while (height > 1) {
+    const auto* line = reinterpret_cast<const QRgb*>(measure.constScanLine(height - 1));
+    if (std::any_of(line, line + SheetWidth, [ground](QRgb c) { return c != ground; }))
+      break;
+    --height;
+  }
+  const QImage sheet = measure.copy(0, 0, SheetWidth, height + Margin);
+  if (!sheet.save(QString::fromLocal8Bit(argv[1]))) {
+    QTextStream(stderr) << "cannot write " << argv[1] << "\n";
+    return 1;
+  }
+  return 0;
+}
