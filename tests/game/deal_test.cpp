@@ -1,0 +1,337 @@
+#include "deal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "driver_fixture.h"
+
+namespace drevik::test {
+namespace {
+
+// Rules without any refusal, so that every deal is played out.
+TRules NoRefusals(TRules rules = IntToRules(DefaultRules)) {
+  for (RuleBit bit : {RuleFourNines, RuleUnder14, RuleTwoNinesPricup, RulePricupUnder5})
+    rules.reset(bit);
+  return rules;
+}
+
+TEST(Shuffle, MixesAPermutationWith251RandomSwaps) {
+  Random a(7), b(7);
+  std::array<std::uint8_t, CardCount> deck{}, again{};
+  Shuffle(deck, a);
+  Shuffle(again, b);
+  EXPECT_EQ(deck, again);
+  std::set<int> seen(deck.begin(), deck.end());
+  EXPECT_EQ(seen.size(), 24u);
+  EXPECT_EQ(*seen.begin(), 1);
+  EXPECT_EQ(*seen.rbegin(), 24);
+  // Two draws a swap: both sources are now at the same point of their sequence.
+  Random c(7);
+  for (int i = 0; i < 2 * ShuffleSwaps; ++i)
+    c.Below(CardCount);
+  EXPECT_EQ(a.Below(1000000), c.Below(1000000));
+}
+
+TEST(NewGame, StartsOverAndOpensTheSettingsUnlessTheRuleSaysNot) {
+  DriverFixture f;
+  f.SetHands("9S", "9C", "9D", "9H");
+  f.game.Dealer = 2;
+  f.game.MyScore = {300, 1, 0};
+  f.game.TableScore.resize(3);
+  f.game.LeftPoints = 40;
+  f.game.Trump = Spades;
+  NewGame(f.game, f.table);
+  EXPECT_EQ(f.game.Dealer, 0);
+  EXPECT_TRUE(f.table.button(ButtonId::Button2).visible);
+  EXPECT_FALSE(f.table.button(ButtonId::Button3).visible);
+  EXPECT_FALSE(f.table.button(ButtonId::Button4).visible);
+  EXPECT_EQ(f.game.MyScore, TPlayerScore{});
+  EXPECT_TRUE(f.game.TableScore.empty());
+  EXPECT_EQ(f.game.LeftPoints, 0);
+  EXPECT_EQ(f.table.text(TextId::Label3), "0");
+  EXPECT_EQ(f.game.Trump, 0);
+  EXPECT_EQ(f.table.trump.suit, 0);
+  EXPECT_TRUE(f.game.GameOver);
+  EXPECT_EQ(f.game.GoldenRound, 1);
+  EXPECT_EQ(f.table.card(Num("9S")).left, -100);
+  EXPECT_TRUE(f.game.MyCards.empty() && f.game.PricupCards.empty());
+  EXPECT_EQ(f.table.text(TextId::StatusBar1), "Начали с начала.");
+  EXPECT_EQ(f.table.settingsShown, 1);
+
+  f.game.Rules.set(RuleNoSettingsAtNew);
+  NewGame(f.game, f.table);
+  EXPECT_EQ(f.table.text(TextId::StatusBar1),
+            "Начали с начала. В настройках можно поменять условия (F5)");
+  EXPECT_EQ(f.table.settingsShown, 1);
+}
+
+class WholeDeal : public ::testing::Test {
+ protected:
+  explicit WholeDeal(std::uint32_t seed = 1) : f(seed) {}
+  void StartGame(TRules rules) {
+    f.game.Rules = rules;
+    NewGame(f.game, f.table);
+    f.PlainHuman();
+  }
+  DriverFixture f;
+};
+
+TEST_F(WholeDeal, DealsSevenCardsEachAndThreeToThePrikup) {
+  StartGame(NoRefusals());
+  f.table.onPending = [this] {
+    EXPECT_EQ(f.game.PricupCards.size(), 3u);
+    for (const TKarta& k : f.game.PricupCards)
+      EXPECT_EQ(f.table.card(k.Num).state, CardFace);
+  };
+  IniTHotCard(f.session);
+  EXPECT_EQ(f.game.MyCards.size(), 7u);
+  EXPECT_EQ(f.game.LeftCards.size(), 7u);
+  EXPECT_EQ(f.game.RightCards.size(), 7u);
+  EXPECT_EQ(f.game.PricupCards.size(), 3u);
+  for (int i = 0; i < 7; ++i) {
+    const auto has = [&](const TKarts& hand, int pos) {
+      const int num = f.game.Deck[static_cast<std::size_t>(pos)];
+      return std::any_of(hand.begin(), hand.end(), [&](const TKarta& k) { return k.Num == num; });
+    };
+    EXPECT_TRUE(has(f.game.MyCards, i));
+    EXPECT_TRUE(has(f.game.LeftCards, 7 + i));
+    EXPECT_TRUE(has(f.game.RightCards, 14 + i));
+  }
+  for (const TKarta& k : f.game.MyCards)
+    EXPECT_TRUE(f.table.IsClickable(k.Num));
+  for (const TKarta& k : f.game.LeftCards)
+    EXPECT_FALSE(f.table.IsClickable(k.Num));
+  EXPECT_FALSE(f.game.GameOver);
+  EXPECT_EQ(f.game.Dealer, 1);
+}
+
+TEST_F(WholeDeal, PlaysEightTricksScoresAndShowsTheSheetBeforeTheStatusLine) {
+  StartGame(NoRefusals());
+  Button2Click(f.session);
+  EXPECT_EQ(f.game.TrickNo, 8);
+  EXPECT_TRUE(f.game.MyCards.empty() && f.game.LeftCards.empty() && f.game.RightCards.empty());
+  EXPECT_EQ(f.game.PricupCards.size(), 24u);
+  EXPECT_EQ(f.game.TableScore.size(), 1u);
+  EXPECT_EQ(f.table.scoreSheets, 1);
+  const auto sheet = std::find(f.table.log.begin(), f.table.log.end(), "sheet");
+  const auto status = std::find(f.table.log.begin(), f.table.log.end(),
+                                "text StatusBar1 Замесить - следующая сдача");
+  EXPECT_LT(sheet, status);
+  EXPECT_TRUE(f.table.button(ButtonId::Button2).visible);
+  EXPECT_EQ(f.game.Trump, 0);
+  EXPECT_EQ(f.table.trump.suit, 0);
+  // One wait for the pass, one for each of the human's cards, one for each "Дальше".
+  EXPECT_EQ(f.table.waits, 1 + 8 + 8);
+}
+
+TEST_F(WholeDeal, TheFirstThreeDealsAreOpenedByLeftRightHuman) {
+  StartGame(NoRefusals());
+  for (int expected : {1, 2, 0, 1}) {
+    Button2Click(f.session);
+    EXPECT_EQ(f.game.Dealer, expected);
+  }
+}
+
+TEST_F(WholeDeal, GoldenRoundDeclarersAreLeftRightHumanForOneTwenty) {
+  TRules rules = NoRefusals();
+  rules.set(RuleGoldenRound);
+  StartGame(rules);
+  const std::pair<int, TextId> golden[] = {
+      {LeftSeat, TextId::Label4}, {RightSeat, TextId::Label8}, {Human, TextId::Label1}};
+  for (const auto& [declarer, label] : golden) {
+    const std::size_t logBefore = f.table.log.size();
+    Button2Click(f.session);
+    EXPECT_EQ(f.game.Declarer, declarer);
+    const std::vector<std::string> deal(f.table.log.begin() + static_cast<long>(logBefore),
+                                        f.table.log.end());
+    const auto said = [&](const std::string& line) {
+      return std::find(deal.begin(), deal.end(), line) != deal.end();
+    };
+    EXPECT_TRUE(said("text " + FakeTable::Name(label) + " Мой золотой"));
+    EXPECT_TRUE(said("text " + FakeTable::Name(label) + " Играю 120"));
+    EXPECT_EQ(f.game.Bid, 120);
+    // Golden deals score double.
+    EXPECT_EQ(std::abs(f.game.Points(declarer)), 240);
+  }
+  for (const TorgRequest& r : f.table.torgRequests)
+    EXPECT_NE(r.Mode, 0) << "no bidding in a golden round";
+  for (const TorgRequest& r : f.table.torgRequests)
+    EXPECT_NE(r.Mode, 1) << "no declaration in a golden round";
+  EXPECT_EQ(f.game.GoldenRound, 0);
+  // The fourth deal is bid for again; the human speaks in every auction.
+  Button2Click(f.session);
+  EXPECT_TRUE(std::any_of(f.table.torgRequests.begin(), f.table.torgRequests.end(),
+                          [](const TorgRequest& r) { return r.Mode == 0; }));
+}
+
+TEST_F(WholeDeal, WithoutTheGoldenRuleTheCounterStillRunsOut) {
+  StartGame(NoRefusals());
+  for (int expected : {2, 3, 0, 0}) {
+    Button2Click(f.session);
+    EXPECT_EQ(f.game.GoldenRound, expected);
+  }
+}
+
+TEST_F(WholeDeal, ARefusedDealKeepsTheOpenerAndScoresNothing) {
+  const std::uint32_t seed =
+      DriverFixture::SeedWhere([](const Game& g) { return SumPoints(g.MyCards, 0) < 14; });
+  DriverFixture d(seed);
+  d.game.Rules = IntToRules(DefaultRules);
+  NewGame(d.game, d.table);
+  d.table.onTorg = [](const TorgRequest& r) {
+    EXPECT_EQ(r.Mode, 4);
+    return TorgAnswer{true, 0};
+  };
+  Button2Click(d.session);
+  EXPECT_EQ(d.game.Dealer, 0);
+  EXPECT_TRUE(d.game.MyCards.empty() && d.game.PricupCards.empty());
+  EXPECT_TRUE(d.table.button(ButtonId::Button2).visible);
+  EXPECT_TRUE(d.game.TableScore.empty());
+  EXPECT_EQ(d.game.GoldenRound, 1);
+  EXPECT_EQ(d.table.scoreSheets, 0);
+  for (int num = 1; num <= 24; ++num)
+    EXPECT_EQ(d.table.card(num).left, -100);
+  // The redeal is opened by the same seat.
+  d.PlainHuman();
+  d.game.Rules = NoRefusals();
+  Button2Click(d.session);
+  EXPECT_EQ(d.game.Dealer, 1);
+}
+
+TEST_F(WholeDeal, NewGameWhileTheHumanIsToPlayEndsTheDealAtOnce) {
+  StartGame(NoRefusals());
+  std::size_t logAtNewGame = 0;
+  f.table.onWait = [&] {
+    if (f.game.TrickNo >= 1 && f.game.PassCount == 0) {
+      NewGame(f.game, f.table);
+      logAtNewGame = f.table.log.size();
+      return;
+    }
+    f.PlainHumanAct();
+  };
+  Button2Click(f.session);
+  ASSERT_NE(logAtNewGame, 0u);
+  EXPECT_EQ(f.table.log.size(), logAtNewGame) << f.table.log.back();
+  EXPECT_TRUE(f.game.MyCards.empty() && f.game.LeftCards.empty() && f.game.RightCards.empty());
+  EXPECT_TRUE(f.game.DeskCards.empty());
+  EXPECT_TRUE(f.table.button(ButtonId::Button2).visible);
+  EXPECT_TRUE(f.game.GameOver);
+  f.PlainHuman();
+  Button2Click(f.session);
+  EXPECT_EQ(f.game.Dealer, 1);
+}
+
+// Closing the window: the flags are set and the card controls are gone.
+void CloseWindow(DriverFixture& f) {
+  f.game.UserDone = f.game.Quitting = f.game.GameOver = true;
+  for (auto& c : f.table.cards)
+    c.exists = false;
+}
+
+struct ClosePoint {
+  const char* what;
+  std::function<bool(const Game&)> when;  // close at the first wait where this holds
+};
+
+class CloseDuringDeal : public WholeDeal, public ::testing::WithParamInterface<ClosePoint> {};
+
+TEST_P(CloseDuringDeal, TheDriverReturnsTouchingNothing) {
+  TRules rules = NoRefusals();
+  rules.set(RuleGoldenRound);
+  StartGame(rules);
+  f.game.GoldenRound = 3;  // the human declares and passes
+  std::size_t logAtClose = 0;
+  f.table.onWait = [&] {
+    if (logAtClose == 0 && GetParam().when(f.game)) {
+      CloseWindow(f);
+      logAtClose = f.table.log.size();
+      return;
+    }
+    f.PlainHumanAct();
+  };
+  Button2Click(f.session);
+  ASSERT_NE(logAtClose, 0u);
+  EXPECT_EQ(f.table.log.size(), logAtClose) << f.table.log.back();
+  EXPECT_EQ(f.game.GoldenRound, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, CloseDuringDeal,
+    ::testing::Values(ClosePoint{"during the pass",
+                                 [](const Game& g) { return g.TrickNo == 0 && g.PassCount == 1; }},
+                      ClosePoint{"while the human is to play",
+                                 [](const Game& g) { return g.TrickNo == 3 && g.PassCount == 0; }},
+                      ClosePoint{"while the trick awaits Дальше", [](const Game& g) {
+                                   return g.TrickNo == 8 && g.PassCount == 2;
+                                 }}));
+
+TEST_F(WholeDeal, TheTablePictureActsAsNextOnlyOnceTheTrickIsComplete) {
+  StartGame(NoRefusals());
+  int ignored = 0;
+  f.table.onWait = [&] {
+    if (f.game.TrickNo >= 1 && f.game.PassCount == 0) {
+      Button4Click(f.game, f.table);  // a click on the table while a card is awaited
+      if (!f.game.UserDone)
+        ++ignored;
+    }
+    f.PlainHumanAct();
+  };
+  Button2Click(f.session);
+  EXPECT_EQ(ignored, 8);
+  EXPECT_EQ(f.game.TableScore.size(), 1u);
+}
+
+TEST_F(WholeDeal, TheEndOfAGameOpensTheClubAndOkStartsANewGame) {
+  StartGame(NoRefusals());
+  f.table.onClub = [this] {
+    EXPECT_EQ(f.game.ClubMode, 2);
+    EXPECT_EQ(f.game.Player.Games, 1);
+    return true;
+  };
+  int deals = 0;
+  while (f.table.clubShown == 0 && deals < 500) {
+    Button2Click(f.session);
+    ++deals;
+  }
+  ASSERT_EQ(f.table.clubShown, 1);
+  // NewGame ran: a fresh score sheet, the deal button, the settings dialog.
+  EXPECT_TRUE(f.game.TableScore.empty());
+  EXPECT_EQ(f.game.GoldenRound, 1);
+  EXPECT_TRUE(f.game.GameOver);
+  EXPECT_EQ(f.table.settingsShown, 2);
+  EXPECT_EQ(f.table.quits, 0);
+  EXPECT_EQ(f.table.scoreSheets, deals);
+}
+
+TEST_F(WholeDeal, TheEndOfAGameClosedOtherwiseEndsTheProgram) {
+  StartGame(NoRefusals());
+  f.game.LeftScore = {880, 0, 1};
+  f.table.onClub = [] { return false; };
+  int deals = 0;
+  while (f.table.clubShown == 0 && deals < 500) {
+    Button2Click(f.session);
+    ++deals;
+  }
+  ASSERT_EQ(f.table.clubShown, 1);
+  EXPECT_EQ(f.table.quits, 1);
+  EXPECT_TRUE(f.game.GameOver);
+  EXPECT_FALSE(f.game.TableScore.empty());
+}
+
+TEST(CardClicked, EachCardRunsTheHandlerTheGameGaveIt) {
+  DriverFixture f;
+  f.game.PassCount = 2;
+  f.game.CardClick[5] = CardHandler::Button4Click;
+  CardClicked(f.session, 6);
+  EXPECT_FALSE(f.game.UserDone);
+  CardClicked(f.session, 0);
+  CardClicked(f.session, 25);
+  CardClicked(f.session, 5);
+  EXPECT_TRUE(f.game.UserDone);
+}
+
+}  // namespace
+}  // namespace drevik::test
