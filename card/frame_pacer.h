@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+
+namespace drevik {
+
+// Spaces the frames of card movements about a display refresh apart, so that
+// a card is seen to travel and the step length sets its speed. It sleeps and
+// never processes events. Tests switch it off to run movements at full speed.
+class FramePacer {
+ public:
+  static constexpr std::chrono::microseconds Interval{16667};
+
+  // Waits until a refresh interval has passed since the previous frame began.
+  static void WaitForFrame();
+  static void SetEnabled(bool on);
+  static bool Enabled();
+};
+
+}  // namespace drevik

@@ -1,0 +1,177 @@
+#include "card_motion.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace drevik {
+namespace {
+
+const QRect Card(int x, int y) {
+  return QRect(x, y, 59, 80);
+}
+
+std::vector<QRect> Bounds(const CardMotion& m) {
+  std::vector<QRect> out;
+  for (const CardFrame& f : m)
+    out.push_back(f.bounds);
+  return out;
+}
+
+TEST(Nearest, HalvesGoToTheEvenNeighbour) {
+  struct Case {
+    double v;
+    int expected;
+  };
+  const Case cases[] = {{2.5, 2}, {3.5, 4},     {-2.5, -2},      {-3.5, -4},      {0.5, 0},
+                        {1.5, 2}, {2.4, 2},     {2.6, 3},        {-2.6, -3},      {-0.4, 0},
+                        {7.0, 7}, {142.0, 142}, {-24 / 7.0, -3}, {140 / 7.0, 20}, {58.3, 58}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Nearest(c.v), c.expected) << c.v;
+}
+
+TEST(PlanMoveTo, WorkedExampleStepsThenMakesUpTheRoundingInTheLastJump) {
+  const CardMotion m = PlanMoveTo(Card(10, 230), 34, 90, 20, false);
+  ASSERT_EQ(m.size(), 8u);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(m[i].bounds, Card(10 + 3 * (i + 1), 230 - 20 * (i + 1))) << i;
+    EXPECT_TRUE(m[i].show);
+    EXPECT_TRUE(m[i].sleep);
+    EXPECT_FALSE(m[i].stretch);
+    EXPECT_EQ(m[i].turn, CardTurn::None);
+  }
+  EXPECT_EQ(m[6].bounds, Card(31, 90));
+  EXPECT_EQ(m[7].bounds, Card(34, 90));
+  EXPECT_TRUE(m[7].show);
+  EXPECT_FALSE(m[7].sleep);
+}
+
+TEST(PlanMoveTo, StepCountRoundsHalvesToEven) {
+  struct Case {
+    int distance;
+    int step;
+    size_t steps;
+  };
+  // 25/10 = 2.5 -> 2 and 35/10 = 3.5 -> 4; a step longer than the way gives
+  // at most one step before the final jump.
+  const Case cases[] = {{25, 10, 2}, {35, 10, 4}, {0, 20, 0},  {5, 20, 0},
+                        {10, 20, 0}, {11, 20, 1}, {30, 20, 2}, {690, 20, 34}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.distance);
+    const CardMotion m = PlanMoveTo(Card(100, 100), 100 + c.distance, 100, c.step, false);
+    ASSERT_EQ(m.size(), c.steps + 1);
+    EXPECT_EQ(m.back().bounds, Card(100 + c.distance, 100));
+  }
+}
+
+TEST(PlanMoveTo, ToItsOwnPlaceIsOneUpdateWhereItStands) {
+  const CardMotion m = PlanMoveTo(Card(40, 50), 40, 50, 20, false);
+  EXPECT_EQ(Bounds(m), std::vector<QRect>{Card(40, 50)});
+  EXPECT_TRUE(m[0].show);
+}
+
+TEST(PlanMoveTo, FlipTurnsTheCardBeforeTheFirstFrame) {
+  const CardMotion moving = PlanMoveTo(Card(0, 0), 100, 0, 20, true);
+  EXPECT_EQ(moving.front().turn, CardTurn::Flip);
+  for (size_t i = 1; i < moving.size(); ++i)
+    EXPECT_EQ(moving[i].turn, CardTurn::None);
+  const CardMotion standing = PlanMoveTo(Card(0, 0), 0, 0, 20, true);
+  ASSERT_EQ(standing.size(), 1u);
+  EXPECT_EQ(standing[0].turn, CardTurn::Flip);
+}
+
+TEST(PlanMoveTo, AStepBelowOneGoesStraightToTheTarget) {
+  for (int step : {0, -5}) {
+    const CardMotion m = PlanMoveTo(Card(0, 0), 300, 200, step, false);
+    EXPECT_EQ(Bounds(m), std::vector<QRect>{Card(300, 200)});
+  }
+}
+
+TEST(PlanMoveTo, FarTargetsDoNotOverflow) {
+  const CardMotion m = PlanMoveTo(Card(0, 0), 60000, 60000, 5000, false);
+  EXPECT_EQ(m.size(), 18u);  // 84853 / 5000 = 16.97 -> 17 steps and the jump
+  EXPECT_EQ(m.back().bounds, Card(60000, 60000));
+}
+
+TEST(PlanFlipTo, WorkedExampleNarrowsTurnsAndWidens) {
+  const CardMotion m = PlanFlipTo(Card(100, 200), 160, 100, 20);
+  const std::vector<QRect> expected = {
+      {110, 183, 40, 80}, {120, 166, 21, 80}, {130, 149, 2, 80}, {130, 149, 1, 80},
+      {140, 132, 20, 80}, {150, 115, 39, 80}, {160, 98, 58, 80}, {160, 100, 59, 80},
+  };
+  EXPECT_EQ(Bounds(m), expected);
+  for (size_t i = 0; i < m.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(m[i].turn, i == 3 ? CardTurn::Flip : CardTurn::None);
+    EXPECT_EQ(m[i].stretch, i < 7);
+    EXPECT_TRUE(m[i].show);
+    EXPECT_EQ(m[i].sleep, i != 3 && i != 7);
+  }
+}
+
+TEST(PlanFlipTo, ShortWayTurnsOverWithoutNarrowing) {
+  // half 29 / 20 -> 1; half 15 / 20 -> 1; no way at all -> 0.
+  for (int distance : {58, 30, 0}) {
+    SCOPED_TRACE(distance);
+    const CardMotion m = PlanFlipTo(Card(10, 10), 10 + distance, 10, 20);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].bounds, Card(10 + distance, 10));
+    EXPECT_EQ(m[0].turn, CardTurn::Flip);
+    EXPECT_FALSE(m[0].stretch);
+  }
+}
+
+TEST(PlanFlipTo, MoreStepsThanPixelsKeepsTheWidthAndThenOnePixel) {
+  // half = 62 steps of 1 pixel: 59 div 62 = 0.
+  const CardMotion m = PlanFlipTo(Card(0, 0), 124, 0, 1);
+  ASSERT_EQ(m.size(), 62u * 2 + 2);
+  for (int i = 0; i < 62; ++i)
+    EXPECT_EQ(m[i].bounds.width(), 59) << i;
+  for (int i = 62; i < 62 * 2 + 1; ++i)
+    EXPECT_EQ(m[i].bounds.width(), 1) << i;
+  EXPECT_EQ(m.back().bounds, Card(124, 0));
+}
+
+TEST(PlanFlipOver, HorizontalNarrowsTwoPixelsASideAndComesBack) {
+  const QRect from = Card(200, 100);
+  const CardMotion m = PlanFlipOver(from, true);
+  ASSERT_EQ(m.size(), 21u);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(m[i].bounds, QRect(202 + 2 * i, 100, 55 - 4 * i, 80)) << i;
+    EXPECT_EQ(m[10 + i].bounds, QRect(218 - 2 * i, 100, 23 + 4 * i, 80)) << i;
+    EXPECT_TRUE(m[i].stretch);
+  }
+  EXPECT_EQ(m[9].bounds.width(), 19);
+  EXPECT_EQ(m[10].turn, CardTurn::Over);
+  EXPECT_EQ(m[19].bounds, from);
+  EXPECT_EQ(m[20].bounds, from);
+  EXPECT_FALSE(m[20].show);
+  EXPECT_FALSE(m[20].stretch);
+}
+
+TEST(PlanFlipOver, VerticalShrinksEightPixelsAFrame) {
+  const CardMotion m = PlanFlipOver(Card(0, 0), false);
+  ASSERT_EQ(m.size(), 21u);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(m[i].bounds, QRect(0, 4 * (i + 1), 59, 72 - 8 * i)) << i;
+  EXPECT_EQ(m[9].bounds.height(), 0);
+  EXPECT_EQ(m[10].turn, CardTurn::Over);
+  EXPECT_EQ(m[19].bounds, Card(0, 0));
+}
+
+TEST(TurnedState, MovementsAndTurningInPlaceDifferOnlyOffTheTwoStates) {
+  struct Case {
+    std::uint8_t state;
+    std::uint8_t flip;
+    std::uint8_t over;
+  };
+  const Case cases[] = {{0, 1, 1}, {1, 0, 0}, {2, 0, 1}, {255, 0, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TurnedState(CardTurn::Flip, c.state), c.flip) << int(c.state);
+    EXPECT_EQ(TurnedState(CardTurn::Over, c.state), c.over) << int(c.state);
+    EXPECT_EQ(TurnedState(CardTurn::None, c.state), c.state) << int(c.state);
+  }
+}
+
+}  // namespace
+}  // namespace drevik
