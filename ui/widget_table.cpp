@@ -1,0 +1,249 @@
+#include "widget_table.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <algorithm>
+
+#include "bitmaps.h"
+#include "hot_card.h"
+#include "main_window.h"
+
+namespace drevik {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* Label(const TForm1& form, TextId id) {
+  switch (id) {
+    case TextId::Label1:
+      return form.Label1;
+    case TextId::Label2:
+      return form.Label2;
+    case TextId::Label21:
+      return form.Label21;
+    case TextId::Label3:
+      return form.Label3;
+    case TextId::Label4:
+      return form.Label4;
+    case TextId::Label5:
+      return form.Label5;
+    case TextId::Label6:
+      return form.Label6;
+    case TextId::Label8:
+      return form.Label8;
+    case TextId::StatusBar1:
+      return form.StatusBar1;
+  }
+  return form.StatusBar1;
+}
+
+// The seat labels size themselves to their text, one line high even when empty.
+bool SizesToText(TextId id) {
+  return id == TextId::Label1 || id == TextId::Label4 || id == TextId::Label8;
+}
+
+QPushButton* Button(const TForm1& form, ButtonId id) {
+  switch (id) {
+    case ButtonId::Button2:
+      return form.Button2;
+    case ButtonId::Button3:
+      return form.Button3;
+    case ButtonId::Button4:
+      return form.Button4;
+  }
+  return form.Button2;
+}
+
+const char* const SuitPictures[] = {"S", "C", "D", "H"};
+
+}  // namespace
+
+bool WidgetTable::CardExists(int num) const {
+  return form_.Card(num) != nullptr;
+}
+
+void WidgetTable::BringToFront(int num) {
+  if (THotCard* card = form_.Card(num)) {
+    card->raise();
+    form_.RaisePanels();
+  }
+}
+
+void WidgetTable::SetClickable(int num, bool clickable) {
+  if (THotCard* card = form_.Card(num)) {
+    card->setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  }
+}
+
+bool WidgetTable::IsClickable(int num) const {
+  const THotCard* card = form_.Card(num);
+  return card != nullptr && card->cursor().shape() == Qt::PointingHandCursor;
+}
+
+void WidgetTable::SetHotMouse(int num, bool on) {
+  if (THotCard* card = form_.Card(num)) {
+    card->SetHotMouse(on);
+  }
+}
+
+void WidgetTable::SetCardState(int num, int state) {
+  if (THotCard* card = form_.Card(num)) {
+    card->SetCardState(static_cast<std::uint8_t>(state));
+  }
+}
+
+int WidgetTable::CardState(int num) const {
+  const THotCard* card = form_.Card(num);
+  return card != nullptr ? card->CardState() : CardBack;
+}
+
+void WidgetTable::SetCardPos(int num, int left, int top) {
+  if (THotCard* card = form_.Card(num)) {
+    card->move(left, top);
+  }
+}
+
+int WidgetTable::CardLeft(int num) const {
+  const THotCard* card = form_.Card(num);
+  return card != nullptr ? card->x() : 0;
+}
+
+int WidgetTable::CardTop(int num) const {
+  const THotCard* card = form_.Card(num);
+  return card != nullptr ? card->y() : 0;
+}
+
+void WidgetTable::MoveTo(int num, int left, int top, int step, bool flip) {
+  if (THotCard* card = form_.Card(num)) {
+    card->MoveTo(left, top, 0, step, flip);
+  }
+}
+
+void WidgetTable::FlipTo(int num, int left, int top, int step) {
+  if (THotCard* card = form_.Card(num)) {
+    card->FlipTo(left, top, 0, step);
+  }
+}
+
+int WidgetTable::TableWidth() const {
+  return form_.Panel3->width();
+}
+
+int WidgetTable::TableHeight() const {
+  return form_.Panel3->height();
+}
+
+void WidgetTable::PlaceDeskFrame(int left, int top, int width, int height) {
+  form_.Bevel1->setGeometry(left, top, width, height);
+}
+
+void WidgetTable::PlaceScorePanel(int left, int top) {
+  form_.Panel2->move(left, top);
+}
+
+void WidgetTable::RetileBackground(int deskTop) {
+  form_.RetileBackground(deskTop);
+}
+
+void WidgetTable::ShowTrump(int suit, int left, int top) {
+  if (suit < 1 || suit > 4) {
+    form_.Image1->clear();
+    form_.Panel4->hide();
+    return;
+  }
+  form_.Image1->setPixmap(
+      LoadBitmap(QString::fromLatin1(SuitPictures[suit - 1]), form_.devicePixelRatioF()));
+  form_.Panel4->move(left, top);
+  form_.Panel4->show();
+  form_.Panel4->raise();
+}
+
+void WidgetTable::SetText(TextId id, std::string_view text) {
+  QLabel* label = Label(form_, id);
+  label->setText(Text(text));
+  if (SizesToText(id)) {
+    const QFontMetrics metrics(label->font());
+    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+  }
+}
+
+void WidgetTable::ShowText(TextId id, bool visible) {
+  Label(form_, id)->setVisible(visible);
+}
+
+void WidgetTable::PlaceText(TextId id, int left, int top) {
+  Label(form_, id)->move(left, top);
+}
+
+int WidgetTable::TextHeight(TextId id) const {
+  QLabel* label = Label(form_, id);
+  return SizesToText(id) ? QFontMetrics(label->font()).height() : label->height();
+}
+
+void WidgetTable::ShowButton(ButtonId id, bool visible) {
+  Button(form_, id)->setVisible(visible);
+}
+
+void WidgetTable::EnableButton(ButtonId id, bool enabled) {
+  Button(form_, id)->setEnabled(enabled);
+}
+
+void WidgetTable::SetButtonCaption(ButtonId id, std::string_view caption) {
+  Button(form_, id)->setText(Text(caption));
+}
+
+void WidgetTable::ShowMessage(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Drevik"), Text(text), QMessageBox::Ok,
+                  &form_);
+  box.exec();
+}
+
+TorgAnswer WidgetTable::ShowTorg(const TorgRequest& request) {
+  return dialogs_.Torg ? dialogs_.Torg(request) : TorgAnswer{};
+}
+
+void WidgetTable::ShowScoreSheet() {
+  if (dialogs_.ScoreSheet) {
+    dialogs_.ScoreSheet();
+  }
+}
+
+bool WidgetTable::ShowClub() {
+  return dialogs_.Club && dialogs_.Club();
+}
+
+void WidgetTable::ShowSettings() {
+  if (dialogs_.Settings) {
+    dialogs_.Settings();
+  }
+}
+
+void WidgetTable::WaitUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    // Handles what is queued, or sleeps until something is.
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+}
+
+void WidgetTable::HandlePending() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void WidgetTable::Sleep(int milliseconds) {
+  // What was drawn before the pause is on the screen during it.
+  form_.repaint();
+  QThread::msleep(static_cast<unsigned long>(std::max(milliseconds, 0)));
+}
+
+void WidgetTable::Quit() {
+  QCoreApplication::quit();
+}
+
+}  // namespace drevik

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+
+#include "table.h"
+
+namespace drevik {
+
+class TForm1;
+
+// The modal windows the deal opens, wired by the program once they exist.
+struct TableDialogs {
+  std::function<TorgAnswer(const TorgRequest&)> Torg;
+  std::function<void()> ScoreSheet;
+  std::function<bool()> Club;  // true when closed with OK
+  std::function<void()> Settings;
+};
+
+// The table the game core talks to, realised on the main window's widgets.
+class WidgetTable : public Table {
+ public:
+  explicit WidgetTable(TForm1& form) : form_(form) {}
+
+  void SetDialogs(TableDialogs dialogs) { dialogs_ = std::move(dialogs); }
+
+  bool CardExists(int num) const override;
+  void BringToFront(int num) override;
+  void SetClickable(int num, bool clickable) override;
+  bool IsClickable(int num) const override;
+  void SetHotMouse(int num, bool on) override;
+  void SetCardState(int num, int state) override;
+  int CardState(int num) const override;
+  void SetCardPos(int num, int left, int top) override;
+  int CardLeft(int num) const override;
+  int CardTop(int num) const override;
+  void MoveTo(int num, int left, int top, int step, bool flip) override;
+  void FlipTo(int num, int left, int top, int step) override;
+
+  int TableWidth() const override;
+  int TableHeight() const override;
+  void PlaceDeskFrame(int left, int top, int width, int height) override;
+  void PlaceScorePanel(int left, int top) override;
+  void RetileBackground(int deskTop) override;
+  void ShowTrump(int suit, int left, int top) override;
+
+  void SetText(TextId id, std::string_view text) override;
+  void ShowText(TextId id, bool visible) override;
+  void PlaceText(TextId id, int left, int top) override;
+  int TextHeight(TextId id) const override;
+
+  void ShowButton(ButtonId id, bool visible) override;
+  void EnableButton(ButtonId id, bool enabled) override;
+  void SetButtonCaption(ButtonId id, std::string_view caption) override;
+
+  void ShowMessage(const std::string& text) override;
+  TorgAnswer ShowTorg(const TorgRequest& request) override;
+  void ShowScoreSheet() override;
+  bool ShowClub() override;
+  void ShowSettings() override;
+
+  void WaitUntil(const std::function<bool()>& done) override;
+  void HandlePending() override;
+  void Sleep(int milliseconds) override;
+  void Quit() override;
+
+ private:
+  TForm1& form_;
+  TableDialogs dialogs_;
+};
+
+}  // namespace drevik
