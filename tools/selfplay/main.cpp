@@ -1,0 +1,160 @@
+// drevik-selfplay: whole games headless on the real game core, the human's
+// seat played by chance. Prints one line of totals; can write a transcript.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "deal.h"
+#include "headless_table.h"
+#include "random_human.h"
+#include "recorder.h"
+
+namespace {
+
+using namespace drevik;
+using namespace drevik::selfplay;
+
+struct Options {
+  long games = 1;
+  std::uint32_t seed = 1;
+  int rules = DefaultRules;
+  std::string transcript;
+  long maxDeals = 10000;
+};
+
+constexpr const char* Usage =
+    "usage: drevik-selfplay [--games N] [--seed S] [--rules R] [--transcript FILE] "
+    "[--max-deals M]\n";
+
+long Number(const std::string& option, const char* text, long low, long high) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || value < low || value > high)
+    throw std::invalid_argument(option + " wants a number from " + std::to_string(low) + " to " +
+                                std::to_string(high));
+  return value;
+}
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc)
+      throw std::invalid_argument(option == "--help" ? "" : option + " wants a value");
+    const char* value = argv[++i];
+    if (option == "--games")
+      o.games = Number(option, value, 0, 100000000);
+    else if (option == "--seed")
+      o.seed = static_cast<std::uint32_t>(Number(option, value, 0, 4294967295L));
+    else if (option == "--rules")
+      o.rules = static_cast<int>(Number(option, value, 0, 65535));
+    else if (option == "--transcript")
+      o.transcript = value;
+    else if (option == "--max-deals")
+      o.maxDeals = Number(option, value, 1, 100000000);
+    else
+      throw std::invalid_argument("unknown option " + option);
+  }
+  return o;
+}
+
+// The human's seat draws from its own source, so the deals do not depend on it.
+constexpr std::uint32_t HumanSeedSalt = 0x9E3779B9u;
+
+struct Totals {
+  long games = 0, deals = 0, thrown = 0, unfinished = 0;
+};
+
+// One headless table with everything that plays on it.
+struct Headless {
+  Headless(const Options& o, bool transcript)
+      : random(o.seed),
+        humanRandom(o.seed ^ HumanSeedSalt),
+        recorder(game, transcript),
+        table(human, recorder),
+        session{game, table, random, &recorder},
+        human(session, humanRandom) {
+    game.Rules = IntToRules(o.rules);
+    game.ASpeed = 10;
+  }
+  Game game;
+  Random random;
+  Random humanRandom;
+  Recorder recorder;
+  HeadlessTable table;
+  Session session;
+  RandomHuman human;
+};
+
+Totals Play(const Options& o, std::ostream* out) {
+  Headless h(o, out != nullptr);
+  Totals t;
+  NewGame(h.game, h.table);
+  for (long gameNo = 1; gameNo <= o.games; ++gameNo) {
+    bool ended = false;
+    for (long dealNo = 1; !ended && dealNo <= o.maxDeals; ++dealNo) {
+      h.recorder.StartDeal(static_cast<int>(gameNo), static_cast<int>(dealNo));
+      Button2Click(h.session);
+      ++t.deals;
+      if (h.recorder.thrownIn())
+        ++t.thrown;
+      ended = h.recorder.gameEnded();
+      if (out)
+        *out << h.recorder.FinishDeal();
+    }
+    ++t.games;
+    if (!ended) {
+      ++t.unfinished;
+      std::cerr << "game " << gameNo << " did not end within " << o.maxDeals << " deals\n";
+      NewGame(h.game, h.table);
+    }
+  }
+  return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  try {
+    o = Parse(argc, argv);
+  } catch (const std::invalid_argument& e) {
+    if (*e.what())
+      std::cerr << "drevik-selfplay: " << e.what() << '\n';
+    std::cerr << Usage;
+    return 2;
+  }
+  std::ofstream file;
+  if (!o.transcript.empty()) {
+    file.open(o.transcript, std::ios::binary | std::ios::trunc);
+    if (!file) {
+      std::cerr << "drevik-selfplay: cannot write " << o.transcript << '\n';
+      return 2;
+    }
+  }
+  const std::clock_t start = std::clock();
+  Totals t;
+  try {
+    t = Play(o, file.is_open() ? &file : nullptr);
+  } catch (const std::exception& e) {
+    std::cerr << "drevik-selfplay: " << e.what() << '\n';
+    return 1;
+  }
+  // Processor time, so that a busy machine does not make the core look slow.
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  if (file.is_open()) {
+    file.close();
+    if (!file) {
+      std::cerr << "drevik-selfplay: writing " << o.transcript << " failed\n";
+      return 1;
+    }
+  }
+  std::printf("games %ld, deals %ld, thrown in %ld, seconds %.3f, deals per second %.0f\n", t.games,
+              t.deals, t.thrown, seconds, seconds > 0 ? t.deals / seconds : 0.0);
+  return t.unfinished == 0 ? 0 : 1;
+}

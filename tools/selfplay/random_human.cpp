@@ -1,0 +1,95 @@
+#include "random_human.h"
+
+#include <array>
+
+#include "deal.h"
+#include "prikup.h"
+#include "trick.h"
+
+namespace drevik::selfplay {
+
+namespace {
+
+constexpr std::uint8_t BidMode = 0, ContractMode = 1, HvalMode = 13;
+constexpr int BackOneIn = 6;     // "Взад" pressed now and then during the pass
+constexpr int IllegalOneIn = 4;  // an illegal card offered first now and then
+
+// A few card numbers to choose from, without touching the heap.
+struct Cards {
+  std::array<int, CardCount> nums{};
+  int size = 0;
+  void Add(int num) { nums[static_cast<std::size_t>(size++)] = num; }
+  int Pick(Random& random) const { return nums[static_cast<std::size_t>(random.Below(size))]; }
+};
+
+bool IsQuestion(std::uint8_t mode) {
+  return mode == 4 || mode == 5 || mode == 6 || mode == 14 || mode == HvalMode;
+}
+
+}  // namespace
+
+TorgAnswer RandomHuman::Answer(const TorgRequest& r) {
+  TorgAnswer a;
+  a.Position = r.TrackMin;
+  if (r.Mode == BidMode || r.Mode == ContractMode) {
+    a.Ok = r.OkEnabled && (!r.CancelEnabled || Chance(2));
+    if (a.Ok && r.TrackVisible)
+      a.Position = Between(r.TrackMin, r.TrackMax);
+    return a;
+  }
+  a.Ok = IsQuestion(r.Mode) ? Chance(2) : true;
+  return a;
+}
+
+void RandomHuman::Act() {
+  Game& g = s_.game;
+  const bool passing = g.TrickNo == 0;
+  if (g.PassCount >= 2) {
+    if (passing && g.Declarer == Human && Chance(BackOneIn))
+      Button3Click(s_);
+    else
+      Button4Click(g, s_.table);
+    return;
+  }
+  if (passing)
+    Pass();
+  else
+    PlayCard();
+}
+
+void RandomHuman::Pass() {
+  Game& g = s_.game;
+  if (g.PassCount == 1 && Chance(BackOneIn)) {
+    Button3Click(s_);
+    return;
+  }
+  Cards cards;
+  for (const TKarta& k : g.MyCards) {
+    if (g.CardClick[k.Num] == CardHandler::Card2Click)
+      cards.Add(k.Num);
+  }
+  if (cards.size == 0)
+    throw std::runtime_error("the human is to pass without a card to pass");
+  CardClicked(s_, cards.Pick(random_));
+}
+
+void RandomHuman::PlayCard() {
+  Game& g = s_.game;
+  Cards legal, illegal;
+  for (const TKarta& k : g.MyCards)
+    (IsLegalCard(g.MyCards, k, g.DeskCards, g.Trump) ? legal : illegal).Add(k.Num);
+  if (legal.size == 0)
+    throw std::runtime_error("the human is to play without a legal card");
+  if (illegal.size != 0 && Chance(IllegalOneIn)) {
+    ++illegalTries;
+    const std::size_t hand = g.MyCards.size();
+    const std::size_t desk = g.DeskCards.size();
+    CardClicked(s_, illegal.Pick(random_));
+    if (g.UserDone || g.MyCards.size() != hand || g.DeskCards.size() != desk)
+      throw std::runtime_error("an illegal card was accepted");
+    return;
+  }
+  CardClicked(s_, legal.Pick(random_));
+}
+
+}  // namespace drevik::selfplay
