@@ -1,0 +1,117 @@
+// Renders every dialog to PNG files, to look at them: dialog_shots DIR
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QSlider>
+#include <cstdio>
+#include <cstring>
+
+#include "about_box.h"
+#include "appearance.h"
+#include "colour_choice.h"
+#include "score_sheet.h"
+#include "settings_dialog.h"
+#include "tcolor.h"
+#include "torg_dialog.h"
+
+namespace {
+
+using namespace drevik;
+
+struct QuietTable : Appearance {
+  QColor MessageColor() const override { return QColor(0, 0, 255); }
+  void SetMessageColor(const QColor&) override {}
+  void SetBgAll(int) override {}
+  void SetHotMouseOfClickable(bool) override {}
+  void SetHotAll(const QColor&) override {}
+};
+
+bool Save(QWidget& window, const QDir& dir, const QString& name) {
+  window.show();
+  QApplication::processEvents();
+  const QString path = dir.filePath(name + QStringLiteral(".png"));
+  const bool ok = window.grab().save(path);
+  std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+  window.hide();
+  return ok;
+}
+
+void SampleGame(Game& game) {
+  const char name[] = "\xC2\xE0\xF1\xFF";  // "Вася" in code page 1251
+  game.Player.Name.Length = 4;
+  std::memcpy(game.Player.Name.Chars.data(), name, 4);
+  const TScoreRow rows[] = {
+      {{{120, KindScore}, {-120, KindScore}, {35, KindScore}}},
+      {{{120, KindBolt}, {0, KindScore}, {155, KindScore}}},
+      {{{260, KindScore}, {60, KindScore}, {0, KindBarrel1}}},
+      {{{375, KindScore}, {-5, KindScore}, {880, KindOnBarrel}}},
+      {{{0, KindBarrel2}, {40, KindScore}, {760, KindScore}}},
+      {{{880, KindOnBarrel}, {120, KindScore}, {0, KindBarrel3}}},
+      {{{1001, KindFinished}, {160, KindScore}, {880, KindOnBarrel}}},
+  };
+  for (const auto& row : rows)
+    game.TableScore.push_back(row);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: dialog_shots DIR\n");
+    return 2;
+  }
+  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  if (!QDir().mkpath(dir.path()))
+    return 1;
+
+  Game game;
+  SampleGame(game);
+  game.Rules = IntToRules(DefaultRules);
+  game.ASpeed = 25;
+  game.HotCards = true;
+  game.HotColor = TFromColor(QColor(255, 0, 0));
+  game.BGround = 1;
+  QWidget main;
+  main.setGeometry(100, 50, 700, 500);
+  TTabl sheet(game, &main);
+  TTorgDlg torg(sheet, &main, [] { return QRect(261, 70, 177, 160); });
+  QuietTable table;
+  ColourChoice colours;
+  TRubDlg settings(game, table, colours);
+  TAboutBox about;
+
+  bool ok = true;
+  const std::pair<int, const char*> modes[] = {{0, "torg-mode0-bid"},
+                                               {1, "torg-mode1-declare"},
+                                               {5, "torg-mode5-two-nines"},
+                                               {11, "torg-mode11-left"},
+                                               {13, "torg-mode13-marriage"}};
+  for (const auto& [mode, name] : modes) {
+    TorgRequest request;
+    request.Mode = static_cast<std::uint8_t>(mode);
+    request.TrackMax = 8;
+    request.TrackPos = mode == 0 ? 0 : 4;
+    request.TrackMin = request.TrackPos;
+    request.Hint = mode == 0 ? "Ставишь ?" : "";
+    torg.Prepare(request);
+    ok &= Save(torg, dir, QString::fromLatin1(name));
+  }
+  TorgRequest pass;
+  pass.TrackVisible = pass.ReadoutVisible = pass.OkEnabled = false;
+  pass.Hint = "Дави \"ПАС\"";
+  torg.Prepare(pass);
+  ok &= Save(torg, dir, QStringLiteral("torg-mode0-press-pass"));
+
+  ok &= Save(sheet, dir, QStringLiteral("score-sheet"));
+  game.GameOver = true;
+  ok &= Save(settings, dir, QStringLiteral("settings-between-games"));
+  game.GameOver = false;
+  game.HotCards = false;
+  ok &= Save(settings, dir, QStringLiteral("settings-during-game"));
+  ok &= Save(about, dir, QStringLiteral("about-ace-of-diamonds"));
+  about.show();
+  about.Timer1Timer();
+  ok &= Save(about, dir, QStringLiteral("about-back"));
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "bitmaps.h"
+#include "modal.h"
+#include "score_grid.h"
+#include "score_sheet.h"
+
+namespace drevik {
+namespace {
+
+using test::WhenModal;
+
+const QColor Green(0, 128, 0), Red(255, 0, 0), Blue(0, 0, 255), Teal(0, 128, 128),
+    Yellow(255, 255, 0);
+
+TScoreRow Row(TScoreCell left, TScoreCell me, TScoreCell right) {
+  return TScoreRow{{left, me, right}};
+}
+
+TScoreRow Numbers(int value) {
+  return Row({value, KindScore}, {value, KindScore}, {value, KindScore});
+}
+
+class ScoreSheet : public testing::Test {
+ protected:
+  ScoreSheet() { main.setGeometry(100, 50, 700, 500); }
+
+  void Deals(int count) {
+    for (int i = 1; i <= count; ++i)
+      game.TableScore.push_back(Numbers(i * 10));
+  }
+  // The cell as the grid paints it.
+  QImage Cell(int col, int row) {
+    const QRect rect = sheet.Tablica->CellRect(col, row);
+    return sheet.Tablica->grab().toImage().copy(rect);
+  }
+
+  Game game;
+  QWidget main;
+  TTabl sheet{game, &main};
+};
+
+int CountColour(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      count += image.pixelColor(x, y).rgb() == colour.rgb();
+  return count;
+}
+
+bool OnlyColour(const QImage& image, const QColor& colour) {
+  return CountColour(image, colour) == image.width() * image.height();
+}
+
+TEST_F(ScoreSheet, EmptySheetShowsTheHeaderAndOneEmptyRowWithNoSelection) {
+  QWidget other;
+  sheet.FormActivate();
+  EXPECT_EQ(sheet.Tablica->RowCount(), 2);
+  EXPECT_EQ(sheet.Tablica->Row(), ScoreGrid::NoRow);
+  EXPECT_EQ(sheet.Tablica->TopRow(), 1);
+  EXPECT_NE(sheet.focusWidget(), sheet.Tablica);
+  for (int col = 0; col < ScoreGrid::Columns; ++col)
+    EXPECT_TRUE(OnlyColour(Cell(col, 1), Qt::white)) << col;
+  EXPECT_FALSE(OnlyColour(Cell(0, 0), Cell(0, 0).pixelColor(0, 0))) << "header text";
+}
+
+TEST_F(ScoreSheet, HeaderNamesTheLeftPlayerTheMemberAndTheRightPlayer) {
+  // "Вася" in code page 1251.
+  const char name[] = "\xC2\xE0\xF1\xFF";
+  game.Player.Name.Length = 4;
+  std::copy(name, name + 4, game.Player.Name.Chars.begin());
+  EXPECT_EQ(sheet.HeaderText(0), QStringLiteral("Левый"));
+  EXPECT_EQ(sheet.HeaderText(1), QStringLiteral("Вася"));
+  EXPECT_EQ(sheet.HeaderText(2), QStringLiteral("Правый"));
+}
+
+TEST_F(ScoreSheet, DamagedNameLengthReadsNoFurtherThanTheName) {
+  game.Player.Name.Length = 255;
+  game.Player.Name.Chars.fill('A');
+  EXPECT_EQ(sheet.HeaderText(1), QString(20, QLatin1Char('A')));
+}
+
+TEST_F(ScoreSheet, AfterOneDealItsRowIsSelectedAndYellow) {
+  Deals(1);
+  sheet.FormActivate();
+  EXPECT_EQ(sheet.Tablica->RowCount(), 2);
+  EXPECT_EQ(sheet.Tablica->Row(), 1);
+  const QImage cell = Cell(0, 1);
+  EXPECT_EQ(cell.pixelColor(1, 1), Yellow);
+  EXPECT_EQ(cell.pixelColor(cell.width() - 2, cell.height() - 2), Yellow);
+  EXPECT_GT(CountColour(cell, Green), 0) << "the score over the yellow";
+}
+
+struct ScrollCase {
+  int deals;
+  int topRow;
+};
+
+class ScoreSheetScroll : public ScoreSheet, public testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ScoreSheetScroll, LatestDealIsSelectedAndInView) {
+  const ScrollCase& c = GetParam();
+  Deals(c.deals);
+  sheet.FormActivate();
+  EXPECT_EQ(sheet.Tablica->RowCount(), c.deals + 1);
+  EXPECT_EQ(sheet.Tablica->Row(), c.deals);
+  EXPECT_EQ(sheet.Tablica->TopRow(), c.topRow);
+  EXPECT_FALSE(sheet.Tablica->CellRect(1, c.deals).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, ScoreSheetScroll,
+                         testing::Values(ScrollCase{1, 1}, ScrollCase{7, 1}, ScrollCase{8, 2},
+                                         ScrollCase{9, 3}, ScrollCase{30, 24}));
+
+TEST_F(ScoreSheet, NewGameAfterALongOneShowsTheEmptySheetFromTheTop) {
+  Deals(12);
+  sheet.FormActivate();
+  game.TableScore.clear();
+  sheet.FormActivate();
+  EXPECT_EQ(sheet.Tablica->RowCount(), 2);
+  EXPECT_EQ(sheet.Tablica->TopRow(), 1);
+  EXPECT_EQ(sheet.Tablica->Row(), ScoreGrid::NoRow);
+}
+
+TEST_F(ScoreSheet, ArrowKeysMoveTheSelectionAndKeepItInView) {
+  Deals(9);
+  sheet.FormActivate();
+  QTest::keyClick(sheet.Tablica, Qt::Key_Home);
+  EXPECT_EQ(sheet.Tablica->Row(), 1);
+  EXPECT_EQ(sheet.Tablica->TopRow(), 1);
+  QTest::keyClick(sheet.Tablica, Qt::Key_Up);
+  EXPECT_EQ(sheet.Tablica->Row(), 1);
+  QTest::keyClick(sheet.Tablica, Qt::Key_End);
+  EXPECT_EQ(sheet.Tablica->Row(), 9);
+  EXPECT_FALSE(sheet.Tablica->CellRect(0, 9).isEmpty());
+}
+
+struct ColourCase {
+  const char* name;
+  TScoreCell cell;
+  QColor colour;
+};
+
+class ScoreColours : public ScoreSheet, public testing::WithParamInterface<ColourCase> {};
+
+TEST_P(ScoreColours, NumbersAreColouredBySignAndTheFinishIsBlue) {
+  const ColourCase& c = GetParam();
+  game.TableScore.push_back(Row(c.cell, c.cell, c.cell));
+  game.TableScore.push_back(Numbers(0));  // keeps the selection off the row looked at
+  sheet.FormActivate();
+  const QImage cell = Cell(2, 1);
+  EXPECT_GT(CountColour(cell, c.colour), 10);
+  for (const QColor& other : {Green, Red, Blue}) {
+    if (other != c.colour) {
+      EXPECT_EQ(CountColour(cell, other), 0);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ScoreColours,
+                         testing::Values(ColourCase{"Zero", {0, KindScore}, Green},
+                                         ColourCase{"Positive", {415, KindScore}, Green},
+                                         ColourCase{"MinusFive", {-5, KindScore}, Red},
+                                         ColourCase{"Finish1001", {1001, KindFinished}, Blue},
+                                         ColourCase{"Finish1000", {1000, KindFinished}, Blue}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// The picture as the cell shows it: at the top, centred across, over white.
+QImage Expected(const QString& name, const QSize& cellSize) {
+  QImage image(cellSize, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  const QPixmap picture = LoadBitmap(name);
+  painter.drawPixmap((cellSize.width() - picture.width()) / 2, 0, picture);
+  return image;
+}
+
+TEST_F(ScoreSheet, BoltsArePicturesAndTheGoldenOneMarksADealOnTheBarrel) {
+  game.TableScore.push_back(Row({120, KindBolt}, {880, KindOnBarrel}, {0, 99}));
+  game.TableScore.push_back(Numbers(0));
+  sheet.FormActivate();
+  const QImage bolt = Cell(0, 1), golden = Cell(1, 1), unknown = Cell(2, 1);
+  EXPECT_EQ(bolt.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            Expected(QStringLiteral("BOLT"), bolt.size()));
+  EXPECT_EQ(golden.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            Expected(QStringLiteral("BOLTG"), golden.size()));
+  EXPECT_TRUE(OnlyColour(unknown, Qt::white)) << "an unknown kind draws nothing";
+}
+
+// Some pixel is this colour or nearly, as a thin antialiased stroke shows it.
+bool HasNear(const QImage& image, const QColor& colour) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+              std::abs(c.blue() - colour.blue()) <=
+          60)
+        return true;
+    }
+  return false;
+}
+
+// How much teal ink the image holds: antialiased strokes count by their darkness.
+int TealInk(const QImage& image) {
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() < c.green() && std::abs(c.green() - c.blue()) <= 10)
+        ink += 255 - c.red();
+    }
+  return ink;
+}
+
+TEST_F(ScoreSheet, BarrelShowsItsNumeralInTealRightOfThePicture) {
+  game.TableScore.push_back(Row({0, KindBarrel1}, {0, KindBarrel2}, {0, KindBarrel3}));
+  game.TableScore.push_back(Numbers(0));
+  sheet.FormActivate();
+  const QSize barrel = BitmapSize(u"BOCHKA");
+  int ink[3];
+  for (int col = 0; col < 3; ++col) {
+    const QImage cell = Cell(col, 1);
+    const int right = (cell.width() - barrel.width()) / 2 + barrel.width();
+    EXPECT_EQ(cell.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                  .copy(0, 0, right, barrel.height()),
+              Expected(QStringLiteral("BOCHKA"), cell.size()).copy(0, 0, right, barrel.height()));
+    const QImage beside = cell.copy(right, 0, cell.width() - right, cell.height());
+    EXPECT_TRUE(HasNear(beside, Teal)) << col;
+    ink[col] = TealInk(beside);
+  }
+  // "I", "II", "III": each numeral has one stroke more.
+  EXPECT_GT(ink[1], ink[0] + ink[0] / 2);
+  EXPECT_GT(ink[2], ink[1] + ink[0] / 2);
+}
+
+TEST_F(ScoreSheet, StandsUnderTheTopOfTheMainWindowCentredAcrossIt) {
+  sheet.FormShow();
+  EXPECT_EQ(sheet.pos(), QPoint(100 + (700 - 268) / 2, 50 + 100));
+}
+
+TEST_F(ScoreSheet, OkAndEscCloseIt) {
+  for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+    Deals(2);
+    bool focused = false;
+    WhenModal([&](QWidget* open) {
+      ASSERT_EQ(open, &sheet);
+      focused = sheet.focusWidget() == sheet.Tablica;
+      QTest::keyClick(sheet.Tablica, key);
+    });
+    sheet.exec();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_TRUE(focused);
+  }
+}
+
+}  // namespace
+}  // namespace drevik

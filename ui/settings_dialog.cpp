@@ -1,0 +1,307 @@
+#include "settings_dialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "appearance.h"
+#include "bitmaps.h"
+#include "click_label.h"
+#include "colour_choice.h"
+#include "tcolor.h"
+
+namespace drevik {
+
+namespace {
+
+constexpr QSize ClientSize{500, 317};
+constexpr int Backs = 4;
+constexpr QPoint BackPlaces[Backs] = {{14, 22}, {85, 22}, {155, 23}, {227, 23}};
+constexpr QSize BackSize{59, 80};
+constexpr int FrameMargin = 3;
+constexpr int SpeedMin = 5, SpeedMax = 50, SpeedTick = 5;
+constexpr int HeadingPixels = 12;
+
+const QString LockedTitle = QStringLiteral("Адищенал рулез (Посмотреть) ");
+const QString OpenTitle = QStringLiteral("Адищенал рулез ");
+
+QString BackName(int back) {
+  return QStringLiteral("BK%1").arg(back + 1);
+}
+
+QGroupBox* Group(const QString& title, QWidget* parent) {
+  auto* group = new QGroupBox(title, parent);
+  auto* layout = new QVBoxLayout(group);
+  layout->setContentsMargins(6, 2, 6, 2);
+  layout->setSpacing(0);
+  return group;
+}
+
+QCheckBox* Switch(const QString& text, QGroupBox* group) {
+  auto* box = new QCheckBox(text, group);
+  group->layout()->addWidget(box);
+  return box;
+}
+
+}  // namespace
+
+TRubDlg::TRubDlg(Game& game, Appearance& table, ColourChoice& colours, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      game_(game),
+      table_(table),
+      colours_(colours) {
+  setWindowTitle(QStringLiteral("Настроечки"));
+  setFixedSize(ClientSize);
+  BuildBacks();
+  BuildInterface();
+  BuildRules();
+
+  auto* bottom = new QFrame(this);
+  bottom->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  bottom->setGeometry(0, ClientSize.height() - 2, ClientSize.width(), 2);
+
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1->setGeometry(16, 255, 91, 37);
+  BitBtn1->setDefault(true);
+  connect(BitBtn1, &QPushButton::clicked, this, &TRubDlg::OKBtnClick);
+  BitBtn2 = new QPushButton(QStringLiteral("Закройся"), this);
+  BitBtn2->setGeometry(192, 255, 91, 37);
+  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TRubDlg::BuildBacks() {
+  auto* bevel = new QFrame(this);
+  bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  bevel->setGeometry(1, 5, 299, 136);
+  for (int tag = 0; tag < Backs; ++tag) {
+    const QRect place(BackPlaces[tag], BackSize);
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(2);
+    frame->setGeometry(place.adjusted(-FrameMargin, -FrameMargin, FrameMargin, FrameMargin));
+    frame->hide();
+    Frames[static_cast<std::size_t>(tag)] = frame;
+    auto* image = new ClickLabel(this);
+    image->setGeometry(place);
+    image->setCursor(Qt::PointingHandCursor);
+    connect(image, &ClickLabel::clicked, this, [this, tag] { Image3Click(tag); });
+    Images[static_cast<std::size_t>(tag)] = image;
+  }
+  auto* heading = new QLabel(QStringLiteral("Рубашка"), this);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  bold.setPixelSize(HeadingPixels);
+  heading->setFont(bold);
+  heading->move(128, 118);
+}
+
+void TRubDlg::BuildInterface() {
+  auto* group = new QGroupBox(QStringLiteral("Интерфейс"), this);
+  group->setGeometry(1, 146, 300, 104);
+  Shape1 = new QFrame(group);
+  Shape1->setGeometry(5, 17, 102, 36);
+  Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Shape1->setAutoFillBackground(true);
+  Button1 = new QPushButton(QStringLiteral("Цвет моих слов"), group);
+  Button1->setGeometry(10, 23, 93, 25);
+  Button1->setAutoDefault(false);
+  connect(Button1, &QPushButton::clicked, this, &TRubDlg::Button1Click);
+  CheckBox1 = new QCheckBox(QStringLiteral("Горячие карты"), group);
+  CheckBox1->move(7, 59);
+  connect(CheckBox1, &QCheckBox::clicked, this, &TRubDlg::CheckBox1Click);
+  Label2 = new ClickLabel(QStringLiteral("и их цвет"), group);
+  QFont underlined = Label2->font();
+  underlined.setUnderline(true);
+  Label2->setFont(underlined);
+  Label2->move(26, 78);
+  connect(Label2, &ClickLabel::clicked, this, &TRubDlg::Label2Click);
+
+  auto* speed = new QGroupBox(QStringLiteral("Скорость анимации"), group);
+  speed->setGeometry(111, 11, 185, 81);
+  TrackBar2 = new QSlider(Qt::Horizontal, speed);
+  TrackBar2->setGeometry(6, 18, 173, 32);
+  TrackBar2->setRange(SpeedMin, SpeedMax);
+  TrackBar2->setTickInterval(SpeedTick);
+  TrackBar2->setPageStep(SpeedTick);
+  TrackBar2->setTickPosition(QSlider::TicksBelow);
+  const std::pair<const char*, Qt::Alignment> scale[] = {
+      {"Медленно", Qt::AlignLeft}, {"Само то", Qt::AlignHCenter}, {"Быстро", Qt::AlignRight}};
+  for (const auto& [text, align] : scale) {
+    auto* label = new QLabel(QString::fromUtf8(text), speed);
+    label->setGeometry(6, 52, 173, 20);
+    label->setAlignment(align | Qt::AlignVCenter);
+  }
+}
+
+void TRubDlg::BuildRules() {
+  ARBox = new QGroupBox(OpenTitle, this);
+  ARBox->setGeometry(303, 0, 196, 295);
+  auto* layout = new QVBoxLayout(ARBox);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(2);
+
+  auto* refuse = Group(QStringLiteral("Можно не играть, если"), ARBox);
+  RBox1 = Switch(QStringLiteral("4 девятки с раздачи"), refuse);
+  RBox2 = Switch(QStringLiteral("Меньше 14 очков с раздачи"), refuse);
+  RBox3 = Switch(QStringLiteral("2 девятки в прикупе"), refuse);
+  RBox9 = Switch(QStringLiteral("Прикуп меньше 5 очков"), refuse);
+  auto* play = Group(QStringLiteral("Игра "), ARBox);
+  RBox4 = Switch(QStringLiteral("Первым ходом не хвалют"), play);
+  RBox5 = Switch(QStringLiteral("Золотой кон"), play);
+  RBox8 = Switch(QStringLiteral("3 болта подряд минус 120"), play);
+  auto* finish = new QGroupBox(QStringLiteral("Чтоб закончить, надо сыграть"), ARBox);
+  auto* items = new QHBoxLayout(finish);
+  items->setContentsMargins(6, 2, 6, 2);
+  BGr120 = new QRadioButton(QStringLiteral("120 "), finish);
+  BGr125 = new QRadioButton(QStringLiteral("125 "), finish);
+  items->addWidget(BGr120);
+  items->addWidget(BGr125);
+  // These two always apply; they are shown for the player's information.
+  GroupBox3 = Group(QStringLiteral("Железно "), ARBox);
+  RBox6 = Switch(QStringLiteral("3 болта на бочке минус 120"), GroupBox3);
+  RBox7 = Switch(QStringLiteral("3й раз с бочки - в ноль"), GroupBox3);
+  RBox6->setChecked(true);
+  RBox7->setChecked(true);
+  GroupBox3->setEnabled(false);
+  for (QWidget* part : {static_cast<QWidget*>(refuse), static_cast<QWidget*>(play),
+                        static_cast<QWidget*>(finish), static_cast<QWidget*>(GroupBox3)})
+    layout->addWidget(part);
+
+  RBox10 = new QCheckBox(QStringLiteral("Не показывать это окно перед новой игрой"), this);
+  QFont italic(QStringLiteral("Times New Roman"));
+  italic.setItalic(true);
+  italic.setPixelSize(HeadingPixels);
+  RBox10->setFont(italic);
+  RBox10->move(3, 297);
+}
+
+namespace {
+
+// The plain switches and the bits they show; the radio group has bit 8.
+std::array<std::pair<QCheckBox*, RuleBit>, 8> SwitchBits(const TRubDlg& dialog) {
+  return {{{dialog.RBox1, RuleFourNines},
+           {dialog.RBox2, RuleUnder14},
+           {dialog.RBox3, RuleTwoNinesPricup},
+           {dialog.RBox4, RuleNoFirstHval},
+           {dialog.RBox5, RuleGoldenRound},
+           {dialog.RBox8, RuleThreeBolts},
+           {dialog.RBox9, RulePricupUnder5},
+           {dialog.RBox10, RuleNoSettingsAtNew}}};
+}
+
+}  // namespace
+
+void TRubDlg::LoadRules() {
+  for (const auto& [box, bit] : SwitchBits(*this))
+    box->setChecked(game_.Rules.test(bit));
+  (game_.Rules.test(RuleFinish120) ? BGr120 : BGr125)->setChecked(true);
+}
+
+void TRubDlg::StoreRules() {
+  // The fixed rules are not switches here: their bits keep whatever they hold.
+  for (const auto& [box, bit] : SwitchBits(*this))
+    game_.Rules.set(bit, box->isChecked());
+  game_.Rules.set(RuleFinish120, BGr120->isChecked());
+}
+
+bool TRubDlg::Execute() {
+  const bool hotCards = game_.HotCards;
+  const std::uint32_t hotColor = game_.HotColor;
+  const std::int32_t back = game_.BGround;
+  LoadRules();
+  if (exec() != QDialog::Accepted)
+    return false;
+  StoreRules();
+  if (game_.BGround != back)
+    table_.SetBgAll(game_.BGround);
+  table_.SetMessageColor(shapeColor_);
+  game_.ASpeed = TrackBar2->value();
+  if (game_.HotCards != hotCards)
+    table_.SetHotMouseOfClickable(CheckBox1->isChecked());
+  if (game_.HotColor != hotColor)
+    table_.SetHotAll(ColorFromT(game_.HotColor));
+  return true;
+}
+
+void TRubDlg::showEvent(QShowEvent* event) {
+  FormShow();
+  FormActivate();
+  QDialog::showEvent(event);
+}
+
+void TRubDlg::FormShow() {
+  // The rules may change only between games; during one they are for reading.
+  ARBox->setTitle(game_.GameOver ? OpenTitle : LockedTitle);
+  ARBox->setEnabled(game_.GameOver);
+}
+
+void TRubDlg::FormActivate() {
+  for (int tag = 0; tag < Backs; ++tag)
+    Images[static_cast<std::size_t>(tag)]->setPixmap(
+        LoadBitmap(BackName(tag), devicePixelRatioF()));
+  SetShapeColor(table_.MessageColor());
+  backChoice_ = static_cast<std::uint8_t>(std::clamp(game_.BGround, 0, Backs - 1));
+  TrackBar2->setValue(game_.ASpeed);
+  CheckBox1->setChecked(game_.HotCards);
+  ShowHotLabel();
+  ShowFrames();
+}
+
+void TRubDlg::Image3Click(int tag) {
+  if (tag == backChoice_)
+    return;
+  backChoice_ = static_cast<std::uint8_t>(tag);
+  ShowFrames();
+}
+
+void TRubDlg::OKBtnClick() {
+  game_.BGround = backChoice_;
+  accept();
+}
+
+void TRubDlg::Button1Click() {
+  if (const auto colour = colours_.Pick(this))
+    SetShapeColor(*colour);
+}
+
+void TRubDlg::CheckBox1Click() {
+  game_.HotCards = CheckBox1->isChecked();
+  ShowHotLabel();
+}
+
+void TRubDlg::Label2Click() {
+  if (!game_.HotCards)
+    return;
+  if (const auto colour = colours_.Pick(this)) {
+    game_.HotColor = TFromColor(*colour);
+    ShowHotLabel();
+  }
+}
+
+void TRubDlg::SetShapeColor(const QColor& color) {
+  shapeColor_ = color;
+  QPalette filled = Shape1->palette();
+  filled.setColor(QPalette::Window, color);
+  Shape1->setPalette(filled);
+}
+
+void TRubDlg::ShowHotLabel() {
+  QPalette text = Label2->palette();
+  const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
+  text.setColor(QPalette::WindowText, game_.HotCards ? ColorFromT(game_.HotColor) : grey);
+  Label2->setPalette(text);
+  Label2->setCursor(game_.HotCards ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TRubDlg::ShowFrames() {
+  for (int tag = 0; tag < Backs; ++tag)
+    Frames[static_cast<std::size_t>(tag)]->setVisible(tag == backChoice_);
+}
+
+}  // namespace drevik
