@@ -33,21 +33,24 @@ QPainterPath UnitSpade() {
   return p;
 }
 
+// Built large and scaled down: the union flattens the circles into polygons,
+// which must be fine enough to stay round at any size.
 QPainterPath UnitClub() {
+  constexpr double k = 1000;
   QPainterPath p;
   p.setFillRule(Qt::WindingFill);
-  const double r = 0.235;
-  p.addEllipse(QPointF(0.5, 0.25), r, r);
-  p.addEllipse(QPointF(0.245, 0.58), r, r);
-  p.addEllipse(QPointF(0.755, 0.58), r, r);
-  p.addEllipse(QPointF(0.5, 0.5), 0.12, 0.12);
+  const double r = 0.235 * k;
+  p.addEllipse(QPointF(0.5 * k, 0.25 * k), r, r);
+  p.addEllipse(QPointF(0.245 * k, 0.58 * k), r, r);
+  p.addEllipse(QPointF(0.755 * k, 0.58 * k), r, r);
+  p.addEllipse(QPointF(0.5 * k, 0.5 * k), 0.12 * k, 0.12 * k);
   QPainterPath stem;
-  stem.moveTo(0.46, 0.55);
-  stem.cubicTo(0.46, 0.78, 0.4, 0.93, 0.28, 1.0);
-  stem.lineTo(0.72, 1.0);
-  stem.cubicTo(0.6, 0.93, 0.54, 0.78, 0.54, 0.55);
+  stem.moveTo(0.46 * k, 0.55 * k);
+  stem.cubicTo(0.46 * k, 0.78 * k, 0.4 * k, 0.93 * k, 0.28 * k, k);
+  stem.lineTo(0.72 * k, k);
+  stem.cubicTo(0.6 * k, 0.93 * k, 0.54 * k, 0.78 * k, 0.54 * k, 0.55 * k);
   stem.closeSubpath();
-  return p.united(stem);
+  return QTransform::fromScale(1 / k, 1 / k).map(p.united(stem));
 }
 
 QPainterPath UnitDiamond() {

@@ -202,8 +202,8 @@ void SuitFelt(QImage& image, int side) {
     for (int suit = 1; suit <= 4; ++suit) {
       const QPointF c = spots[suit - 1];
       const QRectF box(c.x() - s / 2, c.y() - s / 2, s, s);
-      p.fillPath(SuitPath(suit, box.translated(0.7, 0.7)), QColor(120, 200, 150, 50));
-      p.fillPath(SuitPath(suit, box), QColor(6, 52, 32, 120));
+      p.fillPath(SuitPath(suit, box.translated(0.8, 0.8)), QColor(130, 210, 160, 70));
+      p.fillPath(SuitPath(suit, box), QColor(4, 46, 28, 150));
     }
   });
 }

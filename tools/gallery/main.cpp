@@ -32,13 +32,18 @@ class Sheet {
     y_ += 22;
   }
 
-  void Place(const QString& name, qreal dpr) {
-    const QPixmap pixmap = drevik::LoadBitmap(name, dpr);
-    const QSize size = drevik::BitmapSize(name) * dpr;
+  // Shown at its device size, so that the 2x picture appears twice as large;
+  // `repeat` lays that many copies each way, edge to edge.
+  void Place(const QString& name, qreal dpr, int repeat = 1) {
+    const QImage image = drevik::LoadBitmapImage(name, dpr);
+    const QSize one = drevik::BitmapSize(name) * dpr;
+    const QSize size = one * repeat;
     if (x_ + size.width() > SheetWidth - Margin)
       NewRow();
-    // Shown at its device size, so that the 2x picture appears twice as large.
-    p_->drawImage(QRect(QPoint(x_, y_), size), pixmap.toImage());
+    for (int i = 0; i < repeat; ++i) {
+      for (int j = 0; j < repeat; ++j)
+        p_->drawImage(QRect(QPoint(x_ + i * one.width(), y_ + j * one.height()), one), image);
+    }
     QFont f = p_->font();
     f.setBold(false);
     f.setPixelSize(10);
@@ -66,24 +71,34 @@ class Sheet {
   int rowHeight_ = 0;
 };
 
+// Faces, backs, tiles and the small pictures each start a row of their own.
+int Group(const QString& name) {
+  if (name.startsWith(QLatin1String("BK")))
+    return 1;
+  if (name.startsWith(QLatin1String("DT")))
+    return 2;
+  return drevik::BitmapSize(name) == QSize(59, 80) ? 0 : 3;
+}
+
 void Draw(QPainter* p, const QStringList& names) {
   Sheet sheet(p);
   for (qreal dpr : {1.0, 2.0}) {
     sheet.Heading(QStringLiteral("%1x").arg(dpr));
-    QString group;
+    int group = 0;
     for (const QString& name : names) {
-      const QString g = name.left(2) == QLatin1String("BK")         ? QStringLiteral("backs")
-                        : name.left(2) == QLatin1String("DT")       ? QStringLiteral("tiles")
-                        : drevik::BitmapSize(name) == QSize(59, 80) ? QStringLiteral("faces")
-                                                                    : QStringLiteral("other");
-      if (g != group && (g == QLatin1String("backs") || g == QLatin1String("tiles") ||
-                         g == QLatin1String("other")))
+      if (Group(name) != group)
         sheet.NewRow();
-      group = g;
+      group = Group(name);
       sheet.Place(name, dpr);
     }
     sheet.NewRow();
   }
+  sheet.Heading(QStringLiteral("tiles repeated 2 x 2 at 1x: no seams"));
+  for (const QString& name : names) {
+    if (Group(name) == 2)
+      sheet.Place(name, 1.0, 2);
+  }
+  sheet.NewRow();
 }
 
 }  // namespace
