@@ -1,0 +1,197 @@
+#include "prikup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "driver_fixture.h"
+#include "layout.h"
+
+namespace drevik::test {
+namespace {
+
+class Prikup : public ::testing::Test {
+ protected:
+  void Deal(int declarer) {
+    f.SetHands("AS KS QS AC KC QC 10C", "9S 9C 9D JS JC JD 9H", "AD KD QD 10D AH KH QH",
+               "10S JH 10H");
+    ColodaPaint(f.game, f.table);
+    f.game.Declarer = static_cast<std::uint8_t>(declarer);
+    f.game.Bid = 100;
+  }
+  // The human's actions during a wait, one per event.
+  void Script(std::deque<std::function<void()>> steps) {
+    steps_ = std::move(steps);
+    f.table.onWait = [this] {
+      ASSERT_FALSE(steps_.empty()) << "the wait asked for more than the script holds";
+      auto step = steps_.front();
+      steps_.pop_front();
+      step();
+    };
+  }
+  void Click(const std::string& name) { CardClicked(f.session, Num(name)); }
+  static bool Holds(const TKarts& hand, const std::string& name) {
+    return std::any_of(hand.begin(), hand.end(),
+                       [&](const TKarta& k) { return k.Num == Num(name); });
+  }
+  DriverFixture f;
+  std::deque<std::function<void()>> steps_;
+};
+
+TEST_F(Prikup, TheHumanDeclarerTakesThePrikupIntoTheHand) {
+  Deal(Human);
+  GetPricup(f.game, f.table);
+  EXPECT_TRUE(f.game.PricupCards.empty());
+  EXPECT_EQ(f.game.MyCards.size(), 10u);
+  EXPECT_EQ(f.game.CardClick[Num("JH")], CardHandler::Card1Click);
+  EXPECT_TRUE(f.table.IsClickable(Num("JH")));
+  EXPECT_EQ(f.table.Count("move " + std::to_string(Num("JH")) + " 295,244 step 10"), 1);
+  EXPECT_EQ(f.table.card(Num("JH")).top, 234);  // laid out again in the row
+}
+
+TEST_F(Prikup, AComputerDeclarerTakesItFaceDown) {
+  Deal(RightSeat);
+  GetPricup(f.game, f.table);
+  EXPECT_EQ(f.game.RightCards.size(), 10u);
+  // 591 - 167 / 2 - 10 = 498
+  EXPECT_EQ(f.table.Count("flipto " + std::to_string(Num("10S")) + " 498,20 step 10"), 1);
+  EXPECT_EQ(f.table.card(Num("10S")).state, CardBack);
+  EXPECT_FALSE(f.table.IsClickable(Num("10S")));
+}
+
+TEST_F(Prikup, TheHumanPassesOneCardTakesItBackAndPassesTwoOthers) {
+  Deal(Human);
+  GetPricup(f.game, f.table);
+  Script({
+      [&] {
+        EXPECT_EQ(f.table.text(TextId::Label2), "Отдай карту сперва левому");
+        EXPECT_TRUE(f.table.button(ButtonId::Button3).visible);
+        EXPECT_EQ(f.table.button(ButtonId::Button4).caption, "Берите");
+        EXPECT_FALSE(f.table.button(ButtonId::Button4).enabled);
+        Button4Click(f.game, f.table);  // the table picture before two cards: nothing
+        EXPECT_FALSE(f.game.UserDone);
+        Click("AS");
+        EXPECT_EQ(f.table.text(TextId::Label2), "А теперь правому");
+        EXPECT_EQ(f.table.card(Num("AS")).left, 241);
+      },
+      [&] {
+        Button3Click(f.session);
+        EXPECT_TRUE(Holds(f.game.MyCards, "AS"));
+        EXPECT_EQ(f.game.CardClick[Num("AS")], CardHandler::Card2Click);
+        EXPECT_TRUE(f.game.DeskCards.empty());
+        EXPECT_EQ(f.game.PassCount, 0);
+        EXPECT_EQ(f.table.text(TextId::Label2), "Отдай карту сперва левому");
+        EXPECT_FALSE(f.table.button(ButtonId::Button4).enabled);
+        EXPECT_EQ(f.table.card(Num("AS")).top, 234);
+      },
+      [&] {
+        Click("JH");   // to the left player
+        Click("10C");  // to the right player
+        EXPECT_EQ(f.table.text(TextId::Label2), "Дави \"Берите\"");
+        EXPECT_TRUE(f.table.button(ButtonId::Button4).enabled);
+        Click("KS");  // a third card: ignored
+        EXPECT_TRUE(Holds(f.game.MyCards, "KS"));
+        Button4Click(f.game, f.table);
+      },
+  });
+  Vik2Cards(f.session, Human);
+  EXPECT_TRUE(steps_.empty());
+  EXPECT_EQ(f.game.MyCards.size(), 8u);
+  EXPECT_EQ(f.game.LeftCards.size(), 8u);
+  EXPECT_EQ(f.game.RightCards.size(), 8u);
+  EXPECT_TRUE(Holds(f.game.LeftCards, "JH"));
+  EXPECT_TRUE(Holds(f.game.RightCards, "10C"));
+  EXPECT_TRUE(Holds(f.game.MyCards, "AS"));
+  EXPECT_EQ(f.table.card(Num("JH")).state, CardBack);
+  EXPECT_EQ(f.game.CardClick[Num("JH")], CardHandler::None);
+  EXPECT_TRUE(f.game.DeskCards.empty());
+  EXPECT_FALSE(f.table.button(ButtonId::Button3).visible);
+  EXPECT_FALSE(f.table.button(ButtonId::Button4).visible);
+  EXPECT_TRUE(f.table.button(ButtonId::Button4).enabled);
+  EXPECT_EQ(f.table.button(ButtonId::Button4).caption, "Дальше");
+  EXPECT_EQ(f.table.text(TextId::Label2), "");
+}
+
+TEST_F(Prikup, TakingBackWithAnEmptyDeskDoesNothing) {
+  Deal(Human);
+  const std::size_t effects = f.table.log.size();
+  Button3Click(f.session);
+  EXPECT_EQ(f.table.log.size(), effects);
+  EXPECT_EQ(f.game.MyCards.size(), 7u);
+}
+
+TEST_F(Prikup, AComputerDeclarerLaysItsTwoCardsFaceUpForTheHumanToTake) {
+  Deal(LeftSeat);
+  GetPricup(f.game, f.table);
+  int toHuman = 0, toRight = 0;
+  Script({[&] {
+    ASSERT_EQ(f.game.DeskCards.size(), 2u);
+    toHuman = f.game.DeskCards[0].Num;
+    toRight = f.game.DeskCards[1].Num;
+    EXPECT_EQ(f.game.DeskCards[0].Mark, Human);
+    EXPECT_EQ(f.game.DeskCards[1].Mark, RightSeat);
+    EXPECT_EQ(f.table.card(toHuman).state, CardFace);
+    EXPECT_EQ(f.table.card(toRight).state, CardFace);
+    EXPECT_EQ(f.table.card(toHuman).left, 266);
+    EXPECT_EQ(f.table.card(toRight).left, 291);
+    EXPECT_EQ(f.table.button(ButtonId::Button4).caption, "Берем");
+    EXPECT_EQ(f.table.text(TextId::Label2), "Дави \"Берем\"");
+    EXPECT_TRUE(f.table.IsClickable(toHuman));
+    CardClicked(f.session, toRight);  // not the human's: nothing
+    EXPECT_FALSE(f.game.UserDone);
+    CardClicked(f.session, toHuman);  // acts as "Берем"
+  }});
+  Vik2Cards(f.session, LeftSeat);
+  EXPECT_EQ(f.game.MyCards.size(), 8u);
+  EXPECT_EQ(f.game.LeftCards.size(), 8u);
+  EXPECT_EQ(f.game.RightCards.size(), 8u);
+  EXPECT_EQ(f.game.CardClick[static_cast<std::size_t>(toHuman)], CardHandler::Card1Click);
+  EXPECT_EQ(f.table.card(toHuman).state, CardFace);
+  EXPECT_EQ(f.table.card(toRight).state, CardBack);
+}
+
+TEST(HumanContractRequest, TheTrackRunsFromTheBidToTheHandsLimit) {
+  struct Case {
+    int bid;
+    const char* hand;
+    int min, max;
+    bool track;
+  } cases[] = {{110, "AS 10S 9C JC QD 9H JH AH", 2, 4, true},
+               {120, "AS 10S 9C JC QD 9H JH AH", 4, 50, false},
+               {125, "AS 10S 9C JC QD 9H JH AH", 5, 50, false},
+               {100, "KH QH 9C JC QD 9H JH AH", 0, 24, true}};
+  for (const Case& c : cases) {
+    const TorgRequest r = HumanContractRequest(c.bid, Cards(c.hand));
+    EXPECT_EQ(r.Mode, 1);
+    EXPECT_FALSE(r.CancelEnabled);
+    EXPECT_TRUE(r.OkEnabled);
+    EXPECT_EQ(r.TrackMin, c.min) << c.bid;
+    EXPECT_EQ(r.TrackPos, c.min) << c.bid;
+    EXPECT_EQ(r.TrackMax, c.max) << c.bid;
+    EXPECT_EQ(r.TrackVisible, c.track) << c.bid;
+  }
+}
+
+TEST_F(Prikup, TheHumanDeclaresWhatTheTrackShowsNeverBelowTheBid) {
+  Deal(Human);
+  f.game.Bid = 110;
+  f.table.onTorg = [](const TorgRequest&) { return TorgAnswer{true, 3}; };
+  Objavl(f.session);
+  EXPECT_EQ(f.game.Bid, 115);
+  EXPECT_EQ(f.table.text(TextId::Label1), "Играю 115");
+  f.table.onTorg = [](const TorgRequest&) { return TorgAnswer{true, 0}; };
+  Objavl(f.session);
+  EXPECT_EQ(f.game.Bid, 115);
+}
+
+TEST_F(Prikup, AComputerDeclarerSaysItsContract) {
+  Deal(RightSeat);
+  Objavl(f.session);
+  EXPECT_GE(f.game.Bid, 100);
+  EXPECT_EQ(f.table.text(TextId::Label8), "Играю " + std::to_string(f.game.Bid));
+  EXPECT_TRUE(f.table.torgRequests.empty());
+}
+
+}  // namespace
+}  // namespace drevik::test
