@@ -1,11 +1,10 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <chrono>
+
+#include "program.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Drevik"));
-  window.setMinimumSize(560, 430);
-  window.show();
-  return app.exec();
+  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  return drevik::RunProgram(static_cast<std::uint32_t>(now));
 }

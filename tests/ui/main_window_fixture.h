@@ -1,0 +1,129 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "colour_choice.h"
+#include "deal.h"
+#include "frame_pacer.h"
+#include "game_state.h"
+#include "layout.h"
+#include "main_window.h"
+#include "widget_table.h"
+
+namespace drevik::test {
+
+// Runs each test in a fresh current directory, where the settings file lives.
+class TempCurrentDir {
+ public:
+  TempCurrentDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("drevik-" + std::string(info->test_suite_name()) + "-" + info->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+  }
+  ~TempCurrentDir() {
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+  }
+  TempCurrentDir(const TempCurrentDir&) = delete;
+  TempCurrentDir& operator=(const TempCurrentDir&) = delete;
+
+  const std::filesystem::path& path() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::filesystem::path old_;
+};
+
+inline void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+inline std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Answers the shared colour dialog as soon as it opens: a colour, or cancel.
+inline void AnswerColourDialog(ColourChoice& colours, std::optional<QColor> colour) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(1);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, &colours, colour] {
+    QColorDialog* dialog = colours.Dialog();
+    if (dialog == nullptr) {
+      return;
+    }
+    timer->deleteLater();
+    timer->stop();
+    if (colour) {
+      dialog->setCurrentColor(*colour);
+      dialog->accept();
+    } else {
+      dialog->reject();
+    }
+  });
+  timer->start();
+}
+
+// The main window with its table, logged in without the club window, so that
+// its start-up, menus and layout can be checked on their own.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    FramePacer::SetEnabled(false);
+    table.SetDialogs({.Torg = nullptr, .ScoreSheet = nullptr, .Club = nullptr, .Settings = [this] {
+                        ++settingsShown;
+                      }});
+    form.SetLayout([this] { ColodaPaint(game, table); });
+    form.SetCommands({.Login = [this] { return loginAnswer; },
+                      .ShowClubMenu = [] {},
+                      .ShowAbout = [] {},
+                      .NewGame = [this] { NewGame(game, table); },
+                      .Deal = [] {},
+                      .Next = [] {},
+                      .TakeBack = [] {},
+                      .CardClick = [](int) {},
+                      .Settings = [] {},
+                      .ScoreSheet = [] {}});
+  }
+
+  // Shows the window and runs its start-up.
+  void Start() {
+    form.show();
+    form.FormShow();
+    QApplication::processEvents();
+  }
+
+  // Sizes the window so that the table has the given size.
+  void SizeTable(QSize size) {
+    form.setMinimumSize(0, 0);
+    for (int i = 0; i < 3 && form.Panel3->size() != size; ++i) {
+      form.resize(form.size() + size - form.Panel3->size());
+      QApplication::processEvents();
+    }
+  }
+
+  TempCurrentDir dir;
+  Game game;
+  ColourChoice colours;
+  TForm1 form{game, colours};
+  WidgetTable table{form};
+  bool loginAnswer = true;
+  int settingsShown = 0;
+};
+
+}  // namespace drevik::test

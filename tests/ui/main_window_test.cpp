@@ -1,0 +1,428 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "bitmaps.h"
+#include "card_res_name.h"
+#include "hot_card.h"
+#include "main_window_fixture.h"
+#include "settings_dialog.h"
+#include "tcolor.h"
+
+namespace drevik::test {
+namespace {
+
+QColor TextColour(const QLabel* label) {
+  return label->palette().color(QPalette::WindowText);
+}
+
+QColor TableColour(const TForm1& form) {
+  return form.Panel3->palette().color(QPalette::Window);
+}
+
+TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlaces) {
+  Start();
+  EXPECT_EQ(form.windowTitle(), "Drevik");
+  EXPECT_EQ(form.minimumSize(), QSize(560, 430));
+  const struct {
+    QWidget* control;
+    QRect bounds;
+  } places[] = {
+      {form.Button2, {3, 2, 98, 37}},     {form.Button4, {63, 2, 90, 37}},
+      {form.Button3, {155, 2, 90, 37}},   {form.Label2, {269, 2, 331, 20}},
+      {form.Label21, {269, 20, 404, 20}}, {form.Label7, {68, 6, 81, 16}},
+      {form.Bevel2, {2, 1, 63, 55}},      {form.Bevel3, {152, 1, 63, 55}},
+      {form.Bevel4, {2, 28, 213, 27}},
+  };
+  for (const auto& place : places) {
+    EXPECT_EQ(place.control->geometry(), place.bounds) << place.control->objectName().toStdString();
+  }
+  EXPECT_EQ(form.Label9->pos(), QPoint(16, 6));
+  EXPECT_EQ(form.Label11->pos(), QPoint(163, 6));
+  EXPECT_EQ(form.Label3->pos(), QPoint(11, 29));
+  EXPECT_EQ(form.Label6->pos(), QPoint(84, 29));
+  EXPECT_EQ(form.Label5->pos(), QPoint(159, 29));
+  EXPECT_EQ(form.Panel1->height(), 39);
+  EXPECT_EQ(form.statusBar()->height(), 21);
+  EXPECT_EQ(form.Panel2->size(), QSize(217, 57));
+  EXPECT_EQ(form.Panel4->size(), QSize(41, 40));
+  EXPECT_EQ(form.Image1->size(), QSize(35, 34));
+  EXPECT_EQ(form.Label9->text(), "Левый");
+  EXPECT_EQ(form.Label11->text(), "Правый");
+  EXPECT_EQ(form.Label2->font().pixelSize(), 16);
+  EXPECT_TRUE(form.Label21->font().bold());
+  EXPECT_EQ(form.Label6->font().pixelSize(), 21);
+  EXPECT_EQ(form.StatusBar1->font().pixelSize(), 15);
+  EXPECT_FALSE(form.Panel4->isVisible());
+  EXPECT_FALSE(form.Button4->isVisible());
+  EXPECT_FALSE(form.Button3->isVisible());
+  EXPECT_TRUE(form.Button2->isVisible()) << "a new game shows the deal button";
+}
+
+TEST_F(MainWindowTest, DesignSizeLayoutMatchesTheTable) {
+  Start();
+  SizeTable({591, 324});
+  ASSERT_EQ(form.Panel3->size(), QSize(591, 324));
+  EXPECT_EQ(game.SideWidth, 167);
+  EXPECT_EQ(form.Bevel1->geometry(), QRect(207, 70, 177, 160));
+  EXPECT_EQ(game.DeskPos[0], (TPoint{266, 140}));
+  EXPECT_EQ(game.DeskPos[1], (TPoint{241, 80}));
+  EXPECT_EQ(game.DeskPos[2], (TPoint{291, 80}));
+  EXPECT_EQ(form.Panel2->pos(), QPoint(187, 2));
+  EXPECT_EQ(form.Image4->geometry(), QRect(2, 2, 587, 320));
+  EXPECT_EQ(form.Label4->pos(), QPoint(10, 110));
+  EXPECT_EQ(form.Label8->pos(), QPoint(414, 110));
+  EXPECT_EQ(form.Label1->y(), 324 - 100 - table.TextHeight(TextId::Label1));
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
+  Start();
+  const struct {
+    QAction* item;
+    const char* caption;
+    QKeySequence keys;
+  } items[] = {
+      {form.File1->menuAction(), "Файл", Qt::Key_F4},
+      {form.N10, "Показать таблицу игры", Qt::Key_F6},
+      {form.N9, "Чемпионы", Qt::Key_F3},
+      {form.N8, "Ноая игра", Qt::Key_F2},
+      {form.N2, "Выход", QKeySequence(Qt::CTRL | Qt::Key_F4)},
+      {form.Options1->menuAction(), "Параметры", {}},
+      {form.N3, "Настройки...", Qt::Key_F5},
+      {form.N14, "Цвет букв на столе...", {}},
+      {form.N4->menuAction(), "Картинка", {}},
+      {form.N5, "О программе", Qt::Key_F1},
+      {form.Exit1, "Выход !!!", {}},
+      {form.F[0], "Цвет ...", {}},
+      {form.F[7], "Фон 7", {}},
+      {form.PopupF[0], "Цвет...", {}},
+      {form.PopupF[3], "Фон 3", {}},
+      {form.N13, "Цвет шрифта", {}},
+  };
+  for (const auto& item : items) {
+    EXPECT_EQ(item.item->text(), QString::fromUtf8(item.caption));
+    EXPECT_EQ(item.item->shortcut(), item.keys) << item.caption;
+  }
+  EXPECT_TRUE(form.menuBar()->actions().contains(form.Exit1));
+  for (int tag = 0; tag < BackgroundCount; ++tag) {
+    EXPECT_EQ(form.F[static_cast<std::size_t>(tag)]->objectName(), QStringLiteral("F%1").arg(tag));
+    EXPECT_EQ(form.F[static_cast<std::size_t>(tag)]->data().toInt(), tag);
+    EXPECT_EQ(form.PopupF[static_cast<std::size_t>(tag)]->data().toInt(), tag);
+  }
+  EXPECT_EQ(form.PopupF[1]->objectName(), "N11");
+  EXPECT_EQ(form.PopupF[7]->objectName(), "N71");
+}
+
+TEST_F(MainWindowTest, FirstStartWithoutSettingsUsesEveryDefault) {
+  Start();
+  EXPECT_EQ(TableColour(form), QColor(Qt::black));
+  EXPECT_TRUE(form.F[0]->isChecked());
+  EXPECT_TRUE(form.Image4->pixmap().isNull());
+  EXPECT_EQ(game.BGround, 1);
+  EXPECT_TRUE(game.HotCards);
+  EXPECT_EQ(game.HotColor, 13434794u);
+  EXPECT_EQ(game.ASpeed, 20);
+  EXPECT_EQ(RulesToInt(game.Rules), 367);
+  EXPECT_EQ(form.pos(), QPoint(100, 50));
+  EXPECT_EQ(form.size(), QSize(600, 450));
+  EXPECT_EQ(settingsShown, 1) << "a new game opens the settings dialog";
+  const QImage back = LoadBitmapImage(u"BK2", form.devicePixelRatioF());
+  for (int num = 1; num <= CardCount; ++num) {
+    ASSERT_NE(form.Card(num), nullptr);
+    EXPECT_EQ(form.Card(num)->BackBitmap(), back) << num;
+    EXPECT_EQ(form.Card(num)->HotMouseColor(), QColor(170, 255, 204)) << num;
+  }
+}
+
+TEST_F(MainWindowTest, TheTwentyFourCardsAreMadeOnTheTable) {
+  Start();
+  for (int num = 1; num <= CardCount; ++num) {
+    THotCard* card = form.Card(num);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->parentWidget(), form.Panel3);
+    EXPECT_EQ(card->objectName(), QStringLiteral("Card%1").arg(num));
+    EXPECT_EQ(card->Tag(), num);
+    EXPECT_EQ(card->Code(), num + 28);
+    EXPECT_EQ(card->size(), QSize(59, 80));
+    EXPECT_FALSE(card->Stretch());
+    EXPECT_EQ(card->x(), -100);
+  }
+  EXPECT_EQ(form.Card(0), nullptr);
+  EXPECT_EQ(form.Card(25), nullptr);
+}
+
+TEST_F(MainWindowTest, SettingsFromTheFileAreApplied) {
+  WriteText("drevik.ini",
+            "[Settings]\nDeskColor=0xFF\nBGround=3\nHoTHotCards=0\nMyWords=65280\n"
+            "DFColor=16711680\nDeskTop=2\nASpeed=50\nRules=1024\nHotColor=0x00FFFF\n"
+            "[Position]\nLeft=30\nTop=40\nWidth=700\nHeight=500\n");
+  Start();
+  EXPECT_EQ(TableColour(form), QColor(255, 0, 0));
+  EXPECT_EQ(TextColour(form.Label2), QColor(0, 255, 0));
+  for (const QLabel* label : {form.Label4, form.Label8, form.Label1}) {
+    EXPECT_EQ(TextColour(label), QColor(0, 0, 255));
+  }
+  EXPECT_TRUE(form.F[2]->isChecked());
+  EXPECT_FALSE(form.Image4->pixmap().isNull());
+  EXPECT_FALSE(game.HotCards);
+  EXPECT_EQ(game.ASpeed, 50);
+  EXPECT_EQ(form.Card(1)->HotMouseColor(), QColor(255, 255, 0));
+  EXPECT_EQ(form.Card(1)->BackBitmap(), LoadBitmapImage(u"BK4", form.devicePixelRatioF()));
+  EXPECT_EQ(settingsShown, 0) << "rules 1024 start a game without the settings dialog";
+  EXPECT_EQ(form.pos(), QPoint(30, 40));
+  EXPECT_EQ(form.size(), QSize(700, 500));
+}
+
+TEST_F(MainWindowTest, OutOfRangeBackAndBackgroundStartPlainly) {
+  WriteText("drevik.ini", "[Settings]\nDeskTop=9\nBGround=7\nASpeed=garbage\n");
+  Start();
+  EXPECT_TRUE(form.F[0]->isChecked());
+  EXPECT_EQ(game.DeskTop, 0);
+  EXPECT_EQ(game.BGround, 1);
+  EXPECT_EQ(game.ASpeed, 20);
+  EXPECT_TRUE(form.HasCards());
+}
+
+TEST_F(MainWindowTest, ARefusedLogInReadsAndWritesNothing) {
+  loginAnswer = false;
+  WriteText("drevik.ini", "[Settings]\nASpeed=45\n");
+  Start();
+  EXPECT_FALSE(form.HasCards());
+  EXPECT_EQ(game.ASpeed, 0);
+  form.close();
+  EXPECT_EQ(ReadText("drevik.ini"), "[Settings]\nASpeed=45\n");
+}
+
+TEST_F(MainWindowTest, ClosingSetsTheFlagsFreesTheCardsAndWritesTheSettings) {
+  Start();
+  game.ASpeed = 35;
+  form.close();
+  EXPECT_TRUE(game.UserDone);
+  EXPECT_TRUE(game.Quitting);
+  EXPECT_TRUE(game.GameOver);
+  for (int num = 1; num <= CardCount; ++num) {
+    EXPECT_FALSE(table.CardExists(num));
+  }
+  EXPECT_TRUE(form.SettingsWritten());
+  const std::string text = ReadText("drevik.ini");
+  EXPECT_NE(text.find("ASpeed=35"), std::string::npos);
+  EXPECT_NE(text.find("Left=100\nTop=50\nWidth=600\nHeight=450\nState=0"), std::string::npos);
+  QApplication::processEvents();
+}
+
+TEST_F(MainWindowTest, AMaximisedCloseWritesStateTwoAndNoBounds) {
+  WriteText("drevik.ini", "[Position]\nLeft=12\nTop=34\nWidth=640\nHeight=480\nState=2\n");
+  Start();
+  EXPECT_TRUE(form.isMaximized());
+  form.close();
+  const std::string text = ReadText("drevik.ini");
+  EXPECT_NE(text.find("[Position]\nLeft=12\nTop=34\nWidth=640\nHeight=480\nState=2\n"),
+            std::string::npos)
+      << text;
+}
+
+TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenDoesNotStopTheClosing) {
+  Start();
+  std::filesystem::create_directories("drevik.ini.tmp/blocker");
+  EXPECT_TRUE(form.close());
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.SettingsWritten());
+  EXPECT_TRUE(game.Quitting);
+}
+
+TEST_F(MainWindowTest, BackgroundThreeTilesTheDesignTableWithPartialTiles) {
+  Start();
+  SizeTable({591, 324});
+  form.F[3]->trigger();
+  EXPECT_EQ(game.DeskTop, 3);
+  EXPECT_TRUE(form.F[3]->isChecked());
+  const qreal dpr = form.devicePixelRatioF();
+  const QImage picture = form.Image4->pixmap().toImage();
+  ASSERT_EQ(picture.size(), QSize(587, 320) * dpr);
+  const QImage tile = LoadBitmapImage(u"DT3", dpr);
+  // The last column starts at 4 × 128 and the last row at 2 × 128.
+  const struct {
+    int x, y;
+  } points[] = {{0, 0}, {127, 127}, {130, 5}, {512, 256}, {586, 319}, {586, 0}, {0, 319}};
+  for (const auto& p : points) {
+    EXPECT_EQ(picture.pixel(static_cast<int>(p.x * dpr), static_cast<int>(p.y * dpr)),
+              tile.pixel(static_cast<int>((p.x % 128) * dpr), static_cast<int>((p.y % 128) * dpr)))
+        << p.x << "," << p.y;
+  }
+}
+
+TEST_F(MainWindowTest, AResizeRetilesTheBackgroundButLeavesAPlainColour) {
+  Start();
+  form.F[5]->trigger();
+  form.resize(form.size() + QSize(50, 30));
+  QApplication::processEvents();
+  EXPECT_EQ(form.Image4->pixmap().deviceIndependentSize().toSize(), form.Image4->size());
+
+  AnswerColourDialog(colours, QColor(10, 20, 30));
+  form.F[0]->trigger();
+  ASSERT_EQ(TableColour(form), QColor(10, 20, 30));
+  form.resize(form.size() - QSize(20, 10));
+  QApplication::processEvents();
+  EXPECT_TRUE(form.Image4->pixmap().isNull());
+  EXPECT_EQ(colours.Dialog(), nullptr);
+  EXPECT_EQ(TableColour(form), QColor(10, 20, 30));
+}
+
+TEST_F(MainWindowTest, ThePopUpBackgroundRunsTheMainMenuCommand) {
+  Start();
+  form.PopupF[5]->trigger();
+  EXPECT_TRUE(form.F[5]->isChecked());
+  EXPECT_FALSE(form.F[0]->isChecked());
+  EXPECT_EQ(game.DeskTop, 5);
+  EXPECT_FALSE(form.Image4->pixmap().isNull());
+}
+
+TEST_F(MainWindowTest, ChoosingATableColourReplacesThePopUpImage) {
+  Start();
+  form.F[4]->trigger();
+  AnswerColourDialog(colours, QColor(200, 0, 100));
+  form.PopupF[0]->trigger();
+  EXPECT_TRUE(form.F[0]->isChecked());
+  EXPECT_EQ(game.DeskTop, 0);
+  EXPECT_TRUE(form.Image4->pixmap().isNull());
+  EXPECT_EQ(TableColour(form), QColor(200, 0, 100));
+  const QImage image = form.ImageList1[0].toImage();
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(200, 0, 100));
+}
+
+TEST_F(MainWindowTest, CancellingTheTableColourKeepsTheLastColourWithoutPicture) {
+  Start();
+  const QColor before = TableColour(form);
+  form.F[6]->trigger();
+  AnswerColourDialog(colours, std::nullopt);
+  form.F[0]->trigger();
+  EXPECT_TRUE(form.F[0]->isChecked());
+  EXPECT_EQ(game.DeskTop, 0);
+  EXPECT_TRUE(form.Image4->pixmap().isNull());
+  EXPECT_EQ(TableColour(form), before);
+}
+
+TEST_F(MainWindowTest, ThePopUpMenuHasNineImages) {
+  Start();
+  for (const QPixmap& image : form.ImageList1) {
+    EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(32, 32));
+  }
+  EXPECT_EQ(form.ImageList1[0].toImage().pixelColor(0, 0), TableColour(form));
+  const QImage dt1 = LoadBitmapImage(u"DT1", 1.0);
+  const QImage image1 = form.ImageList1[1].toImage();
+  EXPECT_EQ(image1.pixelColor(7, 9), dt1.pixelColor(7, 9));
+  EXPECT_EQ(image1.pixelColor(31, 31).alpha(), 0) << "the corner is 31 × 31";
+  EXPECT_FALSE(form.N13->icon().isNull());
+  EXPECT_FALSE(form.PopupF[7]->icon().isNull());
+}
+
+TEST_F(MainWindowTest, BothFontColourCommandsColourTheThreeSeatLabels) {
+  Start();
+  AnswerColourDialog(colours, QColor(1, 2, 3));
+  form.N13->trigger();
+  for (const QLabel* label : {form.Label4, form.Label8, form.Label1}) {
+    EXPECT_EQ(TextColour(label), QColor(1, 2, 3));
+  }
+  AnswerColourDialog(colours, QColor(200, 100, 0));
+  form.N14->trigger();
+  for (const QLabel* label : {form.Label4, form.Label8, form.Label1}) {
+    EXPECT_EQ(TextColour(label), QColor(200, 100, 0));
+  }
+  AnswerColourDialog(colours, std::nullopt);
+  form.N14->trigger();
+  EXPECT_EQ(TextColour(form.Label8), QColor(200, 100, 0));
+}
+
+TEST_F(MainWindowTest, HotCardsOffAndOkRemoveTheHighlightFromClickableCards) {
+  Start();
+  TRubDlg settings(game, form, colours, &form);
+  for (int num : {3, 4}) {
+    table.SetClickable(num, true);
+    table.SetHotMouse(num, true);
+  }
+  table.SetHotMouse(5, true);  // lit but not clickable: left alone
+  QTimer::singleShot(0, &settings, [&settings] {
+    settings.CheckBox1->click();
+    settings.accept();
+  });
+  settings.Execute();
+  EXPECT_FALSE(game.HotCards);
+  EXPECT_FALSE(form.Card(3)->HotMouse());
+  EXPECT_FALSE(form.Card(4)->HotMouse());
+  EXPECT_TRUE(form.Card(5)->HotMouse());
+}
+
+TEST_F(MainWindowTest, TheTrumpPictureFollowsTheTable) {
+  Start();
+  table.ShowTrump(4, 540, 184);
+  EXPECT_TRUE(form.Panel4->isVisible());
+  EXPECT_EQ(form.Panel4->pos(), QPoint(540, 184));
+  EXPECT_FALSE(form.Image1->pixmap().isNull());
+  table.ShowTrump(0, 0, 0);
+  EXPECT_FALSE(form.Panel4->isVisible());
+  EXPECT_TRUE(form.Image1->pixmap().isNull());
+}
+
+TEST_F(MainWindowTest, TextsButtonsAndCardsGoThroughTheTable) {
+  Start();
+  table.SetText(TextId::Label4, "Пас");
+  EXPECT_EQ(form.Label4->text(), "Пас");
+  EXPECT_GT(form.Label4->width(), 0);
+  table.SetText(TextId::StatusBar1, "Начали");
+  EXPECT_EQ(form.StatusBar1->text(), "Начали");
+  table.SetButtonCaption(ButtonId::Button4, "Берем");
+  table.ShowButton(ButtonId::Button4, true);
+  table.EnableButton(ButtonId::Button4, false);
+  EXPECT_EQ(form.Button4->text(), "Берем");
+  EXPECT_TRUE(form.Button4->isVisible());
+  EXPECT_FALSE(form.Button4->isEnabled());
+
+  table.SetCardState(7, CardFace);
+  table.SetCardPos(7, 100, 60);
+  EXPECT_EQ(table.CardState(7), CardFace);
+  EXPECT_EQ(table.CardLeft(7), 100);
+  EXPECT_EQ(table.CardTop(7), 60);
+  table.MoveTo(7, 40, 20, 20, true);
+  EXPECT_EQ(form.Card(7)->pos(), QPoint(40, 20));
+  EXPECT_EQ(table.CardState(7), CardBack);
+  table.FlipTo(7, 200, 100, 20);
+  EXPECT_EQ(form.Card(7)->geometry(), QRect(200, 100, 59, 80));
+  EXPECT_EQ(table.CardState(7), CardFace);
+  table.SetClickable(7, true);
+  EXPECT_TRUE(table.IsClickable(7));
+  EXPECT_FALSE(table.IsClickable(8));
+}
+
+TEST_F(MainWindowTest, NoCardIsTouchedAfterClosing) {
+  Start();
+  form.close();
+  table.SetCardPos(3, 10, 10);
+  table.MoveTo(3, 50, 50, 20, false);
+  table.SetCardState(3, CardFace);
+  table.BringToFront(3);
+  EXPECT_FALSE(table.CardExists(3));
+  EXPECT_FALSE(table.IsClickable(3));
+  form.FormResize();  // the layout returns at once while quitting
+  QApplication::processEvents();
+}
+
+TEST(CardResName, NamesEveryFaceAndStandsInForTheRest) {
+  const struct {
+    int code;
+    const char* name;
+  } cases[] = {{29, "9S"}, {30, "9C"}, {31, "9D"}, {32, "9H"}, {33, "10S"}, {36, "10H"},
+               {37, "JS"}, {41, "DS"}, {44, "DH"}, {45, "KS"}, {49, "AS"},  {52, "AH"},
+               {1, "2S"},  {0, "JJ"},  {53, "JJ"}, {255, "JJ"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CardResName(static_cast<std::uint8_t>(c.code)), QString::fromLatin1(c.name))
+        << c.code;
+  }
+}
+
+}  // namespace
+}  // namespace drevik::test
