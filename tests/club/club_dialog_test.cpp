@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -404,6 +406,35 @@ TEST_F(ClubWindowTest, TruncatedFileIsReportedAndBackedUpBeforeTheFirstWrite) {
   EXPECT_EQ(ReadBytes(RecordsBackup), original);
   EXPECT_EQ(ReadBytes(RecordsFile),
             FileOf({Member("Иван", "Пароль", 100, 1, 100), Member("Петр", "сыр")}));
+}
+
+void PressKey(QWidget* w, Qt::Key key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+TEST_F(ClubWindowTest, KeysActAsTheDefaultAndCancelButtons) {
+  WriteClub({Member("Иван", "Пароль")});
+  script_.On<TForm5>(PressOnRow(0, "BitBtn4"))
+      .On<TPassDlg>([](TPassDlg* dlg) {
+        Edit(dlg, "MaskEdit1")->setText(QStringLiteral("нет"));
+        PressKey(dlg, Qt::Key_Return);  // "Готово"
+      })
+      .Message()
+      .On<TForm5>(Press("BitBtn1"))
+      .On<TPassDlg>(Join("Петр", "a", "b"))
+      .Message()
+      .On<TPassDlg>([](TPassDlg* dlg) {
+        PressKey(dlg, Qt::Key_Escape);  // "Не помню" closes even now
+        EXPECT_FALSE(dlg->isVisible());
+      })
+      .On<TForm5>([](TForm5* form) {
+        PressKey(form, Qt::Key_Escape);  // "Закрыть" closes even after a failed login
+      });
+  script_.Start();
+  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_EQ(script_.messages, (std::vector<std::string>{"Пароль не верен", "Пароли не совпадают"}));
+  EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Иван", "Пароль")}));
 }
 
 TEST(ClubWindowLayout, GridColumnsAndCaptions) {
