@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -165,6 +167,60 @@ TEST_F(CardTest, FlipOverTurnsInPlace) {
     EXPECT_EQ(card->CardState(), c.after) << int(c.before);
     EXPECT_EQ(card->geometry(), QRect(200, 100, 59, 80));
     EXPECT_FALSE(card->Stretch());
+  }
+}
+
+TEST_F(CardTest, FlipOverShowsTwentyFramesAndSettlesUnseen) {
+  card->setGeometry(200, 100, 59, 80);
+  card->SetCardState(1);
+  Show();
+  card->FlipOver(0, true);
+  std::vector<int> widths;
+  for (const QRect& r : log.painted)
+    widths.push_back(r.width());
+  EXPECT_EQ(widths, (std::vector<int>{55, 51, 47, 43, 39, 35, 31, 27, 23, 19,
+                                      23, 27, 31, 35, 39, 43, 47, 51, 55, 59}));
+  EXPECT_EQ(card->Picture(), card->BackBitmap());
+}
+
+// The movement pumps no events: what was queued before it runs only afterwards.
+TEST_F(CardTest, MovementsHandleNoEvents) {
+  Show();
+  bool handled = false;
+  QTimer::singleShot(0, &table, [&handled] { handled = true; });
+  card->MoveTo(300, 200, 0, 5, true);
+  card->FlipTo(0, 0, 0, 5);
+  card->FlipOver(0, false);
+  EXPECT_FALSE(handled);
+  QApplication::processEvents();
+  EXPECT_TRUE(handled);
+}
+
+// Every frame repaints, at once, both the place the card has just left and the
+// place it now covers, so it leaves no trail.
+TEST_F(CardTest, EveryFrameRepaintsTheVacatedArea) {
+  class Surface : public QWidget {
+   public:
+    std::vector<QRegion> painted;
+
+   protected:
+    void paintEvent(QPaintEvent* event) override { painted.push_back(event->region()); }
+  };
+  Surface surface;
+  surface.resize(600, 400);
+  TCard moving(&surface);
+  moving.SetFace(LoadBitmap(u"9H"));
+  moving.SetCardState(1);
+  moving.move(0, 0);
+  surface.show();
+  QApplication::processEvents();
+  surface.painted.clear();
+  moving.MoveTo(200, 0, 0, 20, false);
+  ASSERT_EQ(surface.painted.size(), 11u);
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE((QRegion(20 * i, 0, 59, 80) - surface.painted[i]).isEmpty());
+    EXPECT_TRUE((QRegion(20 * (i + 1), 0, 59, 80) - surface.painted[i]).isEmpty());
   }
 }
 
