@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "driver_fixture.h"
 
@@ -320,6 +321,87 @@ TEST_F(WholeDeal, TheEndOfAGameClosedOtherwiseEndsTheProgram) {
   EXPECT_TRUE(f.game.GameOver);
   EXPECT_FALSE(f.game.TableScore.empty());
 }
+
+// Keeps the cards as they reach the desk.
+struct Plays : DealObserver {
+  void CardPlayed(int seat, int num, int hvalSuit) override {
+    cards.push_back({seat, num, hvalSuit});
+  }
+  struct Play {
+    int seat, num, hvalSuit;
+  };
+  std::vector<Play> cards;
+};
+
+// The human declares a golden deal holding a marriage and leads its king first.
+class MarriageOnTheFirstLead : public ::testing::TestWithParam<bool> {
+ protected:
+  static int MarriageSuit(const Game& g) {
+    TKarts all = g.MyCards;
+    all.insert(all.end(), g.PricupCards.begin(), g.PricupCards.end());
+    for (int suit = Spades; suit <= Hearts; ++suit) {
+      if (HasHval(all, suit))
+        return suit;
+    }
+    return 0;
+  }
+};
+
+TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
+  const bool needed = GetParam();
+  const std::uint32_t seed =
+      DriverFixture::SeedWhere([](const Game& g) { return MarriageSuit(g) != 0; });
+  DriverFixture f(seed);
+  TRules rules = NoRefusals();
+  rules.set(RuleGoldenRound);
+  rules.set(RuleNoFirstHval);
+  f.game.Rules = rules;
+  NewGame(f.game, f.table);
+  f.game.GoldenRound = 3;
+  Plays plays;
+  f.session.observer = &plays;
+  f.PlainHuman();
+  int suit = 0;
+  int questions = 0;
+  const auto isMarriage = [&](int num) {
+    return SuitOfNum(num) == suit && (RankOfNum(num) == 12 || RankOfNum(num) == 13);
+  };
+  f.table.onTorg = [&](const TorgRequest& r) {
+    EXPECT_EQ(r.Mode, 13);
+    ++questions;
+    return TorgAnswer{needed, 0};
+  };
+  f.table.onWait = [&] {
+    if (suit == 0)
+      suit = MarriageSuit(f.game);
+    const bool leadsFirst = f.game.TrickNo == 1 && f.game.DeskCards.empty() && questions == 0;
+    if (f.game.TrickNo == 0 && f.game.PassCount < 2) {
+      for (const TKarta& k : f.game.MyCards) {
+        if (!isMarriage(k.Num)) {
+          CardClicked(f.session, k.Num);
+          return;
+        }
+      }
+    }
+    if (leadsFirst) {
+      const int king = (13 - 9) * 4 + suit;
+      CardClicked(f.session, king);
+      return;
+    }
+    f.PlainHumanAct();
+  };
+  Button2Click(f.session);
+  ASSERT_NE(suit, 0);
+  EXPECT_EQ(questions, 1);
+  ASSERT_FALSE(plays.cards.empty());
+  const Plays::Play lead = plays.cards.front();
+  EXPECT_EQ(lead.seat, Human);
+  EXPECT_EQ(lead.hvalSuit, 0);
+  EXPECT_EQ(isMarriage(lead.num) && RankOfNum(lead.num) == 13, !needed);
+  EXPECT_EQ(f.game.TableScore.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(NeededOrNot, MarriageOnTheFirstLead, ::testing::Bool());
 
 TEST(CardClicked, EachCardRunsTheHandlerTheGameGaveIt) {
   DriverFixture f;

@@ -68,6 +68,7 @@ constexpr std::uint32_t HumanSeedSalt = 0x9E3779B9u;
 
 struct Totals {
   long games = 0, deals = 0, thrown = 0, unfinished = 0;
+  int messages = 0;  // message boxes: the core met something it should not
 };
 
 // One headless table with everything that plays on it.
@@ -114,6 +115,7 @@ Totals Play(const Options& o, std::ostream* out) {
       NewGame(h.game, h.table);
     }
   }
+  t.messages = h.table.messages;
   return t;
 }
 
@@ -154,6 +156,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (t.messages > 0)
+    std::cerr << "drevik-selfplay: the game showed " << t.messages << " message boxes\n";
   std::printf("games %ld, deals %ld, thrown in %ld, seconds %.3f, deals per second %.0f\n", t.games,
               t.deals, t.thrown, seconds, seconds > 0 ? t.deals / seconds : 0.0);
   return t.unfinished == 0 ? 0 : 1;
