@@ -14,16 +14,16 @@ constexpr int FourNinesValue = computer::FinishBid;
 
 bool ComputerRefuses(const Game& game, int mode) {
   switch (mode) {
-    case 1:
+    case 1:  // fewer than 14 points dealt: left, right
     case 2:
       return true;
-    case 4:
+    case 4:  // two nines or a poor prikup: left declarer
     case 10:
       return HandValue(game.LeftCards) < game.Bid;
-    case 5:
+    case 5:  // the same for the right declarer
     case 11:
       return HandValue(game.RightCards) < game.Bid;
-    case 7:
+    case 7:  // four nines dealt: left, right
       return HandValue(game.LeftCards) < FourNinesValue;
     case 8:
       return HandValue(game.RightCards) < FourNinesValue;
