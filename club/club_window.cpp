@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <array>
@@ -16,6 +15,7 @@
 #include "cp1251.h"
 #include "pass_dlg.h"
 #include "record.h"
+#include "screen_centre.h"
 
 namespace drevik {
 namespace {
@@ -145,9 +145,7 @@ bool TForm5::ShowModal() {
 }
 
 void TForm5::showEvent(QShowEvent* event) {
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnScreen(this);
   QDialog::showEvent(event);
 }
 
@@ -167,6 +165,9 @@ void TForm5::FormActivate() {
   Button2->setVisible(login);
   StringGrid1->setEnabled(login);
   BitBtn2->setVisible(true);
+  if (login) {
+    StringGrid1->setFocus();
+  }
   ReadTab();
 }
 

@@ -10,6 +10,7 @@
 
 #include "club_message.h"
 #include "cp1251.h"
+#include "screen_centre.h"
 
 namespace drevik {
 namespace {
@@ -114,6 +115,11 @@ void TPassDlg::done(int result) {
     return;
   }
   QDialog::done(result);
+}
+
+void TPassDlg::showEvent(QShowEvent* event) {
+  CentreOnScreen(this);
+  QDialog::showEvent(event);
 }
 
 void TPassDlg::keyPressEvent(QKeyEvent* event) {

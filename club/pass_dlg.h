@@ -31,6 +31,7 @@ class TPassDlg : public QDialog {
  protected:
   void done(int result) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormActivate();

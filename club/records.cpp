@@ -65,7 +65,7 @@ std::string ReadMessage(const std::string& what, std::size_t members) {
 }
 
 std::optional<std::string> CreateEmpty() {
-  const int fd = ::open(RecordsFile, O_WRONLY | O_CREAT | O_EXCL, FileMode);
+  const int fd = ::open(RecordsFile, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FileMode);
   if (fd < 0) {
     return "Не удалось создать файл клуба " + FileName + ": " + Reason(errno) + ".";
   }
@@ -81,7 +81,7 @@ std::optional<int> WriteReplacing(const std::vector<TClubRecord>& records) {
     const RecordBytes packed = PackRecord(r);
     bytes.insert(bytes.end(), packed.begin(), packed.end());
   }
-  const int fd = ::open(RecordsTemp, O_WRONLY | O_CREAT | O_TRUNC, FileMode);
+  const int fd = ::open(RecordsTemp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FileMode);
   if (fd < 0) {
     return errno;
   }
@@ -101,7 +101,7 @@ std::optional<int> WriteReplacing(const std::vector<TClubRecord>& records) {
 
 std::optional<std::string> ClubTable::Load() {
   Records.clear();
-  const int fd = ::open(RecordsFile, O_RDONLY);
+  const int fd = ::open(RecordsFile, O_RDONLY | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) {
     backupPending_ = false;
     return CreateEmpty();
