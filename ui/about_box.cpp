@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "bitmaps.h"
 #include "click_label.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr QSize ClientSize{298, 155};
 constexpr QSize CardSize{59, 80};
 constexpr int CycleLength = 8;
-constexpr int FontPixels = 11, LinkPixels = 16;
+constexpr int FontPixels = 11, LinkPixels = 16, LabelGap = 6;
 const QColor Navy(0, 0, 128), Aqua(0, 255, 255), Yellow(255, 255, 0);
 
 // Odd steps of the cycle show the aces, even ones the back.
@@ -41,7 +42,13 @@ QLabel* Text(const QString& text, QWidget* parent, QPoint at) {
   aqua.setColor(QPalette::WindowText, Aqua);
   label->setPalette(aqua);
   label->move(at);
+  label->adjustSize();
   return label;
+}
+
+// The place, moved right when a wide neighbour on the left would run into it.
+QPoint Beside(const QLabel* left, QPoint at) {
+  return {std::max(at.x(), left->geometry().right() + LabelGap), at.y()};
 }
 
 ClickLabel* Link(const QString& text, const QString& hint, QWidget* parent, QPoint at) {
@@ -91,10 +98,10 @@ TAboutBox::TAboutBox(QWidget* parent)
   ProgramIcon->setGeometry(QRect(QPoint(10, 10), CardSize));
   ProgramIcon->setScaledContents(true);
 
-  Text(QStringLiteral("Игрушка \"Drevik\"."), panel, {82, 9});
-  Text(QStringLiteral("V.1.2"), panel, {186, 9});
-  Text(QStringLiteral(DREVIK_ABOUT_COPYRIGHT), panel, {82, 24});
-  Text(QStringLiteral(DREVIK_ABOUT_YEAR " г."), panel, {218, 23})->setWordWrap(true);
+  const QLabel* product = Text(QStringLiteral("Игрушка \"Drevik\"."), panel, {82, 9});
+  Text(QStringLiteral("V.1.2"), panel, Beside(product, {186, 9}));
+  const QLabel* rights = Text(QStringLiteral(DREVIK_ABOUT_COPYRIGHT), panel, {82, 24});
+  Text(QStringLiteral(DREVIK_ABOUT_YEAR " г."), panel, Beside(rights, {218, 23}));
   Text(QStringLiteral("Автор: " DREVIK_ABOUT_AUTHOR), panel, {82, 39});
   Label2 = Link(QStringLiteral("Home Page"), HomeUrl().toString(), panel, {82, 54});
   Label1 = Link(QStringLiteral("Почта"), QStringLiteral(DREVIK_ABOUT_EMAIL), panel, {82, 75});

@@ -21,12 +21,13 @@ namespace drevik {
 namespace {
 
 constexpr QSize ClientSize{500, 317};
+constexpr QRect RulesRect{303, 0, 196, 295};
 constexpr int Backs = 4;
 constexpr QPoint BackPlaces[Backs] = {{14, 22}, {85, 22}, {155, 23}, {227, 23}};
 constexpr QSize BackSize{59, 80};
 constexpr int FrameMargin = 3;
 constexpr int SpeedMin = 5, SpeedMax = 50, SpeedTick = 5;
-constexpr int HeadingPixels = 12;
+constexpr int DialogPixels = 11, HeadingPixels = 12;
 
 const QString LockedTitle = QStringLiteral("Адищенал рулез (Посмотреть) ");
 const QString OpenTitle = QStringLiteral("Адищенал рулез ");
@@ -57,14 +58,26 @@ TRubDlg::TRubDlg(Game& game, Appearance& table, ColourChoice& colours, QWidget* 
       table_(table),
       colours_(colours) {
   setWindowTitle(QStringLiteral("Настроечки"));
-  setFixedSize(ClientSize);
+  // The controls are placed for a small dialog font.
+  QFont small = font();
+  small.setPixelSize(DialogPixels);
+  setFont(small);
   BuildBacks();
   BuildInterface();
   BuildRules();
 
+  // The rule switches take the room their captions need in the fonts at hand.
+  const QSize rules = ARBox->sizeHint().expandedTo(RulesRect.size());
+  ARBox->setGeometry(QRect(RulesRect.topLeft(), rules));
+  const QSize client(
+      std::max(ClientSize.width(), RulesRect.left() + rules.width() + 1),
+      std::max(ClientSize.height(), rules.height() + ClientSize.height() - RulesRect.height()));
+  setFixedSize(client);
+  RBox10->move(3, client.height() - 20);
+
   auto* bottom = new QFrame(this);
   bottom->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  bottom->setGeometry(0, ClientSize.height() - 2, ClientSize.width(), 2);
+  bottom->setGeometry(0, client.height() - 2, client.width(), 2);
 
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setGeometry(16, 255, 91, 37);
@@ -141,7 +154,6 @@ void TRubDlg::BuildInterface() {
 
 void TRubDlg::BuildRules() {
   ARBox = new QGroupBox(OpenTitle, this);
-  ARBox->setGeometry(303, 0, 196, 295);
   auto* layout = new QVBoxLayout(ARBox);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(2);
@@ -178,7 +190,6 @@ void TRubDlg::BuildRules() {
   italic.setItalic(true);
   italic.setPixelSize(HeadingPixels);
   RBox10->setFont(italic);
-  RBox10->move(3, 297);
 }
 
 namespace {

@@ -93,10 +93,16 @@ int main(int argc, char** argv) {
     request.TrackMax = 8;
     request.TrackPos = mode == 0 ? 0 : 4;
     request.TrackMin = request.TrackPos;
-    request.Hint = mode == 0 ? "Ставишь ?" : "";
     torg.Prepare(request);
     ok &= Save(torg, dir, QString::fromLatin1(name));
   }
+  // The last offer, 120: no track bar, the hint in its place.
+  TorgRequest last;
+  last.TrackMin = last.TrackPos = 4;
+  last.TrackVisible = false;
+  last.Hint = "Ставишь ?";
+  torg.Prepare(last);
+  ok &= Save(torg, dir, QStringLiteral("torg-mode0-last-offer"));
   TorgRequest pass;
   pass.TrackVisible = pass.ReadoutVisible = pass.OkEnabled = false;
   pass.Hint = "Дави \"ПАС\"";
