@@ -1,7 +1,6 @@
 #include "club_window.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -13,9 +12,9 @@
 
 #include "club_message.h"
 #include "cp1251.h"
+#include "dialog_look.h"
 #include "pass_dlg.h"
 #include "record.h"
-#include "screen_centre.h"
 
 namespace drevik {
 namespace {
@@ -86,6 +85,7 @@ void TForm5::FormCreate() {
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("Клуб \"DREVIK\""));
   setFixedSize(ClientSize);
+  UseDialogFont(this);
 
   StringGrid1 = new QTableWidget(0, static_cast<int>(Columns.size()), this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));

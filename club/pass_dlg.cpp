@@ -10,7 +10,7 @@
 
 #include "club_message.h"
 #include "cp1251.h"
-#include "screen_centre.h"
+#include "dialog_look.h"
 
 namespace drevik {
 namespace {
@@ -65,6 +65,7 @@ TPassDlg::TPassDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("PassDlg"));
   setWindowTitle(QStringLiteral("Пароль"));
   setFixedSize(ClientSize);
+  UseDialogFont(this);
   auto* bevel = new QFrame(this);
   bevel->setObjectName(QStringLiteral("Bevel1"));
   bevel->setFrameShape(QFrame::Box);

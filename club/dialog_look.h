@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QScreen>
 #include <QWidget>
 
@@ -10,6 +11,15 @@ inline void CentreOnScreen(QWidget* window) {
   if (const QScreen* screen = window->screen()) {
     window->move(screen->availableGeometry().center() - window->rect().center());
   }
+}
+
+// The club's dialogs are laid out in fixed pixels for a small dialog font.
+inline constexpr int DialogFontPixels = 11;
+
+inline void UseDialogFont(QWidget* window) {
+  QFont font = window->font();
+  font.setPixelSize(DialogFontPixels);
+  window->setFont(font);
 }
 
 }  // namespace drevik
