@@ -387,6 +387,31 @@ TEST_F(ClubWindowTest, FinishedGameIsStoredWithTheGrownGames) {
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Иван", "Пароль", 500, 2, 250), petr}));
 }
 
+TEST_F(ClubWindowTest, ByteWithoutCharacterShowsAsReplacementAndIsKept) {
+  TClubRecord damaged = Member("AB", "p", 10, 1, 10);
+  damaged.Name.Chars[1] = '\x98';
+  damaged.Name.Chars[2] = 'B';
+  damaged.Name.Length = 3;
+  WriteClub({damaged});
+  game_.Player = damaged;
+  script_.On<TForm5>([](TForm5* form) {
+    EXPECT_EQ(Rows(form), std::vector<std::string>{"A\uFFFDB 10 1 10"});
+    Button(form, "BitBtn2")->click();
+  });
+  script_.Start();
+  EXPECT_FALSE(form_.ShowModal());
+
+  game_.ClubMode = 2;  // a finished game writes the damaged name back as it was
+  game_.Player.Games = 2;
+  ModalScript end;
+  end.On<TForm5>(Press("BitBtn4"));
+  end.Start();
+  EXPECT_TRUE(form_.ShowModal());
+  TClubRecord stored = damaged;
+  stored.Games = 2;
+  EXPECT_EQ(ReadBytes(RecordsFile), FileOf({stored}));
+}
+
 TEST_F(ClubWindowTest, TruncatedFileIsReportedAndBackedUpBeforeTheFirstWrite) {
   Bytes original = FileOf({Member("Иван", "Пароль", 100, 1, 100)});
   original.insert(original.end(), {7, 'x', 'y'});
