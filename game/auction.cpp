@@ -5,17 +5,15 @@
 
 #include "bidding.h"
 #include "hand_value.h"
+#include "layout.h"
 #include "torg_answer.h"
 
 namespace drevik {
 
 namespace {
 
-constexpr std::array<TextId, SeatCount> TalkLabel = {TextId::Label1, TextId::Label4,
-                                                     TextId::Label8};
 constexpr std::array<const char*, SeatCount> BidUpTo = {
     "Ты доторговался до ", "Левый доторговался до ", "Правый доторговался до "};
-constexpr int TrackTop = 50;
 
 std::string BidText(int value) {
   return "Ставлю " + std::to_string(value);
@@ -36,7 +34,7 @@ TorgRequest HumanBidRequest(int bid, int limit, int turn, int dealer) {
   const int next = bid + BidStep;
   TorgRequest r;
   r.Mode = 0;
-  r.TrackMax = TrackTop;
+  r.TrackMax = TrackTopPosition;
   r.TrackMin = turn == 0 ? 0 : TrackPosition(next);
   r.TrackPos = r.TrackMin;
   r.CancelEnabled = !(turn == 0 && dealer == Human);
@@ -66,7 +64,7 @@ void Torgovla(Session& s) {
           seat == Human ? HumanBid(s, limit, turn) : ComputerBid(g, turn, g.Bid, seat);
       if (Stopped(g))
         return;
-      const TextId label = TalkLabel[static_cast<std::size_t>(seat)];
+      const TextId label = TalkLabel(seat);
       if (value <= 0) {
         in[static_cast<std::size_t>(seat)] = false;
         s.table.SetText(label, "Пас");

@@ -1,6 +1,6 @@
 #include "deal.h"
 
-#include <array>
+#include <string>
 #include <utility>
 
 #include "auction.h"
@@ -19,10 +19,6 @@ constexpr int HandSize = 7;
 constexpr int GoldenBid = 120;
 constexpr int GoldenRounds = 3;
 constexpr int PricupShowMs = 1000;
-constexpr int OffTable = -100;
-
-constexpr std::array<TextId, SeatCount> TalkLabel = {TextId::Label1, TextId::Label4,
-                                                     TextId::Label8};
 
 void EmptyLists(Game& g) {
   g.DeskCards.clear();
@@ -76,15 +72,14 @@ void GoldenDeclarer(Session& s) {
   // Golden deals 1, 2, 3 are played by left, right, human.
   g.Declarer = static_cast<std::uint8_t>(g.GoldenRound % GoldenRounds);
   for (int seat = 0; seat < SeatCount; ++seat)
-    s.table.SetText(TalkLabel[static_cast<std::size_t>(seat)],
-                    seat == g.Declarer ? "Мой золотой" : "Пас");
+    s.table.SetText(TalkLabel(seat), seat == g.Declarer ? "Мой золотой" : "Пас");
 }
 
 // The prikup turned face up in the middle of the desk frame.
 void ShowPricup(Game& g, Table& t) {
   const TPoint desk = DeskFramePos(t);
-  PlaceCards(t, desk.X + 10, DeskWidth - 20, desk.Y + (DeskHeight - CardHeight) / 2, CardFace,
-             g.PricupCards, false);
+  PlaceCards(t, desk.X + TableMargin, DeskWidth - 2 * TableMargin,
+             desk.Y + (DeskHeight - CardHeight) / 2, CardFace, g.PricupCards, false);
 }
 
 }  // namespace
@@ -195,7 +190,7 @@ void Button2Click(Session& s) {
     return;
 
   if (IsGolden(g))
-    t.SetText(TalkLabel[g.Declarer], "Играю " + std::to_string(GoldenBid));
+    t.SetText(TalkLabel(g.Declarer), ContractText(GoldenBid));
   else
     Objavl(s);
   if (Stopped(g))

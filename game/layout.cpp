@@ -7,10 +7,6 @@ namespace drevik {
 
 namespace {
 
-constexpr int Margin = 10;
-// Rows of the computer players, and of the human above the table's bottom.
-constexpr int SideRowTop = 20;
-constexpr int HumanRowRise = 90;
 // The seat talk labels of the computer players stand under their rows; the
 // human's stands this far above the table's bottom, less its own height.
 constexpr int SideLabelTop = 110;
@@ -22,7 +18,7 @@ constexpr int ScorePanelTop = 2;
 constexpr int DeskFanX = 25, DeskFanY = 30;
 
 int SideWidthFor(const Table& table) {
-  return (table.TableWidth() - ScorePanelWidth - 4 * Margin) / 2;
+  return (table.TableWidth() - ScorePanelWidth - 4 * TableMargin) / 2;
 }
 
 }  // namespace
@@ -88,15 +84,15 @@ void PlaceSingleRow(Game& game, Table& table, int seat, int state) {
   const int h = table.TableHeight();
   switch (seat) {
     case Human:
-      PlaceCards(table, Margin, w - 2 * Margin, h - HumanRowRise,
+      PlaceCards(table, TableMargin, w - 2 * TableMargin, h - HumanRowRise,
                  state == SeatDefaultState ? CardFace : state, game.MyCards, true);
       break;
     case LeftSeat:
-      PlaceCards(table, Margin, game.SideWidth, SideRowTop,
+      PlaceCards(table, TableMargin, game.SideWidth, SideRowTop,
                  state == SeatDefaultState ? CardBack : state, game.LeftCards, false);
       break;
     case RightSeat:
-      PlaceCards(table, w - game.SideWidth - Margin, game.SideWidth, SideRowTop,
+      PlaceCards(table, w - game.SideWidth - TableMargin, game.SideWidth, SideRowTop,
                  state == SeatDefaultState ? CardBack : state, game.RightCards, false);
       break;
     default:
@@ -110,13 +106,14 @@ void ShowHval(const Game& game, Table& table) {
   TPoint at;
   switch (game.HvalSeat) {
     case Human:
-      at = {w - TrumpPanelWidth - Margin, h - TrumpPanelHeight - HumanTrumpRise};
+      at = {w - TrumpPanelWidth - TableMargin, h - TrumpPanelHeight - HumanTrumpRise};
       break;
     case LeftSeat:
-      at = {Margin, SideLabelTop + table.TextHeight(TextId::Label4) + Margin};
+      at = {TableMargin, SideLabelTop + table.TextHeight(TextId::Label4) + TableMargin};
       break;
     case RightSeat:
-      at = {w - TrumpPanelWidth - Margin, SideLabelTop + table.TextHeight(TextId::Label8) + Margin};
+      at = {w - TrumpPanelWidth - TableMargin,
+            SideLabelTop + table.TextHeight(TextId::Label8) + TableMargin};
       break;
     default:
       break;
@@ -147,7 +144,7 @@ void ColodaPaint(Game& game, Table& table) {
     PlaceSingleRow(game, table, seat, SeatDefaultState);
 
   if (!game.PricupCards.empty() && game.TrickNo == 0)
-    PlaceCards(table, desk.X + Margin, DeskWidth - 2 * Margin,
+    PlaceCards(table, desk.X + TableMargin, DeskWidth - 2 * TableMargin,
                desk.Y + (DeskHeight - CardHeight) / 2, CardBack, game.PricupCards, false);
 
   for (const TKarta& k : game.DeskCards) {
@@ -155,9 +152,10 @@ void ColodaPaint(Game& game, Table& table) {
       table.SetCardPos(k.Num, game.DeskPos[k.Mark].X, game.DeskPos[k.Mark].Y);
   }
 
-  table.PlaceText(TextId::Label4, Margin, SideLabelTop);
-  table.PlaceText(TextId::Label8, w - game.SideWidth - Margin, SideLabelTop);
-  table.PlaceText(TextId::Label1, Margin, h - HumanLabelRise - table.TextHeight(TextId::Label1));
+  table.PlaceText(TextId::Label4, TableMargin, SideLabelTop);
+  table.PlaceText(TextId::Label8, w - game.SideWidth - TableMargin, SideLabelTop);
+  table.PlaceText(TextId::Label1, TableMargin,
+                  h - HumanLabelRise - table.TextHeight(TextId::Label1));
 
   ShowHval(game, table);
   game.Resized = false;

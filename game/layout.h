@@ -14,6 +14,18 @@ inline constexpr int ScorePanelWidth = 217, ScorePanelHeight = 57;
 inline constexpr int TrumpPanelWidth = 41, TrumpPanelHeight = 40;
 // Default card state of PlaceSingleRow.
 inline constexpr int SeatDefaultState = -1;
+// Rows: the margin at the table's edges, the computer players' rows at the top,
+// the human's this far above the table's bottom.
+inline constexpr int TableMargin = 10;
+inline constexpr int SideRowTop = 20;
+inline constexpr int HumanRowRise = 90;
+// A card put here is off the visible table.
+inline constexpr int OffTable = -100;
+
+// The talk label of a seat on the table.
+constexpr TextId TalkLabel(int seat) {
+  return seat == Human ? TextId::Label1 : seat == LeftSeat ? TextId::Label4 : TextId::Label8;
+}
 
 // The desk frame's top-left corner for the table's current size.
 TPoint DeskFramePos(const Table& table);

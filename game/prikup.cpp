@@ -1,6 +1,5 @@
 #include "prikup.h"
 
-#include <array>
 #include <string>
 
 #include "card_list.h"
@@ -13,17 +12,9 @@ namespace drevik {
 
 namespace {
 
-constexpr int Margin = 10;
-constexpr int SideRowTop = 20;
 // Where the prikup lands in the human's hand, above the table's bottom.
 constexpr int PricupHumanRise = 80;
-// Where passed cards join the human's row, above the table's bottom.
-constexpr int HumanRowRise = 90;
 constexpr std::uint8_t ContractMode = 1;
-constexpr int TrackTop = 50;
-
-constexpr std::array<TextId, SeatCount> TalkLabel = {TextId::Label1, TextId::Label4,
-                                                     TextId::Label8};
 
 constexpr const char* GiveLeftFirst = "Отдай карту сперва левому";
 
@@ -69,17 +60,17 @@ void DeliverPassed(Session& s) {
       case Human:
         ArrAdd(g, t, num, g.MyCards, true);
         SetHandler(g, num, CardHandler::Card1Click);
-        t.MoveTo(num, Margin, h - HumanRowRise, AnimStep(g), false);
+        t.MoveTo(num, TableMargin, h - HumanRowRise, AnimStep(g), false);
         break;
       case LeftSeat:
         ArrAdd(g, t, num, g.LeftCards, false);
         SetHandler(g, num, CardHandler::None);
-        t.FlipTo(num, Margin, SideRowTop, AnimStep(g));
+        t.FlipTo(num, TableMargin, SideRowTop, AnimStep(g));
         break;
       case RightSeat:
         ArrAdd(g, t, num, g.RightCards, false);
         SetHandler(g, num, CardHandler::None);
-        t.FlipTo(num, w - g.SideWidth - Margin, SideRowTop, AnimStep(g));
+        t.FlipTo(num, w - g.SideWidth - TableMargin, SideRowTop, AnimStep(g));
         break;
       default:
         continue;
@@ -105,12 +96,12 @@ void GetPricup(Game& game, Table& table) {
       case LeftSeat:
         SetHandler(game, num, CardHandler::None);
         ArrAdd(game, table, num, game.LeftCards, false);
-        table.FlipTo(num, game.SideWidth / 2 + Margin, SideRowTop, AnimStep(game));
+        table.FlipTo(num, game.SideWidth / 2 + TableMargin, SideRowTop, AnimStep(game));
         break;
       case RightSeat:
         SetHandler(game, num, CardHandler::None);
         ArrAdd(game, table, num, game.RightCards, false);
-        table.FlipTo(num, w - game.SideWidth / 2 - Margin, SideRowTop, AnimStep(game));
+        table.FlipTo(num, w - game.SideWidth / 2 - TableMargin, SideRowTop, AnimStep(game));
         break;
       default:
         break;
@@ -177,7 +168,7 @@ void Button3Click(Session& s) {
   const int h = t.TableHeight();
   for (const TKarta& k : g.DeskCards) {
     ArrAdd(g, t, k.Num, g.MyCards, true);
-    t.MoveTo(k.Num, Margin, h - HumanRowRise, AnimStep(g), false);
+    t.MoveTo(k.Num, TableMargin, h - HumanRowRise, AnimStep(g), false);
     SetHandler(g, k.Num, CardHandler::Card2Click);
   }
   PlaceSingleRow(g, t, Human, SeatDefaultState);
@@ -191,7 +182,7 @@ TorgRequest HumanContractRequest(int bid, const TKarts& hand) {
   const int max = MaxBid(hand);
   TorgRequest r;
   r.Mode = ContractMode;
-  r.TrackMax = TrackTop;
+  r.TrackMax = TrackTopPosition;
   r.CancelEnabled = false;
   r.TrackMin = TrackPosition(bid);
   r.TrackPos = r.TrackMin;
@@ -199,6 +190,10 @@ TorgRequest HumanContractRequest(int bid, const TKarts& hand) {
   if (r.TrackVisible)
     r.TrackMax = TrackPosition(max);
   return r;
+}
+
+std::string ContractText(int bid) {
+  return "Играю " + std::to_string(bid);
 }
 
 void Objavl(Session& s) {
@@ -214,9 +209,7 @@ void Objavl(Session& s) {
   } else {
     g.Bid = ComputerContract(g, declarer);
   }
-  if (declarer >= 0 && declarer < SeatCount)
-    s.table.SetText(TalkLabel[static_cast<std::size_t>(declarer)],
-                    "Играю " + std::to_string(g.Bid));
+  s.table.SetText(TalkLabel(declarer), ContractText(g.Bid));
 }
 
 }  // namespace drevik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "session.h"
 
 namespace drevik {
@@ -20,6 +22,9 @@ void Button3Click(Session& s);
 
 // What the bidding dialog offers the human declarer holding hand.
 TorgRequest HumanContractRequest(int bid, const TKarts& hand);
+
+// What the declarer's talk label says of contract bid.
+std::string ContractText(int bid);
 
 // The declaration: Bid becomes the contract, never below the auction's bid, and
 // the declarer's talk label says it.

@@ -13,7 +13,6 @@ namespace {
 constexpr std::array<std::uint8_t, RefusalModes> RefusalTorgMode = {4, 7,  8,  5,  9,  10,
                                                                     6, 11, 12, 14, 15, 16};
 constexpr int CardsOutStepFactor = 10;
-constexpr int OffTable = -100;
 
 int CountNines(const TKarts& hand) {
   int n = 0;

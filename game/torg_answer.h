@@ -6,6 +6,8 @@ namespace drevik {
 
 // The value a track position stands for, and back.
 inline constexpr int BidBase = 100, BidStep = 5;
+// The track's last position, 350.
+inline constexpr int TrackTopPosition = 50;
 constexpr int TrackValue(int position) {
   return BidBase + BidStep * position;
 }

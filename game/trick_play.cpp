@@ -17,9 +17,8 @@ namespace {
 
 constexpr int TricksPerDeal = 8;
 constexpr int ShowScoreStepFactor = 5;
-constexpr int OffTable = -100;
-// How far below the table a trick taken by the human disappears.
-constexpr int BelowTable = 100;
+// How far past the bottom or the right edge a taken trick disappears.
+constexpr int PastTheEdge = 100;
 constexpr std::uint8_t AfterGameClubMode = 2;
 
 constexpr std::array<const char*, SeatCount> TookIt = {"Твое", "Левый взял", "Правый взял"};
@@ -108,9 +107,9 @@ void ShowScore(Game& game, Table& table, int winner) {
     int y = OffTable;
     if (winner == Human) {
       x = table.CardLeft(num);
-      y = h + BelowTable;
+      y = h + PastTheEdge;
     } else if (winner == RightSeat) {
-      x = w - OffTable;
+      x = w + PastTheEdge;
     }
     table.MoveTo(num, x, y, AnimStep(game, ShowScoreStepFactor), false);
     table.SetCardPos(num, OffTable, OffTable);
