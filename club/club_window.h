@@ -31,9 +31,9 @@ class TForm5 : public QDialog {
   //  1 - the standing, read only; the result means nothing.
   //  2 - a finished game: the already updated game.Player replaces the member's
   //      record and the file is written. True asks for a new game, false ends the program.
+  // A records file that cannot be read whole or written is reported in a message box;
+  // the club keeps what it has.
   bool ShowModal();
-
-  const ClubTable& Club() const { return club_; }
 
  protected:
   void done(int result) override;
