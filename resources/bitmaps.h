@@ -10,7 +10,8 @@
 // regard to case: the card faces "9S" .. "AH" (queens are "DS", "DC", "DD",
 // "DH"), the backs "BK1".."BK4", the table tiles "DT1".."DT7", the suit pictures
 // "S", "C", "D", "H", the font-colour icon "FNT", the bolts "BOLT" and "BOLTG"
-// and the barrel "BOCHKA".
+// and the barrel "BOCHKA". Pictures are drawn on first use, with the system's
+// fonts, so a QGuiApplication must exist by then.
 namespace drevik {
 
 // A pixmap whose device-independent size is the bitmap's own size, drawn at the

@@ -2,21 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <string>
 #include <vector>
 
 namespace drevik {
 namespace {
-
-// QPixmap needs a GUI application; one is made for the whole program.
-QGuiApplication& App() {
-  static int argc = 1;
-  static char arg0[] = "resources_tests";
-  static char* argv[] = {arg0, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
 
 struct Expected {
   std::string name;
@@ -50,7 +40,6 @@ std::vector<Expected> AllNames() {
 }
 
 TEST(Bitmaps, EveryNameResolvesInAnyCaseToItsSize) {
-  App();
   for (const Expected& e : AllNames()) {
     const QString upper = QString::fromStdString(e.name);
     for (const QString& name : {upper, upper.toLower(), upper.left(1) + upper.mid(1).toLower()}) {
@@ -75,7 +64,6 @@ TEST(Bitmaps, TheListHoldsExactlyTheNamedBitmaps) {
 }
 
 TEST(Bitmaps, HighRatioKeepsTheSizeAndDoublesThePixels) {
-  App();
   for (qreal dpr : {1.5, 2.0, 3.0}) {
     SCOPED_TRACE(dpr);
     const QPixmap pixmap = LoadBitmap(u"KH", dpr);
@@ -90,7 +78,6 @@ TEST(Bitmaps, HighRatioKeepsTheSizeAndDoublesThePixels) {
 }
 
 TEST(Bitmaps, UnknownNamesGiveNothing) {
-  App();
   for (const char* name :
        {"", "QH", "8S", "JJ", "BK0", "BK5", "DT0", "DT8", "BOLTS", " S", "AH "}) {
     SCOPED_TRACE(name);
