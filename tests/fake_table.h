@@ -12,7 +12,8 @@
 namespace drevik::test {
 
 // A table without a screen. It keeps what the core sets on each card and
-// control so tests can look, writes every effect to `log` in order, and answers
+// control so tests can look, writes every effect to `log` in order (what it
+// only reads back is not an effect), and answers
 // the modal windows and the waits through the hooks a test installs.
 class FakeTable : public Table {
  public:
@@ -40,15 +41,27 @@ class FakeTable : public Table {
 
   // Cards.
   bool CardExists(int num) const override { return Valid(num) && cards[Index(num)].exists; }
-  void BringToFront(int num) override { zOrder.push_back(num); }
-  void SetClickable(int num, bool clickable) override { cards[Index(num)].clickable = clickable; }
+  void BringToFront(int num) override {
+    zOrder.push_back(num);
+    Log("front " + std::to_string(num));
+  }
+  void SetClickable(int num, bool clickable) override {
+    cards[Index(num)].clickable = clickable;
+    Log("clickable " + std::to_string(num) + (clickable ? " 1" : " 0"));
+  }
   bool IsClickable(int num) const override { return cards[Index(num)].clickable; }
-  void SetHotMouse(int num, bool on) override { cards[Index(num)].hotMouse = on; }
-  void SetCardState(int num, int state) override { cards[Index(num)].state = state; }
+  void SetHotMouse(int num, bool on) override {
+    cards[Index(num)].hotMouse = on;
+    Log("hot " + std::to_string(num) + (on ? " 1" : " 0"));
+  }
+  void SetCardState(int num, int state) override {
+    cards[Index(num)].state = state;
+    Log("state " + std::to_string(num) + " " + std::to_string(state));
+  }
   int CardState(int num) const override { return cards[Index(num)].state; }
   void SetCardPos(int num, int left, int top) override {
-    cards[Index(num)].left = left;
-    cards[Index(num)].top = top;
+    Place(num, left, top);
+    Log("pos " + std::to_string(num) + " " + Point(left, top));
   }
   int CardLeft(int num) const override { return cards[Index(num)].left; }
   int CardTop(int num) const override { return cards[Index(num)].top; }
@@ -57,19 +70,25 @@ class FakeTable : public Table {
         (flip ? " flip" : ""));
     if (flip)
       TurnOver(num);
-    SetCardPos(num, left, top);
+    Place(num, left, top);
   }
   void FlipTo(int num, int left, int top, int step) override {
     Log("flipto " + std::to_string(num) + " " + Point(left, top) + " step " + std::to_string(step));
     TurnOver(num);
-    SetCardPos(num, left, top);
+    Place(num, left, top);
   }
 
   // The table area.
   int TableWidth() const override { return width; }
   int TableHeight() const override { return height; }
-  void PlaceDeskFrame(int left, int top, int w, int h) override { deskFrame = {left, top, w, h}; }
-  void PlaceScorePanel(int left, int top) override { scorePanel = {left, top, 0, 0}; }
+  void PlaceDeskFrame(int left, int top, int w, int h) override {
+    deskFrame = {left, top, w, h};
+    Log("deskframe " + Point(left, top));
+  }
+  void PlaceScorePanel(int left, int top) override {
+    scorePanel = {left, top, 0, 0};
+    Log("scorepanel " + Point(left, top));
+  }
   void RetileBackground(int deskTop) override { Log("background " + std::to_string(deskTop)); }
   void ShowTrump(int suit, int left, int top) override {
     trump = {suit, left, top};
@@ -81,8 +100,14 @@ class FakeTable : public Table {
     texts[id] = std::string(text);
     Log("text " + Name(id) + " " + std::string(text));
   }
-  void ShowText(TextId id, bool visible) override { textVisible[id] = visible; }
-  void PlaceText(TextId id, int left, int top) override { textPos[id] = {left, top, 0, 0}; }
+  void ShowText(TextId id, bool visible) override {
+    textVisible[id] = visible;
+    Log("visible " + Name(id) + (visible ? " 1" : " 0"));
+  }
+  void PlaceText(TextId id, int left, int top) override {
+    textPos[id] = {left, top, 0, 0};
+    Log("place " + Name(id) + " " + Point(left, top));
+  }
   int TextHeight(TextId) const override { return textHeight; }
 
   // Buttons.
@@ -90,9 +115,13 @@ class FakeTable : public Table {
     button(id).visible = visible;
     Log("button " + Name(id) + (visible ? " show" : " hide"));
   }
-  void EnableButton(ButtonId id, bool enabled) override { button(id).enabled = enabled; }
+  void EnableButton(ButtonId id, bool enabled) override {
+    button(id).enabled = enabled;
+    Log("enable " + Name(id) + (enabled ? " 1" : " 0"));
+  }
   void SetButtonCaption(ButtonId id, std::string_view caption) override {
     button(id).caption = std::string(caption);
+    Log("caption " + Name(id) + " " + std::string(caption));
   }
 
   // Modal windows.
@@ -203,6 +232,10 @@ class FakeTable : public Table {
     return std::to_string(left) + "," + std::to_string(top);
   }
   void TurnOver(int num) { card(num).state = card(num).state == 0 ? 1 : 0; }
+  void Place(int num, int left, int top) {
+    card(num).left = left;
+    card(num).top = top;
+  }
   void Log(std::string line) { log.push_back(std::move(line)); }
 };
 
