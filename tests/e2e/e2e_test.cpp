@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "club_window.h"
+#include "frame_pacer.h"
+#include "main_window.h"
+#include "program.h"
+#include "robot.h"
+#include "settings_file.h"
+#include "torg_dialog.h"
+
+namespace drevik::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t Seed = 20261215;
+constexpr std::uintmax_t RecordBytes = 44;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Moments at which a player may close the window.
+bool HumanToPlay(Program& program) {
+  if (QApplication::activeModalWidget() != nullptr) {
+    return false;
+  }
+  for (CardHandler handler : program.game().CardClick) {
+    if (handler == CardHandler::Card1Click) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool InsideBiddingDialog(Program&) {
+  return qobject_cast<TTorgDlg*>(QApplication::activeModalWidget()) != nullptr;
+}
+
+bool InsideClubWindow(Program&) {
+  return qobject_cast<TForm5*>(QApplication::activeModalWidget()) != nullptr;
+}
+
+// What the robot saw and what the program left behind.
+struct Outcome {
+  int exitCode = -1;
+  int scoreSheets = 0, bids = 0, passes = 0, tricks = 0, cardsLeft = 0;
+  bool took = false, closed = false, stuck = false, quitting = false;
+  std::string lastAction;
+  std::string log;
+};
+
+// The whole program in a fresh current directory, run as main() runs it, with the
+// robot at the controls.
+class EndToEndTest : public ::testing::Test {
+ protected:
+  EndToEndTest() {
+    FramePacer::SetEnabled(false);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("drevik-e2e-" + std::string(info->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  ~EndToEndTest() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+
+  static Outcome Run(Robot::Plan plan) {
+    Outcome out;
+    Program program(Seed);
+    Robot robot(program, std::move(plan));
+    program.Start();
+    out.exitCode = QApplication::exec();
+    out.scoreSheets = robot.scoreSheetsSeen();
+    out.bids = robot.bidsAnswered();
+    out.passes = robot.passesMade();
+    out.took = robot.tookPassedCards();
+    out.tricks = robot.tricksSeen();
+    out.closed = robot.closed();
+    out.stuck = robot.stuck();
+    out.quitting = program.game().Quitting;
+    for (int num = 1; num <= CardCount; ++num) {
+      out.cardsLeft += program.Form1().Card(num) != nullptr ? 1 : 0;
+    }
+    for (const std::string& line : robot.log()) {
+      out.log += line + "\n";
+    }
+    out.lastAction = robot.log().empty() ? "" : robot.log().back();
+    return out;
+  }
+
+  fs::path dir_, old_;
+};
+
+TEST_F(EndToEndTest, ANewMemberBidsPlaysADealAndClosesWhileToPlayACard) {
+  Robot::Plan plan;
+  plan.bid = true;
+  plan.dealsToFinish = 1;
+  plan.closeWhen = HumanToPlay;
+  const Outcome out = Run(std::move(plan));
+  EXPECT_EQ(out.exitCode, 0);
+  ASSERT_FALSE(out.stuck) << out.log;
+  EXPECT_EQ(out.lastAction, "close as planned") << "nothing happens after the closing\n" << out.log;
+  EXPECT_GE(out.bids, 1) << out.log;
+  EXPECT_GE(out.tricks, 8) << "eight tricks, each ended with \"Дальше\"\n" << out.log;
+  EXPECT_TRUE(out.passes >= 2 || out.took) << "the declarer's pass or \"Берем\"\n" << out.log;
+  EXPECT_GE(out.scoreSheets, 1) << out.log;
+  EXPECT_TRUE(out.quitting);
+  EXPECT_EQ(out.cardsLeft, 0);
+  EXPECT_EQ(fs::file_size("drevik.re"), RecordBytes) << "the new member is in the club";
+  EXPECT_EQ(ReadText("drevik.ini"),
+            "[Settings]\nBGround=1\nDeskColor=0\nHotColor=13434794\nMyWords=0\nDFColor=0\n"
+            "DeskTop=0\nHoTHotCards=1\nASpeed=20\nRules=367\n\n"
+            "[Position]\nLeft=100\nTop=50\nWidth=600\nHeight=450\nState=0\n");
+}
+
+TEST_F(EndToEndTest, PassingInTheAuctionTakesThePassedCardAndClosesInsideTheBiddingDialog) {
+  Robot::Plan plan;
+  plan.bid = false;
+  plan.dealsToFinish = 1;
+  plan.closeWhen = InsideBiddingDialog;
+  const Outcome out = Run(std::move(plan));
+  EXPECT_EQ(out.exitCode, 0);
+  ASSERT_FALSE(out.stuck) << out.log;
+  EXPECT_TRUE(out.took) << "a computer declarer passes the human a card\n" << out.log;
+  EXPECT_EQ(out.passes, 0);
+  EXPECT_GE(out.tricks, 8) << out.log;
+  EXPECT_GE(out.scoreSheets, 1);
+  EXPECT_EQ(out.cardsLeft, 0);
+  EXPECT_EQ(ReadSettings("drevik.ini"), Settings{});
+}
+
+TEST_F(EndToEndTest, RefusingTheLogInEndsTheProgramAndLeavesTheSettingsAlone) {
+  const std::string settings = "[Settings]\nASpeed=45\nRules=0x16F\n";
+  std::ofstream("drevik.ini", std::ios::binary) << settings;
+  Robot::Plan plan;
+  plan.refuseLogin = true;
+  const Outcome out = Run(std::move(plan));
+  EXPECT_EQ(out.exitCode, 0);
+  EXPECT_FALSE(out.stuck) << out.log;
+  EXPECT_FALSE(out.closed);
+  EXPECT_EQ(out.cardsLeft, 0) << "no cards without a log-in";
+  EXPECT_EQ(ReadText("drevik.ini"), settings);
+}
+
+TEST_F(EndToEndTest, ClosingTheWindowDuringTheLogInEndsTheProgram) {
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.closeWhen = InsideClubWindow;
+  const Outcome out = Run(std::move(plan));
+  EXPECT_EQ(out.exitCode, 0);
+  EXPECT_TRUE(out.closed);
+  EXPECT_EQ(out.cardsLeft, 0);
+  EXPECT_FALSE(fs::exists("drevik.ini")) << "nothing was read, so nothing is written";
+}
+
+}  // namespace
+}  // namespace drevik::test

@@ -1,0 +1,161 @@
+#include "robot.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "club_window.h"
+#include "hot_card.h"
+#include "main_window.h"
+#include "pass_dlg.h"
+#include "program.h"
+#include "score_sheet.h"
+#include "settings_dialog.h"
+#include "torg_dialog.h"
+
+namespace drevik::test {
+namespace {
+
+constexpr int TickMs = 2;
+constexpr std::uint8_t BidMode = 0;
+
+template <class T>
+T* Child(QWidget* parent, const char* name) {
+  return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+bool Usable(const QPushButton* button) {
+  return button != nullptr && button->isVisible() && button->isEnabled();
+}
+
+}  // namespace
+
+Robot::Robot(Program& program, Plan plan) : program_(program), plan_(std::move(plan)) {
+  timer_.setInterval(TickMs);
+  connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+  timer_.start();
+}
+
+void Robot::Post(const char* what, std::function<void()> action) {
+  busy_ = true;
+  log_.emplace_back(what);
+  QTimer::singleShot(0, this, [this, action = std::move(action)] {
+    busy_ = false;
+    action();
+  });
+}
+
+void Robot::Close(const char* when) {
+  closed_ = true;
+  log_.push_back(std::string("close ") + when);
+  timer_.stop();
+  program_.Form1().close();
+}
+
+void Robot::Tick() {
+  if (busy_ || closed_) {
+    return;
+  }
+  if (++ticks_ > plan_.maxTicks) {
+    stuck_ = true;
+    Close("stuck");
+    return;
+  }
+  if (scoreSheets_ >= plan_.dealsToFinish && plan_.closeWhen && plan_.closeWhen(program_)) {
+    Close("as planned");
+    return;
+  }
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (modal->isVisible() && ActOnModal(modal)) {
+      return;
+    }
+    return;
+  }
+  ActOnTable();
+}
+
+bool Robot::ActOnModal(QWidget* modal) {
+  if (auto* pass = qobject_cast<TPassDlg*>(modal)) {
+    for (const char* edit : {"Edit1", "MaskEdit1", "MaskEdit2"}) {
+      auto* field = Child<QLineEdit>(pass, edit);
+      if (field != nullptr && field->isVisible() && field->isEnabled() && !field->isReadOnly()) {
+        field->setText(QString::fromStdString(edit[0] == 'E' ? plan_.name : plan_.password));
+      }
+    }
+    Post("password", [pass] { Child<QPushButton>(pass, "OKBtn")->click(); });
+    return true;
+  }
+  if (auto* club = qobject_cast<TForm5*>(modal)) {
+    const auto* members = Child<QTableWidget>(club, "StringGrid1");
+    const bool joined = members != nullptr && members->rowCount() > 0;
+    const char* button = plan_.refuseLogin ? "BitBtn2" : joined ? "BitBtn4" : "BitBtn1";
+    Post(button, [club, button] { Child<QPushButton>(club, button)->click(); });
+    return true;
+  }
+  if (auto* settings = qobject_cast<TRubDlg*>(modal)) {
+    Post("settings OK", [settings] { settings->accept(); });
+    return true;
+  }
+  if (auto* sheet = qobject_cast<TTabl*>(modal)) {
+    ++scoreSheets_;
+    Post("score sheet", [sheet] { sheet->accept(); });
+    return true;
+  }
+  if (auto* torg = qobject_cast<TTorgDlg*>(modal)) {
+    const bool bidding = program_.game().TorgMode == BidMode;
+    bids_ += bidding ? 1 : 0;
+    // Bids follow the plan; refusal questions are declined; everything else is agreed to.
+    const bool ok = bidding ? plan_.bid || !Usable(torg->CancelBtn) : !Usable(torg->CancelBtn);
+    QPushButton* button = ok && Usable(torg->OKBtn) ? torg->OKBtn : torg->CancelBtn;
+    Post(ok ? "torg OK" : "torg cancel", [button] { button->click(); });
+    return true;
+  }
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    log_.push_back("message " + box->text().toStdString());
+    Post("message OK", [box] { box->accept(); });
+    return true;
+  }
+  return false;
+}
+
+void Robot::ActOnTable() {
+  TForm1& form = program_.Form1();
+  Game& game = program_.game();
+  if (Usable(form.Button4)) {
+    const bool taking = form.Button4->text() == QStringLiteral("Берем");
+    took_ = took_ || taking;
+    tricks_ += game.DeskCards.size() == 3 ? 1 : 0;
+    Post("button 4", [&form] { form.Button4->click(); });
+    return;
+  }
+  // Try the clickable cards in turn; the game refuses one it does not allow.
+  for (int i = 0; i < CardCount; ++i) {
+    const int num = (nextCard_ + i - 1) % CardCount + 1;
+    THotCard* card = form.Card(num);
+    if (card == nullptr || !card->isVisible() ||
+        game.CardClick[static_cast<std::size_t>(num)] == CardHandler::None ||
+        card->cursor().shape() != Qt::PointingHandCursor) {
+      continue;
+    }
+    nextCard_ = num % CardCount + 1;
+    const bool passing = game.CardClick[static_cast<std::size_t>(num)] == CardHandler::Card2Click;
+    passes_ += passing ? 1 : 0;
+    cardClicks_ += passing ? 0 : 1;
+    Post(passing ? "pass card" : "play card", [card = QPointer<THotCard>(card)] {
+      if (card != nullptr) {
+        QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(5, 5));
+      }
+    });
+    return;
+  }
+  if (Usable(form.Button2)) {
+    Post("deal", [&form] { form.Button2->click(); });
+  }
+}
+
+}  // namespace drevik::test
