@@ -68,11 +68,11 @@ std::vector<std::string> Rows(QWidget* form) {
   std::vector<std::string> rows;
   QTableWidget* grid = Grid(form);
   for (int r = 0; r < grid->rowCount(); ++r) {
-    std::string row;
+    QStringList cells;
     for (int c = 0; c < grid->columnCount(); ++c) {
-      row += (c ? " " : "") + grid->item(r, c)->text().toStdString();
+      cells << grid->item(r, c)->text();
     }
-    rows.push_back(row);
+    rows.push_back(cells.join(' ').toStdString());
   }
   return rows;
 }
