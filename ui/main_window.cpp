@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -55,6 +56,10 @@ QFrame* MakePanel(QWidget* parent, const QString& name) {
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(PanelBevel);
   panel->setAutoFillBackground(true);
+  // Panels keep the face colour of controls, whatever colour the table takes.
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+  panel->setPalette(palette);
   return panel;
 }
 

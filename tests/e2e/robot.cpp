@@ -66,6 +66,9 @@ void Robot::Tick() {
     Close("stuck");
     return;
   }
+  if (plan_.watch) {
+    plan_.watch(program_);
+  }
   if (scoreSheets_ >= plan_.dealsToFinish && plan_.closeWhen && plan_.closeWhen(program_)) {
     Close("as planned");
     return;

@@ -27,6 +27,8 @@ class Robot : public QObject {
     // Once the deals are finished, closes the main window at the first moment this holds.
     std::function<bool(Program&)> closeWhen;
     int maxTicks = 200000;  // a stuck game ends the run
+    // Looks at the program before every move.
+    std::function<void(Program&)> watch;
   };
 
   Robot(Program& program, Plan plan);
