@@ -9,6 +9,7 @@
 
 #include "bitmaps.h"
 #include "click_label.h"
+#include "screen_centre.h"
 
 namespace drevik {
 
@@ -77,7 +78,7 @@ QUrl TAboutBox::HomeUrl() {
 }
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("О программе"));
   setFixedSize(ClientSize);
@@ -119,6 +120,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
+  CentreOnScreen(*this);
   FormActivate();
   QDialog::showEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "bitmaps.h"
 #include "click_label.h"
 #include "colour_choice.h"
+#include "screen_centre.h"
 #include "tcolor.h"
 
 namespace drevik {
@@ -79,11 +81,13 @@ TRubDlg::TRubDlg(Game& game, Appearance& table, ColourChoice& colours, QWidget* 
   bottom->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   bottom->setGeometry(0, client.height() - 2, client.width(), 2);
 
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1 =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
   BitBtn1->setGeometry(16, 255, 91, 37);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &TRubDlg::OKBtnClick);
-  BitBtn2 = new QPushButton(QStringLiteral("Закройся"), this);
+  BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                            QStringLiteral("Закройся"), this);
   BitBtn2->setGeometry(192, 255, 91, 37);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -241,6 +245,7 @@ bool TRubDlg::Execute() {
 }
 
 void TRubDlg::showEvent(QShowEvent* event) {
+  CentreOnScreen(*this);
   FormShow();
   FormActivate();
   QDialog::showEvent(event);

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -47,6 +48,15 @@ TEST(AboutBox, EveryOpeningStartsAgainFromTheAceOfDiamonds) {
     EXPECT_EQ(box.exec(), QDialog::Accepted);
     EXPECT_FALSE(box.Timer1->isActive()) << "no tick may reach a hidden box";
   }
+}
+
+TEST(AboutBox, StandsInTheMiddleOfTheScreenOnNavy) {
+  TAboutBox box;
+  box.show();
+  const QPoint centre = box.screen()->availableGeometry().center();
+  EXPECT_LE((box.frameGeometry().center() - centre).manhattanLength(), 2);
+  EXPECT_EQ(box.palette().color(QPalette::Window), QColor(0, 0, 128));
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("О программе"));
 }
 
 TEST(AboutBox, ClosingByTheCloseBoxStopsTheTimer) {

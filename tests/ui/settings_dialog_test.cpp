@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -317,6 +318,13 @@ TEST_F(Settings, GarbageBackFromTheSettingsFileFramesAValidOne) {
   game.BGround = 9;
   dialog.FormActivate();
   EXPECT_LT(dialog.BackChoice(), 4);
+}
+
+TEST_F(Settings, StandsInTheMiddleOfTheScreen) {
+  dialog.show();
+  const QPoint centre = dialog.screen()->availableGeometry().center();
+  EXPECT_LE((dialog.frameGeometry().center() - centre).manhattanLength(), 2);
+  dialog.hide();
 }
 
 TEST_F(Settings, SpeedBarRunsFrom5To50) {

@@ -117,6 +117,24 @@ TEST_P(TorgModes, ShowsTheTextsButtonsAndPlaceOfTheMode) {
   }
 }
 
+TEST_P(TorgModes, TableOpensTheScoreSheetWithoutClosingTheDialog) {
+  TorgRequest request;
+  request.Mode = static_cast<std::uint8_t>(GetParam().mode);
+  bool sheetSeen = false, stillOpen = false;
+  WhenModal([&](QWidget*) {
+    WhenModal([&](QWidget* open) {
+      sheetSeen = open == &sheet;
+      QTest::keyClick(&sheet, Qt::Key_Escape);
+    });
+    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    stillOpen = dialog.isVisible();
+    QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  });
+  EXPECT_TRUE(dialog.Ask(request).Ok);
+  EXPECT_TRUE(sheetSeen);
+  EXPECT_TRUE(stillOpen);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMode, TorgModes, testing::ValuesIn(ModeCases),
                          [](const auto& param_info) {
                            return "Mode" + std::to_string(param_info.param.mode);
