@@ -1,8 +1,10 @@
 // Measures how smoothly a card crosses the table: a table-sized window with a
 // tiled background and a dealt hand, one card sent back and forth across it,
 // and the moments at which its frames are painted and flushed to the screen.
-//   cardfps [--step PIXELS] [--trips N] [--flip]
+//   cardfps [--step PIXELS] [--trips N] [--flip] [--unpaced]
 // Prints the frames shown per second and the worst interval between frames.
+// --unpaced switches the frame pacing off and so shows how fast frames can be
+// drawn and flushed at all: the headroom above the display's rate.
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "bitmaps.h"
+#include "frame_pacer.h"
 #include "hot_card.h"
 
 namespace {
@@ -26,6 +29,7 @@ struct Options {
   int step = 20;
   int trips = 10;
   bool flip = false;
+  bool unpaced = false;
 };
 
 // The table with its tiled background, as the main window shows it.
@@ -67,6 +71,8 @@ Options Parse(const QStringList& args) {
       o.trips = std::max(1, args[++i].toInt());
     else if (args[i] == QLatin1String("--flip"))
       o.flip = true;
+    else if (args[i] == QLatin1String("--unpaced"))
+      o.unpaced = true;
   }
   return o;
 }
@@ -112,6 +118,7 @@ int main(int argc, char** argv) {
   while (Clock::now() < settle)
     QApplication::processEvents(QEventLoop::AllEvents, 50);
 
+  drevik::FramePacer::SetEnabled(!options.unpaced);
   FrameClock clock;
   mover.installEventFilter(&clock);
   const int right = TableSize.width() - 70;
@@ -141,7 +148,8 @@ int main(int argc, char** argv) {
   const auto late =
       std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > 20; });
   out << "movement: " << (options.flip ? "FlipTo" : "MoveTo") << ", step " << options.step
-      << " px, " << options.trips << " round trips over " << right - 10 << " px\n";
+      << " px, " << (options.unpaced ? "unpaced, " : "") << options.trips << " round trips over "
+      << right - 10 << " px\n";
   out << "frames shown: " << f.size() << " in " << QString::number(seconds, 'f', 2) << " s\n";
   out << "frames per second: " << QString::number((f.size() - 1) / seconds, 'f', 1) << "\n";
   out << "frame interval ms: mean " << QString::number(mean, 'f', 2) << ", median "
