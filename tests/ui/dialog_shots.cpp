@@ -110,6 +110,10 @@ int main(int argc, char** argv) {
   ok &= Save(torg, dir, QStringLiteral("torg-mode0-press-pass"));
 
   ok &= Save(sheet, dir, QStringLiteral("score-sheet"));
+  // Two deals more: the first rows scroll away so that the latest stay in view.
+  const TTableScore firstRows(game.TableScore.begin(), game.TableScore.begin() + 2);
+  game.TableScore.insert(game.TableScore.begin(), firstRows.begin(), firstRows.end());
+  ok &= Save(sheet, dir, QStringLiteral("score-sheet-nine-deals"));
   game.GameOver = true;
   ok &= Save(settings, dir, QStringLiteral("settings-between-games"));
   game.GameOver = false;
