@@ -62,7 +62,13 @@ class Sheet {
     rowHeight_ = 0;
   }
 
-  int Bottom() const { return y_ + rowHeight_ + Margin; }
+  // Reserves a block of the given size at the start of a new row and returns it.
+  QRect Block(QSize size) {
+    NewRow();
+    const QRect block(QPoint(x_, y_), size);
+    y_ += size.height() + Gap;
+    return block;
+  }
 
  private:
   QPainter* p_;
@@ -70,6 +76,32 @@ class Sheet {
   int y_ = Margin;
   int rowHeight_ = 0;
 };
+
+constexpr QSize TableScene(640, 300);
+
+// The cards as a deal shows them: the two computer players' hands face down
+// at the top, three cards on the desk and the human's hand at the bottom.
+void DrawTable(QPainter* p, const QRect& area) {
+  p->save();
+  p->setClipRect(area);
+  p->drawTiledPixmap(area, drevik::LoadBitmap(u"DT1"));
+  auto card = [&](const QString& name, int x, int y) {
+    p->drawImage(QPoint(area.left() + x, area.top() + y), drevik::LoadBitmapImage(name));
+  };
+  for (int i = 0; i < 7; ++i) {
+    card(QStringLiteral("BK2"), 10 + 18 * i, 10);
+    card(QStringLiteral("BK2"), area.width() - 177 + 18 * i, 10);
+  }
+  card(QStringLiteral("KS"), 266, 70);
+  card(QStringLiteral("10S"), 291, 80);
+  card(QStringLiteral("DH"), 316, 90);
+  const char* const hand[] = {"9S", "AS", "JC", "DC", "AD", "9H", "KH"};
+  for (int i = 0; i < 7; ++i)
+    card(QString::fromLatin1(hand[i]),
+         10 + 64 * i + (i >= 2 ? 20 : 0) + (i >= 4 ? 20 : 0) + (i >= 5 ? 20 : 0),
+         area.height() - 90);
+  p->restore();
+}
 
 // Faces, backs, tiles and the small pictures each start a row of their own.
 int Group(const QString& name) {
@@ -99,6 +131,8 @@ void Draw(QPainter* p, const QStringList& names) {
       sheet.Place(name, 1.0, 2);
   }
   sheet.NewRow();
+  sheet.Heading(QStringLiteral("on the table at 1x"));
+  DrawTable(p, sheet.Block(TableScene));
 }
 
 }  // namespace
