@@ -49,9 +49,10 @@ class Sheet {
     f.setPixelSize(10);
     p_->setFont(f);
     p_->setPen(QColor(60, 60, 60));
-    p_->drawText(QRect(x_, y_ + size.height() + 1, size.width() + Gap, LabelHeight),
+    const int labelWidth = p_->fontMetrics().horizontalAdvance(name);
+    p_->drawText(QRect(x_, y_ + size.height() + 1, labelWidth, LabelHeight),
                  Qt::AlignLeft | Qt::AlignTop, name);
-    x_ += std::max(size.width(), 24) + Gap;
+    x_ += std::max(size.width(), labelWidth) + Gap;
     rowHeight_ = std::max(rowHeight_, size.height() + LabelHeight);
   }
 
