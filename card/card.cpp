@@ -27,11 +27,13 @@ void TCard::SetCardState(std::uint8_t state) {
 }
 
 void TCard::SetFace(const QImage& face) {
-  faceBitmap_ = CardImage(face);
+  if (!face.isNull())
+    faceBitmap_ = CardImage(face);
 }
 
 void TCard::SetBack(const QImage& back) {
-  backBitmap_ = CardImage(back);
+  if (!back.isNull())
+    backBitmap_ = CardImage(back);
 }
 
 void TCard::SetSuitRank(std::uint8_t suit, std::uint8_t rank, std::uint8_t state) {

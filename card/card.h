@@ -40,7 +40,8 @@ class TCard : public TCustomCard {
   // Stores the state and shows it.
   virtual void SetCardState(std::uint8_t state);
   // Copy the picture in; what is shown changes only with the next ShowState.
-  // Pass pictures drawn at the screen's device pixel ratio.
+  // Pass pictures drawn at the screen's device pixel ratio. A null picture (a
+  // name that no bitmap has) is ignored, so the card keeps the one it had.
   virtual void SetFace(const QImage& face);
   void SetFace(const QPixmap& face) { SetFace(face.toImage()); }
   virtual void SetBack(const QImage& back);

@@ -113,6 +113,18 @@ TEST_F(CardTest, NewPicturesShowOnlyAtTheNextShowState) {
   EXPECT_EQ(card->Picture(), LoadBitmapImage(u"BK4"));
 }
 
+TEST_F(CardTest, AMissingPictureKeepsTheOneTheCardHad) {
+  card->SetCardState(0);
+  const QImage back = card->BackBitmap();
+  const QImage face = card->FaceBitmap();
+  card->SetBack(LoadBitmap(u"BK9"));
+  card->SetFace(QPixmap());
+  card->ShowState();
+  EXPECT_EQ(card->BackBitmap(), back);
+  EXPECT_EQ(card->FaceBitmap(), face);
+  EXPECT_EQ(card->Picture(), back);
+}
+
 TEST_F(CardTest, MoveToPaintsEveryStepAndEndsAtTheTarget) {
   card->move(10, 230);
   card->SetCardState(1);
