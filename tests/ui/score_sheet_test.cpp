@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <cstdlib>
 
 #include "bitmaps.h"
@@ -139,6 +141,39 @@ TEST_F(ScoreSheet, ArrowKeysMoveTheSelectionAndKeepItInView) {
   QTest::keyClick(sheet.Tablica, Qt::Key_End);
   EXPECT_EQ(sheet.Tablica->Row(), 9);
   EXPECT_FALSE(sheet.Tablica->CellRect(0, 9).isEmpty());
+}
+
+TEST_F(ScoreSheet, WheelScrollsWithinTheRowsAndAClickPicksADeal) {
+  Deals(20);
+  sheet.FormActivate();
+  ASSERT_EQ(sheet.Tablica->TopRow(), 14);
+  const auto wheel = [this](int notches) {
+    QWheelEvent event(QPointF(10, 40), sheet.Tablica->mapToGlobal(QPointF(10, 40)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(sheet.Tablica, &event);
+  };
+  wheel(3);
+  EXPECT_EQ(sheet.Tablica->TopRow(), 11);
+  wheel(100);
+  EXPECT_EQ(sheet.Tablica->TopRow(), 1);
+  wheel(-100);
+  EXPECT_EQ(sheet.Tablica->TopRow(), 20) << "the last row stays in view";
+
+  wheel(100);
+  const QRect third = sheet.Tablica->CellRect(1, 3);
+  QTest::mouseClick(sheet.Tablica, Qt::LeftButton, {}, third.center());
+  EXPECT_EQ(sheet.Tablica->Row(), 3);
+  QTest::mouseClick(sheet.Tablica, Qt::LeftButton, {}, sheet.Tablica->CellRect(1, 0).center());
+  EXPECT_EQ(sheet.Tablica->Row(), 3) << "the header is not a deal";
+}
+
+TEST_F(ScoreSheet, ClickOnTheEmptySheetSelectsNothing) {
+  sheet.FormActivate();
+  QTest::mouseClick(sheet.Tablica, Qt::LeftButton, {}, sheet.Tablica->CellRect(0, 1).center());
+  EXPECT_EQ(sheet.Tablica->Row(), ScoreGrid::NoRow);
+  QTest::keyClick(sheet.Tablica, Qt::Key_Down);
+  EXPECT_EQ(sheet.Tablica->Row(), ScoreGrid::NoRow);
 }
 
 struct ColourCase {
