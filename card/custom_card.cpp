@@ -30,7 +30,7 @@ void TCustomCard::SetBoundsAndUpdate(const QRect& bounds) {
 }
 
 void TCustomCard::paintEvent(QPaintEvent*) {
-  if (!pictureOn_ || picture_.isNull())
+  if (picture_.isNull())
     return;
   QPainter p(this);
   if (stretch_) {

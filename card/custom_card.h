@@ -21,7 +21,6 @@ class TCustomCard : public QWidget {
   // of these with a caption. Empty until the card is first shown.
   const QImage& Picture() const { return picture_; }
   bool Stretch() const { return stretch_; }
-  bool PictureOn() const { return pictureOn_; }
   virtual void SetStretch(bool on);
 
   // The number the owner gives the card (1..24 on the table).
@@ -47,7 +46,6 @@ class TCustomCard : public QWidget {
  private:
   QImage picture_;
   bool stretch_ = false;
-  bool pictureOn_ = true;
   bool pressed_ = false;
   int tag_ = 0;
 };

@@ -10,6 +10,19 @@ namespace drevik {
 // A card that lights up under the mouse while it can be clicked: with HotMouse
 // on and the face shown, every pixel of the face's ground colour (the colour at
 // column width/2, row 3) takes HotMouseColor until the mouse leaves.
+//
+// On the table, one card of the deck:
+//   auto* card = new THotCard(table);
+//   card->setObjectName(QStringLiteral("Card%1").arg(num));
+//   card->SetTag(num);
+//   const qreal dpr = table->devicePixelRatioF();
+//   card->SetFace(LoadBitmap(faceName, dpr));
+//   card->SetBack(LoadBitmap(u"BK2", dpr));
+//   card->SetCode(num + 28, 2);  // state 2: nothing shown until dealt
+//   connect(card, &TCustomCard::clicked, ...);
+// and then SetCardState, MoveTo / FlipTo with the step length, raise() to bring
+// it to the front, setCursor(Qt::PointingHandCursor) and SetHotMouse while it
+// can be clicked.
 class THotCard : public TCard {
   Q_OBJECT
 

@@ -61,7 +61,6 @@ TEST_F(CardTest, NewCardHasNoIdentityAndAnEmptyPicture) {
   EXPECT_EQ(fresh.Orientation(), 0);
   EXPECT_TRUE(fresh.Picture().isNull());
   EXPECT_FALSE(fresh.Stretch());
-  EXPECT_TRUE(fresh.PictureOn());
   EXPECT_FALSE(fresh.testAttribute(Qt::WA_NativeWindow));
 }
 
