@@ -1,5 +1,6 @@
 #include <QFont>
 #include <QFontMetricsF>
+#include <cmath>
 #include <vector>
 
 #include "art.h"
@@ -80,6 +81,43 @@ void DrawIndex(QPainter& p, int suit, int rank) {
   DrawPip(p, suit, QPointF(6.5, 16.5), QSizeF(7, 7.5), false);
 }
 
+// Two laurel branches rising from below around the ace's pip.
+void DrawAceWreath(QPainter& p, int suit) {
+  constexpr int Leaves = 8;
+  constexpr double Rx = 20.5, Ry = 24;
+  // Branch angles from the bottom (0) up to near the top, in radians.
+  constexpr double Start = 0.35, End = 2.7;
+  QColor colour = SuitColor(suit);
+  colour.setAlpha(150);
+  p.save();
+  for (int side : {-1, 1}) {
+    auto at = [side](double t) {
+      return QPointF(Centre.x() + side * Rx * std::sin(t), Centre.y() + Ry * std::cos(t));
+    };
+    QPainterPath stem;
+    stem.moveTo(at(Start));
+    for (double t = Start; t <= End; t += 0.05)
+      stem.lineTo(at(t));
+    p.setPen(QPen(colour, 0.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stem);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    for (int i = 0; i < Leaves; ++i) {
+      const double t = Start + (End - Start) * (i + 0.5) / Leaves;
+      const double tangent = std::atan2(-Ry * std::sin(t), side * Rx * std::cos(t)) * 180 / M_PI;
+      for (int lean : {-1, 1}) {
+        p.save();
+        p.translate(at(t));
+        p.rotate(tangent + lean * 35);
+        p.drawEllipse(QPointF(2.0, 0), 2.0, 0.85);
+        p.restore();
+      }
+    }
+  }
+  p.restore();
+}
+
 }  // namespace
 
 void PaintFace(QPainter& p, int suit, int rank) {
@@ -97,6 +135,7 @@ void PaintFace(QPainter& p, int suit, int rank) {
   p.restore();
 
   if (rank == 14) {
+    DrawAceWreath(p, suit);
     DrawPip(p, suit, Centre, AcePip, false);
   } else if (rank >= 11) {
     PaintCourtFigure(p, suit, rank, QRectF(12.5, 7.5, 34, 65));
