@@ -6,13 +6,19 @@
 // --unpaced switches the frame pacing off and so shows how fast frames can be
 // drawn and flushed at all: the headroom above the display's rate.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextStream>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <vector>
+
+#ifdef CARDFPS_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "bitmaps.h"
 #include "frame_pacer.h"
@@ -49,15 +55,30 @@ class Table : public QWidget {
   QPixmap tile_;
 };
 
-// Stamps every paint of the watched card.
+// Waits until the X server has handled every request sent so far, so that
+// the frame flushed before is really on the server's screen. Without X (or
+// without the xcb headers at build time) there is nothing to wait for.
+void SyncWithDisplay() {
+#ifdef CARDFPS_XCB
+  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    xcb_connection_t* c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  }
+#endif
+}
+
+// Stamps every paint of the watched card. Each frame's paint first waits for
+// the display to take the previous frame, so the stamps follow what is shown.
 class FrameClock : public QObject {
  public:
   std::vector<Clock::time_point> frames;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
+    if (event->type() == QEvent::Paint) {
+      SyncWithDisplay();
       frames.push_back(Clock::now());
+    }
     return false;
   }
 };
@@ -150,6 +171,9 @@ int main(int argc, char** argv) {
   out << "movement: " << (options.flip ? "FlipTo" : "MoveTo") << ", step " << options.step
       << " px, " << (options.unpaced ? "unpaced, " : "") << options.trips << " round trips over "
       << right - 10 << " px\n";
+#ifdef CARDFPS_XCB
+  out << "display: each frame stamped after an X round trip\n";
+#endif
   out << "frames shown: " << f.size() << " in " << QString::number(seconds, 'f', 2) << " s\n";
   out << "frames per second: " << QString::number((f.size() - 1) / seconds, 'f', 1) << "\n";
   out << "frame interval ms: mean " << QString::number(mean, 'f', 2) << ", median "
