@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,6 +56,7 @@ struct Outcome {
   int scoreSheets = 0, bids = 0, passes = 0, tricks = 0, cardsLeft = 0;
   bool took = false, closed = false, stuck = false, quitting = false;
   std::string lastAction;
+  std::string member;  // the name over the human's points
   std::string log;
 };
 
@@ -90,6 +92,7 @@ class EndToEndTest : public ::testing::Test {
     out.closed = robot.closed();
     out.stuck = robot.stuck();
     out.quitting = program.game().Quitting;
+    out.member = program.Form1().Label7->text().toStdString();
     for (int num = 1; num <= CardCount; ++num) {
       out.cardsLeft += program.Form1().Card(num) != nullptr ? 1 : 0;
     }
@@ -119,6 +122,7 @@ TEST_F(EndToEndTest, ANewMemberBidsPlaysADealAndClosesWhileToPlayACard) {
   EXPECT_TRUE(out.quitting);
   EXPECT_EQ(out.cardsLeft, 0);
   EXPECT_EQ(fs::file_size("drevik.re"), RecordBytes) << "the new member is in the club";
+  EXPECT_EQ(out.member, "Тестер");
   EXPECT_EQ(ReadText("drevik.ini"),
             "[Settings]\nBGround=1\nDeskColor=0\nHotColor=13434794\nMyWords=0\nDFColor=0\n"
             "DeskTop=0\nHoTHotCards=1\nASpeed=20\nRules=367\n\n"

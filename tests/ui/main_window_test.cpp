@@ -168,7 +168,8 @@ TEST_F(MainWindowTest, SettingsFromTheFileAreApplied) {
     EXPECT_EQ(TextColour(label), QColor(0, 0, 255));
   }
   EXPECT_TRUE(form.F[2]->isChecked());
-  EXPECT_FALSE(form.Image4->pixmap().isNull());
+  EXPECT_EQ(form.Image4->pixmap().deviceIndependentSize().toSize(), form.Image4->size())
+      << "the picture covers the table at its restored size";
   EXPECT_FALSE(game.HotCards);
   EXPECT_EQ(game.ASpeed, 50);
   EXPECT_EQ(form.Card(1)->HotMouseColor(), QColor(255, 255, 0));
@@ -293,6 +294,10 @@ TEST_F(MainWindowTest, ChoosingATableColourReplacesThePopUpImage) {
   EXPECT_EQ(TableColour(form), QColor(200, 0, 100));
   const QImage image = form.ImageList1[0].toImage();
   EXPECT_EQ(image.pixelColor(5, 5), QColor(200, 0, 100));
+  for (const QFrame* panel : {form.Panel1, form.Panel2, form.Panel4}) {
+    EXPECT_NE(panel->palette().color(QPalette::Window), QColor(200, 0, 100))
+        << "panels keep their own colour";
+  }
 }
 
 TEST_F(MainWindowTest, CancellingTheTableColourKeepsTheLastColourWithoutPicture) {

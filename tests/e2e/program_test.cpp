@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "about_box.h"
+#include "club_window.h"
+#include "main_window.h"
+#include "program.h"
+#include "score_sheet.h"
+#include "settings_dialog.h"
+
+namespace drevik::test {
+namespace {
+
+// What is open when the next modal window shows, closed again at once.
+struct SeenModal {
+  std::string className;
+  int clubMode = -1;
+};
+
+SeenModal TriggerAndSee(Program& program, QAction* item) {
+  SeenModal seen;
+  QTimer::singleShot(0, qApp, [&] {
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      seen.className = modal->metaObject()->className();
+      seen.clubMode = program.game().ClubMode;
+      modal->reject();
+    }
+  });
+  item->trigger();
+  return seen;
+}
+
+TEST(ProgramMenus, EachCommandOpensItsWindow) {
+  Program program(1);
+  TForm1& form = program.Form1();
+  const struct {
+    QAction* item;
+    const char* window;
+    int clubMode;
+  } cases[] = {
+      {form.N10, "drevik::TTabl", -1},  // "Показать таблицу игры", also between games
+      {form.N9, "drevik::TForm5", 1},      // "Чемпионы" in its menu mode
+      {form.N3, "drevik::TRubDlg", -1},    // "Настройки..."
+      {form.N5, "drevik::TAboutBox", -1},  // "О программе"
+  };
+  for (const auto& c : cases) {
+    const SeenModal seen = TriggerAndSee(program, c.item);
+    EXPECT_EQ(seen.className, c.window) << c.item->text().toStdString();
+    if (c.clubMode >= 0) {
+      EXPECT_EQ(seen.clubMode, c.clubMode);
+    }
+  }
+}
+
+TEST(ProgramMenus, WithoutCardsNoGameOrDealStarts) {
+  Program program(1);
+  TForm1& form = program.Form1();
+  ASSERT_FALSE(form.HasCards());
+  bool opened = false;
+  QTimer::singleShot(0, qApp, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      opened = true;
+      static_cast<QDialog*>(modal)->reject();
+    }
+  });
+  form.N8->trigger();
+  form.Button2->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(opened) << "\"Ноая игра\" would open the settings dialog";
+  EXPECT_FALSE(form.Button2->isVisibleTo(&form));
+  EXPECT_TRUE(program.game().MyCards.empty());
+}
+
+}  // namespace
+}  // namespace drevik::test
