@@ -271,6 +271,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+void TForm1::resizeEvent(QResizeEvent* event) {
+  // The least size counts the window manager's frame, known only once it is drawn.
+  const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+  if (frame != frame_) {
+    frame_ = frame;
+    setMinimumSize(QSize(MinWidth, MinHeight) - frame);
+  }
+  QMainWindow::resizeEvent(event);
+}
+
 void TForm1::FormResize() {
   game_.Resized = true;
   if (colodaPaint_) {

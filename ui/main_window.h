@@ -134,6 +134,7 @@ class TForm1 : public QMainWindow, public Appearance {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -160,6 +161,7 @@ class TForm1 : public QMainWindow, public Appearance {
   bool settingsRead_ = false;
   bool settingsWritten_ = true;
   bool closed_ = false;
+  QSize frame_{0, 0};  // the window manager's frame around the window
 };
 
 }  // namespace drevik

@@ -28,7 +28,8 @@ QColor TableColour(const TForm1& form) {
 TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlaces) {
   Start();
   EXPECT_EQ(form.windowTitle(), "Drevik");
-  EXPECT_EQ(form.minimumSize(), QSize(560, 430));
+  const QSize frame = form.frameGeometry().size() - form.size();
+  EXPECT_EQ(form.minimumSize() + frame, QSize(560, 430)) << "the least outer size";
   const struct {
     QWidget* control;
     QRect bounds;
