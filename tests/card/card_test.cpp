@@ -255,6 +255,18 @@ TEST_F(CardTest, RotateTurnsTheCardAndTwiceRestoresIt) {
   EXPECT_EQ(card->Picture(), face);
 }
 
+// A picture drawn at the screen's ratio is shown pixel for pixel, not scaled.
+TEST_F(CardTest, HighRatioPicturesArePaintedPixelForPixel) {
+  card->SetFace(LoadBitmap(u"KD", 2.0));
+  card->SetCardState(1);
+  QImage shown(118, 160, QImage::Format_ARGB32_Premultiplied);
+  shown.setDevicePixelRatio(2.0);
+  shown.fill(Qt::transparent);
+  card->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+  EXPECT_EQ(card->size(), QSize(59, 80));
+  EXPECT_EQ(shown, LoadBitmapImage(u"KD", 2.0));
+}
+
 TEST_F(CardTest, StretchDrawsThePictureScaledToTheCard) {
   card->SetCardState(1);
   card->resize(20, 80);
