@@ -7,10 +7,15 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <vector>
+
 #include "bitmaps.h"
 #include "card_res_name.h"
 #include "hot_card.h"
 #include "main_window_fixture.h"
+#include "random.h"
+#include "session.h"
 #include "settings_dialog.h"
 #include "tcolor.h"
 
@@ -79,6 +84,38 @@ TEST_F(MainWindowTest, DesignSizeLayoutMatchesTheTable) {
   EXPECT_EQ(form.Label4->pos(), QPoint(10, 110));
   EXPECT_EQ(form.Label8->pos(), QPoint(414, 110));
   EXPECT_EQ(form.Label1->y(), 324 - 100 - table.TextHeight(TextId::Label1));
+}
+
+TEST_F(MainWindowTest, ADealAtTheDesignSizeLaysTheCardsOutByTheNumbers) {
+  Start();
+  SizeTable({591, 324});
+  Random random(7);
+  Session session{game, table, random};
+  IniTHotCard(session);
+  const auto lefts = [&](const TKarts& row) {
+    std::vector<int> xs;
+    for (const TKarta& k : row) {
+      xs.push_back(form.Card(k.Num)->x());
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+  };
+  EXPECT_EQ(lefts(game.PricupCards), (std::vector<int>{217, 266, 315}));
+  EXPECT_EQ(lefts(game.LeftCards), (std::vector<int>{10, 28, 46, 64, 82, 100, 118}));
+  EXPECT_EQ(lefts(game.RightCards), (std::vector<int>{414, 432, 450, 468, 486, 504, 522}));
+  EXPECT_EQ(lefts(game.MyCards).front(), 10);
+  for (const TKarta& k : game.PricupCards) {
+    EXPECT_EQ(form.Card(k.Num)->y(), 110);
+    EXPECT_EQ(form.Card(k.Num)->CardState(), CardBack);
+  }
+  for (const TKarta& k : game.MyCards) {
+    EXPECT_EQ(form.Card(k.Num)->y(), 234);
+    EXPECT_EQ(form.Card(k.Num)->CardState(), CardFace);
+    EXPECT_EQ((form.Card(k.Num)->x() - 10) % 56, 0) << "a step of 56 for seven cards";
+  }
+  for (const TKarta& k : game.LeftCards) {
+    EXPECT_EQ(form.Card(k.Num)->y(), 20);
+  }
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
