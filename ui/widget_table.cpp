@@ -243,7 +243,8 @@ void WidgetTable::Sleep(int milliseconds) {
 }
 
 void WidgetTable::Quit() {
-  QCoreApplication::quit();
+  // Ending the program is closing its main window, so the settings are saved too.
+  form_.close();
 }
 
 }  // namespace drevik

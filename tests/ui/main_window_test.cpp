@@ -254,6 +254,16 @@ TEST_F(MainWindowTest, ClosingSetsTheFlagsFreesTheCardsAndWritesTheSettings) {
   QApplication::processEvents();
 }
 
+TEST_F(MainWindowTest, EndingTheProgramFromTheGameClosesTheWindowAndSavesTheSettings) {
+  Start();
+  game.ASpeed = 15;
+  table.Quit();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(game.Quitting);
+  EXPECT_FALSE(table.CardExists(1));
+  EXPECT_EQ(ReadSettings("drevik.ini").ASpeed, 15);
+}
+
 TEST_F(MainWindowTest, AMaximisedCloseWritesStateTwoAndNoBounds) {
   WriteText("drevik.ini", "[Position]\nLeft=12\nTop=34\nWidth=640\nHeight=480\nState=2\n");
   Start();
