@@ -9,7 +9,8 @@ namespace drevik {
 // never processes events. Tests switch it off to run movements at full speed.
 class FramePacer {
  public:
-  static constexpr std::chrono::microseconds Interval{16667};
+  static constexpr int FramesPerSecond = 60;
+  static constexpr std::chrono::microseconds Interval{1'000'000 / FramesPerSecond};
 
   // Waits until a refresh interval has passed since the previous frame began.
   static void WaitForFrame();
