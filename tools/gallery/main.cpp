@@ -1,13 +1,16 @@
-// Writes one PNG with every named bitmap at 1x and at 2x, for review:
+// Writes one PNG with every named bitmap at 1x and at 2x, and a dealt table,
+// for review:
 //   gallery OUTPUT.png
+#include <QApplication>
+#include <QEnterEvent>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
 #include <algorithm>
 
 #include "bitmaps.h"
+#include "hot_card.h"
 
 namespace {
 
@@ -79,6 +82,18 @@ class Sheet {
 };
 
 constexpr QSize TableScene(640, 300);
+constexpr int HandUnderMouse = 3;
+
+// The face as the card control lights it while the mouse is over it.
+QImage Highlighted(const QString& name) {
+  drevik::THotCard card;
+  card.SetFace(drevik::LoadBitmap(name));
+  card.SetCardState(1);
+  card.SetHotMouse(true);
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+  QApplication::sendEvent(&card, &enter);
+  return card.Picture();
+}
 
 // The cards as a deal shows them: the two computer players' hands face down
 // at the top, three cards on the desk and the human's hand at the bottom.
@@ -97,10 +112,13 @@ void DrawTable(QPainter* p, const QRect& area) {
   card(QStringLiteral("10S"), 291, 80);
   card(QStringLiteral("DH"), 316, 90);
   const char* const hand[] = {"9S", "AS", "JC", "DC", "AD", "9H", "KH"};
-  for (int i = 0; i < 7; ++i)
-    card(QString::fromLatin1(hand[i]),
-         10 + 64 * i + (i >= 2 ? 20 : 0) + (i >= 4 ? 20 : 0) + (i >= 5 ? 20 : 0),
-         area.height() - 90);
+  for (int i = 0; i < 7; ++i) {
+    const QString name = QString::fromLatin1(hand[i]);
+    const QPoint at(
+        area.left() + 10 + 64 * i + (i >= 2 ? 20 : 0) + (i >= 4 ? 20 : 0) + (i >= 5 ? 20 : 0),
+        area.bottom() + 1 - 90);
+    p->drawImage(at, i == HandUnderMouse ? Highlighted(name) : drevik::LoadBitmapImage(name));
+  }
   p->restore();
 }
 
@@ -132,14 +150,14 @@ void Draw(QPainter* p, const QStringList& names) {
       sheet.Place(name, 1.0, 2);
   }
   sheet.NewRow();
-  sheet.Heading(QStringLiteral("on the table at 1x"));
+  sheet.Heading(QStringLiteral("on the table at 1x, the mouse over the fourth card of the hand"));
   DrawTable(p, sheet.Block(TableScene));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   if (argc != 2) {
     QTextStream(stderr) << "usage: gallery OUTPUT.png\n";
     return 2;
