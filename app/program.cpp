@@ -24,8 +24,10 @@ Program::Program(std::uint32_t seed) : random_(seed) {
   // The club window makes its password dialog as it is created.
   form5_ = std::make_unique<TForm5>(game_, form1_.get());
   tabl_ = std::make_unique<TTabl>(game_, form1_.get());
-  torgDlg_ = std::make_unique<TTorgDlg>(*tabl_, form1_.get(),
-                                        [this] { return form1_->Bevel1->geometry(); });
+  torgDlg_ = std::make_unique<TTorgDlg>(*tabl_, form1_.get(), [this] {
+    const QFrame* desk = form1_->Bevel1;
+    return QRect(desk->mapTo(form1_.get(), QPoint(0, 0)), desk->size());
+  });
   table_ = std::make_unique<WidgetTable>(*form1_);
   session_ = std::make_unique<Session>(Session{game_, *table_, random_});
   Wire();
