@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "colour_choice.h"
 #include "deal.h"
@@ -94,9 +95,9 @@ class MainWindowTest : public ::testing::Test {
                       .ShowAbout = [] {},
                       .NewGame = [this] { NewGame(game, table); },
                       .Deal = [] {},
-                      .Next = [] {},
+                      .Next = [this] { ++nextPressed; },
                       .TakeBack = [] {},
-                      .CardClick = [](int) {},
+                      .CardClick = [this](int num) { cardsClicked.push_back(num); },
                       .Settings = [] {},
                       .ScoreSheet = [] {}});
   }
@@ -124,6 +125,8 @@ class MainWindowTest : public ::testing::Test {
   WidgetTable table{form};
   bool loginAnswer = true;
   int settingsShown = 0;
+  int nextPressed = 0;
+  std::vector<int> cardsClicked;
 };
 
 }  // namespace drevik::test

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 
 #include <algorithm>
 #include <vector>
@@ -449,6 +450,20 @@ TEST_F(MainWindowTest, TextsButtonsAndCardsGoThroughTheTable) {
   table.SetClickable(7, true);
   EXPECT_TRUE(table.IsClickable(7));
   EXPECT_FALSE(table.IsClickable(8));
+}
+
+TEST_F(MainWindowTest, ClicksOnTheTablePictureAndOnCardsReachTheGame) {
+  Start();
+  QTest::mouseClick(form.Image4, Qt::LeftButton, {}, QPoint(100, 100));
+  QTest::mouseClick(form.Image4, Qt::RightButton, {}, QPoint(100, 100));
+  EXPECT_EQ(nextPressed, 1) << "a left click on the picture acts as \"Дальше\"";
+  form.Button4->show();
+  form.Button4->click();
+  EXPECT_EQ(nextPressed, 2);
+  table.SetCardPos(9, 50, 50);
+  QTest::mouseClick(form.Card(9), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(form.Card(24), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(cardsClicked, (std::vector<int>{9, 24}));
 }
 
 TEST_F(MainWindowTest, NoCardIsTouchedAfterClosing) {
