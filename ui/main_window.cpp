@@ -179,15 +179,20 @@ void TForm1::BuildScorePanel() {
   Label7->setGeometry(68, 6, 81, 16);
   Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+  // The running points stand centred in their columns, as the design's "0000" at
+  // (11, 29), (84, 29) and (159, 29) does; the whole column is theirs, so no
+  // font draws a figure cut off.
   const QFont points = Font(21, true, QStringLiteral("Times New Roman"));
   const struct {
     QLabel** label;
     const char* name;
-    int left;
-  } columns[] = {{&Label3, "Label3", 11}, {&Label6, "Label6", 84}, {&Label5, "Label5", 159}};
+    QRect bounds;
+  } columns[] = {{&Label3, "Label3", {3, 29, 61, 24}},
+                 {&Label6, "Label6", {66, 29, 85, 24}},
+                 {&Label5, "Label5", {153, 29, 61, 24}}};
   for (const auto& column : columns) {
     *column.label = MakeLabel(Panel2, QString::fromLatin1(column.name), points, Blue);
-    (*column.label)->setGeometry(column.left, 29, 48, 24);
+    (*column.label)->setGeometry(column.bounds);
     (*column.label)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     (*column.label)->setText(QStringLiteral("0000"));
   }

@@ -51,9 +51,14 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlaces) {
   }
   EXPECT_EQ(form.Label9->pos(), QPoint(16, 6));
   EXPECT_EQ(form.Label11->pos(), QPoint(163, 6));
-  EXPECT_EQ(form.Label3->pos(), QPoint(11, 29));
-  EXPECT_EQ(form.Label6->pos(), QPoint(84, 29));
-  EXPECT_EQ(form.Label5->pos(), QPoint(159, 29));
+  // The points are centred where the design's "0000" stands, in their columns.
+  EXPECT_EQ(form.Label3->geometry().center().x(), 33);
+  EXPECT_EQ(form.Label6->geometry().center().x(), 108);
+  EXPECT_EQ(form.Label5->geometry().center().x(), 183);
+  for (const QLabel* points : {form.Label3, form.Label6, form.Label5}) {
+    EXPECT_EQ(points->y(), 29);
+    EXPECT_GE(points->width(), QFontMetrics(points->font()).horizontalAdvance("000"));
+  }
   EXPECT_EQ(form.Panel1->height(), 39);
   EXPECT_EQ(form.statusBar()->height(), 21);
   EXPECT_EQ(form.Panel2->size(), QSize(217, 57));
