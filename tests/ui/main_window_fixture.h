@@ -91,15 +91,19 @@ class MainWindowTest : public ::testing::Test {
                       }});
     form.SetLayout([this] { ColodaPaint(game, table); });
     form.SetCommands({.Login = [this] { return loginAnswer; },
-                      .ShowClubMenu = [] {},
-                      .ShowAbout = [] {},
-                      .NewGame = [this] { NewGame(game, table); },
+                      .ShowClubMenu = [this] { commandsRun.push_back("club"); },
+                      .ShowAbout = [this] { commandsRun.push_back("about"); },
+                      .NewGame =
+                          [this] {
+                            commandsRun.push_back("new game");
+                            NewGame(game, table);
+                          },
                       .Deal = [] {},
                       .Next = [this] { ++nextPressed; },
                       .TakeBack = [] {},
                       .CardClick = [this](int num) { cardsClicked.push_back(num); },
-                      .Settings = [] {},
-                      .ScoreSheet = [] {}});
+                      .Settings = [this] { commandsRun.push_back("settings"); },
+                      .ScoreSheet = [this] { commandsRun.push_back("score sheet"); }});
   }
 
   // Shows the window and runs its start-up.
@@ -127,6 +131,7 @@ class MainWindowTest : public ::testing::Test {
   int settingsShown = 0;
   int nextPressed = 0;
   std::vector<int> cardsClicked;
+  std::vector<std::string> commandsRun;  // menu commands, in order
 };
 
 }  // namespace drevik::test

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -469,6 +470,30 @@ TEST_F(MainWindowTest, ClicksOnTheTablePictureAndOnCardsReachTheGame) {
   QTest::mouseClick(form.Card(9), Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseClick(form.Card(24), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(cardsClicked, (std::vector<int>{9, 24}));
+}
+
+TEST_F(MainWindowTest, FunctionKeysRunTheirMenuCommands) {
+  Start();
+  commandsRun.clear();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  for (Qt::Key key : {Qt::Key_F6, Qt::Key_F3, Qt::Key_F5, Qt::Key_F1, Qt::Key_F2}) {
+    QTest::keyClick(&form, key);
+  }
+  EXPECT_EQ(commandsRun,
+            (std::vector<std::string>{"score sheet", "club", "settings", "about", "new game"}));
+  QTest::keyClick(&form, Qt::Key_F4, Qt::ControlModifier);
+  EXPECT_FALSE(form.isVisible()) << "Ctrl+F4 closes the window";
+  EXPECT_TRUE(game.Quitting);
+}
+
+TEST_F(MainWindowTest, ARightClickOnTheTableOpensItsPopUpMenu) {
+  Start();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50),
+                          form.Image4->mapToGlobal(QPoint(50, 50)));
+  QApplication::sendEvent(form.Image4, &event);
+  EXPECT_TRUE(form.PopupMenu1->isVisible());
+  form.PopupMenu1->hide();
 }
 
 TEST_F(MainWindowTest, NoCardIsTouchedAfterClosing) {
