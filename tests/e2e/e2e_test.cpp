@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "main_window.h"
 #include "program.h"
 #include "robot.h"
+#include "score_sheet.h"
 #include "settings_file.h"
 #include "torg_dialog.h"
 
@@ -56,7 +58,8 @@ struct Outcome {
   int scoreSheets = 0, bids = 0, passes = 0, tricks = 0, cardsLeft = 0;
   bool took = false, closed = false, stuck = false, quitting = false;
   std::string lastAction;
-  std::string member;  // the name over the human's points
+  std::string member;    // the name over the human's points
+  std::size_t rows = 0;  // deals on the score sheet
   std::string log;
 };
 
@@ -93,6 +96,7 @@ class EndToEndTest : public ::testing::Test {
     out.stuck = robot.stuck();
     out.quitting = program.game().Quitting;
     out.member = program.Form1().Label7->text().toStdString();
+    out.rows = program.game().TableScore.size();
     for (int num = 1; num <= CardCount; ++num) {
       out.cardsLeft += program.Form1().Card(num) != nullptr ? 1 : 0;
     }
@@ -119,6 +123,7 @@ TEST_F(EndToEndTest, ANewMemberBidsPlaysADealAndClosesWhileToPlayACard) {
   EXPECT_GE(out.tricks, 8) << "eight tricks, each ended with \"Дальше\"\n" << out.log;
   EXPECT_TRUE(out.passes >= 2 || out.took) << "the declarer's pass or \"Берем\"\n" << out.log;
   EXPECT_GE(out.scoreSheets, 1) << out.log;
+  EXPECT_GE(out.rows, 1u) << "the deal is on the score sheet";
   EXPECT_TRUE(out.quitting);
   EXPECT_EQ(out.cardsLeft, 0);
   EXPECT_EQ(fs::file_size("drevik.re"), RecordBytes) << "the new member is in the club";
@@ -143,6 +148,51 @@ TEST_F(EndToEndTest, PassingInTheAuctionTakesThePassedCardAndClosesInsideTheBidd
   EXPECT_GE(out.scoreSheets, 1);
   EXPECT_EQ(out.cardsLeft, 0);
   EXPECT_EQ(ReadSettings("drevik.ini"), Settings{});
+}
+
+bool AwaitingNext(Program& program) {
+  return QApplication::activeModalWidget() == nullptr && program.game().DeskCards.size() == 3 &&
+         program.Form1().Button4->isVisible();
+}
+
+bool PassingCards(Program& program) {
+  if (QApplication::activeModalWidget() != nullptr) {
+    return false;
+  }
+  for (CardHandler handler : program.game().CardClick) {
+    if (handler == CardHandler::Card2Click) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool InsideScoreSheet(Program&) {
+  return qobject_cast<TTabl*>(QApplication::activeModalWidget()) != nullptr;
+}
+
+TEST_F(EndToEndTest, ClosingAtAnyMomentOfADealEndsCleanly) {
+  const struct {
+    const char* moment;
+    bool (*when)(Program&);
+  } moments[] = {
+      {"while \"Дальше\" is awaited after a trick", AwaitingNext},
+      {"while the declarer passes cards", PassingCards},
+      {"inside the score sheet", InsideScoreSheet},
+  };
+  for (const auto& m : moments) {
+    fs::remove("drevik.ini");
+    Robot::Plan plan;
+    plan.dealsToFinish = 0;
+    plan.closeWhen = m.when;
+    const Outcome out = Run(std::move(plan));
+    EXPECT_EQ(out.exitCode, 0) << m.moment;
+    ASSERT_FALSE(out.stuck) << m.moment << "\n" << out.log;
+    EXPECT_EQ(out.lastAction, "close as planned") << m.moment;
+    EXPECT_EQ(out.cardsLeft, 0) << m.moment;
+    EXPECT_EQ(ReadSettings("drevik.ini"), Settings{}) << m.moment;
+    EXPECT_TRUE(fs::exists("drevik.ini")) << m.moment;
+  }
 }
 
 TEST_F(EndToEndTest, RefusingTheLogInEndsTheProgramAndLeavesTheSettingsAlone) {
