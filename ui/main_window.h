@@ -4,13 +4,11 @@
 #include <QPointer>
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "appearance.h"
 #include "background.h"
 #include "game_state.h"
 #include "settings_file.h"
-#include "table.h"
 
 class QAction;
 class QActionGroup;
