@@ -202,6 +202,32 @@ TEST_F(WholeDeal, ARefusedDealKeepsTheOpenerAndScoresNothing) {
   EXPECT_EQ(d.game.Dealer, 1);
 }
 
+int Nines(const TKarts& hand) {
+  return static_cast<int>(
+      std::count_if(hand.begin(), hand.end(), [](const TKarta& k) { return k.Points == Nine; }));
+}
+
+TEST(DealtRefusals, RunInTheDriversOrderAndShowOnlyTheFirstRefusal) {
+  // Only one seat can be dealt under 14 points or four nines; the human here has both.
+  const std::uint32_t seed = DriverFixture::SeedWhere(
+      [](const Game& g) { return Nines(g.MyCards) == 4 && SumPoints(g.MyCards, 0) < 14; });
+  for (const bool redeal : {true, false}) {
+    DriverFixture f(seed);
+    f.game.Rules = IntToRules(DefaultRules);
+    NewGame(f.game, f.table);
+    f.table.onTorg = [&](const TorgRequest& r) { return TorgAnswer{redeal || r.Mode == 4, 0}; };
+    Button2Click(f.session);
+    std::vector<int> modes;
+    for (const TorgRequest& r : f.table.torgRequests)
+      modes.push_back(r.Mode);
+    // Four nines are asked about first; only when the human plays on do the points count.
+    const std::vector<int> expected = redeal ? std::vector<int>{6} : std::vector<int>{6, 4};
+    EXPECT_EQ(modes, expected);
+    EXPECT_TRUE(f.game.MyCards.empty());
+    EXPECT_EQ(f.game.Dealer, 0);
+  }
+}
+
 TEST_F(WholeDeal, NewGameWhileTheHumanIsToPlayEndsTheDealAtOnce) {
   StartGame(NoRefusals());
   std::size_t logAtNewGame = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "card_list.h"
@@ -65,7 +66,8 @@ struct DriverFixture {
 
   // A seed whose first shuffle satisfies the test.
   static std::uint32_t SeedWhere(const std::function<bool(const Game&)>& wanted) {
-    for (std::uint32_t seed = 1;; ++seed) {
+    constexpr std::uint32_t MaxSeed = 1000000;
+    for (std::uint32_t seed = 1; seed <= MaxSeed; ++seed) {
       Random r(seed);
       Game g;
       Shuffle(g.Deck, r);
@@ -82,6 +84,7 @@ struct DriverFixture {
       if (wanted(g))
         return seed;
     }
+    throw std::logic_error("no deal of the first million seeds fits the test");
   }
 
   Game game;
