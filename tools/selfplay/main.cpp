@@ -157,7 +157,8 @@ int main(int argc, char** argv) {
     }
   }
   if (t.messages > 0)
-    std::cerr << "drevik-selfplay: the game showed " << t.messages << " message boxes\n";
+    std::cerr << "drevik-selfplay: the game showed " << t.messages
+              << " message boxes (a computer player found no card by its rules)\n";
   std::printf("games %ld, deals %ld, thrown in %ld, seconds %.3f, deals per second %.0f\n", t.games,
               t.deals, t.thrown, seconds, seconds > 0 ? t.deals / seconds : 0.0);
   return t.unfinished == 0 ? 0 : 1;
