@@ -228,6 +228,42 @@ TEST(DealtRefusals, RunInTheDriversOrderAndShowOnlyTheFirstRefusal) {
   }
 }
 
+TEST(GoldenRefusal, AThrownInGoldenDealIsDealtAgainAsGolden) {
+  // The prikup of the human's golden deal holds two nines.
+  const std::uint32_t seed =
+      DriverFixture::SeedWhere([](const Game& g) { return Nines(g.PricupCards) >= 2; });
+  DriverFixture f(seed);
+  TRules rules = NoRefusals();
+  rules.set(RuleGoldenRound);
+  rules.set(RuleTwoNinesPricup);
+  f.game.Rules = rules;
+  NewGame(f.game, f.table);
+  f.game.GoldenRound = 3;
+  f.game.Dealer = 1;
+  f.table.onTorg = [](const TorgRequest& r) {
+    EXPECT_EQ(r.Mode, 5);
+    return TorgAnswer{true, 0};
+  };
+  Button2Click(f.session);
+  // The prikup lay face up for a second before the question.
+  const auto at = [&](const std::string& line) {
+    return std::find(f.table.log.begin(), f.table.log.end(), line) - f.table.log.begin();
+  };
+  EXPECT_LT(at("pending"), at("sleep 1000"));
+  EXPECT_LT(at("sleep 1000"), at("torg 5"));
+  EXPECT_EQ(f.game.GoldenRound, 3);
+  EXPECT_EQ(f.game.Dealer, 1);
+  EXPECT_TRUE(f.game.TableScore.empty());
+  EXPECT_TRUE(f.table.button(ButtonId::Button2).visible);
+
+  f.game.Rules.reset(RuleTwoNinesPricup);
+  f.PlainHuman();
+  Button2Click(f.session);
+  EXPECT_EQ(f.game.Declarer, Human);
+  EXPECT_EQ(f.game.Bid, 120);
+  EXPECT_EQ(f.game.GoldenRound, 0);
+}
+
 TEST_F(WholeDeal, NewGameWhileTheHumanIsToPlayEndsTheDealAtOnce) {
   StartGame(NoRefusals());
   std::size_t logAtNewGame = 0;
