@@ -57,7 +57,23 @@ TEST(HandQueries, EmptyListGivesNothing) {
   EXPECT_EQ(CountHval(empty), 0);
 }
 
+TEST(HandQueries, SuitSetsHoldEverySuitsMastSet) {
+  for (const char* text : {"AS 10S KH QH 9D", "9S JS QS KS 10S AS", "JC", ""}) {
+    const TKarts hand = Cards(text);
+    const TSuitSets sets = SuitSets(hand);
+    EXPECT_EQ(sets[0], 0) << text;
+    for (int suit = Spades; suit <= Hearts; ++suit)
+      EXPECT_EQ(SetOf(sets, suit), MastSet(hand, suit)) << text << " suit " << suit;
+  }
+  const TSuitSets full{0, FullSuit, FullSuit, FullSuit, FullSuit};
+  EXPECT_EQ(SetOf(full, 0), 0);
+  EXPECT_EQ(SetOf(full, 5), 0);
+}
+
 TEST(HandQueries, Marriages) {
+  EXPECT_TRUE(HasHval(QueenKing));
+  EXPECT_TRUE(HasHval(FullSuit));
+  EXPECT_FALSE(HasHval(PointBit(Queen) | PointBit(Ace)));
   EXPECT_TRUE(HasHval(Cards("QH KH"), Hearts));
   EXPECT_FALSE(HasHval(Cards("QH KD"), Hearts));
   EXPECT_EQ(CountHval(Cards("QS KS QH KH QD 9C")), 2);

@@ -69,6 +69,18 @@ TEST(HiddenSet, IsWhatNeitherHandNorPileNorDeskShows) {
   EXPECT_EQ(HiddenSet(g, g.LeftCards, Clubs), FullSuit);
 }
 
+TEST(SeenBy, GathersHandPileAndDeskBySuit) {
+  const Game g = GameAt({.hand = "AS 9S QH", .played = "10S JD", .desk = "KS QD"});
+  const TSeen seen = SeenBy(g, g.LeftCards);
+  EXPECT_EQ(SetOf(seen.own, Spades), Set({Ace, Nine}));
+  EXPECT_EQ(SetOf(seen.own, Hearts), Set({Queen}));
+  EXPECT_EQ(SetOf(seen.played, Diamonds), Set({Jack}));
+  EXPECT_EQ(SetOf(seen.desk, Spades), Set({King}));
+  EXPECT_EQ(seen.ownAndPlayed(Spades), Set({Ace, Nine, Ten}));
+  EXPECT_EQ(seen.ownAndPlayed(Clubs), 0);
+  EXPECT_EQ(HiddenSet(seen, Diamonds), HiddenSet(g, g.LeftCards, Diamonds));
+}
+
 TEST(NoHvalLeft, NeedsAQueenOrKingOfEverySuitSeen) {
   const struct {
     const char* hand;

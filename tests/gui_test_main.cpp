@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-// The main window and the program are real widgets: one application object for the run.
+// The windows under test are real widgets: one application object for the whole run.
 // Without a display (listing the tests at build time, say) they are drawn offscreen.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
