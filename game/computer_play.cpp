@@ -21,13 +21,13 @@ bool HvalAllowed(const Game& game) {
   return game.TrickNo > 1 || !game.Rules.test(RuleNoFirstHval);
 }
 
-bool HoldBack(const Game& game, const TKarts& hand) {
+bool HoldBack(const Game& game, const TKarts& hand, const TSeen& seen) {
   return game.Trump != 0 && CountHval(hand) == 0 && CountMast(hand, 0) >= HoldBackCards &&
-         CountMast(hand, game.Trump) >= HoldBackTrumps && NoHvalLeft(game, hand);
+         CountMast(hand, game.Trump) >= HoldBackTrumps && NoHvalLeft(seen);
 }
 
-int SureChoice(const Game& game, const TKarts& hand, const TKarts& candidates) {
-  if (HoldBack(game, hand))
+int SureChoice(const Game& game, const TKarts& hand, const TSeen& seen, const TKarts& candidates) {
+  if (HoldBack(game, hand, seen))
     return LowestMarked(candidates, NotSureMark);
   if (game.DeskCards.empty())
     return HighestMarked(candidates, SureMark);
@@ -36,8 +36,9 @@ int SureChoice(const Game& game, const TKarts& hand, const TKarts& candidates) {
 
 // The queen or king of the dearest marriage among the candidates.
 int HvalLead(const TKarts& candidates) {
+  const TSuitSets sets = SuitSets(candidates);
   for (int suit = Hearts; suit >= Spades; --suit) {
-    if (!HasHval(candidates, suit))
+    if (!HasHval(SetOf(sets, suit)))
       continue;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
       const TKarta& k = candidates[i];
@@ -48,8 +49,8 @@ int HvalLead(const TKarts& candidates) {
   return -1;
 }
 
-int WeighedChoice(const Game& game, TKarts& candidates, int seat) {
-  WeighCards(game, candidates, seat);
+int WeighedChoice(const Game& game, const TSeen& seen, TKarts& candidates, int seat) {
+  WeighCards(game, seen, candidates, seat);
   for (int w = TopWeight; w >= 0; --w) {
     const int i = LowestMarked(candidates, w);
     if (i >= 0)
@@ -72,17 +73,18 @@ int ChooseCard(Game& game, Table& table, int seat) {
   if (hand.empty())
     return 0;
   const bool leading = game.DeskCards.empty();
+  const TSeen seen = SeenBy(game, hand);
   TKarts candidates = Candidates(game, hand);
   for (TKarta& k : candidates)
-    k.Mark = SureWinner(game, k, seat) ? SureMark : NotSureMark;
+    k.Mark = SureWinner(game, seen, k, seat) ? SureMark : NotSureMark;
 
   int choice = 0;
   if (candidates.size() > 1) {
-    choice = SureChoice(game, hand, candidates);
+    choice = SureChoice(game, hand, seen, candidates);
     if (choice < 0 && leading && HvalAllowed(game))
       choice = HvalLead(candidates);
     if (choice < 0)
-      choice = WeighedChoice(game, candidates, seat);
+      choice = WeighedChoice(game, seen, candidates, seat);
     if (choice < 0) {
       table.ShowMessage(SelectError);
       choice = 0;

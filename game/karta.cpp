@@ -31,17 +31,26 @@ TPointSet MastSet(const TKarts& list, int suit) {
   return set;
 }
 
+TSuitSets SuitSets(const TKarts& list) {
+  TSuitSets sets{};
+  for (const TKarta& k : list) {
+    if (k.Mast >= Spades && k.Mast <= Hearts)
+      sets[k.Mast] |= PointBit(k.Points);
+  }
+  return sets;
+}
+
 bool HasHval(const TKarts& list, int suit) {
-  constexpr TPointSet pair = PointBit(Queen) | PointBit(King);
-  return (MastSet(list, suit) & pair) == pair;
+  return HasHval(MastSet(list, suit));
 }
 
 int CountHval(const TKarts& list) {
   if (list.size() < 2)
     return 0;
+  const TSuitSets sets = SuitSets(list);
   int n = 0;
-  for (int suit = 1; suit <= 4; ++suit) {
-    if (HasHval(list, suit))
+  for (int suit = Spades; suit <= Hearts; ++suit) {
+    if (HasHval(sets[static_cast<std::size_t>(suit)]))
       ++n;
   }
   return n;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -87,10 +88,28 @@ constexpr TKarta KartaOfNum(int num) {
                 static_cast<std::uint8_t>(SuitOfCode(code)), 0, static_cast<std::uint8_t>(num)};
 }
 
+// The point sets of a list's suits, indexed by suit 1..4; entry 0 stays empty.
+using TSuitSets = std::array<TPointSet, 5>;
+
+// The marriage's two cards.
+inline constexpr TPointSet QueenKing = PointBit(Queen) | PointBit(King);
+
+// Does a suit's point set hold its marriage?
+constexpr bool HasHval(TPointSet suitSet) {
+  return (suitSet & QueenKing) == QueenKing;
+}
+
+// The set of `suit` in `sets`: empty for a suit outside 1..4.
+constexpr TPointSet SetOf(const TSuitSets& sets, int suit) {
+  return suit >= Spades && suit <= Hearts ? sets[static_cast<std::size_t>(suit)] : 0;
+}
+
 // Hand queries. Suit 0 means "every suit" for SumPoints and CountMast only.
 int SumPoints(const TKarts& list, int suit);
 int CountMast(const TKarts& list, int suit);
 TPointSet MastSet(const TKarts& list, int suit);
+// Every suit's MastSet in one pass over the list.
+TSuitSets SuitSets(const TKarts& list);
 bool HasHval(const TKarts& list, int suit);
 int CountHval(const TKarts& list);
 

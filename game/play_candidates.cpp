@@ -20,6 +20,7 @@ bool HeldBackOnFirstLead(const Game& game, const TKarts& hand, const TKarta& k) 
 
 TKarts OfSuit(const TKarts& hand, int suit) {
   TKarts list;
+  list.reserve(hand.size());
   for (const TKarta& k : hand) {
     if (k.Mast == suit)
       list.push_back(k);
@@ -31,6 +32,7 @@ TKarts OfSuit(const TKarts& hand, int suit) {
 
 TKarts LeadCards(const Game& game, const TKarts& hand) {
   TKarts list;
+  list.reserve(hand.size());
   for (const TKarta& k : hand) {
     if (!HeldBackOnFirstLead(game, hand, k))
       list.push_back(k);

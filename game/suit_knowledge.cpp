@@ -13,8 +13,6 @@ constexpr TPointSet Set(std::initializer_list<int> points) {
   return set;
 }
 
-constexpr TPointSet QueenKing = Set({Queen, King});
-
 bool Contains(TPointSet set, TPointSet part) {
   return (set & part) == part;
 }
@@ -27,22 +25,18 @@ bool IsTrump(const Game& game, const TKarta& k) {
   return game.Trump != 0 && k.Mast == game.Trump;
 }
 
-TPointSet OwnAndPlayed(const Game& game, const TKarts& hand, int suit) {
-  return MastSet(hand, suit) | MastSet(game.PricupCards, suit);
-}
-
 // What the seat sees of a trick it is asked about.
 struct TrickView {
   const Game& game;
-  const TKarts& hand;
+  const TSeen& seen;
   const TKarta& card;
   int next;  // the seat that plays after this one
 
   int p() const { return card.Points; }
   int m() const { return card.Mast; }
-  TPointSet known() const { return OwnAndPlayed(game, hand, card.Mast); }
+  TPointSet known() const { return seen.ownAndPlayed(card.Mast); }
   // No one else can hold a trump: every trump is in this hand or played.
-  bool trumpsAccounted() const { return OwnAndPlayed(game, hand, game.Trump) == FullSuit; }
+  bool trumpsAccounted() const { return seen.ownAndPlayed(game.Trump) == FullSuit; }
   bool nextVoid(int suit) const {
     return game.Voids[static_cast<std::size_t>(next)][static_cast<std::size_t>(suit)];
   }
@@ -114,21 +108,37 @@ bool IsTopCard(int points, TPointSet known) {
   }
 }
 
+TSeen SeenBy(const Game& game, const TKarts& hand) {
+  return {SuitSets(hand), SuitSets(game.PricupCards), SuitSets(game.DeskCards)};
+}
+
 TPointSet HiddenSet(const Game& game, const TKarts& hand, int suit) {
-  const TPointSet seen = OwnAndPlayed(game, hand, suit) | MastSet(game.DeskCards, suit);
-  return static_cast<TPointSet>(FullSuit & ~seen);
+  return HiddenSet(SeenBy(game, hand), suit);
+}
+
+TPointSet HiddenSet(const TSeen& seen, int suit) {
+  const TPointSet shown = seen.ownAndPlayed(suit) | SetOf(seen.desk, suit);
+  return static_cast<TPointSet>(FullSuit & ~shown);
 }
 
 bool NoHvalLeft(const Game& game, const TKarts& hand) {
+  return NoHvalLeft(SeenBy(game, hand));
+}
+
+bool NoHvalLeft(const TSeen& seen) {
   for (int suit = Spades; suit <= Hearts; ++suit) {
-    if ((OwnAndPlayed(game, hand, suit) & QueenKing) == 0)
+    if ((seen.ownAndPlayed(suit) & QueenKing) == 0)
       return false;
   }
   return true;
 }
 
 bool SureWinner(const Game& game, const TKarta& card, int seat) {
-  const TrickView v{game, game.Hand(seat), card, NextSeat(seat)};
+  return SureWinner(game, SeenBy(game, game.Hand(seat)), card, seat);
+}
+
+bool SureWinner(const Game& game, const TSeen& seen, const TKarta& card, int seat) {
+  const TrickView v{game, seen, card, NextSeat(seat)};
   const TKarts& desk = game.DeskCards;
   switch (desk.size()) {
     case 0:

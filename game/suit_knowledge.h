@@ -12,15 +12,30 @@ int BottomPoints(TPointSet set);
 // `known` holds the cards of the suit that are accounted for?
 bool IsTopCard(int points, TPointSet known);
 
+// What the seat holding `hand` sees of the deal, suit by suit: its own cards,
+// the pile of played cards and the desk. Gathered once for a decision, so that
+// weighing each candidate does not scan the lists again.
+struct TSeen {
+  TSuitSets own{}, played{}, desk{};
+
+  TPointSet ownAndPlayed(int suit) const { return SetOf(own, suit) | SetOf(played, suit); }
+};
+
+TSeen SeenBy(const Game& game, const TKarts& hand);
+
 // Cards of `suit` the seat with `hand` cannot see: neither in its hand, nor
 // played, nor on the desk. The two other seats hold them.
 TPointSet HiddenSet(const Game& game, const TKarts& hand, int suit);
+TPointSet HiddenSet(const TSeen& seen, int suit);
 
 // True when no other seat can hold both cards of any marriage, judged from
 // `hand` and the played pile.
 bool NoHvalLeft(const Game& game, const TKarts& hand);
+bool NoHvalLeft(const TSeen& seen);
 
 // Is `card` of computer seat `seat` certain to take the trick on the desk?
+// `seen` is what that seat sees, SeenBy(game, game.Hand(seat)).
 bool SureWinner(const Game& game, const TKarta& card, int seat);
+bool SureWinner(const Game& game, const TSeen& seen, const TKarta& card, int seat);
 
 }  // namespace drevik

@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "suit_knowledge.h"
 #include "trick.h"
 
 namespace drevik {
@@ -34,13 +33,13 @@ struct SuitView {
   bool marriedSuit() const { return (j == MarriedShort || j == MarriedLong) && hv; }
 };
 
-SuitView ViewOf(const Game& game, const TKarts& hand, int suit) {
+SuitView ViewOf(const TSeen& seen, int suit) {
   SuitView v{};
-  v.own = MastSet(hand, suit);
+  v.own = SetOf(seen.own, suit);
   v.j = std::popcount(static_cast<unsigned>(v.own));
-  v.hid = HiddenSet(game, hand, suit);
+  v.hid = HiddenSet(seen, suit);
   v.h = std::popcount(static_cast<unsigned>(v.hid));
-  v.hv = HasHval(hand, suit);
+  v.hv = HasHval(v.own);
   return v;
 }
 
@@ -98,16 +97,19 @@ int ThirdWeight(const Game& game, const TKarta& x, const SuitView& v, int seat) 
 }  // namespace
 
 void WeighCards(const Game& game, TKarts& candidates, int seat) {
+  WeighCards(game, SeenBy(game, game.Hand(seat)), candidates, seat);
+}
+
+void WeighCards(const Game& game, const TSeen& seen, TKarts& candidates, int seat) {
   if (candidates.size() < 2)
     return;
-  const TKarts& hand = game.Hand(seat);
   const TKarts& desk = game.DeskCards;
   const std::size_t n = desk.size();
   Situation at = Situation::Lead;
   if (n > 0)
     at = candidates.front().Mast == desk.front().Mast ? Situation::Follow : Situation::NotFollowing;
   for (TKarta& x : candidates) {
-    const SuitView v = ViewOf(game, hand, x.Mast);
+    const SuitView v = ViewOf(seen, x.Mast);
     int w = 0;
     if (n == 0)
       w = LeadWeight(game, x, v);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_state.h"
+#include "suit_knowledge.h"
 
 namespace drevik {
 
@@ -8,5 +9,7 @@ namespace drevik {
 // with the trick on the desk: the higher, the better the card suits the moment.
 // Lists of fewer than two entries are left alone.
 void WeighCards(const Game& game, TKarts& candidates, int seat);
+// The same with what the seat sees already gathered, SeenBy(game, game.Hand(seat)).
+void WeighCards(const Game& game, const TSeen& seen, TKarts& candidates, int seat);
 
 }  // namespace drevik
