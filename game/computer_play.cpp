@@ -63,7 +63,9 @@ TKarts Candidates(const Game& game, const TKarts& hand) {
   TKarts list =
       game.DeskCards.empty() ? LeadCards(game, hand) : FollowCards(game, game.DeskCards[0], hand);
   // Only a hand that cannot arise in a deal leaves nothing; it may play any card.
-  return list.empty() ? hand : list;
+  if (list.empty())
+    return hand;
+  return list;
 }
 
 }  // namespace

@@ -13,28 +13,6 @@ constexpr TPointSet Set(std::initializer_list<int> points) {
   return set;
 }
 
-// What the valuation needs of one suit, gathered in a single pass over the hand.
-struct SuitSummary {
-  TPointSet set = 0;
-  int count = 0;
-  int points = 0;
-};
-
-using HandSummary = std::array<SuitSummary, 5>;  // indexed by suit 1..4
-
-HandSummary Summarize(const TKarts& hand) {
-  HandSummary s{};
-  for (const TKarta& k : hand) {
-    if (k.Mast < 1 || k.Mast > 4)
-      continue;
-    SuitSummary& suit = s[k.Mast];
-    suit.set |= PointBit(k.Points);
-    ++suit.count;
-    suit.points += k.Points;
-  }
-  return s;
-}
-
 // A suit outside 1..4 is held by no hand.
 SuitSummary SuitOf(const TKarts& hand, int suit) {
   if (suit < 1 || suit > 4)
@@ -44,6 +22,21 @@ SuitSummary SuitOf(const TKarts& hand, int suit) {
 
 bool Has(const SuitSummary& s, int points) {
   return (s.set & PointBit(points)) != 0;
+}
+
+}  // namespace
+
+HandSummary Summarize(const TKarts& hand) {
+  HandSummary s{};
+  for (const TKarta& k : hand) {
+    if (k.Mast < Spades || k.Mast > Hearts)
+      continue;
+    SuitSummary& suit = s[k.Mast];
+    suit.set |= PointBit(k.Points);
+    ++suit.count;
+    suit.points += k.Points;
+  }
+  return s;
 }
 
 bool IsSure(const SuitSummary& s) {
@@ -63,6 +56,8 @@ bool IsSure(const SuitSummary& s) {
       return true;
   }
 }
+
+namespace {
 
 int Value(const SuitSummary& s) {
   if (IsSure(s))
@@ -126,9 +121,10 @@ bool HasCard(int suit, int points, const TKarts& hand) {
 int MaxBid(const TKarts& hand) {
   if (hand.empty())
     return 0;
+  const TSuitSets sets = SuitSets(hand);
   int bid = 120;
-  for (int suit = 1; suit <= 4; ++suit) {
-    if (HasHval(hand, suit))
+  for (int suit = Spades; suit <= Hearts; ++suit) {
+    if (HasHval(sets[static_cast<std::size_t>(suit)]))
       bid += HvalValue(suit);
   }
   return bid;

@@ -1,8 +1,26 @@
 #pragma once
 
+#include <array>
+
 #include "karta.h"
 
 namespace drevik {
+
+// What the valuation needs of one suit of a hand.
+struct SuitSummary {
+  TPointSet set = 0;
+  int count = 0;
+  int points = 0;
+};
+
+// Indexed by suit 1..4; entry 0 stays empty.
+using HandSummary = std::array<SuitSummary, 5>;
+
+// Every suit of the hand summed up in a single pass; cards outside suits 1..4 are left out.
+HandSummary Summarize(const TKarts& hand);
+
+// Is a suit of these cards certain to take all its tricks?
+bool IsSure(const SuitSummary& suit);
 
 // The computer players' valuation of a hand, in game points. All pure.
 bool MastIsSure(const TKarts& hand, int suit);

@@ -1,7 +1,6 @@
 #include "layout.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace drevik {
 
@@ -34,19 +33,10 @@ TPoint DeskFramePos(const Table& table) {
 }
 
 void ArSortMast(TKarts& row) {
-  const std::size_t n = row.size();
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    for (std::size_t j = n - 1; j > i; --j) {
-      if (row[i].Mast > row[j].Mast)
-        std::swap(row[i], row[j]);
-    }
-  }
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    for (std::size_t j = n - 1; j > i; --j) {
-      if (row[i].Mast == row[j].Mast && row[i].Points > row[j].Points)
-        std::swap(row[i], row[j]);
-    }
-  }
+  // Suit and points name a card, so every sort leaves a hand in the same order.
+  std::sort(row.begin(), row.end(), [](const TKarta& a, const TKarta& b) {
+    return a.Mast != b.Mast ? a.Mast < b.Mast : a.Points < b.Points;
+  });
 }
 
 void PlaceCards(Table& table, int x, int width, int top, int state, TKarts& row, bool group) {

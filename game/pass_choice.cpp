@@ -1,6 +1,6 @@
 #include "pass_choice.h"
 
-#include <array>
+#include <cstdint>
 
 #include "computer_limits.h"
 #include "hand_value.h"
@@ -18,13 +18,14 @@ constexpr int ShortSuitPoints = 3;
 constexpr int LongSuit = 3;
 constexpr int BarrelLastDeal = 2;
 
-int KeepScore(const TKarta& card, const TKarts& copy, bool sure) {
+// The keep score of one card; `suit` sums up the card's suit in the hand.
+int KeepScore(const TKarta& card, const SuitSummary& suit, bool sure) {
   const int p = card.Points;
   const int s = card.Mast;
-  const int n = CountMast(copy, s);
-  const bool married = HasHval(copy, s);
+  const int n = suit.count;
+  const bool married = HasHval(suit.set);
   int score = 1;
-  if (SumPoints(copy, s) < ShortSuitPoints && (n == 1 || n == 2))
+  if (suit.points < ShortSuitPoints && (n == 1 || n == 2))
     --score;
   if (p > Jack)
     ++score;
@@ -36,7 +37,7 @@ int KeepScore(const TKarta& card, const TKarts& copy, bool sure) {
     ++score;
   if (n > LongSuit)
     ++score;
-  if (p < Ten && n == 2 && HasCard(s, Ten, copy))
+  if (p < Ten && n == 2 && (suit.set & PointBit(Ten)))
     ++score;
   if ((p == Queen || p == King) && married)
     score += s == Diamonds || s == Hearts ? 2 : 1;
@@ -47,28 +48,25 @@ int KeepScore(const TKarta& card, const TKarts& copy, bool sure) {
 
 // The card least worth keeping: lowest keep score, then fewest points, then hand order.
 int LeastKept(const TKarts& scored) {
-  for (int k = 0; k <= UINT8_MAX; ++k) {
-    const int i = LowestMarked(scored, k);
-    if (i >= 0)
-      return i;
+  if (scored.empty())
+    return -1;
+  int least = UINT8_MAX;
+  for (const TKarta& k : scored) {
+    if (k.Mark < least)
+      least = k.Mark;
   }
-  return -1;
+  return LowestMarked(scored, least);
 }
 
 }  // namespace
 
 TKarts KeepScores(const TKarts& hand) {
-  std::array<bool, Hearts + 1> sure{};
-  for (int s = Spades; s <= Hearts; ++s)
-    sure[static_cast<std::size_t>(s)] = MastIsSure(hand, s);
-  TKarts copy = hand;
-  for (TKarta& k : copy)
-    k.Mark = 0;
-  TKarts scored = copy;
-  for (std::size_t i = 0; i < copy.size(); ++i) {
-    const std::size_t suit = copy[i].Mast;
-    const bool s = suit < sure.size() && sure[suit];
-    scored[i].Mark = static_cast<std::uint8_t>(KeepScore(copy[i], copy, s));
+  const HandSummary summary = Summarize(hand);
+  TKarts scored = hand;
+  for (TKarta& k : scored) {
+    const bool inDeck = k.Mast >= Spades && k.Mast <= Hearts;
+    const SuitSummary suit = inDeck ? summary[k.Mast] : SuitSummary{};
+    k.Mark = static_cast<std::uint8_t>(KeepScore(k, suit, inDeck && IsSure(suit)));
   }
   return scored;
 }

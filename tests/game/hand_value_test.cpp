@@ -90,5 +90,19 @@ TEST(HandValue, CountsAndLookups) {
   EXPECT_FALSE(HasCard(Clubs, Queen, hand));
 }
 
+TEST(HandValue, SummarizeSumsEverySuitInOnePass) {
+  const HandSummary s = Summarize(Cards("AS 10S QD KD 9D JH"));
+  EXPECT_EQ(s[0].count, 0);
+  EXPECT_EQ(s[Spades].set, PointBit(Ace) | PointBit(Ten));
+  EXPECT_EQ(s[Spades].count, 2);
+  EXPECT_EQ(s[Spades].points, 21);
+  EXPECT_TRUE(IsSure(s[Spades]));
+  EXPECT_EQ(s[Clubs].count, 0);
+  EXPECT_EQ(s[Diamonds].count, 3);
+  EXPECT_EQ(s[Diamonds].points, 7);
+  EXPECT_FALSE(IsSure(s[Diamonds]));
+  EXPECT_EQ(s[Hearts].set, PointBit(Jack));
+}
+
 }  // namespace
 }  // namespace drevik
