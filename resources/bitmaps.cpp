@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art.h"
+#include "card_res_name.h"
 
 namespace drevik {
 namespace {
@@ -22,23 +23,8 @@ constexpr int SuitCount = 4;
 constexpr int FirstRank = 9;
 constexpr int LastRank = 14;
 
+// The suit pictures are named by the suit's letter.
 const char* const SuitLetters[SuitCount] = {"S", "C", "D", "H"};
-
-// Rank parts of the face names; the queen is "D".
-QString RankPart(int rank) {
-  switch (rank) {
-    case 11:
-      return QStringLiteral("J");
-    case 12:
-      return QStringLiteral("D");
-    case 13:
-      return QStringLiteral("K");
-    case 14:
-      return QStringLiteral("A");
-    default:
-      return QString::number(rank);
-  }
-}
 
 // Runs a QPainter-based painter on the image with antialiasing on.
 Painter WithPainter(std::function<void(QPainter&)> draw) {
@@ -56,8 +42,9 @@ std::vector<Entry> MakeEntries() {
   const QSize card(art::CardWidth, art::CardHeight);
   for (int suit = 1; suit <= SuitCount; ++suit) {
     for (int rank = FirstRank; rank <= LastRank; ++rank) {
+      const int code = (rank - 2) * 4 + suit;
       entries.push_back(
-          {RankPart(rank) + QLatin1String(SuitLetters[suit - 1]), card,
+          {CardResName(static_cast<std::uint8_t>(code)), card,
            WithPainter([suit, rank](QPainter& p) { art::PaintFace(p, suit, rank); })});
     }
   }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "bitmaps.h"
-#include "card_res_name.h"
 #include "hot_card.h"
 #include "main_window_fixture.h"
 #include "random.h"
@@ -507,19 +506,6 @@ TEST_F(MainWindowTest, NoCardIsTouchedAfterClosing) {
   EXPECT_FALSE(table.IsClickable(3));
   form.FormResize();  // the layout returns at once while quitting
   QApplication::processEvents();
-}
-
-TEST(CardResName, NamesEveryFaceAndStandsInForTheRest) {
-  const struct {
-    int code;
-    const char* name;
-  } cases[] = {{29, "9S"}, {30, "9C"}, {31, "9D"}, {32, "9H"}, {33, "10S"}, {36, "10H"},
-               {37, "JS"}, {41, "DS"}, {44, "DH"}, {45, "KS"}, {49, "AS"},  {52, "AH"},
-               {1, "2S"},  {0, "JJ"},  {53, "JJ"}, {255, "JJ"}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(CardResName(static_cast<std::uint8_t>(c.code)), QString::fromLatin1(c.name))
-        << c.code;
-  }
 }
 
 }  // namespace

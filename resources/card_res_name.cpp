@@ -1,10 +1,9 @@
 #include "card_res_name.h"
 
+#include "karta.h"
+
 namespace drevik {
 namespace {
-
-constexpr int LastCode = 52;
-constexpr int InvalidRank = 15, InvalidSuit = 5;
 
 QString RankPart(int rank) {
   if (rank >= 2 && rank <= 10) {
@@ -30,10 +29,7 @@ QChar SuitLetter(int suit) {
 }  // namespace
 
 QString CardResName(std::uint8_t code) {
-  const int rank = code == 0 ? 0 : code > LastCode ? InvalidRank : (code - 1) / 4 + 2;
-  const int mod = code % 4;
-  const int suit = code == 0 ? 0 : code > LastCode ? InvalidSuit : mod == 0 ? 4 : mod;
-  return RankPart(rank) + SuitLetter(suit);
+  return RankPart(RankOfCode(code)) + SuitLetter(SuitOfCode(code));
 }
 
 }  // namespace drevik
