@@ -34,9 +34,9 @@ TPoint DeskFramePos(const Table& table) {
 
 void ArSortMast(TKarts& row) {
   // Suit and points name a card, so every sort leaves a hand in the same order.
-  std::sort(row.begin(), row.end(), [](const TKarta& a, const TKarta& b) {
-    return a.Mast != b.Mast ? a.Mast < b.Mast : a.Points < b.Points;
-  });
+  const auto key = [](const TKarta& k) { return k.Mast << 8 | k.Points; };
+  std::sort(row.begin(), row.end(),
+            [&key](const TKarta& a, const TKarta& b) { return key(a) < key(b); });
 }
 
 void PlaceCards(Table& table, int x, int width, int top, int state, TKarts& row, bool group) {

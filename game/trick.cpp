@@ -49,15 +49,20 @@ std::optional<int> TrickWinner(Game& game) {
   return seat;
 }
 
-bool IsLegalCard(const TKarts& hand, const TKarta& card, const TKarts& desk, int trump) {
+int SuitToPlay(const TKarts& hand, const TKarts& desk, int trump) {
   if (desk.empty())
-    return true;
+    return 0;
   const int lead = desk.front().Mast;
   if (HasMast(lead, hand))
-    return card.Mast == lead;
+    return lead;
   if (trump != 0 && HasMast(trump, hand))
-    return card.Mast == trump;
-  return true;
+    return trump;
+  return 0;
+}
+
+bool IsLegalCard(const TKarts& hand, const TKarta& card, const TKarts& desk, int trump) {
+  const int suit = SuitToPlay(hand, desk, trump);
+  return suit == 0 || card.Mast == suit;
 }
 
 bool DeclaresHval(const TKarts& hand, const TKarta& card, const TKarts& desk, int trickNo,

@@ -17,6 +17,10 @@ std::uint8_t TrickCompare(const TKarta& first, const TKarta& second, const TKart
 // with fewer than three cards on the desk it credits nothing and names no seat.
 std::optional<int> TrickWinner(Game& game);
 
+// The suit a card from hand onto desk must be of now: the lead's, else the
+// trump, when the hand holds it; 0 when any card may be played.
+int SuitToPlay(const TKarts& hand, const TKarts& desk, int trump);
+
 // May card be played from hand onto desk now? (No duty to beat.)
 bool IsLegalCard(const TKarts& hand, const TKarta& card, const TKarts& desk, int trump);
 

@@ -69,6 +69,24 @@ TEST(LegalCard, FollowSuitThenTrumpThenAnything) {
   }
 }
 
+TEST(LegalCard, SuitToPlayIsTheLeadsThenTheTrumpWhenHeld) {
+  const struct {
+    const char* hand;
+    const char* desk;
+    int trump;
+    int suit;
+  } cases[] = {
+      {"AS 9H KC", "", Hearts, 0},  // leading
+      {"AS 9H KC", "10S", Hearts, Spades},
+      {"9H KH KC", "10S AH", Hearts, Hearts},
+      {"9D KC", "10S", Hearts, 0},  // neither the lead's suit nor a trump
+      {"9H KC", "10S", 0, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SuitToPlay(Cards(c.hand), Cards(c.desk), c.trump), c.suit)
+        << c.hand << " / " << c.desk;
+}
+
 TEST(Marriage, DeclaredOnlyByLeadingHalfOfAHeldPair) {
   const TRules on = IntToRules(1 << RuleNoFirstHval);
   const TRules off;

@@ -76,8 +76,9 @@ void RandomHuman::Pass() {
 void RandomHuman::PlayCard() {
   Game& g = s_.game;
   Cards legal, illegal;
+  const int suit = SuitToPlay(g.MyCards, g.DeskCards, g.Trump);
   for (const TKarta& k : g.MyCards)
-    (IsLegalCard(g.MyCards, k, g.DeskCards, g.Trump) ? legal : illegal).Add(k.Num);
+    (suit == 0 || k.Mast == suit ? legal : illegal).Add(k.Num);
   if (legal.size == 0)
     throw std::runtime_error("the human is to play without a legal card");
   if (illegal.size != 0 && Chance(IllegalOneIn)) {
