@@ -6,13 +6,6 @@ namespace drevik {
 
 namespace {
 
-constexpr TPointSet Set(std::initializer_list<int> points) {
-  TPointSet set = 0;
-  for (int p : points)
-    set |= PointBit(p);
-  return set;
-}
-
 // A suit outside 1..4 is held by no hand.
 SuitSummary SuitOf(const TKarts& hand, int suit) {
   if (suit < 1 || suit > 4)
@@ -40,14 +33,14 @@ HandSummary Summarize(const TKarts& hand) {
 }
 
 bool IsSure(const SuitSummary& s) {
-  const TPointSet aceTen = Set({Ten, Ace});
+  const TPointSet aceTen = PointSetOf({Ten, Ace});
   switch (s.count) {
     case 1:
-      return s.set == Set({Ace});
+      return s.set == PointSetOf({Ace});
     case 2:
       return s.set == aceTen;
     case 3:
-      return s.set == Set({King, Ten, Ace});
+      return s.set == PointSetOf({King, Ten, Ace});
     case 4:
       return (s.set & aceTen) == aceTen;
     case 5:

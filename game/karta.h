@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace drevik {
@@ -31,6 +32,13 @@ inline constexpr TPointSet FullSuit = 3101;
 
 constexpr TPointSet PointBit(int points) {
   return static_cast<TPointSet>(1u << points);
+}
+
+constexpr TPointSet PointSetOf(std::initializer_list<int> points) {
+  TPointSet set = 0;
+  for (int p : points)
+    set |= PointBit(p);
+  return set;
 }
 
 // Suit 1..4 of a card code; 0 for no card, 5 above the deck.

@@ -6,13 +6,6 @@ namespace drevik {
 
 namespace {
 
-constexpr TPointSet Set(std::initializer_list<int> points) {
-  TPointSet set = 0;
-  for (int p : points)
-    set |= PointBit(p);
-  return set;
-}
-
 bool Contains(TPointSet set, TPointSet part) {
   return (set & part) == part;
 }
@@ -96,11 +89,11 @@ bool IsTopCard(int points, TPointSet known) {
     case Ten:
       return Has(known, Ace);
     case King:
-      return Contains(known, Set({King, Ten, Ace}));
+      return Contains(known, PointSetOf({King, Ten, Ace}));
     case Queen:
-      return Contains(known, Set({Queen, King, Ten, Ace}));
+      return Contains(known, PointSetOf({Queen, King, Ten, Ace}));
     case Jack:
-      return Contains(known, Set({Jack, Queen, King, Ten, Ace}));
+      return Contains(known, PointSetOf({Jack, Queen, King, Ten, Ace}));
     case Nine:
       return known == FullSuit;
     default:
