@@ -100,6 +100,9 @@ void NewGame(Game& game, Table& table) {
   table.ShowButton(ButtonId::Button4, false);
   table.ShowButton(ButtonId::Button3, false);
   table.ShowButton(ButtonId::Button2, true);
+  // A game started during the pass leaves the button as the pass made it.
+  table.EnableButton(ButtonId::Button4, true);
+  table.SetButtonCaption(ButtonId::Button4, NextCaption);
   game.MyScore = game.LeftScore = game.RightScore = TPlayerScore{};
   game.TableScore.clear();
   game.MyPoints = game.LeftPoints = game.RightPoints = 0;

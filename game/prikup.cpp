@@ -138,7 +138,7 @@ void Vik2Cards(Session& s, int declarer) {
   t.ShowButton(ButtonId::Button3, false);
   t.ShowButton(ButtonId::Button4, false);
   t.EnableButton(ButtonId::Button4, true);
-  t.SetButtonCaption(ButtonId::Button4, "Дальше");
+  t.SetButtonCaption(ButtonId::Button4, NextCaption);
   t.SetText(TextId::Label2, "");
   t.SetText(TextId::Label21, "");
 }

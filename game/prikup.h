@@ -1,10 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "session.h"
 
 namespace drevik {
+
+// The button under the table reads this outside the pass.
+inline constexpr std::string_view NextCaption = "Дальше";
 
 // The prikup joins the declarer's hand.
 void GetPricup(Game& game, Table& table);

@@ -287,6 +287,50 @@ TEST_F(WholeDeal, NewGameWhileTheHumanIsToPlayEndsTheDealAtOnce) {
   EXPECT_EQ(f.game.Dealer, 1);
 }
 
+// A new game started while the pass awaits its button: the button under the table
+// is "Дальше" again and can be pressed, whoever was passing.
+class NewGameDuringThePass : public WholeDeal, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NewGameDuringThePass, LeavesTheButtonReadyForTheNextDeal) {
+  TRules rules = NoRefusals();
+  rules.set(RuleGoldenRound);
+  StartGame(rules);
+  f.game.GoldenRound = static_cast<std::uint8_t>(GetParam());
+  bool started = false;
+  f.table.onWait = [&] {
+    // The human has passed one card, or a computer player has laid out both.
+    if (!started && f.game.TrickNo == 0 && !f.game.DeskCards.empty()) {
+      NewGame(f.game, f.table);
+      started = true;
+      return;
+    }
+    f.PlainHumanAct();
+  };
+  Button2Click(f.session);
+  ASSERT_TRUE(started);
+  const FakeTable::ButtonView& next = f.table.button(ButtonId::Button4);
+  EXPECT_FALSE(next.visible);
+  EXPECT_TRUE(next.enabled);
+  EXPECT_EQ(next.caption, "Дальше");
+
+  // The first golden deal of the new game: the left player passes to the human.
+  int takeOffers = 0;
+  f.table.onWait = [&] {
+    if (f.game.TrickNo == 0) {
+      EXPECT_EQ(next.caption, "Берем");
+      EXPECT_TRUE(next.enabled);
+      ++takeOffers;
+    }
+    f.PlainHumanAct();
+  };
+  Button2Click(f.session);
+  EXPECT_EQ(takeOffers, 1);
+  EXPECT_EQ(f.game.TableScore.size(), 1u);
+}
+
+// Golden round 3 has the human pass; round 1 the left player.
+INSTANTIATE_TEST_SUITE_P(Passers, NewGameDuringThePass, ::testing::Values(3, 1));
+
 // Closing the window: the flags are set and the card controls are gone.
 void CloseWindow(DriverFixture& f) {
   f.game.UserDone = f.game.Quitting = f.game.GameOver = true;
