@@ -75,6 +75,8 @@ bool CheckIfLo(Session& s, const TKarts& hand, int limit, int mode) {
     if (const int seat = ShownSeat(mode); seat != 0)
       PlaceSingleRow(g, s.table, seat, CardFace);
     s.table.ShowTorg(announcement);
+    if (Stopped(g))
+      return true;
   }
   CardsOut(g, s.table);
   s.table.ShowButton(ButtonId::Button2, true);

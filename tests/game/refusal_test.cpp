@@ -81,6 +81,22 @@ TEST_F(Refusal, AComputerPlayerShowsItsCardsAndAnnouncesTheRefusal) {
   ExpectThrownIn();
 }
 
+TEST_F(Refusal, ClosingTheWindowDuringTheAnnouncementTouchesNothingMore) {
+  Deal("AS KS QS AC KC QC 10C", "9S 9C 9D JS JC JD 9H", "AD KD QD 10D AH KH QH", "10S JH 10H");
+  std::size_t effectsAtClose = 0;
+  f.table.onTorg = [&](const TorgRequest&) {
+    f.game.UserDone = f.game.Quitting = f.game.GameOver = true;
+    for (auto& c : f.table.cards)
+      c.exists = false;
+    effectsAtClose = f.table.log.size();
+    return TorgAnswer{true, 0};
+  };
+  EXPECT_TRUE(Check(f.game.LeftCards, 14, 1));
+  ASSERT_NE(effectsAtClose, 0u);
+  EXPECT_EQ(f.table.log.size(), effectsAtClose) << f.table.log.back();
+  EXPECT_FALSE(f.table.button(ButtonId::Button2).visible);
+}
+
 TEST_F(Refusal, NinesInThePrikupCountFromTwo) {
   struct Case {
     const char* pricup;
