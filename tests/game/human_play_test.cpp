@@ -223,6 +223,28 @@ TEST_F(HumanCard, TheSixthCardOfASuitMarksItVoidForEveryone) {
     EXPECT_TRUE(f.game.Voids[seat][Diamonds]) << seat;
 }
 
+TEST(COnDesk, BothEarlierDeskCardsCountTowardsTheSixthCard) {
+  struct Case {
+    const char *pile, *left, *right;
+    bool allVoid;  // in diamonds once the human's ace of diamonds is down
+  } cases[] = {
+      {"9D JD QD", "KD", "10D", true},
+      {"9D JD QD KD", "10D", "9C", true},
+      {"9D JD QD", "KD", "9C", false},
+      {"9D JD QD KD 10D", "9C", "JC", true},
+  };
+  for (const Case& c : cases) {
+    DriverFixture f;
+    f.SetHands("AD 9H", c.left, c.right, c.pile);
+    ColodaPaint(f.game, f.table);
+    COnDesk(f.session, Num(c.left), LeftSeat);
+    COnDesk(f.session, Num(c.right), RightSeat);
+    COnDesk(f.session, Num("AD"), Human);
+    EXPECT_EQ(f.game.Voids[Human][Diamonds], c.allVoid) << c.pile << " " << c.left;
+    EXPECT_EQ(f.game.Voids[LeftSeat][Diamonds], c.allVoid) << c.pile << " " << c.left;
+  }
+}
+
 TEST(COnDesk, NoCardDoesNothing) {
   DriverFixture f;
   f.table.card(5).exists = false;
