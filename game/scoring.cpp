@@ -1,6 +1,8 @@
 #include "scoring.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace drevik {
 
@@ -8,6 +10,13 @@ namespace {
 
 std::int32_t FinishThreshold(TRules rules) {
   return rules.test(RuleFinish120) ? 1000 : 1001;
+}
+
+// A damaged record may hold totals at the edge of their range: they stop there
+// rather than wrap round.
+std::int32_t Saturated(std::int64_t v) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, Limits::min(), Limits::max()));
 }
 
 void ScoreBelowBarrel(TScoreCell& cell, TPlayerScore& s, std::int32_t v, TRules rules) {
@@ -100,8 +109,8 @@ std::int32_t GameResult(const Game& game) {
 
 void UpdatePlayer(Game& game) {
   TClubRecord& p = game.Player;
-  p.Result += GameResult(game);
-  ++p.Games;
+  p.Result = Saturated(std::int64_t{p.Result} + GameResult(game));
+  p.Games = Saturated(std::int64_t{p.Games} + 1);
   if (p.Games <= 0) {  // only a damaged record gets here; keep the rating defined
     p.Rating = 0;
     return;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace drevik {
 namespace {
 
@@ -257,6 +259,25 @@ TEST(GameEnd, RatingHalvesGoToEven) {
     UpdatePlayer(game);
     EXPECT_EQ(game.Player.Rating, c.rating) << c.result;
   }
+}
+
+TEST(GameEnd, DamagedTotalsStopAtTheirLimits) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  Game won;
+  won.MyScore.Score = 1000;
+  won.Player.Result = Limits::max() - 100;
+  won.Player.Games = Limits::max();
+  UpdatePlayer(won);
+  EXPECT_EQ(won.Player.Result, Limits::max());
+  EXPECT_EQ(won.Player.Games, Limits::max());
+  EXPECT_EQ(won.Player.Rating, 1);
+
+  Game lost;
+  lost.Player.Result = Limits::min() + 100;
+  lost.Player.Games = 1;
+  UpdatePlayer(lost);
+  EXPECT_EQ(lost.Player.Result, Limits::min());
+  EXPECT_EQ(lost.Player.Games, 2);
 }
 
 }  // namespace
