@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -81,6 +82,18 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
   button->hide();
   return button;
 }
+
+// The table's pop-up menu shows its pictures at their full 32 × 32 pixels.
+class PopupImageStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_SmallIconSize) {
+      return MenuImageSize;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
 
 }  // namespace
 
@@ -247,6 +260,9 @@ void TForm1::BuildMenus() {
 void TForm1::BuildPopupMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  auto* style = new PopupImageStyle;
+  style->setParent(PopupMenu1);
+  PopupMenu1->setStyle(style);
   auto* group = new QActionGroup(PopupMenu1);
   const char* names[BackgroundCount] = {"N7", "N11", "N21", "N31", "N41", "N51", "N61", "N71"};
   for (int tag = 0; tag < BackgroundCount; ++tag) {

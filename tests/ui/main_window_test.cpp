@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -378,6 +379,18 @@ TEST_F(MainWindowTest, ThePopUpMenuHasNineImages) {
   EXPECT_EQ(image1.pixelColor(31, 31).alpha(), 0) << "the corner is 31 × 31";
   EXPECT_FALSE(form.N13->icon().isNull());
   EXPECT_FALSE(form.PopupF[7]->icon().isNull());
+}
+
+TEST_F(MainWindowTest, ThePopUpMenuShowsItsPicturesAtFullSize) {
+  Start();
+  form.PopupMenu1->popup(form.Image4->mapToGlobal(QPoint(20, 20)));
+  for (QAction* item : {form.PopupF[0], form.PopupF[7], form.N13}) {
+    EXPECT_GE(form.PopupMenu1->actionGeometry(item).height(), 32) << item->text().toStdString();
+  }
+  EXPECT_EQ(
+      form.PopupMenu1->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, form.PopupMenu1),
+      32);
+  form.PopupMenu1->hide();
 }
 
 TEST_F(MainWindowTest, BothFontColourCommandsColourTheThreeSeatLabels) {
