@@ -31,6 +31,60 @@ QString PlayerName(const TClubRecord& player) {
   return QString::fromStdString(FromCp1251(bytes));
 }
 
+// A stored colour with the top bit set names a colour of the desktop's scheme by
+// its index in the low byte; it is shown in this desktop's matching colour.
+// Unknown indexes are black.
+constexpr std::uint32_t SystemColourBit = 0x80000000u;
+
+QColor SettingsColour(std::uint32_t value) {
+  if ((value & SystemColourBit) == 0) {
+    return ColorFromT(value);
+  }
+  using P = QPalette;
+  struct Scheme {
+    P::ColorGroup group;
+    P::ColorRole role;
+  };
+  static constexpr Scheme Schemes[] = {
+      {P::Active, P::Midlight},         // 0 scroll bar
+      {P::Active, P::Dark},             // 1 desktop
+      {P::Active, P::Highlight},        // 2 active caption
+      {P::Inactive, P::Mid},            // 3 inactive caption
+      {P::Active, P::Window},           // 4 menu
+      {P::Active, P::Base},             // 5 window
+      {P::Active, P::Shadow},           // 6 window frame
+      {P::Active, P::WindowText},       // 7 menu text
+      {P::Active, P::Text},             // 8 window text
+      {P::Active, P::HighlightedText},  // 9 caption text
+      {P::Active, P::Window},           // 10 active border
+      {P::Inactive, P::Window},         // 11 inactive border
+      {P::Active, P::Mid},              // 12 application workspace
+      {P::Active, P::Highlight},        // 13 highlight
+      {P::Active, P::HighlightedText},  // 14 highlighted text
+      {P::Active, P::Button},           // 15 button face
+      {P::Active, P::Dark},             // 16 button shadow
+      {P::Disabled, P::Text},           // 17 grey text
+      {P::Active, P::ButtonText},       // 18 button text
+      {P::Disabled, P::WindowText},     // 19 inactive caption text
+      {P::Active, P::Light},            // 20 button highlight
+      {P::Active, P::Shadow},           // 21 3-D dark shadow
+      {P::Active, P::Midlight},         // 22 3-D light
+      {P::Active, P::ToolTipText},      // 23 tooltip text
+      {P::Active, P::ToolTipBase},      // 24 tooltip background
+      {P::Active, P::Window},           // 25 unused
+      {P::Active, P::Link},             // 26 hot light
+      {P::Active, P::Highlight},        // 27 active caption gradient
+      {P::Inactive, P::Highlight},      // 28 inactive caption gradient
+      {P::Active, P::Highlight},        // 29 menu highlight
+      {P::Active, P::Window},           // 30 menu bar
+  };
+  const std::size_t index = value & 0xFFu;
+  if (index >= std::size(Schemes)) {
+    return Qt::black;
+  }
+  return QApplication::palette().color(Schemes[index].group, Schemes[index].role);
+}
+
 // A window placed where no screen shows its title bar comes back on the primary screen.
 QPoint VisiblePlace(QPoint place, QSize size) {
   const QPoint title = place + QPoint(size.width() / 2, 10);
@@ -92,13 +146,13 @@ void TForm1::FormShow() {
 }
 
 void TForm1::ApplySettings(const Settings& s) {
-  SetTableColour(ColorFromT(s.DeskColor));
-  game_.HotColor = s.HotColor;
+  SetTableColour(SettingsColour(s.DeskColor));
+  game_.HotColor = TFromColor(SettingsColour(s.HotColor));
   game_.BGround = s.BGround;
   game_.HotCards = s.HotCards;
-  SetTextColour(Label2, ColorFromT(s.MyWords));
+  SetTextColour(Label2, SettingsColour(s.MyWords));
   for (QLabel* label : {Label4, Label8, Label1}) {
-    SetTextColour(label, ColorFromT(s.DFColor));
+    SetTextColour(label, SettingsColour(s.DFColor));
   }
   game_.DeskTop = s.DeskTop;
   game_.ASpeed = s.ASpeed;

@@ -224,6 +224,20 @@ TEST_F(MainWindowTest, SettingsFromTheFileAreApplied) {
   EXPECT_EQ(form.size(), QSize(700, 500));
 }
 
+TEST_F(MainWindowTest, StoredSystemColoursShowTheDesktopsColours) {
+  // The top bit names a colour of the desktop's scheme by the index in the low byte.
+  WriteText("drevik.ini",
+            "[Settings]\nDeskColor=-2147483633\nMyWords=0x80000008\nDFColor=0x800000FF\n"
+            "HotColor=0x80000018\n");
+  Start();
+  const QPalette desktop = QApplication::palette();
+  EXPECT_EQ(TableColour(form), desktop.color(QPalette::Button)) << "index 15, button face";
+  EXPECT_EQ(TextColour(form.Label2), desktop.color(QPalette::Text)) << "index 8, window text";
+  EXPECT_EQ(TextColour(form.Label4), QColor(Qt::black)) << "an unknown index";
+  EXPECT_EQ(ColorFromT(game.HotColor), desktop.color(QPalette::ToolTipBase)) << "index 24";
+  EXPECT_EQ(form.Card(1)->HotMouseColor(), desktop.color(QPalette::ToolTipBase));
+}
+
 TEST_F(MainWindowTest, OutOfRangeBackAndBackgroundStartPlainly) {
   WriteText("drevik.ini", "[Settings]\nDeskTop=9\nBGround=7\nASpeed=garbage\n");
   Start();
