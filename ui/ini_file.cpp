@@ -94,6 +94,11 @@ IniFile IniFile::Load(const std::filesystem::path& path) {
 }
 
 IniFile IniFile::Parse(std::string_view text) {
+  // A byte order mark some editors write would hide the first section's header.
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(ByteOrderMark)) {
+    text.remove_prefix(ByteOrderMark.size());
+  }
   IniFile ini;
   ini.sections_.push_back({});
   while (!text.empty()) {

@@ -134,6 +134,18 @@ TEST_F(SettingsFileTest, NamesIgnoreLetterCaseAndStateTwoMeansMaximised) {
   }
 }
 
+TEST_F(SettingsFileTest, AByteOrderMarkBeforeTheFirstSectionIsIgnored) {
+  // Some editors put one at the start of a text file they save.
+  WriteFile("\xEF\xBB\xBF[Settings]\nASpeed=45\n");
+  EXPECT_EQ(ReadSettings(file_).ASpeed, 45);
+  Settings s;
+  s.ASpeed = 30;
+  ASSERT_TRUE(WriteSettings(file_, s));
+  const std::string text = ReadFile();
+  EXPECT_EQ(text.find("[Settings]"), text.rfind("[Settings]")) << text;
+  EXPECT_EQ(ReadSettings(file_).ASpeed, 30);
+}
+
 TEST_F(SettingsFileTest, WritesEveryKeyInOrderAndReadsItBack) {
   Settings s;
   s.DeskColor = 0x008000;
