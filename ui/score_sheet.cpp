@@ -29,8 +29,9 @@ const QColor Selection(255, 255, 0);
 enum TxtStyle { StyleHeader, StylePlus, StyleMinus, StyleFinish };
 
 QFont SizedFont(QFont font, int points) {
-  // Sizes are given in points at the classic 96 pixels per inch.
-  font.setPixelSize(points * PixelsPerInch / PointsPerInch);
+  // Sizes are given in points at the classic 96 pixels per inch, rounded to the
+  // nearest pixel as the classic desktop does (size 8 is 11 pixels, 14 is 19).
+  font.setPixelSize((points * PixelsPerInch + PointsPerInch / 2) / PointsPerInch);
   return font;
 }
 

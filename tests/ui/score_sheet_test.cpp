@@ -274,6 +274,57 @@ TEST_F(ScoreSheet, BarrelShowsItsNumeralInTealRightOfThePicture) {
   EXPECT_GT(ink[2], ink[1] + ink[0] / 2);
 }
 
+// A text cell as it should look: the grid's font at the pixel height that the
+// point size has on a 96 dpi screen, rounded, centred both ways over the ground.
+QImage ExpectedText(const ScoreGrid& grid, const QString& text, int pixels, const QColor& ink,
+                    const QColor& ground, const QSize& cellSize) {
+  QPixmap pixmap(cellSize);
+  pixmap.fill(ground);
+  QPainter painter(&pixmap);
+  QFont font = grid.font();
+  font.setPixelSize(pixels);
+  painter.setFont(font);
+  painter.setPen(ink);
+  painter.drawText(QRect(QPoint(0, 0), cellSize), Qt::AlignCenter, text);
+  painter.end();
+  return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+struct TextSizeCase {
+  const char* name;
+  int row;
+  int col;
+  const char* text;
+  int pixels;  // size 8 is 11 pixels, size 14 is 19
+  QColor ink;  // invalid: the grid's own text colour
+};
+
+void PrintTo(const TextSizeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ScoreTextSizes : public ScoreSheet, public testing::WithParamInterface<TextSizeCase> {};
+
+TEST_P(ScoreTextSizes, PointSizesAreRoundedToWholePixels) {
+  const TextSizeCase& c = GetParam();
+  game.TableScore.push_back(Row({415, KindScore}, {-20, KindScore}, {1000, KindFinished}));
+  game.TableScore.push_back(Numbers(0));  // keeps the selection off the row looked at
+  sheet.FormActivate();
+  const ScoreGrid& grid = *sheet.Tablica;
+  const QColor ink = c.ink.isValid() ? c.ink : grid.palette().color(grid.foregroundRole());
+  const QColor ground = c.row == 0 ? grid.palette().color(QPalette::Button) : QColor(Qt::white);
+  const QImage cell = Cell(c.col, c.row).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  EXPECT_EQ(cell,
+            ExpectedText(grid, QString::fromUtf8(c.text), c.pixels, ink, ground, cell.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, ScoreTextSizes,
+                         testing::Values(TextSizeCase{"Header", 0, 0, "Левый", 11, QColor()},
+                                         TextSizeCase{"Score", 1, 0, "415", 19, Green},
+                                         TextSizeCase{"Negative", 1, 1, "-20", 19, Red},
+                                         TextSizeCase{"Finish", 1, 2, "1000", 19, Blue}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
 TEST_F(ScoreSheet, StandsUnderTheTopOfTheMainWindowCentredAcrossIt) {
   sheet.FormShow();
   EXPECT_EQ(sheet.pos(), QPoint(100 + (700 - 268) / 2, 50 + 100));
