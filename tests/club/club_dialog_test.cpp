@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "bytes.h"
 #include "club_window.h"
 #include "cp1251.h"
 #include "modal_script.h"
 #include "pass_dlg.h"
 #include "record.h"
 #include "records.h"
-#include "temp_cwd.h"
 
 namespace drevik {
 namespace {

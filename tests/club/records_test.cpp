@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
+#include "bytes.h"
 #include "cp1251.h"
 #include "record.h"
-#include "temp_cwd.h"
 
 namespace drevik {
 namespace {

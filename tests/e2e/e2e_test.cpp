@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "club_window.h"
 #include "frame_pacer.h"
@@ -14,6 +12,7 @@
 #include "robot.h"
 #include "score_sheet.h"
 #include "settings_file.h"
+#include "temp_cwd.h"
 #include "torg_dialog.h"
 
 namespace drevik::test {
@@ -23,13 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t Seed = 20261215;
 constexpr std::uintmax_t RecordBytes = 44;
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Moments at which a player may close the window.
 bool HumanToPlay(Program& program) {
@@ -67,19 +59,7 @@ struct Outcome {
 // robot at the controls.
 class EndToEndTest : public ::testing::Test {
  protected:
-  EndToEndTest() {
-    FramePacer::SetEnabled(false);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("drevik-e2e-" + std::string(info->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  ~EndToEndTest() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
+  EndToEndTest() { FramePacer::SetEnabled(false); }
 
   static Outcome Run(Robot::Plan plan) {
     Outcome out;
@@ -107,7 +87,7 @@ class EndToEndTest : public ::testing::Test {
     return out;
   }
 
-  fs::path dir_, old_;
+  TempCwd cwd_;
 };
 
 TEST_F(EndToEndTest, ANewMemberBidsPlaysADealAndClosesWhileToPlayACard) {
@@ -197,7 +177,7 @@ TEST_F(EndToEndTest, ClosingAtAnyMomentOfADealEndsCleanly) {
 
 TEST_F(EndToEndTest, RefusingTheLogInEndsTheProgramAndLeavesTheSettingsAlone) {
   const std::string settings = "[Settings]\nASpeed=45\nRules=0x16F\n";
-  std::ofstream("drevik.ini", std::ios::binary) << settings;
+  WriteText("drevik.ini", settings);
   Robot::Plan plan;
   plan.refuseLogin = true;
   const Outcome out = Run(std::move(plan));

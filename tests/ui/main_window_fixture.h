@@ -5,10 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QTimer>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,46 +15,10 @@
 #include "game_state.h"
 #include "layout.h"
 #include "main_window.h"
+#include "temp_cwd.h"
 #include "widget_table.h"
 
 namespace drevik::test {
-
-// Runs each test in a fresh current directory, where the settings file lives.
-class TempCurrentDir {
- public:
-  TempCurrentDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("drevik-" + std::string(info->test_suite_name()) + "-" + info->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  ~TempCurrentDir() {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
-  TempCurrentDir(const TempCurrentDir&) = delete;
-  TempCurrentDir& operator=(const TempCurrentDir&) = delete;
-
-  const std::filesystem::path& path() const { return dir_; }
-
- private:
-  std::filesystem::path dir_;
-  std::filesystem::path old_;
-};
-
-inline void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-inline std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Answers the shared colour dialog as soon as it opens: a colour, or cancel.
 inline void AnswerColourDialog(ColourChoice& colours, std::optional<QColor> colour) {
@@ -122,7 +83,7 @@ class MainWindowTest : public ::testing::Test {
     }
   }
 
-  TempCurrentDir dir;
+  TempCwd dir;
   Game game;
   ColourChoice colours;
   TForm1 form{game, colours};

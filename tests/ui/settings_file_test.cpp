@@ -3,44 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "ini_file.h"
+#include "temp_cwd.h"
 
 namespace drevik {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Each test works in a fresh directory of its own, like a fresh current directory.
+// Each test works in a fresh current directory of its own.
 class SettingsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("drevik-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    file_ = dir_ / SettingsFileName;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void WriteFile(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
-  std::string ReadFile() const {
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  void WriteFile(const std::string& text) { test::WriteText(file_, text); }
+  std::string ReadFile() const { return test::ReadText(file_); }
   Settings ReadWith(const std::string& key, const std::string& value) {
     WriteFile("[Settings]\n" + key + "=" + value + "\n");
     return ReadSettings(file_);
   }
 
-  fs::path dir_;
-  fs::path file_;
+  test::TempCwd dir_;
+  fs::path file_ = dir_.Dir() / SettingsFileName;
 };
 
 TEST_F(SettingsFileTest, NoFileGivesEveryDefault) {
@@ -167,7 +151,7 @@ TEST_F(SettingsFileTest, WritesEveryKeyInOrderAndReadsItBack) {
             "DFColor=65535\nDeskTop=6\nHoTHotCards=0\nASpeed=35\nRules=1024\n\n"
             "[Position]\nLeft=7\nTop=-3\nWidth=700\nHeight=500\nState=0\n");
   EXPECT_EQ(ReadSettings(file_), s);
-  EXPECT_FALSE(fs::exists(dir_ / "drevik.ini.tmp"));
+  EXPECT_FALSE(fs::exists(dir_.Dir() / "drevik.ini.tmp"));
 }
 
 TEST_F(SettingsFileTest, MaximisedCloseWritesStateTwoAndKeepsEarlierBounds) {
@@ -226,7 +210,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenFailsAndLeavesTheOldOneWhole) {
   ASSERT_TRUE(WriteSettings(file_, old));
   const std::string before = ReadFile();
   // A directory where the temporary file must go makes the write fail even for root.
-  fs::create_directories(dir_ / "drevik.ini.tmp" / "blocker");
+  fs::create_directories(dir_.Dir() / "drevik.ini.tmp" / "blocker");
   Settings changed;
   changed.ASpeed = 5;
   EXPECT_FALSE(WriteSettings(file_, changed));
@@ -234,7 +218,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenFailsAndLeavesTheOldOneWhole) {
 }
 
 TEST_F(SettingsFileTest, AMissingDirectoryFailsQuietly) {
-  EXPECT_FALSE(WriteSettings(dir_ / "absent" / SettingsFileName, Settings{}));
+  EXPECT_FALSE(WriteSettings(dir_.Dir() / "absent" / SettingsFileName, Settings{}));
 }
 
 }  // namespace

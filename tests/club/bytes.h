@@ -1,45 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "temp_cwd.h"
+
 namespace drevik::test {
-
-// Runs a test in a fresh temporary directory as the current directory, where the
-// records file lives, and puts the old current directory back afterwards.
-class TempCwd {
- public:
-  TempCwd() : old_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "drevik-club-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-      throw std::runtime_error("mkdtemp failed");
-    }
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
-  }
-  ~TempCwd() {
-    std::filesystem::current_path(old_);
-    std::error_code ec;
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(dir_, ec);
-  }
-  TempCwd(const TempCwd&) = delete;
-  TempCwd& operator=(const TempCwd&) = delete;
-
-  const std::filesystem::path& Dir() const { return dir_; }
-
- private:
-  std::filesystem::path old_;
-  std::filesystem::path dir_;
-};
 
 using Bytes = std::vector<std::uint8_t>;
 
