@@ -85,7 +85,7 @@ void TForm5::FormCreate() {
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("Клуб \"DREVIK\""));
   setFixedSize(ClientSize);
-  UseDialogFont(this);
+  UseDialogFont(*this);
 
   StringGrid1 = new QTableWidget(0, static_cast<int>(Columns.size()), this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -145,7 +145,7 @@ bool TForm5::ShowModal() {
 }
 
 void TForm5::showEvent(QShowEvent* event) {
-  CentreOnScreen(this);
+  CentreOnScreen(*this);
   QDialog::showEvent(event);
 }
 

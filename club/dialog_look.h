@@ -6,20 +6,23 @@
 
 namespace drevik {
 
-// The club's dialogs open in the middle of the screen, wherever their owner stands.
-inline void CentreOnScreen(QWidget* window) {
-  if (const QScreen* screen = window->screen()) {
-    window->move(screen->availableGeometry().center() - window->rect().center());
-  }
+// Puts a window in the middle of the screen it is on, frame included.
+inline void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen)
+    return;
+  const QRect frame = window.frameGeometry();
+  const QPoint offset = window.pos() - frame.topLeft();
+  window.move(screen->availableGeometry().center() - frame.center() + frame.topLeft() + offset);
 }
 
-// The club's dialogs are laid out in fixed pixels for a small dialog font.
+// The dialogs are laid out in fixed pixels for a small dialog font.
 inline constexpr int DialogFontPixels = 11;
 
-inline void UseDialogFont(QWidget* window) {
-  QFont font = window->font();
+inline void UseDialogFont(QWidget& window) {
+  QFont font = window.font();
   font.setPixelSize(DialogFontPixels);
-  window->setFont(font);
+  window.setFont(font);
 }
 
 }  // namespace drevik

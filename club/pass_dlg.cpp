@@ -65,7 +65,7 @@ TPassDlg::TPassDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("PassDlg"));
   setWindowTitle(QStringLiteral("Пароль"));
   setFixedSize(ClientSize);
-  UseDialogFont(this);
+  UseDialogFont(*this);
   auto* bevel = new QFrame(this);
   bevel->setObjectName(QStringLiteral("Bevel1"));
   bevel->setFrameShape(QFrame::Box);
@@ -119,7 +119,7 @@ void TPassDlg::done(int result) {
 }
 
 void TPassDlg::showEvent(QShowEvent* event) {
-  CentreOnScreen(this);
+  CentreOnScreen(*this);
   QDialog::showEvent(event);
 }
 

@@ -9,7 +9,7 @@
 
 #include "bitmaps.h"
 #include "click_label.h"
-#include "screen_centre.h"
+#include "dialog_look.h"
 
 namespace drevik {
 
@@ -18,7 +18,7 @@ namespace {
 constexpr QSize ClientSize{298, 155};
 constexpr QSize CardSize{59, 80};
 constexpr int CycleLength = 8;
-constexpr int FontPixels = 11, LinkPixels = 16, LabelGap = 6;
+constexpr int LinkPixels = 16, LabelGap = 6;
 const QColor Navy(0, 0, 128), Aqua(0, 255, 255), Yellow(255, 255, 0);
 
 // Odd steps of the cycle show the aces, even ones the back.
@@ -82,9 +82,7 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("О программе"));
   setFixedSize(ClientSize);
-  QFont small = font();
-  small.setPixelSize(FontPixels);
-  setFont(small);
+  UseDialogFont(*this);
   setAutoFillBackground(true);
   QPalette navy = palette();
   navy.setColor(QPalette::Window, Navy);

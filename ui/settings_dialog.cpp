@@ -15,7 +15,7 @@
 #include "bitmaps.h"
 #include "click_label.h"
 #include "colour_choice.h"
-#include "screen_centre.h"
+#include "dialog_look.h"
 #include "tcolor.h"
 
 namespace drevik {
@@ -29,7 +29,7 @@ constexpr QPoint BackPlaces[Backs] = {{14, 22}, {85, 22}, {155, 23}, {227, 23}};
 constexpr QSize BackSize{59, 80};
 constexpr int FrameMargin = 3;
 constexpr int SpeedMin = 5, SpeedMax = 50, SpeedTick = 5;
-constexpr int DialogPixels = 11, HeadingPixels = 12;
+constexpr int HeadingPixels = 12;
 
 const QString LockedTitle = QStringLiteral("Адищенал рулез (Посмотреть) ");
 const QString OpenTitle = QStringLiteral("Адищенал рулез ");
@@ -60,10 +60,7 @@ TRubDlg::TRubDlg(Game& game, Appearance& table, ColourChoice& colours, QWidget* 
       table_(table),
       colours_(colours) {
   setWindowTitle(QStringLiteral("Настроечки"));
-  // The controls are placed for a small dialog font.
-  QFont small = font();
-  small.setPixelSize(DialogPixels);
-  setFont(small);
+  UseDialogFont(*this);
   BuildBacks();
   BuildInterface();
   BuildRules();
