@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <chrono>
 
-#include "program.h"
+#include "app/program.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -1,30 +1,30 @@
-#include "program.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QTimer>
 
-#include "about_box.h"
-#include "club_window.h"
-#include "deal.h"
-#include "layout.h"
-#include "main_window.h"
-#include "prikup.h"
-#include "score_sheet.h"
-#include "settings_dialog.h"
-#include "torg_dialog.h"
-#include "widget_table.h"
+#include "club/club_window.h"
+#include "game/deal.h"
+#include "game/layout.h"
+#include "game/prikup.h"
+#include "ui/about_dialog.h"
+#include "ui/bid_dialog.h"
+#include "ui/main_window.h"
+#include "ui/score_sheet_dialog.h"
+#include "ui/settings_dialog.h"
+#include "ui/widget_table.h"
 
 namespace drevik {
 
 Program::Program(std::uint32_t seed) : random_(seed) {
-  form1_ = std::make_unique<TForm1>(game_, colours_);
-  rubDlg_ = std::make_unique<TRubDlg>(game_, *form1_, colours_, form1_.get());
-  aboutBox_ = std::make_unique<TAboutBox>(form1_.get());
+  form1_ = std::make_unique<MainWindow>(game_, colours_);
+  rubDlg_ = std::make_unique<SettingsDialog>(game_, *form1_, colours_, form1_.get());
+  aboutBox_ = std::make_unique<AboutDialog>(form1_.get());
   // The club window makes its password dialog as it is created.
-  form5_ = std::make_unique<TForm5>(game_, form1_.get());
-  tabl_ = std::make_unique<TTabl>(game_, form1_.get());
-  torgDlg_ = std::make_unique<TTorgDlg>(*tabl_, form1_.get(), [this] {
+  form5_ = std::make_unique<ClubWindow>(game_, form1_.get());
+  tabl_ = std::make_unique<ScoreSheetDialog>(game_, form1_.get());
+  torgDlg_ = std::make_unique<BidDialog>(*tabl_, form1_.get(), [this] {
     const QFrame* desk = form1_->Bevel1;
     return QRect(desk->mapTo(form1_.get(), QPoint(0, 0)), desk->size());
   });
@@ -37,12 +37,12 @@ Program::~Program() = default;
 
 void Program::Wire() {
   table_->SetDialogs({
-      .Torg = [this](const TorgRequest& request) { return torgDlg_->Ask(request); },
+      .Torg = [this](const QuestionRequest& request) { return torgDlg_->Ask(request); },
       .ScoreSheet = [this] { tabl_->exec(); },
       .Club = [this] { return form5_->ShowModal(); },
       .Settings = [this] { rubDlg_->Execute(); },
   });
-  form1_->SetLayout([this] { ColodaPaint(game_, *table_); });
+  form1_->SetLayout([this] { LayOutTable(game_, *table_); });
   form1_->SetCommands({
       .Login =
           [this] {
@@ -63,8 +63,8 @@ void Program::Wire() {
             }
           },
       .Deal = [this] { Deal(); },
-      .Next = [this] { Button4Click(game_, *table_); },
-      .TakeBack = [this] { Button3Click(*session_); },
+      .Next = [this] { Next(game_, *table_); },
+      .TakeBack = [this] { TakeBackPassedCards(*session_); },
       .CardClick = [this](int num) { CardClicked(*session_, num); },
       .Settings = [this] { rubDlg_->Execute(); },
       .ScoreSheet = [this] { tabl_->exec(); },
@@ -82,7 +82,7 @@ void Program::Deal() {
     return;
   }
   dealing_ = true;
-  Button2Click(*session_);
+  PlayDeal(*session_);
   dealing_ = false;
 }
 

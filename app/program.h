@@ -3,19 +3,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "colour_choice.h"
-#include "game_state.h"
-#include "random.h"
-#include "session.h"
+#include "game/game_state.h"
+#include "game/random.h"
+#include "game/session.h"
+#include "ui/colour_choice.h"
 
 namespace drevik {
 
-class TAboutBox;
-class TForm1;
-class TForm5;
-class TRubDlg;
-class TTabl;
-class TTorgDlg;
+class AboutDialog;
+class MainWindow;
+class ClubWindow;
+class SettingsDialog;
+class ScoreSheetDialog;
+class BidDialog;
 class WidgetTable;
 
 // The running program: the game, its windows and the wiring between them. The
@@ -32,12 +32,12 @@ class Program {
   void Start();
 
   Game& game() { return game_; }
-  TForm1& Form1() { return *form1_; }
-  TRubDlg& RubDlg() { return *rubDlg_; }
-  TAboutBox& AboutBox() { return *aboutBox_; }
-  TForm5& Form5() { return *form5_; }
-  TTabl& Tabl() { return *tabl_; }
-  TTorgDlg& TorgDlg() { return *torgDlg_; }
+  MainWindow& Form1() { return *form1_; }
+  SettingsDialog& RubDlg() { return *rubDlg_; }
+  AboutDialog& AboutBox() { return *aboutBox_; }
+  ClubWindow& Form5() { return *form5_; }
+  ScoreSheetDialog& Tabl() { return *tabl_; }
+  BidDialog& TorgDlg() { return *torgDlg_; }
 
  private:
   void Wire();
@@ -47,12 +47,12 @@ class Program {
   ColourChoice colours_;
   Random random_;
   // Declared in creation order, so they are released in the reverse order.
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TRubDlg> rubDlg_;
-  std::unique_ptr<TAboutBox> aboutBox_;
-  std::unique_ptr<TForm5> form5_;
-  std::unique_ptr<TTabl> tabl_;
-  std::unique_ptr<TTorgDlg> torgDlg_;
+  std::unique_ptr<MainWindow> form1_;
+  std::unique_ptr<SettingsDialog> rubDlg_;
+  std::unique_ptr<AboutDialog> aboutBox_;
+  std::unique_ptr<ClubWindow> form5_;
+  std::unique_ptr<ScoreSheetDialog> tabl_;
+  std::unique_ptr<BidDialog> torgDlg_;
   std::unique_ptr<WidgetTable> table_;
   std::unique_ptr<Session> session_;
   bool dealing_ = false;

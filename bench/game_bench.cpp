@@ -5,21 +5,21 @@
 #include <numeric>
 #include <random>
 
-#include "hand_value.h"
-#include "trick.h"
+#include "game/hand_value.h"
+#include "game/trick.h"
 
 namespace drevik {
 namespace {
 
-std::vector<TKarts> RandomHands(std::size_t count, std::size_t size) {
+std::vector<CardList> RandomHands(std::size_t count, std::size_t size) {
   std::mt19937 rng(12345);
   std::vector<int> deck(CardCount);
   std::iota(deck.begin(), deck.end(), 1);
-  std::vector<TKarts> hands(count);
-  for (TKarts& hand : hands) {
+  std::vector<CardList> hands(count);
+  for (CardList& hand : hands) {
     std::shuffle(deck.begin(), deck.end(), rng);
     for (std::size_t i = 0; i < size; ++i)
-      hand.push_back(KartaOfNum(deck[i]));
+      hand.push_back(CardOfNum(deck[i]));
   }
   return hands;
 }
@@ -37,7 +37,7 @@ void BM_TrickCompare(benchmark::State& state) {
   const auto tricks = RandomHands(4096, 3);
   std::size_t i = 0;
   for (auto _ : state) {
-    const TKarts& t = tricks[i & 4095];
+    const CardList& t = tricks[i & 4095];
     benchmark::DoNotOptimize(TrickCompare(t[0], t[1], t[2], static_cast<int>(i % 5)));
     ++i;
   }

@@ -5,11 +5,11 @@
 #include <numeric>
 #include <random>
 
-#include "bidding.h"
-#include "computer_play.h"
-#include "fake_table.h"
-#include "pass_choice.h"
-#include "trick.h"
+#include "game/bidding.h"
+#include "game/computer_play.h"
+#include "game/pass_choice.h"
+#include "game/trick.h"
+#include "tests/fake_table.h"
 
 namespace drevik {
 namespace {
@@ -30,9 +30,9 @@ std::vector<int> ShuffledDeck(std::mt19937& rng) {
 }
 
 void Play(Game& g, int seat, int num) {
-  TKarts& hand = g.Hand(seat);
-  auto it = std::find_if(hand.begin(), hand.end(), [num](const TKarta& k) { return k.Num == num; });
-  TKarta card = *it;
+  CardList& hand = g.Hand(seat);
+  auto it = std::find_if(hand.begin(), hand.end(), [num](const Card& k) { return k.Num == num; });
+  Card card = *it;
   if (!g.DeskCards.empty() && card.Mast != g.DeskCards.front().Mast)
     g.Voids[static_cast<std::size_t>(seat)][g.DeskCards.front().Mast] = true;
   *it = hand.back();
@@ -42,8 +42,8 @@ void Play(Game& g, int seat, int num) {
 }
 
 int RandomLegal(const Game& g, std::mt19937& rng) {
-  TKarts legal;
-  for (const TKarta& k : g.MyCards) {
+  CardList legal;
+  for (const Card& k : g.MyCards) {
     if (IsLegalCard(g.MyCards, k, g.DeskCards, g.Trump))
       legal.push_back(k);
   }
@@ -60,7 +60,7 @@ std::vector<Position> TrickPositions() {
     Game g;
     g.Rules = IntToRules(DefaultRules);
     for (int i = 0; i < CardCount; ++i)
-      g.Hand(i / HandSize).push_back(KartaOfNum(deck[static_cast<std::size_t>(i)]));
+      g.Hand(i / HandSize).push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
     int leader = static_cast<int>(rng() % SeatCount);
     g.Declarer = static_cast<std::uint8_t>(leader);
     for (int trick = 1; trick <= HandSize; ++trick) {
@@ -73,7 +73,7 @@ std::vector<Position> TrickPositions() {
         Play(g, seat, seat == Human ? RandomLegal(g, rng) : ChooseCard(g, table, seat));
       }
       leader = *TrickWinner(g);
-      g.PricupCards.insert(g.PricupCards.end(), g.DeskCards.begin(), g.DeskCards.end());
+      g.Prikup.insert(g.Prikup.end(), g.DeskCards.begin(), g.DeskCards.end());
     }
   }
   positions.resize(PositionCount);
@@ -103,7 +103,7 @@ std::vector<Game> BiddingGames() {
     const std::vector<int> deck = ShuffledDeck(rng);
     g.Rules = IntToRules(DefaultRules);
     for (int i = 0; i < 21; ++i)
-      g.Hand(i / 7).push_back(KartaOfNum(deck[static_cast<std::size_t>(i)]));
+      g.Hand(i / 7).push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
     // Now and then someone sits on the barrel.
     if (rng() % 4 == 0)
       g.Score(static_cast<int>(rng() % SeatCount)).Score = 880;
@@ -126,11 +126,11 @@ BENCHMARK(BM_ComputerBid);
 
 void BM_ChoosePassCards(benchmark::State& state) {
   std::mt19937 rng(10);
-  std::vector<TKarts> hands(PositionCount);
-  for (TKarts& hand : hands) {
+  std::vector<CardList> hands(PositionCount);
+  for (CardList& hand : hands) {
     const std::vector<int> deck = ShuffledDeck(rng);
     for (int i = 0; i < 10; ++i)
-      hand.push_back(KartaOfNum(deck[static_cast<std::size_t>(i)]));
+      hand.push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
   }
   std::size_t i = 0;
   for (auto _ : state)

@@ -1,4 +1,4 @@
-#include "card_motion.h"
+#include "card/card_motion.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "frame_pacer.h"
+#include "card/frame_pacer.h"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "hot_card.h"
+#include "card/hot_card.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -15,26 +15,26 @@ constexpr double PixelsPerPoint = 96.0 / 72.0;
 
 }  // namespace
 
-THotCard::THotCard(QWidget* parent) : TCard(parent) {}
+HotCard::HotCard(QWidget* parent) : MovingCard(parent) {}
 
-void THotCard::SetHotMouse(bool on) {
+void HotCard::SetHotMouse(bool on) {
   hotMouse_ = on;
   if (!on)
     RestoreFace();
 }
 
-void THotCard::SetHotMouseColor(const QColor& colour) {
+void HotCard::SetHotMouseColor(const QColor& colour) {
   hotMouseColor_ = colour;
 }
 
-void THotCard::RestoreFace() {
+void HotCard::RestoreFace() {
   if (CardState() != 1)
     return;
   SetPicture(FaceBitmap());
   update();
 }
 
-void THotCard::Highlight() {
+void HotCard::Highlight() {
   const QImage& face = FaceBitmap();
   const qreal dpr = face.devicePixelRatio();
   const QPoint key(static_cast<int>(std::floor(width() / 2 * dpr)),
@@ -55,20 +55,20 @@ void THotCard::Highlight() {
   update();
 }
 
-void THotCard::enterEvent(QEnterEvent* event) {
-  TCard::enterEvent(event);
+void HotCard::enterEvent(QEnterEvent* event) {
+  MovingCard::enterEvent(event);
   if (hotMouse_ && CardState() == 1)
     Highlight();
 }
 
-void THotCard::leaveEvent(QEvent* event) {
-  TCard::leaveEvent(event);
+void HotCard::leaveEvent(QEvent* event) {
+  MovingCard::leaveEvent(event);
   if (hotMouse_)
     RestoreFace();
 }
 
-void THotCard::DrawCaption(const QString& text, const QColor& textColour, const QColor& bandColour,
-                           int size, bool bold) {
+void HotCard::DrawCaption(const QString& text, const QColor& textColour, const QColor& bandColour,
+                          int size, bool bold) {
   const QString caption = text.left(CaptionLength);
   if (hotMouse_)
     SetHotMouse(false);

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "card.h"
+#include "card/moving_card.h"
 
 namespace drevik {
 
@@ -12,24 +12,24 @@ namespace drevik {
 // column width/2, row 3) takes HotMouseColor until the mouse leaves.
 //
 // On the table, one card of the deck:
-//   auto* card = new THotCard(table);
+//   auto* card = new HotCard(table);
 //   card->setObjectName(QStringLiteral("Card%1").arg(num));
 //   card->SetTag(num);
 //   const qreal dpr = table->devicePixelRatioF();
 //   card->SetFace(LoadBitmap(faceName, dpr));
 //   card->SetBack(LoadBitmap(u"BK2", dpr));
 //   card->SetCode(num + 28, 2);  // state 2: nothing shown until dealt
-//   connect(card, &TCustomCard::clicked, ...);
+//   connect(card, &CardControl::clicked, ...);
 // and then SetCardState, MoveTo / FlipTo with the step length, raise() to bring
 // it to the front, setCursor(Qt::PointingHandCursor) and SetHotMouse while it
 // can be clicked.
-class THotCard : public TCard {
+class HotCard : public MovingCard {
   Q_OBJECT
 
  public:
   static constexpr int CaptionLength = 10;
 
-  explicit THotCard(QWidget* parent = nullptr);
+  explicit HotCard(QWidget* parent = nullptr);
 
   bool HotMouse() const { return hotMouse_; }
   QColor HotMouseColor() const { return hotMouseColor_; }

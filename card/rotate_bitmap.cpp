@@ -1,4 +1,4 @@
-#include "rotate_bitmap.h"
+#include "card/rotate_bitmap.h"
 
 namespace drevik {
 

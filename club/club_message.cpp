@@ -1,4 +1,4 @@
-#include "club_message.h"
+#include "club/club_message.h"
 
 #include <QMessageBox>
 #include <QWidget>

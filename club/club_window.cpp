@@ -1,4 +1,4 @@
-#include "club_window.h"
+#include "club/club_window.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -10,11 +10,11 @@
 #include <cmath>
 #include <string>
 
-#include "club_message.h"
-#include "cp1251.h"
-#include "dialog_look.h"
-#include "pass_dlg.h"
-#include "record.h"
+#include "club/club_message.h"
+#include "club/password_dialog.h"
+#include "club/record.h"
+#include "common/cp1251.h"
+#include "common/dialog_look.h"
 
 namespace drevik {
 namespace {
@@ -76,12 +76,12 @@ QTableWidgetItem* Cell(const QString& text) {
 
 }  // namespace
 
-TForm5::TForm5(Game& game, QWidget* parent)
-    : QDialog(parent), game_(game), passDlg_(new TPassDlg(this)) {
+ClubWindow::ClubWindow(Game& game, QWidget* parent)
+    : QDialog(parent), game_(game), passDlg_(new PasswordDialog(this)) {
   FormCreate();
 }
 
-void TForm5::FormCreate() {
+void ClubWindow::FormCreate() {
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("Клуб \"DREVIK\""));
   setFixedSize(ClientSize);
@@ -128,7 +128,7 @@ void TForm5::FormCreate() {
 
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { PlayDeal(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] {
     BitBtn2Click();
     done(Rejected);
@@ -139,17 +139,17 @@ void TForm5::FormCreate() {
   });
 }
 
-bool TForm5::ShowModal() {
+bool ClubWindow::ShowModal() {
   FormActivate();
   return exec() == Accepted;
 }
 
-void TForm5::showEvent(QShowEvent* event) {
+void ClubWindow::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);
   QDialog::showEvent(event);
 }
 
-void TForm5::FormActivate() {
+void ClubWindow::FormActivate() {
   QStringList headers;
   for (const Column& c : Columns) {
     headers << QString::fromUtf8(c.header);
@@ -171,7 +171,7 @@ void TForm5::FormActivate() {
   ReadTab();
 }
 
-void TForm5::ReadTab() {
+void ClubWindow::ReadTab() {
   if (game_.ClubMode == LoginMode) {
     if (const std::optional<std::string> failure = club_.Load()) {
       ShowClubWarning(this, QString::fromStdString(*failure));
@@ -182,13 +182,13 @@ void TForm5::ReadTab() {
   ShowGrid();
 }
 
-void TForm5::WriteTab() {
+void ClubWindow::WriteTab() {
   if (const std::optional<std::string> failure = club_.Save()) {
     ShowClubWarning(this, QString::fromStdString(*failure));
   }
 }
 
-void TForm5::ShowGrid() {
+void ClubWindow::ShowGrid() {
   const std::optional<std::size_t> kept = SelectedMember();
   club_.SortByRating();
   const bool savePlayer = game_.ClubMode == GameEndMode || PassMode == SaveRowMode;
@@ -203,10 +203,10 @@ void TForm5::ShowGrid() {
   }
 }
 
-void TForm5::FillGrid() {
+void ClubWindow::FillGrid() {
   StringGrid1->setRowCount(static_cast<int>(club_.Records.size()));
   for (std::size_t i = 0; i < club_.Records.size(); ++i) {
-    const TClubRecord& r = club_.Records[i];
+    const MemberRecord& r = club_.Records[i];
     const int row = static_cast<int>(i);
     StringGrid1->setItem(row, 0, Cell(FromCp(Text(r.Name))));
     StringGrid1->setItem(row, 1, Cell(QString::number(r.Result)));
@@ -215,7 +215,7 @@ void TForm5::FillGrid() {
   }
 }
 
-void TForm5::SelectRow(std::optional<std::size_t> row) {
+void ClubWindow::SelectRow(std::optional<std::size_t> row) {
   StringGrid1->clearSelection();
   if (club_.Records.empty() || !row) {
     return;
@@ -224,7 +224,7 @@ void TForm5::SelectRow(std::optional<std::size_t> row) {
   StringGrid1->selectRow(std::min(static_cast<int>(*row), last));
 }
 
-std::optional<std::size_t> TForm5::SelectedMember() const {
+std::optional<std::size_t> ClubWindow::SelectedMember() const {
   const QModelIndexList rows = StringGrid1->selectionModel()->selectedRows();
   if (rows.isEmpty() || rows.front().row() >= static_cast<int>(club_.Records.size())) {
     return std::nullopt;
@@ -232,12 +232,12 @@ std::optional<std::size_t> TForm5::SelectedMember() const {
   return static_cast<std::size_t>(rows.front().row());
 }
 
-std::optional<std::size_t> TForm5::CheckPassword() {
+std::optional<std::size_t> ClubWindow::CheckPassword() {
   const std::optional<std::size_t> member = SelectedMember();
   if (!member) {
     return std::nullopt;
   }
-  const TClubRecord& record = club_.Records[*member];
+  const MemberRecord& record = club_.Records[*member];
   passDlg_->SetName(FromCp(Text(record.Name)));
   PassMode = 0;
   if (!passDlg_->Execute(PassMode)) {
@@ -251,11 +251,11 @@ std::optional<std::size_t> TForm5::CheckPassword() {
   return member;
 }
 
-bool TForm5::FormCloseQuery() const {
+bool ClubWindow::FormCloseQuery() const {
   return ClubMayClose || game_.ClubMode != LoginMode;
 }
 
-void TForm5::done(int result) {
+void ClubWindow::done(int result) {
   if (!FormCloseQuery()) {
     setResult(0);
     return;
@@ -263,7 +263,7 @@ void TForm5::done(int result) {
   QDialog::done(result);
 }
 
-void TForm5::keyPressEvent(QKeyEvent* event) {
+void ClubWindow::keyPressEvent(QKeyEvent* event) {
   // Esc is the "Закрыть" button, which always closes the window.
   if (event->key() == Qt::Key_Escape) {
     BitBtn2->click();
@@ -272,7 +272,7 @@ void TForm5::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void TForm5::Button1Click() {
+void ClubWindow::Button1Click() {
   PassMode = 0;
   if (game_.ClubMode != LoginMode) {
     return;
@@ -284,24 +284,24 @@ void TForm5::Button1Click() {
   }
 }
 
-void TForm5::StringGrid1DblClick() {
+void ClubWindow::StringGrid1DblClick() {
   Button1Click();
   done(Accepted);
 }
 
-void TForm5::BitBtn2Click() {
+void ClubWindow::BitBtn2Click() {
   ClubMayClose = true;
 }
 
-void TForm5::BitBtn1Click() {
+void ClubWindow::BitBtn1Click() {
   PassMode = SaveRowMode;
   if (passDlg_->Execute(PassMode)) {
     const std::string name = Cp(passDlg_->Name());
     // Compared as it would be stored, so a longer spelling cannot slip a twin in.
-    if (club_.CheckIfEst(name.substr(0, NameCapacity))) {
+    if (club_.FindMember(name.substr(0, NameCapacity))) {
       ShowClubMessage(this, QStringLiteral("Такой уже ЕСТЬ."));
     } else {
-      const TClubRecord member = NewMember(name, Cp(passDlg_->Password()));
+      const MemberRecord member = NewMember(name, Cp(passDlg_->Password()));
       club_.Records.push_back(member);
       game_.Player = member;
       WriteTab();
@@ -311,10 +311,10 @@ void TForm5::BitBtn1Click() {
   PassMode = 0;
 }
 
-void TForm5::BitBtn3Click() {
+void ClubWindow::BitBtn3Click() {
   if (const std::optional<std::size_t> member = CheckPassword()) {
     PassMode = SaveRowMode;
-    TClubRecord& record = club_.Records[*member];
+    MemberRecord& record = club_.Records[*member];
     record.Result = 0;
     record.Rating = 0;
     record.Games = 0;
@@ -325,7 +325,7 @@ void TForm5::BitBtn3Click() {
   PassMode = 0;
 }
 
-void TForm5::Button2Click() {
+void ClubWindow::PlayDeal() {
   if (const std::optional<std::size_t> member = CheckPassword()) {
     club_.Remove(*member);
     WriteTab();

@@ -4,25 +4,25 @@
 #include <cstdint>
 #include <optional>
 
-#include "game_state.h"
-#include "records.h"
+#include "club/records.h"
+#include "game/game_state.h"
 
 class QPushButton;
 class QTableWidget;
 
 namespace drevik {
 
-class TPassDlg;
+class PasswordDialog;
 
 // The club window: the members sorted by rating, where a player logs in, joins,
 // resets his result or leaves the club. It works on the game's Player and ClubMode,
 // owns the club's table and the password dialog, and is created once and shown
 // again whenever needed.
-class TForm5 : public QDialog {
+class ClubWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm5(Game& game, QWidget* parent = nullptr);
+  explicit ClubWindow(Game& game, QWidget* parent = nullptr);
 
   // Shows the window modally in the game's ClubMode, which the caller sets first,
   // and returns true when it closed with OK ("Дальше"):
@@ -55,13 +55,13 @@ class TForm5 : public QDialog {
   void Button1Click();
   void BitBtn1Click();
   void BitBtn3Click();
-  void Button2Click();
+  void PlayDeal();
   void BitBtn2Click();
   void StringGrid1DblClick();
 
   Game& game_;
   ClubTable club_;
-  TPassDlg* passDlg_;
+  PasswordDialog* passDlg_;
   std::int32_t PassMode = 0;
   bool ClubMayClose = true;
 

@@ -1,4 +1,4 @@
-#include "record.h"
+#include "club/record.h"
 
 #include <algorithm>
 
@@ -13,14 +13,14 @@ constexpr std::size_t RatingAt = GamesAt + 4;
 static_assert(RatingAt + 4 == RecordSize);
 
 template <std::size_t Capacity>
-void PutString(RecordBytes& out, std::size_t at, const TPasString<Capacity>& s) {
+void PutString(RecordBytes& out, std::size_t at, const PascalString<Capacity>& s) {
   out[at] = s.Length;
   std::copy(s.Chars.begin(), s.Chars.end(), out.begin() + static_cast<std::ptrdiff_t>(at + 1));
 }
 
 template <std::size_t Capacity>
-TPasString<Capacity> GetString(const RecordBytes& in, std::size_t at) {
-  TPasString<Capacity> s;
+PascalString<Capacity> GetString(const RecordBytes& in, std::size_t at) {
+  PascalString<Capacity> s;
   s.Length = static_cast<std::uint8_t>(std::min<std::size_t>(in[at], Capacity));
   const auto first = in.begin() + static_cast<std::ptrdiff_t>(at + 1);
   std::transform(first, first + Capacity, s.Chars.begin(),
@@ -29,8 +29,8 @@ TPasString<Capacity> GetString(const RecordBytes& in, std::size_t at) {
 }
 
 template <std::size_t Capacity>
-TPasString<Capacity> MakeString(std::string_view text) {
-  TPasString<Capacity> s;
+PascalString<Capacity> MakeString(std::string_view text) {
+  PascalString<Capacity> s;
   const std::size_t length = std::min(text.size(), Capacity);
   s.Length = static_cast<std::uint8_t>(length);
   std::copy_n(text.begin(), length, s.Chars.begin());
@@ -54,7 +54,7 @@ std::int32_t GetInt(const RecordBytes& in, std::size_t at) {
 
 }  // namespace
 
-RecordBytes PackRecord(const TClubRecord& record) {
+RecordBytes PackRecord(const MemberRecord& record) {
   RecordBytes out{};
   PutString(out, NameAt, record.Name);
   PutString(out, PasswordAt, record.Password);
@@ -64,8 +64,8 @@ RecordBytes PackRecord(const TClubRecord& record) {
   return out;
 }
 
-TClubRecord UnpackRecord(const RecordBytes& bytes) {
-  TClubRecord record;
+MemberRecord UnpackRecord(const RecordBytes& bytes) {
+  MemberRecord record;
   record.Name = GetString<NameCapacity>(bytes, NameAt);
   record.Password = GetString<PasswordCapacity>(bytes, PasswordAt);
   record.Result = GetInt(bytes, ResultAt);
@@ -74,14 +74,14 @@ TClubRecord UnpackRecord(const RecordBytes& bytes) {
   return record;
 }
 
-TClubRecord NewMember(std::string_view name, std::string_view password) {
-  TClubRecord record;
+MemberRecord NewMember(std::string_view name, std::string_view password) {
+  MemberRecord record;
   record.Name = MakeString<NameCapacity>(name);
   record.Password = MakeString<PasswordCapacity>(password);
   return record;
 }
 
-bool SameMember(const TClubRecord& a, const TClubRecord& b) {
+bool SameMember(const MemberRecord& a, const MemberRecord& b) {
   return Text(a.Name) == Text(b.Name) && Text(a.Password) == Text(b.Password);
 }
 

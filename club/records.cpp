@@ -1,4 +1,4 @@
-#include "records.h"
+#include "club/records.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "cp1251.h"
-#include "record.h"
+#include "club/record.h"
+#include "common/cp1251.h"
 
 namespace drevik {
 namespace {
@@ -74,10 +74,10 @@ std::optional<std::string> CreateEmpty() {
 }
 
 // Writes the records to the temporary file and renames it over the records file.
-std::optional<int> WriteReplacing(const std::vector<TClubRecord>& records) {
+std::optional<int> WriteReplacing(const std::vector<MemberRecord>& records) {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(records.size() * RecordSize);
-  for (const TClubRecord& r : records) {
+  for (const MemberRecord& r : records) {
     const RecordBytes packed = PackRecord(r);
     bytes.insert(bytes.end(), packed.begin(), packed.end());
   }
@@ -154,8 +154,8 @@ std::optional<std::string> ClubTable::Save() {
   return std::nullopt;
 }
 
-bool ClubTable::CheckIfEst(std::string_view name) const {
-  for (const TClubRecord& r : Records) {
+bool ClubTable::FindMember(std::string_view name) const {
+  for (const MemberRecord& r : Records) {
     if (SameTextCp1251(Text(r.Name), name)) {
       return true;
     }
@@ -174,7 +174,7 @@ void ClubTable::SortByRating() {
   }
 }
 
-std::optional<std::size_t> ClubTable::PlayerRow(const TClubRecord& player) const {
+std::optional<std::size_t> ClubTable::PlayerRow(const MemberRecord& player) const {
   for (std::size_t i = Records.size(); i > 0; --i) {
     if (SameMember(Records[i - 1], player)) {
       return i - 1;
@@ -183,8 +183,8 @@ std::optional<std::size_t> ClubTable::PlayerRow(const TClubRecord& player) const
   return std::nullopt;
 }
 
-void ClubTable::StorePlayer(const TClubRecord& player) {
-  for (TClubRecord& r : Records) {
+void ClubTable::StorePlayer(const MemberRecord& player) {
+  for (MemberRecord& r : Records) {
     if (SameMember(r, player)) {
       r = player;
     }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "club_record.h"
+#include "game/member_record.h"
 
 namespace drevik {
 
@@ -19,7 +19,7 @@ inline constexpr char RecordsBackup[] = "drevik.re.bak";
 // The club's members in memory, and the records file behind them.
 class ClubTable {
  public:
-  std::vector<TClubRecord> Records;
+  std::vector<MemberRecord> Records;
 
   // Replaces Records with the file's records in file order; a missing file is created
   // empty. Returns a message for the player when the file could not be read whole;
@@ -32,16 +32,16 @@ class ClubTable {
   std::optional<std::string> Save();
 
   // Whether some member's name equals name (code page 1251) without regard to case.
-  bool CheckIfEst(std::string_view name) const;
+  bool FindMember(std::string_view name) const;
 
   // Highest rating first, by the exchange procedure that fixes the order of equal ratings.
   void SortByRating();
 
   // The row of the last member whose name and password equal the player's exactly.
-  std::optional<std::size_t> PlayerRow(const TClubRecord& player) const;
+  std::optional<std::size_t> PlayerRow(const MemberRecord& player) const;
 
   // Puts a finished game's record over every exact match of the player.
-  void StorePlayer(const TClubRecord& player);
+  void StorePlayer(const MemberRecord& player);
 
   // Removes member i; the last member takes its place.
   void Remove(std::size_t i);

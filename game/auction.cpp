@@ -1,12 +1,12 @@
-#include "auction.h"
+#include "game/auction.h"
 
 #include <array>
 #include <string>
 
-#include "bidding.h"
-#include "hand_value.h"
-#include "layout.h"
-#include "torg_answer.h"
+#include "game/bidding.h"
+#include "game/hand_value.h"
+#include "game/layout.h"
+#include "game/question_answer.h"
 
 namespace drevik {
 
@@ -22,17 +22,17 @@ std::string BidText(int value) {
 // The human's turn: the new bid, or 0 for a pass.
 int HumanBid(Session& s, int limit, int turn) {
   Game& g = s.game;
-  const TorgRequest request = HumanBidRequest(g.Bid, limit, turn, g.Dealer);
+  const QuestionRequest request = HumanBidRequest(g.Bid, limit, turn, g.Dealer);
   g.TorgMode = request.Mode;
-  const TorgAnswer answer = OfferedAnswer(request, s.table.ShowTorg(request));
+  const QuestionAnswer answer = OfferedAnswer(request, s.table.AskQuestion(request));
   return answer.Ok ? TrackValue(answer.Position) : 0;
 }
 
 }  // namespace
 
-TorgRequest HumanBidRequest(int bid, int limit, int turn, int dealer) {
+QuestionRequest HumanBidRequest(int bid, int limit, int turn, int dealer) {
   const int next = bid + BidStep;
-  TorgRequest r;
+  QuestionRequest r;
   r.Mode = 0;
   r.TrackMax = TrackTopPosition;
   r.TrackMin = turn == 0 ? 0 : TrackPosition(next);
@@ -50,7 +50,7 @@ TorgRequest HumanBidRequest(int bid, int limit, int turn, int dealer) {
   return r;
 }
 
-void Torgovla(Session& s) {
+void RunAuction(Session& s) {
   Game& g = s.game;
   const int limit = MaxBid(g.MyCards);
   g.Bid = BidBase;
@@ -81,7 +81,7 @@ void Torgovla(Session& s) {
   g.Declarer = static_cast<std::uint8_t>(in[LeftSeat]    ? LeftSeat
                                          : in[RightSeat] ? RightSeat
                                                          : Human);
-  s.table.SetText(TextId::Label2, BidUpTo[g.Declarer] + std::to_string(g.Bid));
+  s.table.SetText(TextId::Message, BidUpTo[g.Declarer] + std::to_string(g.Bid));
 }
 
 }  // namespace drevik

@@ -1,8 +1,8 @@
-#include "bidding.h"
+#include "game/bidding.h"
 
-#include "computer_limits.h"
-#include "hand_value.h"
-#include "scoring.h"
+#include "game/computer_limits.h"
+#include "game/hand_value.h"
+#include "game/scoring.h"
 
 namespace drevik {
 
@@ -32,14 +32,14 @@ struct BidView {
 };
 
 BidView ViewOf(const Game& game, int seat) {
-  const TKarts& hand = game.Hand(seat);
+  const CardList& hand = game.Hand(seat);
   BidView v;
   v.max = MaxBid(hand);
-  v.married = CountHval(hand) > 0;
+  v.married = CountMarriages(hand) > 0;
   v.value = HandValue(hand);
   v.rivalOnBarrel =
       game.Score(OtherComputer(seat)).Score == Barrel || game.Score(Human).Score == Barrel;
-  const TPlayerScore& own = game.Score(seat);
+  const Standing& own = game.Score(seat);
   v.barrel = own.Score == Barrel ? own.Bolts : -1;
   v.extra = v.married ? FinishExtra(game.Rules) : 0;
   return v;

@@ -1,18 +1,18 @@
-#include "card_list.h"
+#include "game/card_list.h"
 
 namespace drevik {
 
-void ArrAdd(Game& game, Table& table, int num, TKarts& list, bool clickable) {
+void AddCard(Game& game, Table& table, int num, CardList& list, bool clickable) {
   if (!table.CardExists(num))
     return;
   table.BringToFront(num);
-  list.push_back(KartaOfNum(num));
+  list.push_back(CardOfNum(num));
   table.SetClickable(num, clickable);
   if (game.HotCards)
     table.SetHotMouse(num, clickable);
 }
 
-void ArrDel(Game& game, Table& table, int num, TKarts& list) {
+void RemoveCard(Game& game, Table& table, int num, CardList& list) {
   if (list.empty() || !table.CardExists(num))
     return;
   game.CardClick[static_cast<std::size_t>(num)] = CardHandler::None;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_state.h"
+#include "game/game_state.h"
 
 namespace drevik::computer {
 
@@ -10,7 +10,7 @@ inline constexpr int BidStep = 5;
 inline constexpr int FinishBid = 120;
 
 // What a finish from the barrel costs above FinishBid: 5 under the 125 rule.
-inline int FinishExtra(TRules rules) {
+inline int FinishExtra(RuleSwitches rules) {
   return rules.test(RuleFinish120) ? 0 : BidStep;
 }
 

@@ -1,9 +1,9 @@
-#include "computer_play.h"
+#include "game/computer_play.h"
 
-#include "play_candidates.h"
-#include "suit_knowledge.h"
-#include "trick.h"
-#include "weigh_cards.h"
+#include "game/play_candidates.h"
+#include "game/suit_knowledge.h"
+#include "game/trick.h"
+#include "game/weigh_cards.h"
 
 namespace drevik {
 
@@ -21,12 +21,13 @@ bool HvalAllowed(const Game& game) {
   return game.TrickNo > 1 || !game.Rules.test(RuleNoFirstHval);
 }
 
-bool HoldBack(const Game& game, const TKarts& hand, const TSeen& seen) {
-  return game.Trump != 0 && CountHval(hand) == 0 && CountMast(hand, 0) >= HoldBackCards &&
-         CountMast(hand, game.Trump) >= HoldBackTrumps && NoHvalLeft(seen);
+bool HoldBack(const Game& game, const CardList& hand, const SeenCards& seen) {
+  return game.Trump != 0 && CountMarriages(hand) == 0 && CountSuit(hand, 0) >= HoldBackCards &&
+         CountSuit(hand, game.Trump) >= HoldBackTrumps && NoMarriageLeft(seen);
 }
 
-int SureChoice(const Game& game, const TKarts& hand, const TSeen& seen, const TKarts& candidates) {
+int SureChoice(const Game& game, const CardList& hand, const SeenCards& seen,
+               const CardList& candidates) {
   if (HoldBack(game, hand, seen))
     return LowestMarked(candidates, NotSureMark);
   if (game.DeskCards.empty())
@@ -35,13 +36,13 @@ int SureChoice(const Game& game, const TKarts& hand, const TSeen& seen, const TK
 }
 
 // The queen or king of the dearest marriage among the candidates.
-int HvalLead(const TKarts& candidates) {
-  const TSuitSets sets = SuitSets(candidates);
+int HvalLead(const CardList& candidates) {
+  const SuitSets sets = SuitSetsOf(candidates);
   for (int suit = Hearts; suit >= Spades; --suit) {
-    if (!HasHval(SetOf(sets, suit)))
+    if (!HasMarriage(SetOf(sets, suit)))
       continue;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-      const TKarta& k = candidates[i];
+      const Card& k = candidates[i];
       if (k.Mast == suit && (k.Points == Queen || k.Points == King))
         return static_cast<int>(i);
     }
@@ -49,7 +50,7 @@ int HvalLead(const TKarts& candidates) {
   return -1;
 }
 
-int WeighedChoice(const Game& game, const TSeen& seen, TKarts& candidates, int seat) {
+int WeighedChoice(const Game& game, const SeenCards& seen, CardList& candidates, int seat) {
   WeighCards(game, seen, candidates, seat);
   for (int w = TopWeight; w >= 0; --w) {
     const int i = LowestMarked(candidates, w);
@@ -59,8 +60,8 @@ int WeighedChoice(const Game& game, const TSeen& seen, TKarts& candidates, int s
   return -1;
 }
 
-TKarts Candidates(const Game& game, const TKarts& hand) {
-  TKarts list =
+CardList Candidates(const Game& game, const CardList& hand) {
+  CardList list =
       game.DeskCards.empty() ? LeadCards(game, hand) : FollowCards(game, game.DeskCards[0], hand);
   // Only a hand that cannot arise in a deal leaves nothing; it may play any card.
   if (list.empty())
@@ -71,13 +72,13 @@ TKarts Candidates(const Game& game, const TKarts& hand) {
 }  // namespace
 
 int ChooseCard(Game& game, Table& table, int seat) {
-  const TKarts& hand = game.Hand(seat);
+  const CardList& hand = game.Hand(seat);
   if (hand.empty())
     return 0;
   const bool leading = game.DeskCards.empty();
-  const TSeen seen = SeenBy(game, hand);
-  TKarts candidates = Candidates(game, hand);
-  for (TKarta& k : candidates)
+  const SeenCards seen = SeenBy(game, hand);
+  CardList candidates = Candidates(game, hand);
+  for (Card& k : candidates)
     k.Mark = SureWinner(game, seen, k, seat) ? SureMark : NotSureMark;
 
   int choice = 0;
@@ -93,10 +94,10 @@ int ChooseCard(Game& game, Table& table, int seat) {
     }
   }
 
-  const TKarta card = candidates[static_cast<std::size_t>(choice)];
-  if (leading && (card.Points == Queen || card.Points == King) && HasHval(candidates, card.Mast) &&
-      HvalAllowed(game))
-    DeclareHval(game, seat, card.Mast);
+  const Card card = candidates[static_cast<std::size_t>(choice)];
+  if (leading && (card.Points == Queen || card.Points == King) &&
+      HasMarriage(candidates, card.Mast) && HvalAllowed(game))
+    DeclareMarriage(game, seat, card.Mast);
   return card.Num;
 }
 

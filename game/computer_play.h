@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game_state.h"
-#include "table.h"
+#include "game/game_state.h"
+#include "game/table.h"
 
 namespace drevik {
 

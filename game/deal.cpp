@@ -1,15 +1,15 @@
-#include "deal.h"
+#include "game/deal.h"
 
 #include <string>
 #include <utility>
 
-#include "auction.h"
-#include "card_list.h"
-#include "human_play.h"
-#include "layout.h"
-#include "prikup.h"
-#include "refusal.h"
-#include "trick_play.h"
+#include "game/auction.h"
+#include "game/card_list.h"
+#include "game/human_play.h"
+#include "game/layout.h"
+#include "game/prikup.h"
+#include "game/throw_in.h"
+#include "game/trick_play.h"
 
 namespace drevik {
 
@@ -24,14 +24,14 @@ void EmptyLists(Game& g) {
   g.DeskCards.clear();
   g.MyCards.clear();
   g.LeftCards.clear();
-  g.PricupCards.clear();
+  g.Prikup.clear();
   g.RightCards.clear();
 }
 
 void ShowPoints(Game& g, Table& t) {
-  t.SetText(TextId::Label3, std::to_string(g.LeftPoints));
-  t.SetText(TextId::Label5, std::to_string(g.RightPoints));
-  t.SetText(TextId::Label6, std::to_string(g.MyPoints));
+  t.SetText(TextId::LeftPoints, std::to_string(g.LeftPoints));
+  t.SetText(TextId::RightPoints, std::to_string(g.RightPoints));
+  t.SetText(TextId::HumanPoints, std::to_string(g.MyPoints));
 }
 
 bool IsGolden(const Game& g) {
@@ -43,13 +43,13 @@ bool DealtRefused(Session& s) {
   Game& g = s.game;
   if (g.Rules.test(RuleFourNines)) {
     for (int seat = 0; seat < SeatCount; ++seat) {
-      if (CheckIfLo(s, g.Hand(seat), 0, 6 + seat) || Stopped(g))
+      if (OfferThrowIn(s, g.Hand(seat), 0, 6 + seat) || Stopped(g))
         return true;
     }
   }
   if (g.Rules.test(RuleUnder14)) {
     for (int seat = 0; seat < SeatCount; ++seat) {
-      if (CheckIfLo(s, g.Hand(seat), DealtPointsLimit, seat) || Stopped(g))
+      if (OfferThrowIn(s, g.Hand(seat), DealtPointsLimit, seat) || Stopped(g))
         return true;
     }
   }
@@ -60,10 +60,10 @@ bool DealtRefused(Session& s) {
 bool PricupRefused(Session& s) {
   Game& g = s.game;
   if (g.Rules.test(RuleTwoNinesPricup) &&
-      (CheckIfLo(s, g.PricupCards, 4, g.Declarer + 3) || Stopped(g)))
+      (OfferThrowIn(s, g.Prikup, 4, g.Declarer + 3) || Stopped(g)))
     return true;
   return g.Rules.test(RulePricupUnder5) &&
-         (CheckIfLo(s, g.PricupCards, PricupPointsLimit, g.Declarer + 9) || Stopped(g));
+         (OfferThrowIn(s, g.Prikup, PricupPointsLimit, g.Declarer + 9) || Stopped(g));
 }
 
 void GoldenDeclarer(Session& s) {
@@ -77,9 +77,9 @@ void GoldenDeclarer(Session& s) {
 
 // The prikup turned face up in the middle of the desk frame.
 void ShowPricup(Game& g, Table& t) {
-  const TPoint desk = DeskFramePos(t);
-  PlaceCards(t, desk.X + TableMargin, DeskWidth - 2 * TableMargin,
-             desk.Y + (DeskHeight - CardHeight) / 2, CardFace, g.PricupCards, false);
+  const Point desk = DeskFramePos(t);
+  LayOutRow(t, desk.X + TableMargin, DeskWidth - 2 * TableMargin,
+            desk.Y + (DeskHeight - CardHeight) / 2, CardFace, g.Prikup, false);
 }
 
 }  // namespace
@@ -97,18 +97,18 @@ void Shuffle(std::span<std::uint8_t> deck, Random& random) {
 
 void NewGame(Game& game, Table& table) {
   game.Dealer = 0;
-  table.ShowButton(ButtonId::Button4, false);
-  table.ShowButton(ButtonId::Button3, false);
-  table.ShowButton(ButtonId::Button2, true);
+  table.ShowButton(ButtonId::Next, false);
+  table.ShowButton(ButtonId::TakeBack, false);
+  table.ShowButton(ButtonId::Deal, true);
   // A game started during the pass leaves the button as the pass made it.
-  table.EnableButton(ButtonId::Button4, true);
-  table.SetButtonCaption(ButtonId::Button4, NextCaption);
-  game.MyScore = game.LeftScore = game.RightScore = TPlayerScore{};
-  game.TableScore.clear();
+  table.EnableButton(ButtonId::Next, true);
+  table.SetButtonCaption(ButtonId::Next, NextCaption);
+  game.MyScore = game.LeftScore = game.RightScore = Standing{};
+  game.Sheet.clear();
   game.MyPoints = game.LeftPoints = game.RightPoints = 0;
   ShowPoints(game, table);
   game.Trump = 0;
-  ShowHval(game, table);
+  ShowTrumpPicture(game, table);
   game.GameOver = true;
   game.GoldenRound = 1;
   for (int num = 1; num <= CardCount; ++num) {
@@ -117,25 +117,25 @@ void NewGame(Game& game, Table& table) {
   }
   EmptyLists(game);
   if (game.Rules.test(RuleNoSettingsAtNew)) {
-    table.SetText(TextId::StatusBar1, "Начали с начала. В настройках можно поменять условия (F5)");
+    table.SetText(TextId::Status, "Начали с начала. В настройках можно поменять условия (F5)");
   } else {
-    table.SetText(TextId::StatusBar1, "Начали с начала.");
+    table.SetText(TextId::Status, "Начали с начала.");
     table.ShowSettings();
   }
   for (TextId id :
-       {TextId::Label21, TextId::Label2, TextId::Label4, TextId::Label1, TextId::Label8})
+       {TextId::Message2, TextId::Message, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk})
     table.SetText(id, "");
 }
 
-void IniTHotCard(Session& s) {
+void DealCards(Session& s) {
   Game& g = s.game;
   Table& t = s.table;
-  for (TextId id : {TextId::Label2, TextId::Label4, TextId::Label1, TextId::Label8})
+  for (TextId id : {TextId::Message, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk})
     t.SetText(id, "");
-  t.ShowText(TextId::Label2, true);
-  t.SetText(TextId::Label21, "");
-  t.ShowText(TextId::Label21, true);
-  t.SetText(TextId::StatusBar1, "");
+  t.ShowText(TextId::Message, true);
+  t.SetText(TextId::Message2, "");
+  t.ShowText(TextId::Message2, true);
+  t.SetText(TextId::Status, "");
 
   Shuffle(g.Deck, s.random);
   g.TrickNo = 0;
@@ -148,11 +148,11 @@ void IniTHotCard(Session& s) {
     const int block = i / HandSize;
     g.CardClick[static_cast<std::size_t>(num)] = CardHandler::None;
     if (block < SeatCount)
-      ArrAdd(g, t, num, g.Hand(block), block == Human);
+      AddCard(g, t, num, g.Hand(block), block == Human);
     else
-      ArrAdd(g, t, num, g.PricupCards, false);
+      AddCard(g, t, num, g.Prikup, false);
   }
-  ColodaPaint(g, t);
+  LayOutTable(g, t);
 
   g.LeftPoints = g.RightPoints = g.MyPoints = 0;
   ShowPoints(g, t);
@@ -160,11 +160,11 @@ void IniTHotCard(Session& s) {
   g.GameOver = false;
 }
 
-void Button2Click(Session& s) {
+void PlayDeal(Session& s) {
   Game& g = s.game;
   Table& t = s.table;
-  t.ShowButton(ButtonId::Button2, false);
-  IniTHotCard(s);
+  t.ShowButton(ButtonId::Deal, false);
+  DealCards(s);
   if (s.observer)
     s.observer->Dealt();
   g.UserDone = true;
@@ -175,7 +175,7 @@ void Button2Click(Session& s) {
   if (IsGolden(g))
     GoldenDeclarer(s);
   else
-    Torgovla(s);
+    RunAuction(s);
   if (Stopped(g))
     return;
   if (s.observer)
@@ -187,48 +187,48 @@ void Button2Click(Session& s) {
   if (Stopped(g) || PricupRefused(s))
     return;
 
-  GetPricup(g, t);
-  Vik2Cards(s, g.Declarer);
+  GivePrikupToDeclarer(g, t);
+  PassTwoCards(s, g.Declarer);
   if (Stopped(g))
     return;
 
   if (IsGolden(g))
     t.SetText(TalkLabel(g.Declarer), ContractText(GoldenBid));
   else
-    Objavl(s);
+    DeclareContract(s);
   if (Stopped(g))
     return;
   if (s.observer)
     s.observer->Contract(g.Bid);
 
   g.Turn = g.Declarer;
-  Igra(s);
+  PlayTricks(s);
   if (Stopped(g))
     return;
   if (g.GoldenRound != 0 && ++g.GoldenRound > GoldenRounds)
     g.GoldenRound = 0;
-  t.ShowButton(ButtonId::Button2, true);
+  t.ShowButton(ButtonId::Deal, true);
 }
 
-void Button4Click(Game& game, Table& table) {
+void Next(Game& game, Table& table) {
   if (game.PassCount <= 1)
     return;
   game.UserDone = true;
-  table.ShowButton(ButtonId::Button4, false);
+  table.ShowButton(ButtonId::Next, false);
 }
 
 void CardClicked(Session& s, int num) {
   if (num < 1 || num > CardCount)
     return;
   switch (s.game.CardClick[static_cast<std::size_t>(num)]) {
-    case CardHandler::Card1Click:
-      Card1Click(s, num);
+    case CardHandler::Play:
+      HumanPlaysCard(s, num);
       break;
-    case CardHandler::Card2Click:
-      Card2Click(s, num);
+    case CardHandler::Pass:
+      HumanPassesCard(s, num);
       break;
-    case CardHandler::Button4Click:
-      Button4Click(s.game, s.table);
+    case CardHandler::Next:
+      Next(s.game, s.table);
       break;
     case CardHandler::None:
       break;

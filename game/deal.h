@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "session.h"
+#include "game/session.h"
 
 namespace drevik {
 
@@ -18,13 +18,13 @@ void Shuffle(std::span<std::uint8_t> deck, Random& random);
 void NewGame(Game& game, Table& table);
 
 // Shuffles and deals one deal, lays the table out, advances Dealer.
-void IniTHotCard(Session& s);
+void DealCards(Session& s);
 
 // The deal button: drives one deal from the shuffle to the score.
-void Button2Click(Session& s);
+void PlayDeal(Session& s);
 
 // The button under the table (and the table picture): ends a wait for "Дальше".
-void Button4Click(Game& game, Table& table);
+void Next(Game& game, Table& table);
 
 // The screen reports a click on card num; the game decides what it means.
 void CardClicked(Session& s, int num);

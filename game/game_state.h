@@ -3,26 +3,26 @@
 #include <array>
 #include <cstdint>
 
-#include "club_record.h"
-#include "karta.h"
-#include "rules.h"
-#include "score_types.h"
+#include "game/card.h"
+#include "game/member_record.h"
+#include "game/rules.h"
+#include "game/score_types.h"
 
 namespace drevik {
 
 // Which handler a card's click runs.
 enum class CardHandler : std::uint8_t {
   None,
-  Card1Click,   // play the card (trick play)
-  Card2Click,   // pass the card (declarer's pass)
-  Button4Click  // act as "Дальше" (the card a computer declarer passes to the human)
+  Play,  // play the card (trick play)
+  Pass,  // pass the card (declarer's pass)
+  Next   // act as "Дальше" (the card a computer declarer passes to the human)
 };
 
 // A point on the table, in pixels.
-struct TPoint {
+struct Point {
   std::int32_t X = 0;
   std::int32_t Y = 0;
-  friend bool operator==(const TPoint&, const TPoint&) = default;
+  friend bool operator==(const Point&, const Point&) = default;
 };
 
 inline constexpr int SeatCount = 3;
@@ -35,7 +35,7 @@ constexpr int NextSeat(int seat) {
 // The whole state of a game. Everything starts at zero, as at program start.
 struct Game {
   // Card lists.
-  TKarts MyCards, LeftCards, PricupCards, RightCards, DeskCards;
+  CardList MyCards, LeftCards, Prikup, RightCards, DeskCards;
   std::array<std::uint8_t, CardCount> Deck{};
 
   // The deal.
@@ -43,7 +43,7 @@ struct Game {
   std::uint8_t Declarer = 0;
   std::int32_t Bid = 0;
   std::uint8_t Trump = 0;
-  std::uint8_t HvalSeat = 0;
+  std::uint8_t MarriageSeat = 0;
   std::uint8_t Turn = 0;
   std::uint8_t TrickNo = 0;
   std::uint8_t PassCount = 0;
@@ -53,10 +53,10 @@ struct Game {
   std::array<std::array<bool, 5>, SeatCount> Voids{};
 
   // The game.
-  TPlayerScore MyScore, LeftScore, RightScore;
-  TTableScore TableScore;
-  TRules Rules;
-  TClubRecord Player;
+  Standing MyScore, LeftScore, RightScore;
+  ScoreSheet Sheet;
+  RuleSwitches Rules;
+  MemberRecord Player;
 
   // Flags between the deal driver and the handlers that run inside its waits.
   bool UserDone = false;
@@ -75,16 +75,16 @@ struct Game {
   std::int32_t BGround = 0;    // card back 0..3
   std::int32_t DeskTop = 0;    // table background 0..7
 
-  // Layout, written by ColodaPaint.
-  std::int32_t SideWidth = 0;               // width of a computer player's row
-  std::array<TPoint, SeatCount> DeskPos{};  // where each seat's card lies on the desk
-  bool Resized = false;                     // the table changed size since the last layout
+  // Layout, written by LayOutTable.
+  std::int32_t SideWidth = 0;              // width of a computer player's row
+  std::array<Point, SeatCount> DeskPos{};  // where each seat's card lies on the desk
+  bool Resized = false;                    // the table changed size since the last layout
 
   // Which handler each card number's click runs; index 0 is unused.
   std::array<CardHandler, CardCount + 1> CardClick{};
 
-  TKarts& Hand(int seat) { return seat == 0 ? MyCards : seat == 1 ? LeftCards : RightCards; }
-  const TKarts& Hand(int seat) const {
+  CardList& Hand(int seat) { return seat == 0 ? MyCards : seat == 1 ? LeftCards : RightCards; }
+  const CardList& Hand(int seat) const {
     return seat == 0 ? MyCards : seat == 1 ? LeftCards : RightCards;
   }
   std::int32_t& Points(int seat) {
@@ -93,8 +93,8 @@ struct Game {
   std::int32_t Points(int seat) const {
     return seat == 0 ? MyPoints : seat == 1 ? LeftPoints : RightPoints;
   }
-  TPlayerScore& Score(int seat) { return seat == 0 ? MyScore : seat == 1 ? LeftScore : RightScore; }
-  const TPlayerScore& Score(int seat) const {
+  Standing& Score(int seat) { return seat == 0 ? MyScore : seat == 1 ? LeftScore : RightScore; }
+  const Standing& Score(int seat) const {
     return seat == 0 ? MyScore : seat == 1 ? LeftScore : RightScore;
   }
 };

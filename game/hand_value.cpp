@@ -1,4 +1,4 @@
-#include "hand_value.h"
+#include "game/hand_value.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@ namespace drevik {
 namespace {
 
 // A suit outside 1..4 is held by no hand.
-SuitSummary SuitOf(const TKarts& hand, int suit) {
+SuitSummary SuitOf(const CardList& hand, int suit) {
   if (suit < 1 || suit > 4)
     return {};
   return Summarize(hand)[static_cast<std::size_t>(suit)];
@@ -19,9 +19,9 @@ bool Has(const SuitSummary& s, int points) {
 
 }  // namespace
 
-HandSummary Summarize(const TKarts& hand) {
+HandSummary Summarize(const CardList& hand) {
   HandSummary s{};
-  for (const TKarta& k : hand) {
+  for (const Card& k : hand) {
     if (k.Mast < Spades || k.Mast > Hearts)
       continue;
     SuitSummary& suit = s[k.Mast];
@@ -33,7 +33,7 @@ HandSummary Summarize(const TKarts& hand) {
 }
 
 bool IsSure(const SuitSummary& s) {
-  const TPointSet aceTen = PointSetOf({Ten, Ace});
+  const PointSet aceTen = PointSetOf({Ten, Ace});
   switch (s.count) {
     case 1:
       return s.set == PointSetOf({Ace});
@@ -86,44 +86,44 @@ int TrickBonus(int tricks, int value) {
 
 }  // namespace
 
-bool MastIsSure(const TKarts& hand, int suit) {
+bool SuitIsSure(const CardList& hand, int suit) {
   if (hand.empty())
     return true;
   return IsSure(SuitOf(hand, suit));
 }
 
-int MastValue(const TKarts& hand, int suit) {
+int SuitValue(const CardList& hand, int suit) {
   if (hand.empty())
     return 0;
   return Value(SuitOf(hand, suit));
 }
 
-int CountPoints(const TKarts& hand, int points) {
+int CountPoints(const CardList& hand, int points) {
   int n = 0;
-  for (const TKarta& k : hand) {
+  for (const Card& k : hand) {
     if (k.Points == points)
       ++n;
   }
   return n;
 }
 
-bool HasCard(int suit, int points, const TKarts& hand) {
-  return (MastSet(hand, suit) & PointBit(points)) != 0;
+bool HasCard(int suit, int points, const CardList& hand) {
+  return (SuitSetOf(hand, suit) & PointBit(points)) != 0;
 }
 
-int MaxBid(const TKarts& hand) {
+int MaxBid(const CardList& hand) {
   if (hand.empty())
     return 0;
-  const TSuitSets sets = SuitSets(hand);
+  const SuitSets sets = SuitSetsOf(hand);
   int bid = 120;
   for (int suit = Spades; suit <= Hearts; ++suit) {
-    if (HasHval(sets[static_cast<std::size_t>(suit)]))
-      bid += HvalValue(suit);
+    if (HasMarriage(sets[static_cast<std::size_t>(suit)]))
+      bid += MarriageValue(suit);
   }
   return bid;
 }
 
-int HandValue(const TKarts& hand) {
+int HandValue(const CardList& hand) {
   if (hand.empty())
     return 0;
   const HandSummary summary = Summarize(hand);
@@ -157,7 +157,7 @@ int HandValue(const TKarts& hand) {
     if (!HasPair(s))
       continue;
     if (Has(s, Ace)) {
-      value += HvalValue(suit);
+      value += MarriageValue(suit);
       ++backed;
       if (suit < lowest)
         lowest = suit;
@@ -171,7 +171,7 @@ int HandValue(const TKarts& hand) {
   if (unbacked > 0 && backed > 0 && highest > lowest)
     value += 20 * (highest - lowest);
   if (unbacked > 0 && backed == 0)
-    value += HvalValue(highest);
+    value += MarriageValue(highest);
   return value;
 }
 

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "karta.h"
+#include "game/card.h"
 
 namespace drevik {
 
 // What the valuation needs of one suit of a hand.
 struct SuitSummary {
-  TPointSet set = 0;
+  PointSet set = 0;
   int count = 0;
   int points = 0;
 };
@@ -17,18 +17,18 @@ struct SuitSummary {
 using HandSummary = std::array<SuitSummary, 5>;
 
 // Every suit of the hand summed up in a single pass; cards outside suits 1..4 are left out.
-HandSummary Summarize(const TKarts& hand);
+HandSummary Summarize(const CardList& hand);
 
 // Is a suit of these cards certain to take all its tricks?
 bool IsSure(const SuitSummary& suit);
 
 // The computer players' valuation of a hand, in game points. All pure.
-bool MastIsSure(const TKarts& hand, int suit);
-int MastValue(const TKarts& hand, int suit);
-int CountPoints(const TKarts& hand, int points);
-bool HasCard(int suit, int points, const TKarts& hand);
+bool SuitIsSure(const CardList& hand, int suit);
+int SuitValue(const CardList& hand, int suit);
+int CountPoints(const CardList& hand, int points);
+bool HasCard(int suit, int points, const CardList& hand);
 // The highest bid a hand allows: 120 plus its marriages; 0 for an empty hand.
-int MaxBid(const TKarts& hand);
-int HandValue(const TKarts& hand);
+int MaxBid(const CardList& hand);
+int HandValue(const CardList& hand);
 
 }  // namespace drevik

@@ -1,10 +1,10 @@
-#include "human_play.h"
+#include "game/human_play.h"
 
 #include <array>
 
-#include "card_list.h"
-#include "layout.h"
-#include "trick.h"
+#include "game/card_list.h"
+#include "game/layout.h"
+#include "game/trick.h"
 
 namespace drevik {
 
@@ -52,16 +52,16 @@ std::string_view SpeechText(int mode, int r) {
 void ShowSpeech(Session& s, int mode) {
   if (mode != SpeechYourMove && mode != SpeechFollowSuit && mode != SpeechPlayTrump)
     return;
-  s.table.SetText(TextId::Label2, SpeechText(mode, s.random.Below(SpeechDraws)));
+  s.table.SetText(TextId::Message, SpeechText(mode, s.random.Below(SpeechDraws)));
 }
 
-void Card1Click(Session& s, int num) {
+void HumanPlaysCard(Session& s, int num) {
   Game& g = s.game;
   if (g.UserDone || g.PassCount >= 2)
     return;
   const int m = SuitOfNum(num);
   const int rank = RankOfNum(num);
-  const bool hv = HasHval(g.MyCards, m);
+  const bool hv = HasMarriage(g.MyCards, m);
   const bool qk = rank == RankQueen || rank == RankKing;
   const bool leads = g.DeskCards.empty();
   const bool firstLead = g.TrickNo == 1 && g.Rules.test(RuleNoFirstHval);
@@ -69,42 +69,42 @@ void Card1Click(Session& s, int num) {
   if (leads) {
     if (firstLead && hv && qk) {
       g.TorgMode = HvalQuestionMode;
-      TorgRequest question;
+      QuestionRequest question;
       question.Mode = HvalQuestionMode;
-      const bool wanted = s.table.ShowTorg(question).Ok;
+      const bool wanted = s.table.AskQuestion(question).Ok;
       if (wanted || Stopped(g))
         return;
     }
   } else {
     const int lead = g.DeskCards.front().Mast;
-    const bool hasLead = HasMast(lead, g.MyCards);
+    const bool hasLead = HasSuit(lead, g.MyCards);
     if (hasLead && m != lead) {
       ShowSpeech(s, SpeechFollowSuit);
       return;
     }
-    if (!hasLead && g.Trump != 0 && HasMast(g.Trump, g.MyCards) && m != g.Trump) {
+    if (!hasLead && g.Trump != 0 && HasSuit(g.Trump, g.MyCards) && m != g.Trump) {
       ShowSpeech(s, SpeechPlayTrump);
       return;
     }
   }
 
-  s.table.SetText(TextId::Label2, "");
+  s.table.SetText(TextId::Message, "");
   if (hv && qk && leads && !firstLead)
-    DeclareHval(g, Human, m);
-  COnDesk(s, num, Human);
+    DeclareMarriage(g, Human, m);
+  PlayCardToDesk(s, num, Human);
   g.UserDone = true;
 }
 
-void COnDesk(Session& s, int num, int seat) {
+void PlayCardToDesk(Session& s, int num, int seat) {
   Game& g = s.game;
   Table& t = s.table;
   if (!t.CardExists(num) || seat < 0 || seat >= SeatCount)
     return;
-  const TKarta card = KartaOfNum(num);
+  const Card card = CardOfNum(num);
   const int m = card.Mast;
-  const TKarts& desk = g.DeskCards;
+  const CardList& desk = g.DeskCards;
 
-  TPointSet gone = MastSet(g.PricupCards, m) | PointBit(card.Points);
+  PointSet gone = SuitSetOf(g.Prikup, m) | PointBit(card.Points);
   for (std::size_t i = 0; i < desk.size() && i < 2; ++i) {
     if (desk[i].Mast == m)
       gone |= PointBit(desk[i].Points);
@@ -116,9 +116,9 @@ void COnDesk(Session& s, int num, int seat) {
   if (!desk.empty() && m != desk.front().Mast)
     g.Voids[static_cast<std::size_t>(seat)][desk.front().Mast] = true;
 
-  ArrDel(g, t, num, g.Hand(seat));
-  ArrAdd(g, t, num, g.DeskCards, false);
-  const TPoint to = g.DeskPos[static_cast<std::size_t>(seat)];
+  RemoveCard(g, t, num, g.Hand(seat));
+  AddCard(g, t, num, g.DeskCards, false);
+  const Point to = g.DeskPos[static_cast<std::size_t>(seat)];
   if (seat == Human)
     t.MoveTo(num, to.X, to.Y, AnimStep(g), false);
   else

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "session.h"
+#include "game/session.h"
 
 namespace drevik {
 
@@ -18,10 +18,10 @@ void ShowSpeech(Session& s, int mode);
 // The human's click on hand card num during the trick play: refuses an illegal
 // card with a line of talk, asks about a marriage on the first lead when the
 // rules say so, and plays an accepted card, setting UserDone.
-void Card1Click(Session& s, int num);
+void HumanPlaysCard(Session& s, int num);
 
 // Moves card num from seat's hand to the desk, face up, marking the seat and
 // noting which suits a seat is known to be void in.
-void COnDesk(Session& s, int num, int seat);
+void PlayCardToDesk(Session& s, int num, int seat);
 
 }  // namespace drevik

@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "game/layout.h"
 
 #include <algorithm>
 
@@ -26,27 +26,27 @@ int AnimStep(const Game& game, int factor) {
   return std::max(1, game.ASpeed) * factor;
 }
 
-TPoint DeskFramePos(const Table& table) {
+Point DeskFramePos(const Table& table) {
   const int h = table.TableHeight();
   return {(table.TableWidth() - DeskWidth) / 2,
           (h - DeskHeight - CardHeight - ScorePanelHeight) / 2 + ScorePanelHeight};
 }
 
-void ArSortMast(TKarts& row) {
+void SortBySuit(CardList& row) {
   // Suit and points name a card, so every sort leaves a hand in the same order.
-  const auto key = [](const TKarta& k) { return k.Mast << 8 | k.Points; };
+  const auto key = [](const Card& k) { return k.Mast << 8 | k.Points; };
   std::sort(row.begin(), row.end(),
-            [&key](const TKarta& a, const TKarta& b) { return key(a) < key(b); });
+            [&key](const Card& a, const Card& b) { return key(a) < key(b); });
 }
 
-void PlaceCards(Table& table, int x, int width, int top, int state, TKarts& row, bool group) {
+void LayOutRow(Table& table, int x, int width, int top, int state, CardList& row, bool group) {
   const int n = static_cast<int>(row.size());
   if (n == 0)
     return;
   int step = 0;
   if (n > 1) {
     if (group) {
-      ArSortMast(row);
+      SortBySuit(row);
       step = (width - CardWidth) / (n + 2);
     } else {
       step = (width - CardWidth) / (n - 1);
@@ -69,41 +69,41 @@ void PlaceCards(Table& table, int x, int width, int top, int state, TKarts& row,
   }
 }
 
-void PlaceSingleRow(Game& game, Table& table, int seat, int state) {
+void LayOutHand(Game& game, Table& table, int seat, int state) {
   const int w = table.TableWidth();
   const int h = table.TableHeight();
   switch (seat) {
     case Human:
-      PlaceCards(table, TableMargin, w - 2 * TableMargin, h - HumanRowRise,
-                 state == SeatDefaultState ? CardFace : state, game.MyCards, true);
+      LayOutRow(table, TableMargin, w - 2 * TableMargin, h - HumanRowRise,
+                state == SeatDefaultState ? CardFace : state, game.MyCards, true);
       break;
     case LeftSeat:
-      PlaceCards(table, TableMargin, game.SideWidth, SideRowTop,
-                 state == SeatDefaultState ? CardBack : state, game.LeftCards, false);
+      LayOutRow(table, TableMargin, game.SideWidth, SideRowTop,
+                state == SeatDefaultState ? CardBack : state, game.LeftCards, false);
       break;
     case RightSeat:
-      PlaceCards(table, w - game.SideWidth - TableMargin, game.SideWidth, SideRowTop,
-                 state == SeatDefaultState ? CardBack : state, game.RightCards, false);
+      LayOutRow(table, w - game.SideWidth - TableMargin, game.SideWidth, SideRowTop,
+                state == SeatDefaultState ? CardBack : state, game.RightCards, false);
       break;
     default:
       break;
   }
 }
 
-void ShowHval(const Game& game, Table& table) {
+void ShowTrumpPicture(const Game& game, Table& table) {
   const int w = table.TableWidth();
   const int h = table.TableHeight();
-  TPoint at;
-  switch (game.HvalSeat) {
+  Point at;
+  switch (game.MarriageSeat) {
     case Human:
       at = {w - TrumpPanelWidth - TableMargin, h - TrumpPanelHeight - HumanTrumpRise};
       break;
     case LeftSeat:
-      at = {TableMargin, SideLabelTop + table.TextHeight(TextId::Label4) + TableMargin};
+      at = {TableMargin, SideLabelTop + table.TextHeight(TextId::LeftTalk) + TableMargin};
       break;
     case RightSeat:
       at = {w - TrumpPanelWidth - TableMargin,
-            SideLabelTop + table.TextHeight(TextId::Label8) + TableMargin};
+            SideLabelTop + table.TextHeight(TextId::RightTalk) + TableMargin};
       break;
     default:
       break;
@@ -112,7 +112,7 @@ void ShowHval(const Game& game, Table& table) {
   table.ShowTrump(suit, at.X, at.Y);
 }
 
-void ColodaPaint(Game& game, Table& table) {
+void LayOutTable(Game& game, Table& table) {
   if (game.Quitting)
     return;
   if (game.Resized && game.DeskTop != 0)
@@ -121,9 +121,9 @@ void ColodaPaint(Game& game, Table& table) {
   const int h = table.TableHeight();
   game.SideWidth = SideWidthFor(table);
 
-  const TPoint desk = DeskFramePos(table);
+  const Point desk = DeskFramePos(table);
   table.PlaceDeskFrame(desk.X, desk.Y, DeskWidth, DeskHeight);
-  const TPoint centre{desk.X + CardWidth, desk.Y + CardHeight / 2};
+  const Point centre{desk.X + CardWidth, desk.Y + CardHeight / 2};
   game.DeskPos[Human] = {centre.X, centre.Y + DeskFanY};
   game.DeskPos[LeftSeat] = {centre.X - DeskFanX, centre.Y - DeskFanY};
   game.DeskPos[RightSeat] = {centre.X + DeskFanX, centre.Y - DeskFanY};
@@ -131,23 +131,23 @@ void ColodaPaint(Game& game, Table& table) {
   table.PlaceScorePanel((w - ScorePanelWidth) / 2, ScorePanelTop);
 
   for (int seat = 0; seat < SeatCount; ++seat)
-    PlaceSingleRow(game, table, seat, SeatDefaultState);
+    LayOutHand(game, table, seat, SeatDefaultState);
 
-  if (!game.PricupCards.empty() && game.TrickNo == 0)
-    PlaceCards(table, desk.X + TableMargin, DeskWidth - 2 * TableMargin,
-               desk.Y + (DeskHeight - CardHeight) / 2, CardBack, game.PricupCards, false);
+  if (!game.Prikup.empty() && game.TrickNo == 0)
+    LayOutRow(table, desk.X + TableMargin, DeskWidth - 2 * TableMargin,
+              desk.Y + (DeskHeight - CardHeight) / 2, CardBack, game.Prikup, false);
 
-  for (const TKarta& k : game.DeskCards) {
+  for (const Card& k : game.DeskCards) {
     if (k.Mark < SeatCount && table.CardExists(k.Num))
       table.SetCardPos(k.Num, game.DeskPos[k.Mark].X, game.DeskPos[k.Mark].Y);
   }
 
-  table.PlaceText(TextId::Label4, TableMargin, SideLabelTop);
-  table.PlaceText(TextId::Label8, w - game.SideWidth - TableMargin, SideLabelTop);
-  table.PlaceText(TextId::Label1, TableMargin,
-                  h - HumanLabelRise - table.TextHeight(TextId::Label1));
+  table.PlaceText(TextId::LeftTalk, TableMargin, SideLabelTop);
+  table.PlaceText(TextId::RightTalk, w - game.SideWidth - TableMargin, SideLabelTop);
+  table.PlaceText(TextId::HumanTalk, TableMargin,
+                  h - HumanLabelRise - table.TextHeight(TextId::HumanTalk));
 
-  ShowHval(game, table);
+  ShowTrumpPicture(game, table);
   game.Resized = false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game_state.h"
-#include "table.h"
+#include "game/game_state.h"
+#include "game/table.h"
 
 namespace drevik {
 
@@ -12,7 +12,7 @@ inline constexpr int DeskWidth = 177, DeskHeight = 160;
 inline constexpr int ScorePanelWidth = 217, ScorePanelHeight = 57;
 // The trump picture's panel.
 inline constexpr int TrumpPanelWidth = 41, TrumpPanelHeight = 40;
-// Default card state of PlaceSingleRow.
+// Default card state of LayOutHand.
 inline constexpr int SeatDefaultState = -1;
 // Rows: the margin at the table's edges, the computer players' rows at the top,
 // the human's this far above the table's bottom.
@@ -24,30 +24,32 @@ inline constexpr int OffTable = -100;
 
 // The talk label of a seat on the table.
 constexpr TextId TalkLabel(int seat) {
-  return seat == Human ? TextId::Label1 : seat == LeftSeat ? TextId::Label4 : TextId::Label8;
+  return seat == Human      ? TextId::HumanTalk
+         : seat == LeftSeat ? TextId::LeftTalk
+                            : TextId::RightTalk;
 }
 
 // The desk frame's top-left corner for the table's current size.
-TPoint DeskFramePos(const Table& table);
+Point DeskFramePos(const Table& table);
 
 // Lays the whole table out for its current size: rows, prikup, desk, labels,
 // trump picture. Sets SideWidth and DeskPos; clears Resized.
-void ColodaPaint(Game& game, Table& table);
+void LayOutTable(Game& game, Table& table);
 
 // Lays out one seat's hand; state SeatDefaultState gives the human's face up
 // and a computer player's face down. Other seats do nothing.
-void PlaceSingleRow(Game& game, Table& table, int seat, int state);
+void LayOutHand(Game& game, Table& table, int seat, int state);
 
 // Lays out a row of cards from x across width at top, each brought to the front
 // over its left neighbour. With group the row is sorted by suit first and each
 // change of suit leaves a gap of one step.
-void PlaceCards(Table& table, int x, int width, int top, int state, TKarts& row, bool group);
+void LayOutRow(Table& table, int x, int width, int top, int state, CardList& row, bool group);
 
 // Sorts a row by suit, then by points within a suit.
-void ArSortMast(TKarts& row);
+void SortBySuit(CardList& row);
 
-// Brings the trump picture in line with Trump and HvalSeat.
-void ShowHval(const Game& game, Table& table);
+// Brings the trump picture in line with Trump and MarriageSeat.
+void ShowTrumpPicture(const Game& game, Table& table);
 
 // The animation step, ASpeed pixels times factor, never below one pixel.
 int AnimStep(const Game& game, int factor = 1);

@@ -1,11 +1,11 @@
-#include "pass_choice.h"
+#include "game/pass_choice.h"
 
 #include <cstdint>
 
-#include "computer_limits.h"
-#include "hand_value.h"
-#include "play_candidates.h"
-#include "scoring.h"
+#include "game/computer_limits.h"
+#include "game/hand_value.h"
+#include "game/play_candidates.h"
+#include "game/scoring.h"
 
 namespace drevik {
 
@@ -19,11 +19,11 @@ constexpr int LongSuit = 3;
 constexpr int BarrelLastDeal = 2;
 
 // The keep score of one card; `suit` sums up the card's suit in the hand.
-int KeepScore(const TKarta& card, const SuitSummary& suit, bool sure) {
+int KeepScore(const Card& card, const SuitSummary& suit, bool sure) {
   const int p = card.Points;
   const int s = card.Mast;
   const int n = suit.count;
-  const bool married = HasHval(suit.set);
+  const bool married = HasMarriage(suit.set);
   int score = 1;
   if (suit.points < ShortSuitPoints && (n == 1 || n == 2))
     --score;
@@ -47,11 +47,11 @@ int KeepScore(const TKarta& card, const SuitSummary& suit, bool sure) {
 }
 
 // The card least worth keeping: lowest keep score, then fewest points, then hand order.
-int LeastKept(const TKarts& scored) {
+int LeastKept(const CardList& scored) {
   if (scored.empty())
     return -1;
   int least = UINT8_MAX;
-  for (const TKarta& k : scored) {
+  for (const Card& k : scored) {
     if (k.Mark < least)
       least = k.Mark;
   }
@@ -60,10 +60,10 @@ int LeastKept(const TKarts& scored) {
 
 }  // namespace
 
-TKarts KeepScores(const TKarts& hand) {
+CardList KeepScores(const CardList& hand) {
   const HandSummary summary = Summarize(hand);
-  TKarts scored = hand;
-  for (TKarta& k : scored) {
+  CardList scored = hand;
+  for (Card& k : scored) {
     const bool inDeck = k.Mast >= Spades && k.Mast <= Hearts;
     const SuitSummary suit = inDeck ? summary[k.Mast] : SuitSummary{};
     k.Mark = static_cast<std::uint8_t>(KeepScore(k, suit, inDeck && IsSure(suit)));
@@ -71,8 +71,8 @@ TKarts KeepScores(const TKarts& hand) {
   return scored;
 }
 
-PassCards ChoosePassCards(const TKarts& hand) {
-  TKarts scored = KeepScores(hand);
+PassCards ChoosePassCards(const CardList& hand) {
+  CardList scored = KeepScores(hand);
   PassCards pass;
   const int first = LeastKept(scored);
   if (first < 0)
@@ -88,10 +88,10 @@ PassCards ChoosePassCards(const TKarts& hand) {
 int ComputerContract(const Game& game, int seat) {
   if (!IsComputer(seat))
     return game.Bid;
-  const TKarts& hand = game.Hand(seat);
-  const TPlayerScore& own = game.Score(seat);
+  const CardList& hand = game.Hand(seat);
+  const Standing& own = game.Score(seat);
   const int extra = FinishExtra(game.Rules);
-  const bool married = CountHval(hand) > 0;
+  const bool married = CountMarriages(hand) > 0;
   const int value = HandValue(hand) / BidStep * BidStep;
   const int need = Barrel - own.Score;
   if (value > need && game.Bid < need)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_state.h"
+#include "game/game_state.h"
 
 namespace drevik {
 
@@ -12,11 +12,11 @@ struct PassCards {
 
 // A copy of hand whose Mark fields hold each card's keep score; the pass gives
 // away the cards least worth keeping.
-TKarts KeepScores(const TKarts& hand);
+CardList KeepScores(const CardList& hand);
 
 // Which two cards of a computer declarer's hand (at least two cards) go to the
 // human and to the other computer seat.
-PassCards ChoosePassCards(const TKarts& hand);
+PassCards ChoosePassCards(const CardList& hand);
 
 // The contract computer declarer `seat` declares: never below Bid. Reads the
 // seat's own hand, its score, Bid and Rules only.

@@ -1,6 +1,6 @@
-#include "play_candidates.h"
+#include "game/play_candidates.h"
 
-#include "trick.h"
+#include "game/trick.h"
 
 namespace drevik {
 
@@ -9,19 +9,19 @@ namespace {
 // Above every card's points, so that a nine is found as the lowest.
 constexpr int AboveAce = Ace + 1;
 
-bool Selected(const TKarta& k, int value) {
+bool Selected(const Card& k, int value) {
   return value == -1 || k.Mark == value;
 }
 
-bool HeldBackOnFirstLead(const Game& game, const TKarts& hand, const TKarta& k) {
+bool HeldBackOnFirstLead(const Game& game, const CardList& hand, const Card& k) {
   return game.TrickNo == 1 && game.Rules.test(RuleNoFirstHval) &&
-         (k.Points == Queen || k.Points == King) && HasHval(hand, k.Mast);
+         (k.Points == Queen || k.Points == King) && HasMarriage(hand, k.Mast);
 }
 
-TKarts OfSuit(const TKarts& hand, int suit) {
-  TKarts list;
+CardList OfSuit(const CardList& hand, int suit) {
+  CardList list;
   list.reserve(hand.size());
-  for (const TKarta& k : hand) {
+  for (const Card& k : hand) {
     if (k.Mast == suit)
       list.push_back(k);
   }
@@ -30,10 +30,10 @@ TKarts OfSuit(const TKarts& hand, int suit) {
 
 }  // namespace
 
-TKarts LeadCards(const Game& game, const TKarts& hand) {
-  TKarts list;
+CardList LeadCards(const Game& game, const CardList& hand) {
+  CardList list;
   list.reserve(hand.size());
-  for (const TKarta& k : hand) {
+  for (const Card& k : hand) {
     if (!HeldBackOnFirstLead(game, hand, k))
       list.push_back(k);
   }
@@ -42,15 +42,15 @@ TKarts LeadCards(const Game& game, const TKarts& hand) {
   return list;
 }
 
-TKarts FollowCards(const Game& game, const TKarta& lead, const TKarts& hand) {
-  if (HasMast(lead.Mast, hand))
+CardList FollowCards(const Game& game, const Card& lead, const CardList& hand) {
+  if (HasSuit(lead.Mast, hand))
     return OfSuit(hand, lead.Mast);
-  if (game.Trump != 0 && HasMast(game.Trump, hand))
+  if (game.Trump != 0 && HasSuit(game.Trump, hand))
     return OfSuit(hand, game.Trump);
   return hand;
 }
 
-int HighestMarked(const TKarts& list, int value) {
+int HighestMarked(const CardList& list, int value) {
   int best = -1;
   int found = -1;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -62,7 +62,7 @@ int HighestMarked(const TKarts& list, int value) {
   return found;
 }
 
-int LowestMarked(const TKarts& list, int value) {
+int LowestMarked(const CardList& list, int value) {
   int best = AboveAce;
   int found = -1;
   for (std::size_t i = 0; i < list.size(); ++i) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "session.h"
+#include "game/session.h"
 
 namespace drevik {
 
@@ -11,27 +11,27 @@ namespace drevik {
 inline constexpr std::string_view NextCaption = "Дальше";
 
 // The prikup joins the declarer's hand.
-void GetPricup(Game& game, Table& table);
+void GivePrikupToDeclarer(Game& game, Table& table);
 
 // The declarer passes one card to each opponent: the human by clicking cards
 // and confirming, a computer player by its choice. Waits for the human; returns
 // at once when the window closes or a new game begins.
-void Vik2Cards(Session& s, int declarer);
+void PassTwoCards(Session& s, int declarer);
 
 // The human declarer's click on hand card num during the pass.
-void Card2Click(Session& s, int num);
+void HumanPassesCard(Session& s, int num);
 
 // "Взад": the cards the human has passed so far come back to the hand.
-void Button3Click(Session& s);
+void TakeBackPassedCards(Session& s);
 
 // What the bidding dialog offers the human declarer holding hand.
-TorgRequest HumanContractRequest(int bid, const TKarts& hand);
+QuestionRequest HumanContractRequest(int bid, const CardList& hand);
 
 // What the declarer's talk label says of contract bid.
 std::string ContractText(int bid);
 
 // The declaration: Bid becomes the contract, never below the auction's bid, and
 // the declarer's talk label says it.
-void Objavl(Session& s);
+void DeclareContract(Session& s);
 
 }  // namespace drevik

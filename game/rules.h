@@ -6,7 +6,7 @@
 namespace drevik {
 
 // The rule switches; the settings file stores them as an integer, bit i for switch i.
-using TRules = std::bitset<16>;
+using RuleSwitches = std::bitset<16>;
 
 enum RuleBit : std::size_t {
   RuleFourNines = 0,        // four nines dealt may refuse
@@ -24,10 +24,10 @@ enum RuleBit : std::size_t {
 
 inline constexpr int DefaultRules = 367;
 
-inline TRules IntToRules(int value) {
-  return TRules(static_cast<std::uint16_t>(value));
+inline RuleSwitches IntToRules(int value) {
+  return RuleSwitches(static_cast<std::uint16_t>(value));
 }
-inline int RulesToInt(TRules rules) {
+inline int RulesToInt(RuleSwitches rules) {
   return static_cast<int>(rules.to_ulong());
 }
 

@@ -6,11 +6,11 @@
 namespace drevik {
 
 // One player's standing in the game.
-struct TPlayerScore {
+struct Standing {
   std::int32_t Score = 0;
   std::uint8_t Bolts = 0;    // consecutive bolts below the barrel, deals spent on it above
   std::uint8_t Barrels = 0;  // climbs onto the barrel since the last fall to zero
-  friend bool operator==(const TPlayerScore&, const TPlayerScore&) = default;
+  friend bool operator==(const Standing&, const Standing&) = default;
 };
 
 // What a score-sheet cell shows.
@@ -24,15 +24,15 @@ enum ScoreKind : std::uint8_t {
   KindOnBarrel = 6   // stayed on the barrel
 };
 
-struct TScoreCell {
+struct ScoreCell {
   std::int32_t Value = 0;
   std::uint8_t Kind = 0;
-  friend bool operator==(const TScoreCell&, const TScoreCell&) = default;
+  friend bool operator==(const ScoreCell&, const ScoreCell&) = default;
 };
 
 // Cells in column order: seat 1 (left), seat 0 (the human), seat 2 (right).
-struct TScoreRow {
-  TScoreCell Cells[3];
+struct ScoreRow {
+  ScoreCell Cells[3];
 };
 
 // Column of a seat's cell in a score-sheet row.
@@ -40,6 +40,6 @@ constexpr int ScoreColumn(int seat) {
   return seat == 0 ? 1 : seat == 1 ? 0 : 2;
 }
 
-using TTableScore = std::vector<TScoreRow>;
+using ScoreSheet = std::vector<ScoreRow>;
 
 }  // namespace drevik

@@ -1,4 +1,4 @@
-#include "scoring.h"
+#include "game/scoring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@ namespace drevik {
 
 namespace {
 
-std::int32_t FinishThreshold(TRules rules) {
+std::int32_t FinishThreshold(RuleSwitches rules) {
   return rules.test(RuleFinish120) ? 1000 : 1001;
 }
 
@@ -19,7 +19,7 @@ std::int32_t Saturated(std::int64_t v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, Limits::min(), Limits::max()));
 }
 
-void ScoreBelowBarrel(TScoreCell& cell, TPlayerScore& s, std::int32_t v, TRules rules) {
+void ScoreBelowBarrel(ScoreCell& cell, Standing& s, std::int32_t v, RuleSwitches rules) {
   if (s.Score + v >= Barrel) {
     ++s.Barrels;
     s.Bolts = 0;
@@ -39,8 +39,8 @@ void ScoreBelowBarrel(TScoreCell& cell, TPlayerScore& s, std::int32_t v, TRules 
   cell.Value = s.Score;
 }
 
-void ScoreOnBarrel(TScoreCell& cell, TPlayerScore& s, std::int32_t v, bool isDeclarer,
-                   TRules rules) {
+void ScoreOnBarrel(ScoreCell& cell, Standing& s, std::int32_t v, bool isDeclarer,
+                   RuleSwitches rules) {
   const std::int32_t finish = FinishThreshold(rules);
   if (isDeclarer && s.Score + v >= finish) {
     s.Score = finish;
@@ -73,8 +73,8 @@ std::int32_t RoundTo5(std::int32_t points) {
   return static_cast<std::int32_t>(std::lround(points / 5.0)) * 5;
 }
 
-void ScorePlayer(TScoreCell& cell, TPlayerScore& s, std::int32_t v, int seat, int declarer,
-                 TRules rules) {
+void ScorePlayer(ScoreCell& cell, Standing& s, std::int32_t v, int seat, int declarer,
+                 RuleSwitches rules) {
   if (s.Score < Barrel) {
     ScoreBelowBarrel(cell, s, v, rules);
   } else {
@@ -82,8 +82,8 @@ void ScorePlayer(TScoreCell& cell, TPlayerScore& s, std::int32_t v, int seat, in
   }
 }
 
-bool CheckGame(Game& game) {
-  TScoreRow& row = game.TableScore.emplace_back();
+bool ScoreDeal(Game& game) {
+  ScoreRow& row = game.Sheet.emplace_back();
   std::int32_t& declared = game.Points(game.Declarer);
   declared = declared >= game.Bid ? game.Bid : -game.Bid;
 
@@ -108,7 +108,7 @@ std::int32_t GameResult(const Game& game) {
 }
 
 void UpdatePlayer(Game& game) {
-  TClubRecord& p = game.Player;
+  MemberRecord& p = game.Player;
   p.Result = Saturated(std::int64_t{p.Result} + GameResult(game));
   p.Games = Saturated(std::int64_t{p.Games} + 1);
   if (p.Games <= 0) {  // only a damaged record gets here; keep the rating defined

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game_state.h"
+#include "game/game_state.h"
 
 namespace drevik {
 
@@ -14,12 +14,12 @@ inline constexpr std::int32_t Penalty = 120;
 std::int32_t RoundTo5(std::int32_t points);
 
 // Moves one player's standing s by the deal value v and fills his cell.
-void ScorePlayer(TScoreCell& cell, TPlayerScore& s, std::int32_t v, int seat, int declarer,
-                 TRules rules);
+void ScorePlayer(ScoreCell& cell, Standing& s, std::int32_t v, int seat, int declarer,
+                 RuleSwitches rules);
 
 // Scores the finished deal: the deal points become deal values, the standings
 // move, a score-sheet row is appended. Returns (and sets) GameOver.
-bool CheckGame(Game& game);
+bool ScoreDeal(Game& game);
 
 // The result of a finished game for the human, by the three final scores.
 std::int32_t GameResult(const Game& game);

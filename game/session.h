@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game_state.h"
-#include "random.h"
-#include "table.h"
+#include "game/game_state.h"
+#include "game/random.h"
+#include "game/table.h"
 
 namespace drevik {
 

@@ -1,4 +1,4 @@
-#include "suit_knowledge.h"
+#include "game/suit_knowledge.h"
 
 #include <bit>
 
@@ -6,28 +6,28 @@ namespace drevik {
 
 namespace {
 
-bool Contains(TPointSet set, TPointSet part) {
+bool Contains(PointSet set, PointSet part) {
   return (set & part) == part;
 }
 
-bool Has(TPointSet set, int points) {
+bool Has(PointSet set, int points) {
   return (set & PointBit(points)) != 0;
 }
 
-bool IsTrump(const Game& game, const TKarta& k) {
+bool IsTrump(const Game& game, const Card& k) {
   return game.Trump != 0 && k.Mast == game.Trump;
 }
 
 // What the seat sees of a trick it is asked about.
 struct TrickView {
   const Game& game;
-  const TSeen& seen;
-  const TKarta& card;
+  const SeenCards& seen;
+  const Card& card;
   int next;  // the seat that plays after this one
 
   int p() const { return card.Points; }
   int m() const { return card.Mast; }
-  TPointSet known() const { return seen.ownAndPlayed(card.Mast); }
+  PointSet known() const { return seen.ownAndPlayed(card.Mast); }
   // No one else can hold a trump: every trump is in this hand or played.
   bool trumpsAccounted() const { return seen.ownAndPlayed(game.Trump) == FullSuit; }
   bool nextVoid(int suit) const {
@@ -41,19 +41,19 @@ bool Leading(const TrickView& v) {
   return v.trumpsAccounted() && IsTopCard(v.p(), v.known());
 }
 
-bool SecondWithoutTrump(const TrickView& v, const TKarta& lead) {
+bool SecondWithoutTrump(const TrickView& v, const Card& lead) {
   if (v.m() != lead.Mast || v.p() < lead.Points)
     return false;
   return IsTopCard(v.p(), v.known() | PointBit(lead.Points)) || v.nextVoid(lead.Mast);
 }
 
-bool SecondWithTrump(const TrickView& v, const TKarta& lead) {
+bool SecondWithTrump(const TrickView& v, const Card& lead) {
   const Game& g = v.game;
   const bool leadTrump = IsTrump(g, lead);
   if (IsTrump(g, v.card)) {
     if (leadTrump && v.p() < lead.Points)
       return false;
-    const TPointSet known = leadTrump ? v.known() | PointBit(lead.Points) : v.known();
+    const PointSet known = leadTrump ? v.known() | PointBit(lead.Points) : v.known();
     return IsTopCard(v.p(), known) || v.nextVoid(g.Trump);
   }
   if (v.m() != lead.Mast || v.p() < lead.Points || !(v.trumpsAccounted() || v.nextVoid(g.Trump)))
@@ -62,7 +62,7 @@ bool SecondWithTrump(const TrickView& v, const TKarta& lead) {
 }
 
 // With two cards on the desk the answer is exact: the trick's own comparison.
-bool Third(const TrickView& v, const TKarta& lead, const TKarta& second) {
+bool Third(const TrickView& v, const Card& lead, const Card& second) {
   const Game& g = v.game;
   if (IsTrump(g, v.card)) {
     return !(IsTrump(g, lead) && lead.Points >= v.p()) &&
@@ -74,15 +74,15 @@ bool Third(const TrickView& v, const TKarta& lead, const TKarta& second) {
 
 }  // namespace
 
-int TopPoints(TPointSet set) {
+int TopPoints(PointSet set) {
   return set == 0 ? -1 : std::bit_width(static_cast<unsigned>(set)) - 1;
 }
 
-int BottomPoints(TPointSet set) {
+int BottomPoints(PointSet set) {
   return set == 0 ? -1 : std::countr_zero(static_cast<unsigned>(set));
 }
 
-bool IsTopCard(int points, TPointSet known) {
+bool IsTopCard(int points, PointSet known) {
   switch (points) {
     case Ace:
       return true;
@@ -101,24 +101,24 @@ bool IsTopCard(int points, TPointSet known) {
   }
 }
 
-TSeen SeenBy(const Game& game, const TKarts& hand) {
-  return {SuitSets(hand), SuitSets(game.PricupCards), SuitSets(game.DeskCards)};
+SeenCards SeenBy(const Game& game, const CardList& hand) {
+  return {SuitSetsOf(hand), SuitSetsOf(game.Prikup), SuitSetsOf(game.DeskCards)};
 }
 
-TPointSet HiddenSet(const Game& game, const TKarts& hand, int suit) {
+PointSet HiddenSet(const Game& game, const CardList& hand, int suit) {
   return HiddenSet(SeenBy(game, hand), suit);
 }
 
-TPointSet HiddenSet(const TSeen& seen, int suit) {
-  const TPointSet shown = seen.ownAndPlayed(suit) | SetOf(seen.desk, suit);
-  return static_cast<TPointSet>(FullSuit & ~shown);
+PointSet HiddenSet(const SeenCards& seen, int suit) {
+  const PointSet shown = seen.ownAndPlayed(suit) | SetOf(seen.desk, suit);
+  return static_cast<PointSet>(FullSuit & ~shown);
 }
 
-bool NoHvalLeft(const Game& game, const TKarts& hand) {
-  return NoHvalLeft(SeenBy(game, hand));
+bool NoMarriageLeft(const Game& game, const CardList& hand) {
+  return NoMarriageLeft(SeenBy(game, hand));
 }
 
-bool NoHvalLeft(const TSeen& seen) {
+bool NoMarriageLeft(const SeenCards& seen) {
   for (int suit = Spades; suit <= Hearts; ++suit) {
     if ((seen.ownAndPlayed(suit) & QueenKing) == 0)
       return false;
@@ -126,13 +126,13 @@ bool NoHvalLeft(const TSeen& seen) {
   return true;
 }
 
-bool SureWinner(const Game& game, const TKarta& card, int seat) {
+bool SureWinner(const Game& game, const Card& card, int seat) {
   return SureWinner(game, SeenBy(game, game.Hand(seat)), card, seat);
 }
 
-bool SureWinner(const Game& game, const TSeen& seen, const TKarta& card, int seat) {
+bool SureWinner(const Game& game, const SeenCards& seen, const Card& card, int seat) {
   const TrickView v{game, seen, card, NextSeat(seat)};
-  const TKarts& desk = game.DeskCards;
+  const CardList& desk = game.DeskCards;
   switch (desk.size()) {
     case 0:
       return Leading(v);

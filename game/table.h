@@ -9,7 +9,7 @@ namespace drevik {
 
 // What a caller prepares on the bidding dialog before showing it; the dialog
 // fills in its captions and texts by mode. Track position p stands for 100 + 5p.
-struct TorgRequest {
+struct QuestionRequest {
   std::uint8_t Mode = 0;  // TorgMode
   int TrackMin = 0;
   int TrackMax = 50;
@@ -21,29 +21,29 @@ struct TorgRequest {
   std::string Hint;  // Label2, as the caller sets it in mode 0
 };
 
-struct TorgAnswer {
+struct QuestionAnswer {
   bool Ok = false;
   int Position = 0;
 };
 
-// The texts of the main window the game writes, by control name.
+// The texts of the main window the game writes.
 enum class TextId : std::uint8_t {
-  Label1,     // seat 0's talk, bottom left of the table
-  Label2,     // first message line under the table
-  Label21,    // second message line under the table
-  Label3,     // seat 1's running points
-  Label4,     // seat 1's talk
-  Label5,     // seat 2's running points
-  Label6,     // seat 0's running points
-  Label8,     // seat 2's talk
-  StatusBar1  // the status line
+  HumanTalk,    // the human's talk, bottom left of the table
+  Message,      // first message line under the table
+  Message2,     // second message line under the table
+  LeftPoints,   // the left player's running points
+  LeftTalk,     // the left player's talk
+  RightPoints,  // the right player's running points
+  HumanPoints,  // the human's running points
+  RightTalk,    // the right player's talk
+  Status        // the status line
 };
 
 // The buttons under the table.
 enum class ButtonId : std::uint8_t {
-  Button2,  // "Замесить": deal
-  Button3,  // "Взад": take passed cards back
-  Button4   // "Дальше": go on (also "Берите" / "Берем" during the pass)
+  Deal,      // "Замесить"
+  TakeBack,  // "Взад": take passed cards back
+  Next       // "Дальше": go on (also "Берите" / "Берем" during the pass)
 };
 
 // Card faces as the card control knows them: 0 back, 1 face; 2 a card not yet dealt.
@@ -103,7 +103,7 @@ class Table {
   // Modal windows; each returns when the human closes it.
   virtual void ShowMessage(const std::string& text) = 0;
   // The bidding dialog, in request.Mode.
-  virtual TorgAnswer ShowTorg(const TorgRequest& request) = 0;
+  virtual QuestionAnswer AskQuestion(const QuestionRequest& request) = 0;
   virtual void ShowScoreSheet() = 0;
   // The club window, in the game's ClubMode; true when closed with OK.
   virtual bool ShowClub() = 0;

@@ -1,4 +1,4 @@
-#include "trick.h"
+#include "game/trick.h"
 
 namespace drevik {
 
@@ -6,7 +6,7 @@ namespace {
 
 constexpr int TrumpBonus = 20;
 
-int FollowValue(const TKarta& card, int leadSuit, int trump) {
+int FollowValue(const Card& card, int leadSuit, int trump) {
   if (card.Mast == trump)
     return card.Points + TrumpBonus;
   return card.Mast == leadSuit ? card.Points : 0;
@@ -14,17 +14,16 @@ int FollowValue(const TKarta& card, int leadSuit, int trump) {
 
 }  // namespace
 
-bool HasMast(int suit, const TKarts& list) {
-  for (const TKarta& k : list) {
+bool HasSuit(int suit, const CardList& list) {
+  for (const Card& k : list) {
     if (k.Mast == suit)
       return true;
   }
   return false;
 }
 
-std::uint8_t TrickCompare(const TKarta& first, const TKarta& second, const TKarta& third,
-                          int trump) {
-  const TKarta* cards[3] = {&first, &second, &third};
+std::uint8_t TrickCompare(const Card& first, const Card& second, const Card& third, int trump) {
+  const Card* cards[3] = {&first, &second, &third};
   const int lead = first.Mast;
   int best = 0;
   int bestValue = FollowValue(first, lead, trump);
@@ -39,7 +38,7 @@ std::uint8_t TrickCompare(const TKarta& first, const TKarta& second, const TKart
 }
 
 std::optional<int> TrickWinner(Game& game) {
-  const TKarts& desk = game.DeskCards;
+  const CardList& desk = game.DeskCards;
   if (desk.size() < 3)
     return std::nullopt;
   const int seat = TrickCompare(desk[0], desk[1], desk[2], game.Trump);
@@ -49,36 +48,36 @@ std::optional<int> TrickWinner(Game& game) {
   return seat;
 }
 
-int SuitToPlay(const TKarts& hand, const TKarts& desk, int trump) {
+int SuitToPlay(const CardList& hand, const CardList& desk, int trump) {
   if (desk.empty())
     return 0;
   const int lead = desk.front().Mast;
-  if (HasMast(lead, hand))
+  if (HasSuit(lead, hand))
     return lead;
-  if (trump != 0 && HasMast(trump, hand))
+  if (trump != 0 && HasSuit(trump, hand))
     return trump;
   return 0;
 }
 
-bool IsLegalCard(const TKarts& hand, const TKarta& card, const TKarts& desk, int trump) {
+bool IsLegalCard(const CardList& hand, const Card& card, const CardList& desk, int trump) {
   const int suit = SuitToPlay(hand, desk, trump);
   return suit == 0 || card.Mast == suit;
 }
 
-bool DeclaresHval(const TKarts& hand, const TKarta& card, const TKarts& desk, int trickNo,
-                  TRules rules) {
+bool DeclaresMarriage(const CardList& hand, const Card& card, const CardList& desk, int trickNo,
+                      RuleSwitches rules) {
   if (!desk.empty())
     return false;
   if (card.Points != Queen && card.Points != King)
     return false;
-  if (!HasHval(hand, card.Mast))
+  if (!HasMarriage(hand, card.Mast))
     return false;
   return trickNo > 1 || !rules.test(RuleNoFirstHval);
 }
 
-void DeclareHval(Game& game, int seat, int suit) {
+void DeclareMarriage(Game& game, int seat, int suit) {
   game.Trump = static_cast<std::uint8_t>(suit);
-  game.Points(seat) += HvalValue(suit);
+  game.Points(seat) += MarriageValue(suit);
 }
 
 }  // namespace drevik

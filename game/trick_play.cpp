@@ -1,15 +1,15 @@
-#include "trick_play.h"
+#include "game/trick_play.h"
 
 #include <array>
 #include <string>
 
-#include "card_list.h"
-#include "computer_play.h"
-#include "deal.h"
-#include "human_play.h"
-#include "layout.h"
-#include "scoring.h"
-#include "trick.h"
+#include "game/card_list.h"
+#include "game/computer_play.h"
+#include "game/deal.h"
+#include "game/human_play.h"
+#include "game/layout.h"
+#include "game/scoring.h"
+#include "game/trick.h"
 
 namespace drevik {
 
@@ -34,7 +34,7 @@ bool PlayOneCard(Session& s) {
     return !Stopped(g);
   }
   const std::size_t before = g.DeskCards.size();
-  COnDesk(s, ChooseCard(g, s.table, seat), seat);
+  PlayCardToDesk(s, ChooseCard(g, s.table, seat), seat);
   // A card that could not reach the desk would stall the trick for good.
   return g.DeskCards.size() > before;
 }
@@ -43,7 +43,7 @@ bool PlayOneCard(Session& s) {
 bool PlayTrick(Session& s, std::uint8_t& trump) {
   Game& g = s.game;
   Table& t = s.table;
-  t.SetText(TextId::Label2, "");
+  t.SetText(TextId::Message, "");
   g.DeskCards.clear();
   ++g.TrickNo;
   g.PassCount = 0;
@@ -52,10 +52,10 @@ bool PlayTrick(Session& s, std::uint8_t& trump) {
       return false;
     int hvalSuit = 0;
     if (g.Trump != trump) {
-      g.HvalSeat = g.Turn;
+      g.MarriageSeat = g.Turn;
       trump = g.Trump;
       hvalSuit = trump;
-      ShowHval(g, t);
+      ShowTrumpPicture(g, t);
     }
     if (s.observer)
       s.observer->CardPlayed(g.Turn, g.DeskCards.back().Num, hvalSuit);
@@ -64,20 +64,20 @@ bool PlayTrick(Session& s, std::uint8_t& trump) {
 
   g.PassCount = 2;
   g.UserDone = false;
-  t.ShowButton(ButtonId::Button4, true);
+  t.ShowButton(ButtonId::Next, true);
   const int points = SumPoints(g.DeskCards, 0);
   const std::optional<int> winner = TrickWinner(g);
   if (!winner)
     return false;
   g.Turn = static_cast<std::uint8_t>(*winner);
-  t.SetText(TextId::Label2, TookIt[g.Turn]);
+  t.SetText(TextId::Message, TookIt[g.Turn]);
   if (s.observer)
     s.observer->TrickTaken(g.Turn, points);
   t.WaitUntil([&g] { return g.UserDone || g.GameOver; });
   if (Stopped(g))
     return false;
-  t.SetText(TextId::Label2, "");
-  ShowScore(g, t, g.Turn);
+  t.SetText(TextId::Message, "");
+  SweepTrickToWinner(g, t, g.Turn);
   return true;
 }
 
@@ -93,16 +93,16 @@ void EndOfGame(Session& s) {
 
 }  // namespace
 
-void ShowScore(Game& game, Table& table, int winner) {
+void SweepTrickToWinner(Game& game, Table& table, int winner) {
   if (game.DeskCards.size() < SeatCount)
     return;
   const int w = table.TableWidth();
   const int h = table.TableHeight();
-  for (const TKarta& k : game.DeskCards) {
+  for (const Card& k : game.DeskCards) {
     const int num = k.Num;
     if (!table.CardExists(num))
       continue;
-    ArrAdd(game, table, num, game.PricupCards, false);
+    AddCard(game, table, num, game.Prikup, false);
     int x = OffTable;
     int y = OffTable;
     if (winner == Human) {
@@ -115,19 +115,19 @@ void ShowScore(Game& game, Table& table, int winner) {
     table.SetCardPos(num, OffTable, OffTable);
   }
   game.DeskCards.clear();
-  table.SetText(TextId::Label6, std::to_string(game.MyPoints));
-  table.SetText(TextId::Label3, std::to_string(game.LeftPoints));
-  table.SetText(TextId::Label5, std::to_string(game.RightPoints));
+  table.SetText(TextId::HumanPoints, std::to_string(game.MyPoints));
+  table.SetText(TextId::LeftPoints, std::to_string(game.LeftPoints));
+  table.SetText(TextId::RightPoints, std::to_string(game.RightPoints));
 }
 
-void Igra(Session& s) {
+void PlayTricks(Session& s) {
   Game& g = s.game;
   Table& t = s.table;
-  for (const TKarta& k : g.MyCards)
-    g.CardClick[k.Num] = CardHandler::Card1Click;
-  for (const TKarta& k : g.LeftCards)
+  for (const Card& k : g.MyCards)
+    g.CardClick[k.Num] = CardHandler::Play;
+  for (const Card& k : g.LeftCards)
     g.CardClick[k.Num] = CardHandler::None;
-  for (const TKarta& k : g.RightCards)
+  for (const Card& k : g.RightCards)
     g.CardClick[k.Num] = CardHandler::None;
 
   std::uint8_t trump = g.Trump;
@@ -137,16 +137,16 @@ void Igra(Session& s) {
   }
 
   g.Trump = 0;
-  ShowHval(g, t);
-  CheckGame(g);
+  ShowTrumpPicture(g, t);
+  ScoreDeal(g);
   t.ShowScoreSheet();
   if (g.Quitting)
     return;
   if (g.GameOver)
     EndOfGame(s);
   else
-    t.SetText(TextId::StatusBar1, "Замесить - следующая сдача");
-  t.ShowButton(ButtonId::Button2, true);
+    t.SetText(TextId::Status, "Замесить - следующая сдача");
+  t.ShowButton(ButtonId::Deal, true);
 }
 
 }  // namespace drevik

@@ -1,8 +1,8 @@
-#include "weigh_cards.h"
+#include "game/weigh_cards.h"
 
 #include <bit>
 
-#include "trick.h"
+#include "game/trick.h"
 
 namespace drevik {
 
@@ -19,9 +19,9 @@ enum class Situation { Lead, Follow, NotFollowing };
 
 // What one candidate's suit looks like from the seat.
 struct SuitView {
-  TPointSet own;
+  PointSet own;
   int j;  // own cards of the suit
-  TPointSet hid;
+  PointSet hid;
   int h;  // hidden cards of the suit
   bool hv;
 
@@ -33,13 +33,13 @@ struct SuitView {
   bool marriedSuit() const { return (j == MarriedShort || j == MarriedLong) && hv; }
 };
 
-SuitView ViewOf(const TSeen& seen, int suit) {
+SuitView ViewOf(const SeenCards& seen, int suit) {
   SuitView v{};
   v.own = SetOf(seen.own, suit);
   v.j = std::popcount(static_cast<unsigned>(v.own));
   v.hid = HiddenSet(seen, suit);
   v.h = std::popcount(static_cast<unsigned>(v.hid));
-  v.hv = HasHval(v.own);
+  v.hv = HasMarriage(v.own);
   return v;
 }
 
@@ -47,7 +47,7 @@ constexpr int LeaderBefore(int seat) {
   return seat == LeftSeat ? Human : LeftSeat;
 }
 
-int LeadWeight(const Game& game, const TKarta& x, const SuitView& v) {
+int LeadWeight(const Game& game, const Card& x, const SuitView& v) {
   int w = StartWeight;
   if (v.guardedPair())
     return w - 2;
@@ -62,7 +62,7 @@ int LeadWeight(const Game& game, const TKarta& x, const SuitView& v) {
   return w;
 }
 
-int SecondWeight(const Game& game, const TKarta& x, const SuitView& v, Situation at, int seat) {
+int SecondWeight(const Game& game, const Card& x, const SuitView& v, Situation at, int seat) {
   int w = StartWeight;
   if (x.Points == Ace && v.h > 1)
     return w - 2;
@@ -78,14 +78,14 @@ int SecondWeight(const Game& game, const TKarta& x, const SuitView& v, Situation
   return w;
 }
 
-int ThirdWeight(const Game& game, const TKarta& x, const SuitView& v, int seat) {
+int ThirdWeight(const Game& game, const Card& x, const SuitView& v, int seat) {
   int w = StartWeight;
   if (x.Points == Ace || v.guardedPair())
     return w - 2;
   if (v.marriedSuit())
     --w;
   if (game.Declarer != seat) {
-    TKarta mine = x;
+    Card mine = x;
     mine.Mark = static_cast<std::uint8_t>(seat);
     const int taker = TrickCompare(game.DeskCards[0], game.DeskCards[1], mine, game.Trump);
     // A defender feeds the declarer only its cheap cards.
@@ -96,19 +96,19 @@ int ThirdWeight(const Game& game, const TKarta& x, const SuitView& v, int seat) 
 
 }  // namespace
 
-void WeighCards(const Game& game, TKarts& candidates, int seat) {
+void WeighCards(const Game& game, CardList& candidates, int seat) {
   WeighCards(game, SeenBy(game, game.Hand(seat)), candidates, seat);
 }
 
-void WeighCards(const Game& game, const TSeen& seen, TKarts& candidates, int seat) {
+void WeighCards(const Game& game, const SeenCards& seen, CardList& candidates, int seat) {
   if (candidates.size() < 2)
     return;
-  const TKarts& desk = game.DeskCards;
+  const CardList& desk = game.DeskCards;
   const std::size_t n = desk.size();
   Situation at = Situation::Lead;
   if (n > 0)
     at = candidates.front().Mast == desk.front().Mast ? Situation::Follow : Situation::NotFollowing;
-  for (TKarta& x : candidates) {
+  for (Card& x : candidates) {
     const SuitView v = ViewOf(seen, x.Mast);
     int w = 0;
     if (n == 0)

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "game_state.h"
-#include "suit_knowledge.h"
+#include "game/game_state.h"
+#include "game/suit_knowledge.h"
 
 namespace drevik {
 
 // Writes a weight (0..5) into every candidate's Mark for computer seat `seat`
 // with the trick on the desk: the higher, the better the card suits the moment.
 // Lists of fewer than two entries are left alone.
-void WeighCards(const Game& game, TKarts& candidates, int seat);
+void WeighCards(const Game& game, CardList& candidates, int seat);
 // The same with what the seat sees already gathered, SeenBy(game, game.Hand(seat)).
-void WeighCards(const Game& game, const TSeen& seen, TKarts& candidates, int seat);
+void WeighCards(const Game& game, const SeenCards& seen, CardList& candidates, int seat);
 
 }  // namespace drevik

@@ -1,12 +1,12 @@
-#include "bitmaps.h"
+#include "resources/bitmaps.h"
 
 #include <QHash>
 #include <QPainter>
 #include <functional>
 #include <vector>
 
-#include "art.h"
-#include "card_res_name.h"
+#include "resources/art.h"
+#include "resources/card_res_name.h"
 
 namespace drevik {
 namespace {

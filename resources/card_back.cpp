@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "art.h"
+#include "resources/art.h"
 
 namespace drevik::art {
 namespace {

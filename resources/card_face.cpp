@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "art.h"
+#include "resources/art.h"
 
 namespace drevik::art {
 namespace {

@@ -1,6 +1,6 @@
-#include "card_res_name.h"
+#include "resources/card_res_name.h"
 
-#include "karta.h"
+#include "game/card.h"
 
 namespace drevik {
 namespace {

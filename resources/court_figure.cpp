@@ -1,7 +1,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "art.h"
+#include "resources/art.h"
 
 namespace drevik::art {
 namespace {

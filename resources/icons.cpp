@@ -1,7 +1,7 @@
 #include <QFont>
 #include <QLinearGradient>
 
-#include "art.h"
+#include "resources/art.h"
 
 namespace drevik::art {
 

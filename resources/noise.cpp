@@ -1,4 +1,4 @@
-#include "noise.h"
+#include "resources/noise.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "art.h"
+#include "resources/art.h"
 
 namespace drevik::art {
 namespace {

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <functional>
 
-#include "art.h"
-#include "noise.h"
+#include "resources/art.h"
+#include "resources/noise.h"
 
 namespace drevik::art {
 namespace {

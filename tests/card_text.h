@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "karta.h"
+#include "game/card.h"
 
 namespace drevik::test {
 
@@ -31,18 +31,18 @@ inline int Num(const std::string& name) {
   return (r - 9) * 4 + static_cast<int>(suit) + 1;
 }
 
-inline TKarta Card(const std::string& name, int mark = 0) {
-  TKarta k = KartaOfNum(Num(name));
+inline Card CardNamed(const std::string& name, int mark = 0) {
+  Card k = CardOfNum(Num(name));
   k.Mark = static_cast<std::uint8_t>(mark);
   return k;
 }
 
 // A list from space-separated names, in the given order.
-inline TKarts Cards(const std::string& names) {
-  TKarts list;
+inline CardList Cards(const std::string& names) {
+  CardList list;
   std::istringstream in(names);
   for (std::string name; in >> name;)
-    list.push_back(Card(name));
+    list.push_back(CardNamed(name));
   return list;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "table.h"
+#include "game/table.h"
 
 namespace drevik::test {
 
@@ -129,7 +129,7 @@ class FakeTable : public Table {
     messages.push_back(text);
     Log("message " + text);
   }
-  TorgAnswer ShowTorg(const TorgRequest& request) override {
+  QuestionAnswer AskQuestion(const QuestionRequest& request) override {
     torgRequests.push_back(request);
     Log("torg " + std::to_string(request.Mode));
     if (!onTorg)
@@ -212,11 +212,11 @@ class FakeTable : public Table {
 
   std::vector<int> zOrder;            // every BringToFront, in order
   std::vector<std::string> messages;  // every message box, in order
-  std::vector<TorgRequest> torgRequests;
+  std::vector<QuestionRequest> torgRequests;
   std::vector<std::string> log;  // every effect, in order
   int scoreSheets = 0, clubShown = 0, settingsShown = 0, waits = 0, quits = 0;
 
-  std::function<TorgAnswer(const TorgRequest&)> onTorg;
+  std::function<QuestionAnswer(const QuestionRequest&)> onTorg;
   std::function<void()> onScoreSheet;
   std::function<bool()> onClub;
   std::function<void()> onSettings;

@@ -1,8 +1,8 @@
-#include "background.h"
+#include "ui/background.h"
 
 #include <QPainter>
 
-#include "bitmaps.h"
+#include "resources/bitmaps.h"
 
 namespace drevik {
 namespace {

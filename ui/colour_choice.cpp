@@ -1,4 +1,4 @@
-#include "colour_choice.h"
+#include "ui/colour_choice.h"
 
 #include <QColorDialog>
 

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -97,7 +97,7 @@ class PopupImageStyle : public QProxyStyle {
 
 }  // namespace
 
-TForm1::TForm1(Game& game, ColourChoice& colours) : game_(game), colours_(colours) {
+MainWindow::MainWindow(Game& game, ColourChoice& colours) : game_(game), colours_(colours) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Drevik"));
   setMinimumSize(MinWidth, MinHeight);
@@ -123,9 +123,9 @@ TForm1::TForm1(Game& game, ColourChoice& colours) : game_(game), colours_(colour
   BuildPopupMenu();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::BuildBottomPanel() {
+void MainWindow::BuildBottomPanel() {
   Panel1 = MakePanel(centralWidget(), QStringLiteral("Panel1"));
   Panel1->setFixedHeight(BottomHeight);
   Button2 = MakeButton(Panel1, QStringLiteral("Button2"), QStringLiteral("Замесить"),
@@ -146,7 +146,7 @@ void TForm1::BuildBottomPanel() {
   Label21->hide();
 }
 
-void TForm1::BuildTable() {
+void MainWindow::BuildTable() {
   Panel3 = MakePanel(centralWidget(), QStringLiteral("Panel3"));
   SetTableColour(TableGreen);
   Panel3->installEventFilter(this);
@@ -175,7 +175,7 @@ void TForm1::BuildTable() {
   Panel4->hide();
 }
 
-void TForm1::BuildScorePanel() {
+void MainWindow::BuildScorePanel() {
   Panel2 = MakePanel(Panel3, QStringLiteral("Panel2"));
   Panel2->resize(ScorePanelSize);
   Bevel2 = MakeBevel(Panel2, QStringLiteral("Bevel2"), QFrame::Raised, QRect(2, 1, 63, 55));
@@ -211,7 +211,7 @@ void TForm1::BuildScorePanel() {
   }
 }
 
-void TForm1::BuildMenus() {
+void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   File1 = bar->addMenu(QStringLiteral("Файл"));
   File1->setObjectName(QStringLiteral("File1"));
@@ -257,7 +257,7 @@ void TForm1::BuildMenus() {
   }
 }
 
-void TForm1::BuildPopupMenu() {
+void MainWindow::BuildPopupMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   auto* style = new PopupImageStyle;
@@ -280,7 +280,7 @@ void TForm1::BuildPopupMenu() {
   N13->setObjectName(QStringLiteral("N13"));
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Panel3 && event->type() == QEvent::Resize) {
     Image4->setGeometry(Panel3->contentsRect());
     FormResize();
@@ -292,7 +292,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   // The least size counts the window manager's frame, known only once it is drawn.
   const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
   if (frame != frame_) {
@@ -302,18 +302,18 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
 }
 
-void TForm1::FormResize() {
+void MainWindow::FormResize() {
   game_.Resized = true;
-  if (colodaPaint_) {
-    colodaPaint_();
+  if (layOutTable_) {
+    layOutTable_();
   }
 }
 
-void TForm1::Exit1Click() {
+void MainWindow::Exit1Click() {
   close();
 }
 
-qreal TForm1::Dpr() const {
+qreal MainWindow::Dpr() const {
   return devicePixelRatioF();
 }
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <functional>
 
-#include "appearance.h"
-#include "background.h"
-#include "game_state.h"
-#include "settings_file.h"
+#include "game/game_state.h"
+#include "ui/appearance.h"
+#include "ui/background.h"
+#include "ui/settings_file.h"
 
 class QAction;
 class QActionGroup;
@@ -20,7 +20,7 @@ class QPushButton;
 namespace drevik {
 
 class ColourChoice;
-class THotCard;
+class HotCard;
 
 // The commands the main window hands to the deal and the dialogs. The program
 // wires them once the other windows exist.
@@ -39,12 +39,12 @@ struct MainWindowCommands {
 
 // The main window: the table with the cards, the score panel, the buttons and
 // message lines under it, the menus, start-up and shutdown.
-class TForm1 : public QMainWindow, public Appearance {
+class MainWindow : public QMainWindow, public Appearance {
   Q_OBJECT
 
  public:
-  TForm1(Game& game, ColourChoice& colours);
-  ~TForm1() override;
+  MainWindow(Game& game, ColourChoice& colours);
+  ~MainWindow() override;
 
   void SetCommands(MainWindowCommands commands) { commands_ = std::move(commands); }
   Game& game() { return game_; }
@@ -54,7 +54,7 @@ class TForm1 : public QMainWindow, public Appearance {
   void FormClose();
 
   // The 24 card controls while they exist.
-  THotCard* Card(int num) const;
+  HotCard* Card(int num) const;
   bool HasCards() const;
   void AllCardFree();
   // Keeps the score panel and the trump picture above the cards.
@@ -77,7 +77,7 @@ class TForm1 : public QMainWindow, public Appearance {
 
   // The table's layout on resize.
   void FormResize();
-  void SetLayout(std::function<void()> colodaPaint) { colodaPaint_ = std::move(colodaPaint); }
+  void SetLayout(std::function<void()> layOutTable) { layOutTable_ = std::move(layOutTable); }
 
   // Settings as they stand now: the game's values and the window's look and place.
   Settings CurrentSettings() const;
@@ -153,9 +153,9 @@ class TForm1 : public QMainWindow, public Appearance {
   Game& game_;
   ColourChoice& colours_;
   MainWindowCommands commands_;
-  std::function<void()> colodaPaint_;
+  std::function<void()> layOutTable_;
   QActionGroup* backgrounds_ = nullptr;
-  std::array<QPointer<THotCard>, CardCount + 1> cards_{};
+  std::array<QPointer<HotCard>, CardCount + 1> cards_{};
   bool settingsRead_ = false;
   bool settingsWritten_ = true;
   bool closed_ = false;

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "colour_choice.h"
-#include "main_window.h"
-#include "tcolor.h"
+#include "ui/colour_choice.h"
+#include "ui/main_window.h"
+#include "ui/stored_colour.h"
 
 namespace drevik {
 namespace {
@@ -18,7 +18,7 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-void TForm1::N4aClick(QAction* item) {
+void MainWindow::N4aClick(QAction* item) {
   const int tag = item->data().toInt();
   item->setChecked(true);
   // The pop-up twins show the same choice as the main menu.
@@ -35,25 +35,25 @@ void TForm1::N4aClick(QAction* item) {
   Image4->setPixmap(TiledBackground(tag, Image4->size(), Dpr()));
 }
 
-void TForm1::N71Click(QAction* item) {
+void MainWindow::N71Click(QAction* item) {
   RunBackgroundItem(item->data().toInt());
 }
 
-void TForm1::RunBackgroundItem(int number) {
+void MainWindow::RunBackgroundItem(int number) {
   if (number >= 0 && number < BackgroundCount) {
     F[static_cast<std::size_t>(number)]->trigger();
   }
 }
 
-void TForm1::RetileBackground(int deskTop) {
+void MainWindow::RetileBackground(int deskTop) {
   RunBackgroundItem(deskTop);
 }
 
-void TForm1::N13Click() {
+void MainWindow::N13Click() {
   PickSeatLabelColour();
 }
 
-void TForm1::PickSeatLabelColour() {
+void MainWindow::PickSeatLabelColour() {
   if (const auto colour = colours_.Pick(this)) {
     for (QLabel* label : {Label4, Label8, Label1}) {
       SetTextColour(label, *colour);
@@ -61,23 +61,23 @@ void TForm1::PickSeatLabelColour() {
   }
 }
 
-void TForm1::SetTableColour(const QColor& colour) {
+void MainWindow::SetTableColour(const QColor& colour) {
   QPalette palette = Panel3->palette();
   palette.setColor(QPalette::Window, colour);
   Panel3->setPalette(palette);
 }
 
-void TForm1::SetMenuImage(int index, const QPixmap& image) {
+void MainWindow::SetMenuImage(int index, const QPixmap& image) {
   ImageList1[static_cast<std::size_t>(index)] = image;
   QAction* item = index == FontImage ? N13 : PopupF[static_cast<std::size_t>(index)];
   item->setIcon(QIcon(image));
 }
 
-QColor TForm1::MessageColor() const {
+QColor MainWindow::MessageColor() const {
   return Label2->palette().color(QPalette::WindowText);
 }
 
-void TForm1::SetMessageColor(const QColor& color) {
+void MainWindow::SetMessageColor(const QColor& color) {
   SetTextColour(Label2, color);
 }
 

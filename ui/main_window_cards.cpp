@@ -2,11 +2,11 @@
 #include <QCursor>
 #include <QFrame>
 
-#include "bitmaps.h"
-#include "card_res_name.h"
-#include "hot_card.h"
-#include "main_window.h"
-#include "tcolor.h"
+#include "card/hot_card.h"
+#include "resources/bitmaps.h"
+#include "resources/card_res_name.h"
+#include "ui/main_window.h"
+#include "ui/stored_colour.h"
 
 namespace drevik {
 namespace {
@@ -21,11 +21,11 @@ QString BackName(int back) {
 
 }  // namespace
 
-THotCard* TForm1::Card(int num) const {
+HotCard* MainWindow::Card(int num) const {
   return num >= 1 && num <= CardCount ? cards_[static_cast<std::size_t>(num)].data() : nullptr;
 }
 
-bool TForm1::HasCards() const {
+bool MainWindow::HasCards() const {
   for (int num = 1; num <= CardCount; ++num) {
     if (Card(num) == nullptr) {
       return false;
@@ -34,23 +34,23 @@ bool TForm1::HasCards() const {
   return true;
 }
 
-bool TForm1::CreateCards() {
-  const QColor hot = ColorFromT(game_.HotColor);
+bool MainWindow::CreateCards() {
+  const QColor hot = ColourFromStored(game_.HotColor);
   for (int i = 0; i < CardCount; ++i) {
     const auto code = static_cast<std::uint8_t>(i + FirstCode);
     const QPixmap face = LoadBitmap(CardResName(code), Dpr());
     if (face.isNull()) {
       return false;
     }
-    auto* card = new THotCard(Panel3);
-    card->setGeometry(Offside, Offside, THotCard::DefaultWidth, THotCard::DefaultHeight);
+    auto* card = new HotCard(Panel3);
+    card->setGeometry(Offside, Offside, HotCard::DefaultWidth, HotCard::DefaultHeight);
     card->SetStretch(false);
     card->SetFace(face);
     card->SetCode(code, KeepPicture);
     card->SetHotMouseColor(hot);
     card->SetTag(i + 1);
     card->setObjectName(QStringLiteral("Card%1").arg(i + 1));
-    connect(card, &TCustomCard::clicked, this, [this](TCustomCard* clicked) {
+    connect(card, &CardControl::clicked, this, [this](CardControl* clicked) {
       if (commands_.CardClick) {
         commands_.CardClick(clicked->Tag());
       }
@@ -62,7 +62,7 @@ bool TForm1::CreateCards() {
   return true;
 }
 
-void TForm1::AllCardFree() {
+void MainWindow::AllCardFree() {
   for (auto& card : cards_) {
     if (card != nullptr) {
       // The card may be inside its own click handler further down the stack:
@@ -74,33 +74,33 @@ void TForm1::AllCardFree() {
   }
 }
 
-void TForm1::RaisePanels() {
+void MainWindow::RaisePanels() {
   // The cards pass beneath the score panel and the trump picture, never over them.
   Panel2->raise();
   Panel4->raise();
 }
 
-void TForm1::SetBgAll(int back) {
+void MainWindow::SetBgAll(int back) {
   const QPixmap picture = LoadBitmap(BackName(back), Dpr());
   for (int num = 1; num <= CardCount; ++num) {
-    if (THotCard* card = Card(num)) {
+    if (HotCard* card = Card(num)) {
       card->SetBack(picture);
       card->ShowState();
     }
   }
 }
 
-void TForm1::SetHotAll(const QColor& color) {
+void MainWindow::SetHotAll(const QColor& color) {
   for (int num = 1; num <= CardCount; ++num) {
-    if (THotCard* card = Card(num)) {
+    if (HotCard* card = Card(num)) {
       card->SetHotMouseColor(color);
     }
   }
 }
 
-void TForm1::SetHotMouseOfClickable(bool on) {
+void MainWindow::SetHotMouseOfClickable(bool on) {
   for (int num = 1; num <= CardCount; ++num) {
-    THotCard* card = Card(num);
+    HotCard* card = Card(num);
     if (card != nullptr && card->cursor().shape() == Qt::PointingHandCursor) {
       card->SetHotMouse(on);
     }

@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "cp1251.h"
-#include "main_window.h"
-#include "tcolor.h"
+#include "common/cp1251.h"
+#include "ui/main_window.h"
+#include "ui/stored_colour.h"
 
 namespace drevik {
 namespace {
@@ -25,7 +25,7 @@ void SetTextColour(QLabel* label, const QColor& colour) {
   label->setPalette(palette);
 }
 
-QString PlayerName(const TClubRecord& player) {
+QString PlayerName(const MemberRecord& player) {
   const std::string_view bytes(player.Name.Chars.data(),
                                std::min<std::size_t>(player.Name.Length, player.Name.Chars.size()));
   return QString::fromStdString(FromCp1251(bytes));
@@ -38,7 +38,7 @@ constexpr std::uint32_t SystemColourBit = 0x80000000u;
 
 QColor SettingsColour(std::uint32_t value) {
   if ((value & SystemColourBit) == 0) {
-    return ColorFromT(value);
+    return ColourFromStored(value);
   }
   using P = QPalette;
   struct Scheme {
@@ -98,15 +98,15 @@ QPoint VisiblePlace(QPoint place, QSize size) {
 
 }  // namespace
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (game_.ShowCount == 0) {
     // Start-up opens modal windows: run it from the main loop, not inside show().
-    QTimer::singleShot(0, this, &TForm1::FormShow);
+    QTimer::singleShot(0, this, &MainWindow::FormShow);
   }
 }
 
-void TForm1::FormShow() {
+void MainWindow::FormShow() {
   if (game_.ShowCount > 0) {
     return;
   }
@@ -145,9 +145,9 @@ void TForm1::FormShow() {
   }
 }
 
-void TForm1::ApplySettings(const Settings& s) {
+void MainWindow::ApplySettings(const Settings& s) {
   SetTableColour(SettingsColour(s.DeskColor));
-  game_.HotColor = TFromColor(SettingsColour(s.HotColor));
+  game_.HotColor = StoredFromColour(SettingsColour(s.HotColor));
   game_.BGround = s.BGround;
   game_.HotCards = s.HotCards;
   SetTextColour(Label2, SettingsColour(s.MyWords));
@@ -165,14 +165,14 @@ void TForm1::ApplySettings(const Settings& s) {
   }
 }
 
-Settings TForm1::CurrentSettings() const {
+Settings MainWindow::CurrentSettings() const {
   Settings s;
-  s.DeskColor = TFromColor(Panel3->palette().color(QPalette::Window));
+  s.DeskColor = StoredFromColour(Panel3->palette().color(QPalette::Window));
   s.HotColor = game_.HotColor;
   s.BGround = game_.BGround;
   s.HotCards = game_.HotCards;
-  s.MyWords = TFromColor(TextColour(Label2));
-  s.DFColor = TFromColor(TextColour(Label4));
+  s.MyWords = StoredFromColour(TextColour(Label2));
+  s.DFColor = StoredFromColour(TextColour(Label4));
   s.DeskTop = game_.DeskTop;
   s.ASpeed = game_.ASpeed;
   s.Rules = game_.Rules;
@@ -186,16 +186,16 @@ Settings TForm1::CurrentSettings() const {
   return s;
 }
 
-std::filesystem::path TForm1::SettingsPath() const {
+std::filesystem::path MainWindow::SettingsPath() const {
   return std::filesystem::path(SettingsFileName);  // in the current directory
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
 }
 
-void TForm1::FormClose() {
+void MainWindow::FormClose() {
   if (closed_) {
     return;
   }

@@ -1,4 +1,4 @@
-#include "score_grid.h"
+#include "ui/score_grid.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

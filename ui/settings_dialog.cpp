@@ -1,4 +1,4 @@
-#include "settings_dialog.h"
+#include "ui/settings_dialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "appearance.h"
-#include "bitmaps.h"
-#include "click_label.h"
-#include "colour_choice.h"
-#include "dialog_look.h"
-#include "tcolor.h"
+#include "common/dialog_look.h"
+#include "resources/bitmaps.h"
+#include "ui/appearance.h"
+#include "ui/click_label.h"
+#include "ui/colour_choice.h"
+#include "ui/stored_colour.h"
 
 namespace drevik {
 
@@ -54,7 +54,8 @@ QCheckBox* Switch(const QString& text, QGroupBox* group) {
 
 }  // namespace
 
-TRubDlg::TRubDlg(Game& game, Appearance& table, ColourChoice& colours, QWidget* parent)
+SettingsDialog::SettingsDialog(Game& game, Appearance& table, ColourChoice& colours,
+                               QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       game_(game),
       table_(table),
@@ -82,14 +83,14 @@ TRubDlg::TRubDlg(Game& game, Appearance& table, ColourChoice& colours, QWidget* 
       new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
   BitBtn1->setGeometry(16, 255, 91, 37);
   BitBtn1->setDefault(true);
-  connect(BitBtn1, &QPushButton::clicked, this, &TRubDlg::OKBtnClick);
+  connect(BitBtn1, &QPushButton::clicked, this, &SettingsDialog::OKBtnClick);
   BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                             QStringLiteral("Закройся"), this);
   BitBtn2->setGeometry(192, 255, 91, 37);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TRubDlg::BuildBacks() {
+void SettingsDialog::BuildBacks() {
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   bevel->setGeometry(1, 5, 299, 136);
@@ -115,7 +116,7 @@ void TRubDlg::BuildBacks() {
   heading->move(128, 118);
 }
 
-void TRubDlg::BuildInterface() {
+void SettingsDialog::BuildInterface() {
   auto* group = new QGroupBox(QStringLiteral("Интерфейс"), this);
   group->setGeometry(1, 146, 300, 104);
   Shape1 = new QFrame(group);
@@ -125,16 +126,16 @@ void TRubDlg::BuildInterface() {
   Button1 = new QPushButton(QStringLiteral("Цвет моих слов"), group);
   Button1->setGeometry(10, 23, 93, 25);
   Button1->setAutoDefault(false);
-  connect(Button1, &QPushButton::clicked, this, &TRubDlg::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &SettingsDialog::Button1Click);
   CheckBox1 = new QCheckBox(QStringLiteral("Горячие карты"), group);
   CheckBox1->move(7, 59);
-  connect(CheckBox1, &QCheckBox::clicked, this, &TRubDlg::CheckBox1Click);
+  connect(CheckBox1, &QCheckBox::clicked, this, &SettingsDialog::CheckBox1Click);
   Label2 = new ClickLabel(QStringLiteral("и их цвет"), group);
   QFont underlined = Label2->font();
   underlined.setUnderline(true);
   Label2->setFont(underlined);
   Label2->move(26, 78);
-  connect(Label2, &ClickLabel::clicked, this, &TRubDlg::Label2Click);
+  connect(Label2, &ClickLabel::clicked, this, &SettingsDialog::Label2Click);
 
   auto* speed = new QGroupBox(QStringLiteral("Скорость анимации"), group);
   speed->setGeometry(111, 11, 185, 81);
@@ -153,7 +154,7 @@ void TRubDlg::BuildInterface() {
   }
 }
 
-void TRubDlg::BuildRules() {
+void SettingsDialog::BuildRules() {
   ARBox = new QGroupBox(OpenTitle, this);
   auto* layout = new QVBoxLayout(ARBox);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -196,7 +197,7 @@ void TRubDlg::BuildRules() {
 namespace {
 
 // The plain switches and the bits they show; the radio group has bit 8.
-std::array<std::pair<QCheckBox*, RuleBit>, 8> SwitchBits(const TRubDlg& dialog) {
+std::array<std::pair<QCheckBox*, RuleBit>, 8> SwitchBits(const SettingsDialog& dialog) {
   return {{{dialog.RBox1, RuleFourNines},
            {dialog.RBox2, RuleUnder14},
            {dialog.RBox3, RuleTwoNinesPricup},
@@ -209,20 +210,20 @@ std::array<std::pair<QCheckBox*, RuleBit>, 8> SwitchBits(const TRubDlg& dialog) 
 
 }  // namespace
 
-void TRubDlg::LoadRules() {
+void SettingsDialog::LoadRules() {
   for (const auto& [box, bit] : SwitchBits(*this))
     box->setChecked(game_.Rules.test(bit));
   (game_.Rules.test(RuleFinish120) ? BGr120 : BGr125)->setChecked(true);
 }
 
-void TRubDlg::StoreRules() {
+void SettingsDialog::StoreRules() {
   // The fixed rules are not switches here: their bits keep whatever they hold.
   for (const auto& [box, bit] : SwitchBits(*this))
     game_.Rules.set(bit, box->isChecked());
   game_.Rules.set(RuleFinish120, BGr120->isChecked());
 }
 
-bool TRubDlg::Execute() {
+bool SettingsDialog::Execute() {
   const bool hotCards = game_.HotCards;
   const std::uint32_t hotColor = game_.HotColor;
   const std::int32_t back = game_.BGround;
@@ -237,24 +238,24 @@ bool TRubDlg::Execute() {
   if (game_.HotCards != hotCards)
     table_.SetHotMouseOfClickable(CheckBox1->isChecked());
   if (game_.HotColor != hotColor)
-    table_.SetHotAll(ColorFromT(game_.HotColor));
+    table_.SetHotAll(ColourFromStored(game_.HotColor));
   return true;
 }
 
-void TRubDlg::showEvent(QShowEvent* event) {
+void SettingsDialog::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);
   FormShow();
   FormActivate();
   QDialog::showEvent(event);
 }
 
-void TRubDlg::FormShow() {
+void SettingsDialog::FormShow() {
   // The rules may change only between games; during one they are for reading.
   ARBox->setTitle(game_.GameOver ? OpenTitle : LockedTitle);
   ARBox->setEnabled(game_.GameOver);
 }
 
-void TRubDlg::FormActivate() {
+void SettingsDialog::FormActivate() {
   for (int tag = 0; tag < Backs; ++tag)
     Images[static_cast<std::size_t>(tag)]->setPixmap(
         LoadBitmap(BackName(tag), devicePixelRatioF()));
@@ -266,53 +267,53 @@ void TRubDlg::FormActivate() {
   ShowFrames();
 }
 
-void TRubDlg::Image3Click(int tag) {
+void SettingsDialog::Image3Click(int tag) {
   if (tag == backChoice_)
     return;
   backChoice_ = static_cast<std::uint8_t>(tag);
   ShowFrames();
 }
 
-void TRubDlg::OKBtnClick() {
+void SettingsDialog::OKBtnClick() {
   game_.BGround = backChoice_;
   accept();
 }
 
-void TRubDlg::Button1Click() {
+void SettingsDialog::Button1Click() {
   if (const auto colour = colours_.Pick(this))
     SetShapeColor(*colour);
 }
 
-void TRubDlg::CheckBox1Click() {
+void SettingsDialog::CheckBox1Click() {
   game_.HotCards = CheckBox1->isChecked();
   ShowHotLabel();
 }
 
-void TRubDlg::Label2Click() {
+void SettingsDialog::Label2Click() {
   if (!game_.HotCards)
     return;
   if (const auto colour = colours_.Pick(this)) {
-    game_.HotColor = TFromColor(*colour);
+    game_.HotColor = StoredFromColour(*colour);
     ShowHotLabel();
   }
 }
 
-void TRubDlg::SetShapeColor(const QColor& color) {
+void SettingsDialog::SetShapeColor(const QColor& color) {
   shapeColor_ = color;
   QPalette filled = Shape1->palette();
   filled.setColor(QPalette::Window, color);
   Shape1->setPalette(filled);
 }
 
-void TRubDlg::ShowHotLabel() {
+void SettingsDialog::ShowHotLabel() {
   QPalette text = Label2->palette();
   const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
-  text.setColor(QPalette::WindowText, game_.HotCards ? ColorFromT(game_.HotColor) : grey);
+  text.setColor(QPalette::WindowText, game_.HotCards ? ColourFromStored(game_.HotColor) : grey);
   Label2->setPalette(text);
   Label2->setCursor(game_.HotCards ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void TRubDlg::ShowFrames() {
+void SettingsDialog::ShowFrames() {
   for (int tag = 0; tag < Backs; ++tag)
     Frames[static_cast<std::size_t>(tag)]->setVisible(tag == backChoice_);
 }

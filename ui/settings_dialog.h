@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game_state.h"
+#include "game/game_state.h"
 
 class QCheckBox;
 class QFrame;
@@ -21,11 +21,11 @@ class ColourChoice;
 
 // "Настроечки": the card back, the optional rules, the message colour, the
 // highlight of clickable cards and the animation speed.
-class TRubDlg : public QDialog {
+class SettingsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  TRubDlg(Game& game, Appearance& table, ColourChoice& colours, QWidget* parent = nullptr);
+  SettingsDialog(Game& game, Appearance& table, ColourChoice& colours, QWidget* parent = nullptr);
 
   // Loads the rule switches, shows the dialog modally and, on OK, writes the
   // rules back and applies the appearance to the table. True when confirmed.

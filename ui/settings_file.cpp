@@ -1,6 +1,6 @@
-#include "settings_file.h"
+#include "ui/settings_file.h"
 
-#include "ini_file.h"
+#include "ui/ini_file.h"
 
 namespace drevik {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "rules.h"
+#include "game/rules.h"
 
 namespace drevik {
 
@@ -29,7 +29,7 @@ struct Settings {
   std::uint32_t DFColor = 0;
   std::int32_t DeskTop = 0;
   std::int32_t ASpeed = DefaultASpeed;
-  TRules Rules = IntToRules(DefaultRules);
+  RuleSwitches Rules = IntToRules(DefaultRules);
   int Left = 100;
   int Top = 50;
   int Width = 600;

@@ -1,4 +1,4 @@
-#include "widget_table.h"
+#include "ui/widget_table.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -9,9 +9,9 @@
 #include <QThread>
 #include <algorithm>
 
-#include "bitmaps.h"
-#include "hot_card.h"
-#include "main_window.h"
+#include "card/hot_card.h"
+#include "resources/bitmaps.h"
+#include "ui/main_window.h"
 
 namespace drevik {
 namespace {
@@ -20,25 +20,25 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QLabel* Label(const TForm1& form, TextId id) {
+QLabel* Label(const MainWindow& form, TextId id) {
   switch (id) {
-    case TextId::Label1:
+    case TextId::HumanTalk:
       return form.Label1;
-    case TextId::Label2:
+    case TextId::Message:
       return form.Label2;
-    case TextId::Label21:
+    case TextId::Message2:
       return form.Label21;
-    case TextId::Label3:
+    case TextId::LeftPoints:
       return form.Label3;
-    case TextId::Label4:
+    case TextId::LeftTalk:
       return form.Label4;
-    case TextId::Label5:
+    case TextId::RightPoints:
       return form.Label5;
-    case TextId::Label6:
+    case TextId::HumanPoints:
       return form.Label6;
-    case TextId::Label8:
+    case TextId::RightTalk:
       return form.Label8;
-    case TextId::StatusBar1:
+    case TextId::Status:
       return form.StatusBar1;
   }
   return form.StatusBar1;
@@ -46,16 +46,16 @@ QLabel* Label(const TForm1& form, TextId id) {
 
 // The seat labels size themselves to their text, one line high even when empty.
 bool SizesToText(TextId id) {
-  return id == TextId::Label1 || id == TextId::Label4 || id == TextId::Label8;
+  return id == TextId::HumanTalk || id == TextId::LeftTalk || id == TextId::RightTalk;
 }
 
-QPushButton* Button(const TForm1& form, ButtonId id) {
+QPushButton* Button(const MainWindow& form, ButtonId id) {
   switch (id) {
-    case ButtonId::Button2:
+    case ButtonId::Deal:
       return form.Button2;
-    case ButtonId::Button3:
+    case ButtonId::TakeBack:
       return form.Button3;
-    case ButtonId::Button4:
+    case ButtonId::Next:
       return form.Button4;
   }
   return form.Button2;
@@ -70,64 +70,64 @@ bool WidgetTable::CardExists(int num) const {
 }
 
 void WidgetTable::BringToFront(int num) {
-  if (THotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.Card(num)) {
     card->raise();
     form_.RaisePanels();
   }
 }
 
 void WidgetTable::SetClickable(int num, bool clickable) {
-  if (THotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.Card(num)) {
     card->setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
 }
 
 bool WidgetTable::IsClickable(int num) const {
-  const THotCard* card = form_.Card(num);
+  const HotCard* card = form_.Card(num);
   return card != nullptr && card->cursor().shape() == Qt::PointingHandCursor;
 }
 
 void WidgetTable::SetHotMouse(int num, bool on) {
-  if (THotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.Card(num)) {
     card->SetHotMouse(on);
   }
 }
 
 void WidgetTable::SetCardState(int num, int state) {
-  if (THotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.Card(num)) {
     card->SetCardState(static_cast<std::uint8_t>(state));
   }
 }
 
 int WidgetTable::CardState(int num) const {
-  const THotCard* card = form_.Card(num);
+  const HotCard* card = form_.Card(num);
   return card != nullptr ? card->CardState() : CardBack;
 }
 
 void WidgetTable::SetCardPos(int num, int left, int top) {
-  if (THotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.Card(num)) {
     card->move(left, top);
   }
 }
 
 int WidgetTable::CardLeft(int num) const {
-  const THotCard* card = form_.Card(num);
+  const HotCard* card = form_.Card(num);
   return card != nullptr ? card->x() : 0;
 }
 
 int WidgetTable::CardTop(int num) const {
-  const THotCard* card = form_.Card(num);
+  const HotCard* card = form_.Card(num);
   return card != nullptr ? card->y() : 0;
 }
 
 void WidgetTable::MoveTo(int num, int left, int top, int step, bool flip) {
-  if (THotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.Card(num)) {
     card->MoveTo(left, top, 0, step, flip);
   }
 }
 
 void WidgetTable::FlipTo(int num, int left, int top, int step) {
-  if (THotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.Card(num)) {
     card->FlipTo(left, top, 0, step);
   }
 }
@@ -205,8 +205,8 @@ void WidgetTable::ShowMessage(const std::string& text) {
   box.exec();
 }
 
-TorgAnswer WidgetTable::ShowTorg(const TorgRequest& request) {
-  return dialogs_.Torg ? dialogs_.Torg(request) : TorgAnswer{};
+QuestionAnswer WidgetTable::AskQuestion(const QuestionRequest& request) {
+  return dialogs_.Torg ? dialogs_.Torg(request) : QuestionAnswer{};
 }
 
 void WidgetTable::ShowScoreSheet() {

@@ -2,15 +2,15 @@
 
 #include <functional>
 
-#include "table.h"
+#include "game/table.h"
 
 namespace drevik {
 
-class TForm1;
+class MainWindow;
 
 // The modal windows the deal opens, wired by the program once they exist.
 struct TableDialogs {
-  std::function<TorgAnswer(const TorgRequest&)> Torg;
+  std::function<QuestionAnswer(const QuestionRequest&)> Torg;
   std::function<void()> ScoreSheet;
   std::function<bool()> Club;  // true when closed with OK
   std::function<void()> Settings;
@@ -19,7 +19,7 @@ struct TableDialogs {
 // The table the game core talks to, realised on the main window's widgets.
 class WidgetTable : public Table {
  public:
-  explicit WidgetTable(TForm1& form) : form_(form) {}
+  explicit WidgetTable(MainWindow& form) : form_(form) {}
 
   void SetDialogs(TableDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
@@ -53,7 +53,7 @@ class WidgetTable : public Table {
   void SetButtonCaption(ButtonId id, std::string_view caption) override;
 
   void ShowMessage(const std::string& text) override;
-  TorgAnswer ShowTorg(const TorgRequest& request) override;
+  QuestionAnswer AskQuestion(const QuestionRequest& request) override;
   void ShowScoreSheet() override;
   bool ShowClub() override;
   void ShowSettings() override;
@@ -64,7 +64,7 @@ class WidgetTable : public Table {
   void Quit() override;
 
  private:
-  TForm1& form_;
+  MainWindow& form_;
   TableDialogs dialogs_;
 };
 

@@ -1,4 +1,4 @@
-#include "card_motion.h"
+#include "card/card_motion.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace drevik {
 namespace {
 
-const QRect Card(int x, int y) {
+const QRect CardAt(int x, int y) {
   return QRect(x, y, 59, 80);
 }
 
@@ -31,17 +31,17 @@ TEST(Nearest, HalvesGoToTheEvenNeighbour) {
 }
 
 TEST(PlanMoveTo, WorkedExampleStepsThenMakesUpTheRoundingInTheLastJump) {
-  const CardMotion m = PlanMoveTo(Card(10, 230), 34, 90, 20, false);
+  const CardMotion m = PlanMoveTo(CardAt(10, 230), 34, 90, 20, false);
   ASSERT_EQ(m.size(), 8u);
   for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(m[i].bounds, Card(10 + 3 * (i + 1), 230 - 20 * (i + 1))) << i;
+    EXPECT_EQ(m[i].bounds, CardAt(10 + 3 * (i + 1), 230 - 20 * (i + 1))) << i;
     EXPECT_TRUE(m[i].show);
     EXPECT_TRUE(m[i].sleep);
     EXPECT_FALSE(m[i].stretch);
     EXPECT_EQ(m[i].turn, CardTurn::None);
   }
-  EXPECT_EQ(m[6].bounds, Card(31, 90));
-  EXPECT_EQ(m[7].bounds, Card(34, 90));
+  EXPECT_EQ(m[6].bounds, CardAt(31, 90));
+  EXPECT_EQ(m[7].bounds, CardAt(34, 90));
   EXPECT_TRUE(m[7].show);
   EXPECT_FALSE(m[7].sleep);
 }
@@ -58,43 +58,43 @@ TEST(PlanMoveTo, StepCountRoundsHalvesToEven) {
                         {10, 20, 0}, {11, 20, 1}, {30, 20, 2}, {690, 20, 34}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.distance);
-    const CardMotion m = PlanMoveTo(Card(100, 100), 100 + c.distance, 100, c.step, false);
+    const CardMotion m = PlanMoveTo(CardAt(100, 100), 100 + c.distance, 100, c.step, false);
     ASSERT_EQ(m.size(), c.steps + 1);
-    EXPECT_EQ(m.back().bounds, Card(100 + c.distance, 100));
+    EXPECT_EQ(m.back().bounds, CardAt(100 + c.distance, 100));
   }
 }
 
 TEST(PlanMoveTo, ToItsOwnPlaceIsOneUpdateWhereItStands) {
-  const CardMotion m = PlanMoveTo(Card(40, 50), 40, 50, 20, false);
-  EXPECT_EQ(Bounds(m), std::vector<QRect>{Card(40, 50)});
+  const CardMotion m = PlanMoveTo(CardAt(40, 50), 40, 50, 20, false);
+  EXPECT_EQ(Bounds(m), std::vector<QRect>{CardAt(40, 50)});
   EXPECT_TRUE(m[0].show);
 }
 
 TEST(PlanMoveTo, FlipTurnsTheCardBeforeTheFirstFrame) {
-  const CardMotion moving = PlanMoveTo(Card(0, 0), 100, 0, 20, true);
+  const CardMotion moving = PlanMoveTo(CardAt(0, 0), 100, 0, 20, true);
   EXPECT_EQ(moving.front().turn, CardTurn::Flip);
   for (size_t i = 1; i < moving.size(); ++i)
     EXPECT_EQ(moving[i].turn, CardTurn::None);
-  const CardMotion standing = PlanMoveTo(Card(0, 0), 0, 0, 20, true);
+  const CardMotion standing = PlanMoveTo(CardAt(0, 0), 0, 0, 20, true);
   ASSERT_EQ(standing.size(), 1u);
   EXPECT_EQ(standing[0].turn, CardTurn::Flip);
 }
 
 TEST(PlanMoveTo, AStepBelowOneGoesStraightToTheTarget) {
   for (int step : {0, -5}) {
-    const CardMotion m = PlanMoveTo(Card(0, 0), 300, 200, step, false);
-    EXPECT_EQ(Bounds(m), std::vector<QRect>{Card(300, 200)});
+    const CardMotion m = PlanMoveTo(CardAt(0, 0), 300, 200, step, false);
+    EXPECT_EQ(Bounds(m), std::vector<QRect>{CardAt(300, 200)});
   }
 }
 
 TEST(PlanMoveTo, FarTargetsDoNotOverflow) {
-  const CardMotion m = PlanMoveTo(Card(0, 0), 60000, 60000, 5000, false);
+  const CardMotion m = PlanMoveTo(CardAt(0, 0), 60000, 60000, 5000, false);
   EXPECT_EQ(m.size(), 18u);  // 84853 / 5000 = 16.97 -> 17 steps and the jump
-  EXPECT_EQ(m.back().bounds, Card(60000, 60000));
+  EXPECT_EQ(m.back().bounds, CardAt(60000, 60000));
 }
 
 TEST(PlanFlipTo, WorkedExampleNarrowsTurnsAndWidens) {
-  const CardMotion m = PlanFlipTo(Card(100, 200), 160, 100, 20);
+  const CardMotion m = PlanFlipTo(CardAt(100, 200), 160, 100, 20);
   const std::vector<QRect> expected = {
       {110, 183, 40, 80}, {120, 166, 21, 80}, {130, 149, 2, 80}, {130, 149, 1, 80},
       {140, 132, 20, 80}, {150, 115, 39, 80}, {160, 98, 58, 80}, {160, 100, 59, 80},
@@ -113,9 +113,9 @@ TEST(PlanFlipTo, ShortWayTurnsOverWithoutNarrowing) {
   // half 29 / 20 -> 1; half 15 / 20 -> 1; no way at all -> 0.
   for (int distance : {58, 30, 0}) {
     SCOPED_TRACE(distance);
-    const CardMotion m = PlanFlipTo(Card(10, 10), 10 + distance, 10, 20);
+    const CardMotion m = PlanFlipTo(CardAt(10, 10), 10 + distance, 10, 20);
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].bounds, Card(10 + distance, 10));
+    EXPECT_EQ(m[0].bounds, CardAt(10 + distance, 10));
     EXPECT_EQ(m[0].turn, CardTurn::Flip);
     EXPECT_FALSE(m[0].stretch);
   }
@@ -123,17 +123,17 @@ TEST(PlanFlipTo, ShortWayTurnsOverWithoutNarrowing) {
 
 TEST(PlanFlipTo, MoreStepsThanPixelsKeepsTheWidthAndThenOnePixel) {
   // half = 62 steps of 1 pixel: 59 div 62 = 0.
-  const CardMotion m = PlanFlipTo(Card(0, 0), 124, 0, 1);
+  const CardMotion m = PlanFlipTo(CardAt(0, 0), 124, 0, 1);
   ASSERT_EQ(m.size(), 62u * 2 + 2);
   for (int i = 0; i < 62; ++i)
     EXPECT_EQ(m[i].bounds.width(), 59) << i;
   for (int i = 62; i < 62 * 2 + 1; ++i)
     EXPECT_EQ(m[i].bounds.width(), 1) << i;
-  EXPECT_EQ(m.back().bounds, Card(124, 0));
+  EXPECT_EQ(m.back().bounds, CardAt(124, 0));
 }
 
 TEST(PlanFlipOver, HorizontalNarrowsTwoPixelsASideAndComesBack) {
-  const QRect from = Card(200, 100);
+  const QRect from = CardAt(200, 100);
   const CardMotion m = PlanFlipOver(from, true);
   ASSERT_EQ(m.size(), 21u);
   for (int i = 0; i < 10; ++i) {
@@ -150,13 +150,13 @@ TEST(PlanFlipOver, HorizontalNarrowsTwoPixelsASideAndComesBack) {
 }
 
 TEST(PlanFlipOver, VerticalShrinksEightPixelsAFrame) {
-  const CardMotion m = PlanFlipOver(Card(0, 0), false);
+  const CardMotion m = PlanFlipOver(CardAt(0, 0), false);
   ASSERT_EQ(m.size(), 21u);
   for (int i = 0; i < 10; ++i)
     EXPECT_EQ(m[i].bounds, QRect(0, 4 * (i + 1), 59, 72 - 8 * i)) << i;
   EXPECT_EQ(m[9].bounds.height(), 0);
   EXPECT_EQ(m[10].turn, CardTurn::Over);
-  EXPECT_EQ(m[19].bounds, Card(0, 0));
+  EXPECT_EQ(m[19].bounds, CardAt(0, 0));
 }
 
 TEST(TurnedState, MovementsAndTurningInPlaceDifferOnlyOffTheTwoStates) {

@@ -1,4 +1,4 @@
-#include "hot_card.h"
+#include "card/hot_card.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "bitmaps.h"
+#include "resources/bitmaps.h"
 
 namespace drevik {
 namespace {
@@ -30,11 +30,11 @@ class HotCardTest : public ::testing::Test {
     QApplication::sendEvent(&card, &event);
   }
 
-  THotCard card;
+  HotCard card;
 };
 
 TEST_F(HotCardTest, StartsColdWithAYellowHighlight) {
-  const THotCard fresh;
+  const HotCard fresh;
   EXPECT_FALSE(fresh.HotMouse());
   EXPECT_EQ(fresh.HotMouseColor(), QColor(255, 255, 0));
 }
@@ -118,7 +118,7 @@ TEST_F(HotCardTest, RestoreFaceLeavesABackAlone) {
 }
 
 TEST_F(HotCardTest, CaptionIsCutToTenCharacters) {
-  THotCard other;
+  HotCard other;
   other.SetFace(LoadBitmap(u"KH"));
   other.SetCode(48, 1);
   card.SetCode(48, 1);
@@ -126,7 +126,7 @@ TEST_F(HotCardTest, CaptionIsCutToTenCharacters) {
   other.DrawCaption(QStringLiteral("Подсказка!"), Qt::black, Qt::yellow, 8, true);
   EXPECT_EQ(card.Picture(), other.Picture());
   EXPECT_NE(card.Picture(), card.FaceBitmap());
-  THotCard shorter;
+  HotCard shorter;
   shorter.SetFace(LoadBitmap(u"KH"));
   shorter.SetCode(48, 1);
   shorter.DrawCaption(QStringLiteral("Подсказка"), Qt::black, Qt::yellow, 8, true);
@@ -153,11 +153,11 @@ TEST_F(HotCardTest, CaptionBandStopsShortOfTheLastColumn) {
 }
 
 TEST_F(HotCardTest, ClickCarriesTheCard) {
-  QSignalSpy spy(&card, &TCustomCard::clicked);
+  QSignalSpy spy(&card, &CardControl::clicked);
   card.SetCode(48, 1);
   QTest::mouseClick(&card, Qt::LeftButton, {}, QPoint(10, 10));
   ASSERT_EQ(spy.count(), 1);
-  EXPECT_EQ(spy.at(0).at(0).value<TCustomCard*>(), &card);
+  EXPECT_EQ(spy.at(0).at(0).value<CardControl*>(), &card);
   QTest::mouseClick(&card, Qt::RightButton, {}, QPoint(10, 10));
   EXPECT_EQ(spy.count(), 1);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame_pacer.h"
+#include "card/frame_pacer.h"
 
 namespace drevik {
 namespace {

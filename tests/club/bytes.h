@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "temp_cwd.h"
+#include "tests/temp_cwd.h"
 
 namespace drevik::test {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "bytes.h"
-#include "club_window.h"
-#include "cp1251.h"
-#include "modal_script.h"
-#include "pass_dlg.h"
-#include "record.h"
-#include "records.h"
+#include "club/club_window.h"
+#include "club/password_dialog.h"
+#include "club/record.h"
+#include "club/records.h"
+#include "common/cp1251.h"
+#include "tests/club/bytes.h"
+#include "tests/club/modal_script.h"
 
 namespace drevik {
 namespace {
@@ -29,18 +29,18 @@ std::string Cp(const std::string& utf8) {
   return *ToCp1251(utf8).Bytes;
 }
 
-TClubRecord Member(const std::string& name, const std::string& password, std::int32_t result = 0,
-                   std::int32_t games = 0, std::int32_t rating = 0) {
-  TClubRecord r = NewMember(Cp(name), Cp(password));
+MemberRecord Member(const std::string& name, const std::string& password, std::int32_t result = 0,
+                    std::int32_t games = 0, std::int32_t rating = 0) {
+  MemberRecord r = NewMember(Cp(name), Cp(password));
   r.Result = result;
   r.Games = games;
   r.Rating = rating;
   return r;
 }
 
-Bytes FileOf(const std::vector<TClubRecord>& members) {
+Bytes FileOf(const std::vector<MemberRecord>& members) {
   Bytes bytes;
-  for (const TClubRecord& r : members) {
+  for (const MemberRecord& r : members) {
     const RecordBytes packed = PackRecord(r);
     bytes.insert(bytes.end(), packed.begin(), packed.end());
   }
@@ -87,9 +87,9 @@ void SelectRow(QWidget* form, int row) {
 }
 
 // Types a new member into the password dialog and presses "Готово".
-std::function<void(TPassDlg*)> Join(const std::string& name, const std::string& password,
-                                    const std::string& again) {
-  return [=](TPassDlg* dlg) {
+std::function<void(PasswordDialog*)> Join(const std::string& name, const std::string& password,
+                                          const std::string& again) {
+  return [=](PasswordDialog* dlg) {
     EXPECT_TRUE(Edit(dlg, "Edit1")->isEnabled());
     EXPECT_TRUE(Edit(dlg, "MaskEdit2")->isVisible());
     Edit(dlg, "Edit1")->setText(QString::fromStdString(name));
@@ -100,9 +100,9 @@ std::function<void(TPassDlg*)> Join(const std::string& name, const std::string& 
 }
 
 // Gives a chosen member's password and presses "Готово".
-std::function<void(TPassDlg*)> GivePassword(const std::string& expectedName,
-                                            const std::string& password) {
-  return [=](TPassDlg* dlg) {
+std::function<void(PasswordDialog*)> GivePassword(const std::string& expectedName,
+                                                  const std::string& password) {
+  return [=](PasswordDialog* dlg) {
     EXPECT_EQ(Edit(dlg, "Edit1")->text().toStdString(), expectedName);
     EXPECT_FALSE(Edit(dlg, "Edit1")->isEnabled());
     EXPECT_FALSE(Edit(dlg, "MaskEdit2")->isVisible());
@@ -112,12 +112,12 @@ std::function<void(TPassDlg*)> GivePassword(const std::string& expectedName,
   };
 }
 
-std::function<void(TForm5*)> Press(const char* button) {
-  return [button](TForm5* form) { Button(form, button)->click(); };
+std::function<void(ClubWindow*)> Press(const char* button) {
+  return [button](ClubWindow* form) { Button(form, button)->click(); };
 }
 
-std::function<void(TForm5*)> PressOnRow(int row, const char* button) {
-  return [row, button](TForm5* form) {
+std::function<void(ClubWindow*)> PressOnRow(int row, const char* button) {
+  return [row, button](ClubWindow* form) {
     SelectRow(form, row);
     Button(form, button)->click();
   };
@@ -125,19 +125,19 @@ std::function<void(TForm5*)> PressOnRow(int row, const char* button) {
 
 class ClubWindowTest : public ::testing::Test {
  protected:
-  void WriteClub(const std::vector<TClubRecord>& members) {
+  void WriteClub(const std::vector<MemberRecord>& members) {
     test::WriteBytes(RecordsFile, FileOf(members));
   }
 
   test::TempCwd cwd_;
   Game game_;
-  TForm5 form_{game_};
+  ClubWindow form_{game_};
   ModalScript script_;
 };
 
 TEST_F(ClubWindowTest, FirstStartJoinsAndLogsInWithPasswordInAnyCase) {
   script_
-      .On<TForm5>([this](TForm5* form) {
+      .On<ClubWindow>([this](ClubWindow* form) {
         EXPECT_EQ(form->windowTitle().toStdString(), "Клуб \"DREVIK\"");
         EXPECT_TRUE(Rows(form).empty());
         EXPECT_EQ(std::filesystem::file_size(RecordsFile), 0u);
@@ -145,8 +145,8 @@ TEST_F(ClubWindowTest, FirstStartJoinsAndLogsInWithPasswordInAnyCase) {
         EXPECT_TRUE(form->isVisible());
         Button(form, "BitBtn1")->click();  // "Новый"
       })
-      .On<TPassDlg>(Join("Иван", "Пароль", "пароль"))
-      .On<TForm5>([this](TForm5* form) {
+      .On<PasswordDialog>(Join("Иван", "Пароль", "пароль"))
+      .On<ClubWindow>([this](ClubWindow* form) {
         EXPECT_EQ(Rows(form), std::vector<std::string>{"Иван 0 0 0"});
         EXPECT_EQ(SelectedRow(form), 0);
         EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Иван", "Пароль")}));
@@ -154,7 +154,7 @@ TEST_F(ClubWindowTest, FirstStartJoinsAndLogsInWithPasswordInAnyCase) {
         EXPECT_EQ(game_.Player, Member("Иван", "Пароль"));
         Button(form, "BitBtn4")->click();
       })
-      .On<TPassDlg>(GivePassword("Иван", "пАРОЛЬ"));
+      .On<PasswordDialog>(GivePassword("Иван", "пАРОЛЬ"));
   script_.Start();
   EXPECT_TRUE(form_.ShowModal());
   EXPECT_TRUE(script_.messages.empty());
@@ -162,14 +162,15 @@ TEST_F(ClubWindowTest, FirstStartJoinsAndLogsInWithPasswordInAnyCase) {
 }
 
 TEST_F(ClubWindowTest, WrongPasswordChangesNothingAndKeepsTheWindowOpen) {
-  const std::vector<TClubRecord> club{Member("Петр", "сыр", 300, 2, 150), Member("Иван", "Пароль")};
+  const std::vector<MemberRecord> club{Member("Петр", "сыр", 300, 2, 150),
+                                       Member("Иван", "Пароль")};
   WriteClub(club);
   game_.Player = Member("Кто-то", "x");
-  const TClubRecord before = game_.Player;
-  script_.On<TForm5>(PressOnRow(1, "BitBtn4"))
-      .On<TPassDlg>(GivePassword("Иван", "Парол"))
+  const MemberRecord before = game_.Player;
+  script_.On<ClubWindow>(PressOnRow(1, "BitBtn4"))
+      .On<PasswordDialog>(GivePassword("Иван", "Парол"))
       .Message()
-      .On<TForm5>([&](TForm5* form) {
+      .On<ClubWindow>([&](ClubWindow* form) {
         EXPECT_TRUE(form->isVisible());
         form->close();  // the close box is refused after a failed login
         EXPECT_TRUE(form->isVisible());
@@ -185,9 +186,9 @@ TEST_F(ClubWindowTest, WrongPasswordChangesNothingAndKeepsTheWindowOpen) {
 
 TEST_F(ClubWindowTest, PasswordDialogForgottenDropsTheLogin) {
   WriteClub({Member("Иван", "Пароль")});
-  script_.On<TForm5>(PressOnRow(0, "BitBtn4"))
-      .On<TPassDlg>([](TPassDlg* dlg) { Button(dlg, "CancelBtn")->click(); })
-      .On<TForm5>([](TForm5* form) {
+  script_.On<ClubWindow>(PressOnRow(0, "BitBtn4"))
+      .On<PasswordDialog>([](PasswordDialog* dlg) { Button(dlg, "CancelBtn")->click(); })
+      .On<ClubWindow>([](ClubWindow* form) {
         EXPECT_TRUE(form->isVisible());
         Button(form, "BitBtn2")->click();
       });
@@ -198,7 +199,7 @@ TEST_F(ClubWindowTest, PasswordDialogForgottenDropsTheLogin) {
 
 TEST_F(ClubWindowTest, CloseBoxWorksUntilALoginFails) {
   WriteClub({Member("Иван", "Пароль")});
-  script_.On<TForm5>([](TForm5* form) { form->close(); });
+  script_.On<ClubWindow>([](ClubWindow* form) { form->close(); });
   script_.Start();
   EXPECT_FALSE(form_.ShowModal());
 }
@@ -206,26 +207,26 @@ TEST_F(ClubWindowTest, CloseBoxWorksUntilALoginFails) {
 TEST_F(ClubWindowTest, DoubleClickOnARowLogsIn) {
   WriteClub({Member("Петр", "сыр", 300, 2, 150), Member("Иван", "Пароль")});
   script_
-      .On<TForm5>([](TForm5* form) {
+      .On<ClubWindow>([](ClubWindow* form) {
         QTableWidget* grid = Grid(form);
         emit grid->cellDoubleClicked(0, 0);
       })
-      .On<TPassDlg>(GivePassword("Петр", "СЫР"));
+      .On<PasswordDialog>(GivePassword("Петр", "СЫР"));
   script_.Start();
   EXPECT_TRUE(form_.ShowModal());
   EXPECT_EQ(game_.Player, Member("Петр", "сыр", 300, 2, 150));
 }
 
 TEST_F(ClubWindowTest, NameTakenInOtherLetterCaseIsRefused) {
-  const std::vector<TClubRecord> club{Member("Иван", "1"), Member("АБВГДЕЖЗИЙКЛМНОПРСТУ", "2")};
+  const std::vector<MemberRecord> club{Member("Иван", "1"), Member("АБВГДЕЖЗИЙКЛМНОПРСТУ", "2")};
   const char* taken[] = {"иВАН", "ИВАН", "абвгдежзийклмнопрстуфх"};
   for (const char* name : taken) {
     WriteClub(club);
     ModalScript script;
-    script.On<TForm5>(Press("BitBtn1"))
-        .On<TPassDlg>(Join(name, "new", "new"))
+    script.On<ClubWindow>(Press("BitBtn1"))
+        .On<PasswordDialog>(Join(name, "new", "new"))
         .Message()
-        .On<TForm5>(Press("BitBtn2"));
+        .On<ClubWindow>(Press("BitBtn2"));
     script.Start();
     EXPECT_FALSE(form_.ShowModal());
     EXPECT_EQ(script.messages, std::vector<std::string>{"Такой уже ЕСТЬ."}) << name;
@@ -234,10 +235,10 @@ TEST_F(ClubWindowTest, NameTakenInOtherLetterCaseIsRefused) {
 }
 
 TEST_F(ClubWindowTest, DifferentPasswordsKeepTheDialogOpen) {
-  script_.On<TForm5>(Press("BitBtn1"))
-      .On<TPassDlg>(Join("Иван", "Пароль", "Пароли"))
+  script_.On<ClubWindow>(Press("BitBtn1"))
+      .On<PasswordDialog>(Join("Иван", "Пароль", "Пароли"))
       .Message()
-      .On<TPassDlg>([](TPassDlg* dlg) {
+      .On<PasswordDialog>([](PasswordDialog* dlg) {
         EXPECT_TRUE(dlg->isVisible());
         EXPECT_EQ(Edit(dlg, "Edit1")->text().toStdString(), "Иван");
         EXPECT_EQ(Edit(dlg, "MaskEdit2")->text().toStdString(), "Пароли");
@@ -245,7 +246,7 @@ TEST_F(ClubWindowTest, DifferentPasswordsKeepTheDialogOpen) {
         EXPECT_TRUE(dlg->isVisible());
         Button(dlg, "CancelBtn")->click();
       })
-      .On<TForm5>([](TForm5* form) {
+      .On<ClubWindow>([](ClubWindow* form) {
         EXPECT_TRUE(Rows(form).empty());
         Button(form, "BitBtn2")->click();
       });
@@ -256,15 +257,15 @@ TEST_F(ClubWindowTest, DifferentPasswordsKeepTheDialogOpen) {
 }
 
 TEST_F(ClubWindowTest, CharactersOutsideTheCodePageAreRefusedWhenTyped) {
-  script_.On<TForm5>(Press("BitBtn1"))
-      .On<TPassDlg>(Join("Ivan☺", "p", "p"))
+  script_.On<ClubWindow>(Press("BitBtn1"))
+      .On<PasswordDialog>(Join("Ivan☺", "p", "p"))
       .Message()
-      .On<TPassDlg>([](TPassDlg* dlg) {
+      .On<PasswordDialog>([](PasswordDialog* dlg) {
         EXPECT_TRUE(dlg->isVisible());
         Edit(dlg, "Edit1")->setText(QStringLiteral("Ivan"));
         Button(dlg, "OKBtn")->click();
       })
-      .On<TForm5>(Press("BitBtn2"));
+      .On<ClubWindow>(Press("BitBtn2"));
   script_.Start();
   EXPECT_FALSE(form_.ShowModal());
   ASSERT_EQ(script_.messages.size(), 1u);
@@ -273,13 +274,13 @@ TEST_F(ClubWindowTest, CharactersOutsideTheCodePageAreRefusedWhenTyped) {
 }
 
 TEST_F(ClubWindowTest, LongPasswordIsStoredAsItsFirstTen) {
-  script_.On<TForm5>(Press("BitBtn1"))
-      .On<TPassDlg>(Join("Иван", "абвгдежзийкл", "АБВГДЕЖЗИЙКЛ"))
-      .On<TForm5>(Press("BitBtn4"))
-      .On<TPassDlg>(GivePassword("Иван", "абвгдежзийкл"))
+  script_.On<ClubWindow>(Press("BitBtn1"))
+      .On<PasswordDialog>(Join("Иван", "абвгдежзийкл", "АБВГДЕЖЗИЙКЛ"))
+      .On<ClubWindow>(Press("BitBtn4"))
+      .On<PasswordDialog>(GivePassword("Иван", "абвгдежзийкл"))
       .Message()
-      .On<TForm5>(Press("BitBtn4"))
-      .On<TPassDlg>(GivePassword("Иван", "АбвгдежзиЙ"));
+      .On<ClubWindow>(Press("BitBtn4"))
+      .On<PasswordDialog>(GivePassword("Иван", "АбвгдежзиЙ"));
   script_.Start();
   EXPECT_TRUE(form_.ShowModal());
   EXPECT_EQ(script_.messages, std::vector<std::string>{"Пароль не верен"});
@@ -287,10 +288,10 @@ TEST_F(ClubWindowTest, LongPasswordIsStoredAsItsFirstTen) {
 }
 
 TEST_F(ClubWindowTest, GridShowsRatingOrderWhileTheFileKeepsItsOrder) {
-  const std::vector<TClubRecord> club{Member("Десять", "1", 20, 2, 10),
-                                      Member("Тридцать", "2", 90, 3, 30)};
+  const std::vector<MemberRecord> club{Member("Десять", "1", 20, 2, 10),
+                                       Member("Тридцать", "2", 90, 3, 30)};
   WriteClub(club);
-  script_.On<TForm5>([](TForm5* form) {
+  script_.On<ClubWindow>([](ClubWindow* form) {
     EXPECT_EQ(Rows(form), (std::vector<std::string>{"Тридцать 90 3 30", "Десять 20 2 10"}));
     Button(form, "BitBtn2")->click();
   });
@@ -300,12 +301,12 @@ TEST_F(ClubWindowTest, GridShowsRatingOrderWhileTheFileKeepsItsOrder) {
 }
 
 TEST_F(ClubWindowTest, DeletingTheSecondOfFourMovesTheFourthIntoItsPlace) {
-  const TClubRecord a = Member("А", "a", 400, 1, 400), b = Member("Б", "b", 300, 1, 300),
-                    c = Member("В", "c", 200, 1, 200), d = Member("Г", "d", 100, 1, 100);
+  const MemberRecord a = Member("А", "a", 400, 1, 400), b = Member("Б", "b", 300, 1, 300),
+                     c = Member("В", "c", 200, 1, 200), d = Member("Г", "d", 100, 1, 100);
   WriteClub({a, b, c, d});
-  script_.On<TForm5>(PressOnRow(1, "Button2"))
-      .On<TPassDlg>(GivePassword("Б", "B"))
-      .On<TForm5>([&](TForm5* form) {
+  script_.On<ClubWindow>(PressOnRow(1, "Button2"))
+      .On<PasswordDialog>(GivePassword("Б", "B"))
+      .On<ClubWindow>([&](ClubWindow* form) {
         EXPECT_EQ(ReadBytes(RecordsFile), FileOf({a, d, c}));
         EXPECT_EQ(Rows(form),
                   (std::vector<std::string>{"А 400 1 400", "В 200 1 200", "Г 100 1 100"}));
@@ -317,13 +318,14 @@ TEST_F(ClubWindowTest, DeletingTheSecondOfFourMovesTheFourthIntoItsPlace) {
 }
 
 TEST_F(ClubWindowTest, ResetZeroesTheMemberAndWritesInRatingOrder) {
-  const TClubRecord low = Member("Низ", "n", -200, 2, -100), top = Member("Верх", "v", 500, 1, 500);
+  const MemberRecord low = Member("Низ", "n", -200, 2, -100),
+                     top = Member("Верх", "v", 500, 1, 500);
   WriteClub({low, top});
   script_
-      .On<TForm5>(PressOnRow(1, "BitBtn3"))  // the sorted grid shows "Низ" second
-      .On<TPassDlg>(GivePassword("Низ", "N"))
-      .On<TForm5>([&](TForm5* form) {
-        const TClubRecord zeroed = Member("Низ", "n");
+      .On<ClubWindow>(PressOnRow(1, "BitBtn3"))  // the sorted grid shows "Низ" second
+      .On<PasswordDialog>(GivePassword("Низ", "N"))
+      .On<ClubWindow>([&](ClubWindow* form) {
+        const MemberRecord zeroed = Member("Низ", "n");
         EXPECT_EQ(game_.Player, zeroed);
         EXPECT_EQ(ReadBytes(RecordsFile), FileOf({top, zeroed}));
         EXPECT_EQ(SelectedRow(form), 1);
@@ -334,17 +336,17 @@ TEST_F(ClubWindowTest, ResetZeroesTheMemberAndWritesInRatingOrder) {
 }
 
 TEST_F(ClubWindowTest, ViewModeHidesTheButtonsAndWritesNothing) {
-  const std::vector<TClubRecord> club{Member("Десять", "1", 20, 2, 10),
-                                      Member("Тридцать", "2", 90, 3, 30)};
+  const std::vector<MemberRecord> club{Member("Десять", "1", 20, 2, 10),
+                                       Member("Тридцать", "2", 90, 3, 30)};
   WriteClub(club);
-  script_.On<TForm5>(Press("BitBtn2"));
+  script_.On<ClubWindow>(Press("BitBtn2"));
   script_.Start();
   ASSERT_FALSE(form_.ShowModal());  // the club is read at the log-in window
 
   test::WriteBytes(RecordsFile, Bytes{1, 2, 3});  // the view must not touch the file
   game_.ClubMode = 1;
   ModalScript view;
-  view.On<TForm5>([](TForm5* form) {
+  view.On<ClubWindow>([](ClubWindow* form) {
     for (const char* hidden : {"BitBtn1", "BitBtn3", "Button2", "BitBtn4"}) {
       EXPECT_FALSE(Button(form, hidden)->isVisible()) << hidden;
     }
@@ -360,10 +362,11 @@ TEST_F(ClubWindowTest, ViewModeHidesTheButtonsAndWritesNothing) {
 }
 
 TEST_F(ClubWindowTest, FinishedGameIsStoredWithTheGrownGames) {
-  const TClubRecord ivan = Member("Иван", "Пароль", 100, 1, 100);
-  const TClubRecord petr = Member("Петр", "сыр", 300, 2, 150);
+  const MemberRecord ivan = Member("Иван", "Пароль", 100, 1, 100);
+  const MemberRecord petr = Member("Петр", "сыр", 300, 2, 150);
   WriteClub({ivan, petr});
-  script_.On<TForm5>(PressOnRow(1, "BitBtn4")).On<TPassDlg>(GivePassword("Иван", "пароль"));
+  script_.On<ClubWindow>(PressOnRow(1, "BitBtn4"))
+      .On<PasswordDialog>(GivePassword("Иван", "пароль"));
   script_.Start();
   ASSERT_TRUE(form_.ShowModal());
 
@@ -372,7 +375,7 @@ TEST_F(ClubWindowTest, FinishedGameIsStoredWithTheGrownGames) {
   game_.Player.Rating = 250;
   game_.ClubMode = 2;
   ModalScript end;
-  end.On<TForm5>([](TForm5* form) {
+  end.On<ClubWindow>([](ClubWindow* form) {
     for (const char* hidden : {"BitBtn1", "BitBtn3", "Button2"}) {
       EXPECT_FALSE(Button(form, hidden)->isVisible()) << hidden;
     }
@@ -388,13 +391,13 @@ TEST_F(ClubWindowTest, FinishedGameIsStoredWithTheGrownGames) {
 }
 
 TEST_F(ClubWindowTest, ByteWithoutCharacterShowsAsReplacementAndIsKept) {
-  TClubRecord damaged = Member("AB", "p", 10, 1, 10);
+  MemberRecord damaged = Member("AB", "p", 10, 1, 10);
   damaged.Name.Chars[1] = '\x98';
   damaged.Name.Chars[2] = 'B';
   damaged.Name.Length = 3;
   WriteClub({damaged});
   game_.Player = damaged;
-  script_.On<TForm5>([](TForm5* form) {
+  script_.On<ClubWindow>([](ClubWindow* form) {
     EXPECT_EQ(Rows(form), std::vector<std::string>{"A\uFFFDB 10 1 10"});
     Button(form, "BitBtn2")->click();
   });
@@ -404,10 +407,10 @@ TEST_F(ClubWindowTest, ByteWithoutCharacterShowsAsReplacementAndIsKept) {
   game_.ClubMode = 2;  // a finished game writes the damaged name back as it was
   game_.Player.Games = 2;
   ModalScript end;
-  end.On<TForm5>(Press("BitBtn4"));
+  end.On<ClubWindow>(Press("BitBtn4"));
   end.Start();
   EXPECT_TRUE(form_.ShowModal());
-  TClubRecord stored = damaged;
+  MemberRecord stored = damaged;
   stored.Games = 2;
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({stored}));
 }
@@ -417,13 +420,13 @@ TEST_F(ClubWindowTest, TruncatedFileIsReportedAndBackedUpBeforeTheFirstWrite) {
   original.insert(original.end(), {7, 'x', 'y'});
   test::WriteBytes(RecordsFile, original);
   script_.Message()
-      .On<TForm5>([&](TForm5* form) {
+      .On<ClubWindow>([&](ClubWindow* form) {
         EXPECT_EQ(Rows(form), std::vector<std::string>{"Иван 100 1 100"});
         EXPECT_EQ(ReadBytes(RecordsFile), original);
         Button(form, "BitBtn1")->click();
       })
-      .On<TPassDlg>(Join("Петр", "сыр", "сыр"))
-      .On<TForm5>(Press("BitBtn2"));
+      .On<PasswordDialog>(Join("Петр", "сыр", "сыр"))
+      .On<ClubWindow>(Press("BitBtn2"));
   script_.Start();
   EXPECT_FALSE(form_.ShowModal());
   ASSERT_EQ(script_.messages.size(), 1u);
@@ -440,20 +443,20 @@ void PressKey(QWidget* w, Qt::Key key) {
 
 TEST_F(ClubWindowTest, KeysActAsTheDefaultAndCancelButtons) {
   WriteClub({Member("Иван", "Пароль")});
-  script_.On<TForm5>(PressOnRow(0, "BitBtn4"))
-      .On<TPassDlg>([](TPassDlg* dlg) {
+  script_.On<ClubWindow>(PressOnRow(0, "BitBtn4"))
+      .On<PasswordDialog>([](PasswordDialog* dlg) {
         Edit(dlg, "MaskEdit1")->setText(QStringLiteral("нет"));
         PressKey(dlg, Qt::Key_Return);  // "Готово"
       })
       .Message()
-      .On<TForm5>(Press("BitBtn1"))
-      .On<TPassDlg>(Join("Петр", "a", "b"))
+      .On<ClubWindow>(Press("BitBtn1"))
+      .On<PasswordDialog>(Join("Петр", "a", "b"))
       .Message()
-      .On<TPassDlg>([](TPassDlg* dlg) {
+      .On<PasswordDialog>([](PasswordDialog* dlg) {
         PressKey(dlg, Qt::Key_Escape);  // "Не помню" closes even now
         EXPECT_FALSE(dlg->isVisible());
       })
-      .On<TForm5>([](TForm5* form) {
+      .On<ClubWindow>([](ClubWindow* form) {
         PressKey(form, Qt::Key_Escape);  // "Закрыть" closes even after a failed login
       });
   script_.Start();
@@ -464,7 +467,7 @@ TEST_F(ClubWindowTest, KeysActAsTheDefaultAndCancelButtons) {
 
 TEST(ClubWindowLayout, GridColumnsAndCaptions) {
   Game game;
-  TForm5 form(game);
+  ClubWindow form(game);
   QTableWidget* grid = Grid(&form);
   ASSERT_NE(grid, nullptr);
   const int widths[] = {83, 61, 32, 61};
@@ -480,7 +483,7 @@ TEST(ClubWindowLayout, GridColumnsAndCaptions) {
   for (const auto& [name, caption] : captions) {
     EXPECT_EQ(Button(&form, name)->text().toStdString(), caption);
   }
-  auto* pass = form.findChild<TPassDlg*>();
+  auto* pass = form.findChild<PasswordDialog*>();
   ASSERT_NE(pass, nullptr);
   EXPECT_EQ(pass->windowTitle().toStdString(), "Пароль");
   EXPECT_EQ(Button(pass, "OKBtn")->text().toStdString(), "Готово");

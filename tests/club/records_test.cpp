@@ -1,4 +1,4 @@
-#include "records.h"
+#include "club/records.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "bytes.h"
-#include "cp1251.h"
-#include "record.h"
+#include "club/record.h"
+#include "common/cp1251.h"
+#include "tests/club/bytes.h"
 
 namespace drevik {
 namespace {
@@ -24,7 +24,7 @@ std::string Cp(const std::string& utf8) {
   return *ToCp1251(utf8).Bytes;
 }
 
-Bytes Packed(const TClubRecord& r) {
+Bytes Packed(const MemberRecord& r) {
   const RecordBytes b = PackRecord(r);
   return {b.begin(), b.end()};
 }
@@ -41,7 +41,7 @@ TEST(ClubRecord, NewMemberIsFortyFourBytesWithZeroPadding) {
 }
 
 TEST(ClubRecord, LongNameAndPasswordKeepTheirFirstCharacters) {
-  const TClubRecord r = NewMember(Cp("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШ"), Cp("0123456789AB"));
+  const MemberRecord r = NewMember(Cp("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШ"), Cp("0123456789AB"));
   EXPECT_EQ(Packed(r), Hex("14 C0 C1 C2 C3 C4 C5 C6 C7 C8 C9 CA CB CC CD CE CF D0 D1 D2 D3"
                            "0A 30 31 32 33 34 35 36 37 38 39  00*12"));
   EXPECT_EQ(FromCp1251(Text(r.Name)), "АБВГДЕЖЗИЙКЛМНОПРСТУ");
@@ -62,7 +62,7 @@ TEST(ClubRecord, NumbersAreLittleEndianTwosComplement) {
       {std::numeric_limits<std::int32_t>::max(), "FF FF FF 7F"},
   };
   for (const Case& c : cases) {
-    TClubRecord r;
+    MemberRecord r;
     r.Result = c.value;
     r.Games = c.value;
     r.Rating = c.value;
@@ -81,7 +81,7 @@ TEST(ClubRecord, OverLongLengthBytesAreClamped) {
   Bytes raw = Hex("FF 41*20  0B 42*10  00*12");
   RecordBytes bytes{};
   std::copy(raw.begin(), raw.end(), bytes.begin());
-  const TClubRecord r = UnpackRecord(bytes);
+  const MemberRecord r = UnpackRecord(bytes);
   EXPECT_EQ(r.Name.Length, 20);
   EXPECT_EQ(r.Password.Length, 10);
   EXPECT_EQ(Text(r.Name), std::string(20, 'A'));
@@ -89,8 +89,8 @@ TEST(ClubRecord, OverLongLengthBytesAreClamped) {
 }
 
 TEST(ClubRecord, ExactComparisonKeepsCaseAndIgnoresUnusedBytes) {
-  const TClubRecord ivan = NewMember(Cp("Иван"), Cp("Пароль"));
-  TClubRecord sameWithJunk = ivan;
+  const MemberRecord ivan = NewMember(Cp("Иван"), Cp("Пароль"));
+  MemberRecord sameWithJunk = ivan;
   sameWithJunk.Name.Chars[15] = 'x';
   sameWithJunk.Password.Chars[9] = 'y';
   sameWithJunk.Result = 5;
@@ -119,7 +119,7 @@ TEST_F(RecordsFileTest, TwoRecordsLoadInFileOrder) {
   ASSERT_EQ(table_.Records.size(), 2u);
   EXPECT_EQ(FromCp1251(Text(table_.Records[0].Name)), "Иван");
   EXPECT_EQ(FromCp1251(Text(table_.Records[0].Password)), "Пароль");
-  const TClubRecord& yozh = table_.Records[1];
+  const MemberRecord& yozh = table_.Records[1];
   EXPECT_EQ(FromCp1251(Text(yozh.Name)), "Ёж");
   EXPECT_EQ(FromCp1251(Text(yozh.Password)), "ёЖ1");
   EXPECT_EQ(yozh.Result, -250);
@@ -243,7 +243,7 @@ TEST_F(RecordsFileTest, StaleTemporaryFileDoesNotDisturbAWrite) {
 
 TEST(ClubTableTest, CheckIfEstIgnoresCaseOfCyrillicLetters) {
   ClubTable table;
-  EXPECT_FALSE(table.CheckIfEst(Cp("Иван"))) << "empty club";
+  EXPECT_FALSE(table.FindMember(Cp("Иван"))) << "empty club";
   table.Records.push_back(NewMember(Cp("Иван"), Cp("1")));
   table.Records.push_back(NewMember(Cp("ёлка"), Cp("2")));
   struct Case {
@@ -255,7 +255,7 @@ TEST(ClubTableTest, CheckIfEstIgnoresCaseOfCyrillicLetters) {
       {"Ива", false}, {"Иван ", false}, {" Иван", false}, {"елка", false}, {"", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(table.CheckIfEst(Cp(c.name)), c.found) << c.name;
+    EXPECT_EQ(table.FindMember(Cp(c.name)), c.found) << c.name;
   }
 }
 
@@ -264,13 +264,13 @@ TEST(ClubTableTest, SortIsTheExactExchangeProcedure) {
   const std::pair<const char*, std::int32_t> members[] = {
       {"A", 10}, {"B", 30}, {"C", 20}, {"D", 30}, {"E", -5}, {"F", -40}, {"G", 0}};
   for (const auto& [name, rating] : members) {
-    TClubRecord r = NewMember(name, "p");
+    MemberRecord r = NewMember(name, "p");
     r.Rating = rating;
     table.Records.push_back(r);
   }
   table.SortByRating();
   std::string order;
-  for (const TClubRecord& r : table.Records) {
+  for (const MemberRecord& r : table.Records) {
     order += Text(r.Name);
   }
   // A stable sort would give BDCAGEF; the exchanges put D before B.
@@ -279,7 +279,7 @@ TEST(ClubTableTest, SortIsTheExactExchangeProcedure) {
 
 TEST(ClubTableTest, PlayerRowIsTheLastExactMatch) {
   ClubTable table;
-  const TClubRecord ivan = NewMember(Cp("Иван"), Cp("Пароль"));
+  const MemberRecord ivan = NewMember(Cp("Иван"), Cp("Пароль"));
   table.Records = {ivan, NewMember(Cp("Иван"), Cp("пароль")), ivan, NewMember("P", "q")};
   EXPECT_EQ(table.PlayerRow(ivan), 2u);
   EXPECT_EQ(table.PlayerRow(NewMember(Cp("Иван"), Cp("ПАРОЛЬ"))), std::nullopt);
@@ -287,10 +287,10 @@ TEST(ClubTableTest, PlayerRowIsTheLastExactMatch) {
 
 TEST(ClubTableTest, StorePlayerReplacesEveryExactMatchOnly) {
   ClubTable table;
-  const TClubRecord ivan = NewMember(Cp("Иван"), Cp("Пароль"));
-  const TClubRecord otherCase = NewMember(Cp("Иван"), Cp("пароль"));
+  const MemberRecord ivan = NewMember(Cp("Иван"), Cp("Пароль"));
+  const MemberRecord otherCase = NewMember(Cp("Иван"), Cp("пароль"));
   table.Records = {ivan, otherCase, ivan};
-  TClubRecord played = ivan;
+  MemberRecord played = ivan;
   played.Result = 120;
   played.Games = 1;
   played.Rating = 120;
@@ -313,7 +313,7 @@ TEST(ClubTableTest, RemoveMovesTheLastIntoThePlace) {
     }
     table.Remove(c.removed);
     std::string left;
-    for (const TClubRecord& r : table.Records) {
+    for (const MemberRecord& r : table.Records) {
       left += Text(r.Name);
     }
     EXPECT_EQ(left, c.left) << c.removed;

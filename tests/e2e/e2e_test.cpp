@@ -5,15 +5,15 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "club_window.h"
-#include "frame_pacer.h"
-#include "main_window.h"
-#include "program.h"
-#include "robot.h"
-#include "score_sheet.h"
-#include "settings_file.h"
-#include "temp_cwd.h"
-#include "torg_dialog.h"
+#include "app/program.h"
+#include "card/frame_pacer.h"
+#include "club/club_window.h"
+#include "tests/e2e/robot.h"
+#include "tests/temp_cwd.h"
+#include "ui/bid_dialog.h"
+#include "ui/main_window.h"
+#include "ui/score_sheet_dialog.h"
+#include "ui/settings_file.h"
 
 namespace drevik::test {
 namespace {
@@ -29,7 +29,7 @@ bool HumanToPlay(Program& program) {
     return false;
   }
   for (CardHandler handler : program.game().CardClick) {
-    if (handler == CardHandler::Card1Click) {
+    if (handler == CardHandler::Play) {
       return true;
     }
   }
@@ -37,11 +37,11 @@ bool HumanToPlay(Program& program) {
 }
 
 bool InsideBiddingDialog(Program&) {
-  return qobject_cast<TTorgDlg*>(QApplication::activeModalWidget()) != nullptr;
+  return qobject_cast<BidDialog*>(QApplication::activeModalWidget()) != nullptr;
 }
 
 bool InsideClubWindow(Program&) {
-  return qobject_cast<TForm5*>(QApplication::activeModalWidget()) != nullptr;
+  return qobject_cast<ClubWindow*>(QApplication::activeModalWidget()) != nullptr;
 }
 
 // What the robot saw and what the program left behind.
@@ -76,7 +76,7 @@ class EndToEndTest : public ::testing::Test {
     out.stuck = robot.stuck();
     out.quitting = program.game().Quitting;
     out.member = program.Form1().Label7->text().toStdString();
-    out.rows = program.game().TableScore.size();
+    out.rows = program.game().Sheet.size();
     for (int num = 1; num <= CardCount; ++num) {
       out.cardsLeft += program.Form1().Card(num) != nullptr ? 1 : 0;
     }
@@ -140,7 +140,7 @@ bool PassingCards(Program& program) {
     return false;
   }
   for (CardHandler handler : program.game().CardClick) {
-    if (handler == CardHandler::Card2Click) {
+    if (handler == CardHandler::Pass) {
       return true;
     }
   }
@@ -148,7 +148,7 @@ bool PassingCards(Program& program) {
 }
 
 bool InsideScoreSheet(Program&) {
-  return qobject_cast<TTabl*>(QApplication::activeModalWidget()) != nullptr;
+  return qobject_cast<ScoreSheetDialog*>(QApplication::activeModalWidget()) != nullptr;
 }
 
 TEST_F(EndToEndTest, ClosingAtAnyMomentOfADealEndsCleanly) {

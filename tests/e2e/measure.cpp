@@ -14,11 +14,11 @@
 #include <sstream>
 #include <string>
 
-#include "club_window.h"
-#include "main_window.h"
-#include "program.h"
-#include "robot.h"
-#include "torg_dialog.h"
+#include "app/program.h"
+#include "club/club_window.h"
+#include "tests/e2e/robot.h"
+#include "ui/bid_dialog.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ bool HumanToPlay(drevik::Program& program) {
     return false;
   }
   for (drevik::CardHandler handler : program.game().CardClick) {
-    if (handler == drevik::CardHandler::Card1Click) {
+    if (handler == drevik::CardHandler::Play) {
       return true;
     }
   }
@@ -77,13 +77,13 @@ int main(int argc, char** argv) {
   plan.dealsToFinish = 0;
   plan.watch = [&](drevik::Program& p) {
     QWidget* modal = QApplication::activeModalWidget();
-    if (toLogin < 0 && qobject_cast<drevik::TForm5*>(modal) != nullptr && modal->isVisible()) {
+    if (toLogin < 0 && qobject_cast<drevik::ClubWindow*>(modal) != nullptr && modal->isVisible()) {
       toLogin = ProcessAgeMs();
       toLoginInMain =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntered)
               .count();
     }
-    if (rssAfterDeal < 0 && qobject_cast<drevik::TTorgDlg*>(modal) != nullptr) {
+    if (rssAfterDeal < 0 && qobject_cast<drevik::BidDialog*>(modal) != nullptr) {
       rssAfterDeal = ResidentKiB();
     }
     if (rssAfterDeal >= 0 && HumanToPlay(p)) {

@@ -8,12 +8,12 @@
 #include <functional>
 #include <string>
 
-#include "about_box.h"
-#include "club_window.h"
-#include "main_window.h"
-#include "program.h"
-#include "score_sheet.h"
-#include "settings_dialog.h"
+#include "app/program.h"
+#include "club/club_window.h"
+#include "ui/about_dialog.h"
+#include "ui/main_window.h"
+#include "ui/score_sheet_dialog.h"
+#include "ui/settings_dialog.h"
 
 namespace drevik::test {
 namespace {
@@ -39,16 +39,16 @@ SeenModal TriggerAndSee(Program& program, QAction* item) {
 
 TEST(ProgramMenus, EachCommandOpensItsWindow) {
   Program program(1);
-  TForm1& form = program.Form1();
+  MainWindow& form = program.Form1();
   const struct {
     QAction* item;
     const char* window;
     int clubMode;
   } cases[] = {
-      {form.N10, "drevik::TTabl", -1},  // "Показать таблицу игры", also between games
-      {form.N9, "drevik::TForm5", 1},      // "Чемпионы" in its menu mode
-      {form.N3, "drevik::TRubDlg", -1},    // "Настройки..."
-      {form.N5, "drevik::TAboutBox", -1},  // "О программе"
+      {form.N10, "drevik::ScoreSheetDialog", -1},  // "Показать таблицу игры", also between games
+      {form.N9, "drevik::ClubWindow", 1},       // "Чемпионы" in its menu mode
+      {form.N3, "drevik::SettingsDialog", -1},  // "Настройки..."
+      {form.N5, "drevik::AboutDialog", -1},     // "О программе"
   };
   for (const auto& c : cases) {
     const SeenModal seen = TriggerAndSee(program, c.item);
@@ -61,7 +61,7 @@ TEST(ProgramMenus, EachCommandOpensItsWindow) {
 
 TEST(ProgramMenus, WithoutCardsNoGameOrDealStarts) {
   Program program(1);
-  TForm1& form = program.Form1();
+  MainWindow& form = program.Form1();
   ASSERT_FALSE(form.HasCards());
   bool opened = false;
   QTimer::singleShot(0, qApp, [&] {

@@ -1,4 +1,4 @@
-#include "robot.h"
+#include "tests/e2e/robot.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,14 +9,14 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "club_window.h"
-#include "hot_card.h"
-#include "main_window.h"
-#include "pass_dlg.h"
-#include "program.h"
-#include "score_sheet.h"
-#include "settings_dialog.h"
-#include "torg_dialog.h"
+#include "app/program.h"
+#include "card/hot_card.h"
+#include "club/club_window.h"
+#include "club/password_dialog.h"
+#include "ui/bid_dialog.h"
+#include "ui/main_window.h"
+#include "ui/score_sheet_dialog.h"
+#include "ui/settings_dialog.h"
 
 namespace drevik::test {
 namespace {
@@ -83,7 +83,7 @@ void Robot::Tick() {
 }
 
 bool Robot::ActOnModal(QWidget* modal) {
-  if (auto* pass = qobject_cast<TPassDlg*>(modal)) {
+  if (auto* pass = qobject_cast<PasswordDialog*>(modal)) {
     for (const char* edit : {"Edit1", "MaskEdit1", "MaskEdit2"}) {
       auto* field = Child<QLineEdit>(pass, edit);
       if (field != nullptr && field->isVisible() && field->isEnabled() && !field->isReadOnly()) {
@@ -93,23 +93,23 @@ bool Robot::ActOnModal(QWidget* modal) {
     Post("password", [pass] { Child<QPushButton>(pass, "OKBtn")->click(); });
     return true;
   }
-  if (auto* club = qobject_cast<TForm5*>(modal)) {
+  if (auto* club = qobject_cast<ClubWindow*>(modal)) {
     const auto* members = Child<QTableWidget>(club, "StringGrid1");
     const bool joined = members != nullptr && members->rowCount() > 0;
     const char* button = plan_.refuseLogin ? "BitBtn2" : joined ? "BitBtn4" : "BitBtn1";
     Post(button, [club, button] { Child<QPushButton>(club, button)->click(); });
     return true;
   }
-  if (auto* settings = qobject_cast<TRubDlg*>(modal)) {
+  if (auto* settings = qobject_cast<SettingsDialog*>(modal)) {
     Post("settings OK", [settings] { settings->accept(); });
     return true;
   }
-  if (auto* sheet = qobject_cast<TTabl*>(modal)) {
+  if (auto* sheet = qobject_cast<ScoreSheetDialog*>(modal)) {
     ++scoreSheets_;
     Post("score sheet", [sheet] { sheet->accept(); });
     return true;
   }
-  if (auto* torg = qobject_cast<TTorgDlg*>(modal)) {
+  if (auto* torg = qobject_cast<BidDialog*>(modal)) {
     const bool bidding = program_.game().TorgMode == BidMode;
     bids_ += bidding ? 1 : 0;
     // Bids follow the plan; refusal questions are declined; everything else is agreed to.
@@ -127,7 +127,7 @@ bool Robot::ActOnModal(QWidget* modal) {
 }
 
 void Robot::ActOnTable() {
-  TForm1& form = program_.Form1();
+  MainWindow& form = program_.Form1();
   Game& game = program_.game();
   if (Usable(form.Button4)) {
     const bool taking = form.Button4->text() == QStringLiteral("Берем");
@@ -139,17 +139,17 @@ void Robot::ActOnTable() {
   // Try the clickable cards in turn; the game refuses one it does not allow.
   for (int i = 0; i < CardCount; ++i) {
     const int num = (nextCard_ + i - 1) % CardCount + 1;
-    THotCard* card = form.Card(num);
+    HotCard* card = form.Card(num);
     if (card == nullptr || !card->isVisible() ||
         game.CardClick[static_cast<std::size_t>(num)] == CardHandler::None ||
         card->cursor().shape() != Qt::PointingHandCursor) {
       continue;
     }
     nextCard_ = num % CardCount + 1;
-    const bool passing = game.CardClick[static_cast<std::size_t>(num)] == CardHandler::Card2Click;
+    const bool passing = game.CardClick[static_cast<std::size_t>(num)] == CardHandler::Pass;
     passes_ += passing ? 1 : 0;
     cardClicks_ += passing ? 0 : 1;
-    Post(passing ? "pass card" : "play card", [card = QPointer<THotCard>(card)] {
+    Post(passing ? "pass card" : "play card", [card = QPointer<HotCard>(card)] {
       if (card != nullptr) {
         QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(5, 5));
       }

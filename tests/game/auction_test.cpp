@@ -1,11 +1,11 @@
-#include "auction.h"
+#include "game/auction.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "driver_fixture.h"
-#include "torg_answer.h"
+#include "game/question_answer.h"
+#include "tests/game/driver_fixture.h"
 
 namespace drevik::test {
 namespace {
@@ -27,7 +27,7 @@ TEST(HumanBidRequest, OffersWhatTheHandAllows) {
       {"a marriage allows more", 120, 180, 4, 2, 5, 16, true, true, true, ""},
   };
   for (const RequestCase& c : cases) {
-    const TorgRequest r = HumanBidRequest(c.bid, c.limit, c.turn, c.dealer);
+    const QuestionRequest r = HumanBidRequest(c.bid, c.limit, c.turn, c.dealer);
     EXPECT_EQ(r.Mode, 0) << c.what;
     EXPECT_EQ(r.TrackMin, c.min) << c.what;
     EXPECT_EQ(r.TrackPos, c.min) << c.what;
@@ -41,7 +41,7 @@ TEST(HumanBidRequest, OffersWhatTheHandAllows) {
 }
 
 TEST(OfferedAnswer, HoldsTheAnswerToWhatWasOffered) {
-  TorgRequest r;
+  QuestionRequest r;
   r.TrackMin = 2;
   r.TrackMax = 6;
   EXPECT_EQ(OfferedAnswer(r, {true, 9}).Position, 6);
@@ -75,52 +75,52 @@ class Auction : public ::testing::Test {
 
 TEST_F(Auction, LeftOpensRightAndHumanPassLeftDeclaresAtOneHundred) {
   f.game.Dealer = LeftSeat;
-  f.table.onTorg = [](const TorgRequest& r) {
+  f.table.onTorg = [](const QuestionRequest& r) {
     EXPECT_TRUE(r.CancelEnabled);
-    return TorgAnswer{false, 0};
+    return QuestionAnswer{false, 0};
   };
-  Torgovla(f.session);
+  RunAuction(f.session);
   EXPECT_EQ(f.game.Declarer, LeftSeat);
   EXPECT_EQ(f.game.Bid, 100);
-  EXPECT_EQ(f.table.text(TextId::Label4), "Ставлю 100");
-  EXPECT_EQ(f.table.text(TextId::Label8), "Пас");
-  EXPECT_EQ(f.table.text(TextId::Label1), "Пас");
-  EXPECT_EQ(f.table.text(TextId::Label2), "Левый доторговался до 100");
+  EXPECT_EQ(f.table.text(TextId::LeftTalk), "Ставлю 100");
+  EXPECT_EQ(f.table.text(TextId::RightTalk), "Пас");
+  EXPECT_EQ(f.table.text(TextId::HumanTalk), "Пас");
+  EXPECT_EQ(f.table.text(TextId::Message), "Левый доторговался до 100");
   EXPECT_EQ(bids.turns, (std::vector<std::pair<int, int>>{{1, 100}, {2, 0}, {0, 0}}));
 }
 
 TEST_F(Auction, TheHumanOpenerIsOfferedExactlyOneHundredAndCannotPass) {
   f.game.Dealer = Human;
-  f.table.onTorg = [](const TorgRequest& r) { return TorgAnswer{true, r.TrackMin}; };
-  Torgovla(f.session);
+  f.table.onTorg = [](const QuestionRequest& r) { return QuestionAnswer{true, r.TrackMin}; };
+  RunAuction(f.session);
   ASSERT_FALSE(f.table.torgRequests.empty());
   EXPECT_FALSE(f.table.torgRequests[0].CancelEnabled);
   EXPECT_EQ(f.table.torgRequests[0].TrackMin, 0);
   EXPECT_EQ(bids.turns.front(), (std::pair<int, int>{0, 100}));
   // The human outbids everyone with the smallest raise each time.
   EXPECT_EQ(f.game.Declarer, Human);
-  EXPECT_EQ(f.table.text(TextId::Label2), "Ты доторговался до " + std::to_string(f.game.Bid));
-  EXPECT_EQ(f.table.text(TextId::Label1), "Ставлю " + std::to_string(f.game.Bid));
+  EXPECT_EQ(f.table.text(TextId::Message), "Ты доторговался до " + std::to_string(f.game.Bid));
+  EXPECT_EQ(f.table.text(TextId::HumanTalk), "Ставлю " + std::to_string(f.game.Bid));
 }
 
 TEST_F(Auction, TheHumansChosenPositionBecomesTheBid) {
   f.game.Dealer = RightSeat;
-  f.table.onTorg = [](const TorgRequest& r) {
-    return TorgAnswer{r.TrackMin <= 4 && r.OkEnabled, 4};
+  f.table.onTorg = [](const QuestionRequest& r) {
+    return QuestionAnswer{r.TrackMin <= 4 && r.OkEnabled, 4};
   };
-  Torgovla(f.session);
+  RunAuction(f.session);
   EXPECT_EQ(bids.turns[1], (std::pair<int, int>{0, 120}));
   EXPECT_GE(f.game.Bid, 120);
 }
 
 TEST_F(Auction, ClosingTheWindowDuringTheDialogEndsTheAuction) {
   f.game.Dealer = Human;
-  f.table.onTorg = [this](const TorgRequest&) {
+  f.table.onTorg = [this](const QuestionRequest&) {
     f.game.Quitting = f.game.GameOver = f.game.UserDone = true;
-    return TorgAnswer{true, 0};
+    return QuestionAnswer{true, 0};
   };
   f.game.Declarer = RightSeat;
-  Torgovla(f.session);
+  RunAuction(f.session);
   EXPECT_TRUE(bids.turns.empty());
   EXPECT_EQ(f.game.Declarer, RightSeat);
   EXPECT_EQ(f.table.Count("text"), 0);

@@ -1,13 +1,13 @@
-#include "bidding.h"
+#include "game/bidding.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
-#include "card_text.h"
-#include "hand_value.h"
-#include "refusal_choice.h"
+#include "game/hand_value.h"
+#include "game/throw_in_choice.h"
+#include "tests/card_text.h"
 
 namespace drevik {
 namespace {
@@ -37,7 +37,7 @@ TEST(HandsForBidding, HaveTheValuesTheCasesAssume) {
                {Married124, 124, true}};
   for (const auto& c : cases) {
     EXPECT_EQ(HandValue(Cards(c.hand)), c.value) << c.hand;
-    EXPECT_EQ(CountHval(Cards(c.hand)) > 0, c.married) << c.hand;
+    EXPECT_EQ(CountMarriages(Cards(c.hand)) > 0, c.married) << c.hand;
   }
 }
 
@@ -141,7 +141,7 @@ TEST(ComputerBid, LaterTurnsRaiseByOneStepWithinMaxBid) {
     std::shuffle(deck.begin(), deck.end(), rng);
     Game g;
     for (int i = 0; i < 7; ++i)
-      g.LeftCards.push_back(KartaOfNum(deck[static_cast<std::size_t>(i)]));
+      g.LeftCards.push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
     for (int cur = 100; cur <= 300; cur += 5) {
       const int bid = ComputerBid(g, 1, cur, LeftSeat);
       if (bid == 0)
@@ -182,7 +182,7 @@ TEST(ComputerRefuses, FollowsTheModeTable) {
     g.LeftCards = Cards(c.left);
     g.RightCards = Cards(c.right);
     g.Bid = c.bid;
-    g.PricupCards = Cards("9S 9C JD");
+    g.Prikup = Cards("9S 9C JD");
     EXPECT_EQ(ComputerRefuses(g, c.mode), c.expected) << "mode " << c.mode << " bid " << c.bid;
   }
 }

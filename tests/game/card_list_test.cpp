@@ -1,9 +1,9 @@
-#include "card_list.h"
+#include "game/card_list.h"
 
 #include <gtest/gtest.h>
 
-#include "card_text.h"
-#include "fake_table.h"
+#include "tests/card_text.h"
+#include "tests/fake_table.h"
 
 namespace drevik {
 namespace {
@@ -14,57 +14,57 @@ class CardListTest : public ::testing::Test {
  protected:
   Game game;
   test::FakeTable table;
-  TKarts list;
+  CardList list;
 };
 
 TEST_F(CardListTest, AddTakesTheCardsIdentityBringsItForwardAndSetsTheCursor) {
-  ArrAdd(game, table, Num("QS"), list, true);
+  AddCard(game, table, Num("QS"), list, true);
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(list[0], (TKarta{41, 3, Spades, 0, 13}));
+  EXPECT_EQ(list[0], (Card{41, 3, Spades, 0, 13}));
   EXPECT_EQ(table.zOrder, std::vector<int>{13});
   EXPECT_TRUE(table.IsClickable(13));
 }
 
 TEST_F(CardListTest, AddIgnoresACardThatIsNotOnTheTable) {
   table.card(5).exists = false;
-  ArrAdd(game, table, 5, list, true);
-  ArrAdd(game, table, 0, list, true);
+  AddCard(game, table, 5, list, true);
+  AddCard(game, table, 0, list, true);
   EXPECT_TRUE(list.empty());
   EXPECT_TRUE(table.zOrder.empty());
 }
 
 TEST_F(CardListTest, HighlightFollowsClickableOnlyWhileHotCardsIsOn) {
   table.card(7).hotMouse = true;
-  ArrAdd(game, table, 7, list, false);
+  AddCard(game, table, 7, list, false);
   EXPECT_TRUE(table.card(7).hotMouse);
   game.HotCards = true;
-  ArrAdd(game, table, 7, list, false);
+  AddCard(game, table, 7, list, false);
   EXPECT_FALSE(table.card(7).hotMouse);
-  ArrAdd(game, table, 7, list, true);
+  AddCard(game, table, 7, list, true);
   EXPECT_TRUE(table.card(7).hotMouse);
 }
 
 TEST_F(CardListTest, DeleteMovesTheLastEntryIntoTheGap) {
   for (int n : {1, 2, 3})
-    ArrAdd(game, table, n, list, false);
-  ArrDel(game, table, 1, list);
+    AddCard(game, table, n, list, false);
+  RemoveCard(game, table, 1, list);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].Num, 3);
   EXPECT_EQ(list[1].Num, 2);
 }
 
 TEST_F(CardListTest, DeleteOfAnAbsentCardStillClearsItsClickHandler) {
-  ArrAdd(game, table, 1, list, false);
-  game.CardClick[9] = CardHandler::Card1Click;
-  ArrDel(game, table, 9, list);
+  AddCard(game, table, 1, list, false);
+  game.CardClick[9] = CardHandler::Play;
+  RemoveCard(game, table, 9, list);
   EXPECT_EQ(list.size(), 1u);
   EXPECT_EQ(game.CardClick[9], CardHandler::None);
 }
 
 TEST_F(CardListTest, DeleteRemovesTheLastOfDuplicateEntries) {
   for (int n : {4, 6, 4, 8})
-    ArrAdd(game, table, n, list, false);
-  ArrDel(game, table, 4, list);
+    AddCard(game, table, n, list, false);
+  RemoveCard(game, table, 4, list);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].Num, 4);
   EXPECT_EQ(list[1].Num, 6);
@@ -72,9 +72,9 @@ TEST_F(CardListTest, DeleteRemovesTheLastOfDuplicateEntries) {
 }
 
 TEST_F(CardListTest, DeleteFromAnEmptyListChangesNothing) {
-  game.CardClick[9] = CardHandler::Card2Click;
-  ArrDel(game, table, 9, list);
-  EXPECT_EQ(game.CardClick[9], CardHandler::Card2Click);
+  game.CardClick[9] = CardHandler::Pass;
+  RemoveCard(game, table, 9, list);
+  EXPECT_EQ(game.CardClick[9], CardHandler::Pass);
 }
 
 }  // namespace

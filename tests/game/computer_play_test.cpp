@@ -1,14 +1,14 @@
-#include "computer_play.h"
+#include "game/computer_play.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "fake_table.h"
-#include "play_candidates.h"
-#include "play_position.h"
-#include "suit_knowledge.h"
-#include "weigh_cards.h"
+#include "game/play_candidates.h"
+#include "game/suit_knowledge.h"
+#include "game/weigh_cards.h"
+#include "tests/fake_table.h"
+#include "tests/game/play_position.h"
 
 namespace drevik {
 namespace {
@@ -18,9 +18,9 @@ using test::GameAt;
 using test::Num;
 using test::Position;
 
-std::vector<int> NumsOf(const TKarts& list) {
+std::vector<int> NumsOf(const CardList& list) {
   std::vector<int> nums;
-  for (const TKarta& k : list)
+  for (const Card& k : list)
     nums.push_back(k.Num);
   return nums;
 }
@@ -29,22 +29,22 @@ std::vector<int> NumsOf(const char* names) {
   return NumsOf(Cards(names));
 }
 
-std::vector<int> MarksOf(const TKarts& list) {
+std::vector<int> MarksOf(const CardList& list) {
   std::vector<int> marks;
-  for (const TKarta& k : list)
+  for (const Card& k : list)
     marks.push_back(k.Mark);
   return marks;
 }
 
-TKarts Marked(const char* names, std::vector<int> marks) {
-  TKarts list = Cards(names);
+CardList Marked(const char* names, std::vector<int> marks) {
+  CardList list = Cards(names);
   for (std::size_t i = 0; i < list.size(); ++i)
     list[i].Mark = static_cast<std::uint8_t>(marks[i]);
   return list;
 }
 
 TEST(HighestAndLowestMarked, FirstOfEqualEntriesWins) {
-  const TKarts list = Marked("9S AS 9C AC KH", {1, 0, 1, 1, 0});
+  const CardList list = Marked("9S AS 9C AC KH", {1, 0, 1, 1, 0});
   EXPECT_EQ(HighestMarked(list, 1), 3);
   EXPECT_EQ(HighestMarked(list, 0), 1);
   EXPECT_EQ(HighestMarked(list, -1), 1);
@@ -53,8 +53,8 @@ TEST(HighestAndLowestMarked, FirstOfEqualEntriesWins) {
   EXPECT_EQ(LowestMarked(list, -1), 0);
   EXPECT_EQ(HighestMarked(list, 2), -1);
   EXPECT_EQ(LowestMarked(list, 2), -1);
-  EXPECT_EQ(LowestMarked(TKarts{}, -1), -1);
-  EXPECT_EQ(HighestMarked(TKarts{}, -1), -1);
+  EXPECT_EQ(LowestMarked(CardList{}, -1), -1);
+  EXPECT_EQ(HighestMarked(CardList{}, -1), -1);
   // A lone nine is found by both.
   EXPECT_EQ(HighestMarked(Marked("9D", {0}), 0), 0);
   EXPECT_EQ(LowestMarked(Marked("9D", {0}), 0), 0);
@@ -92,7 +92,7 @@ TEST(FollowCards, ApplyTheLegalityRuleInHandOrder) {
   };
   for (const auto& c : cases) {
     const Game g = GameAt({.hand = c.hand, .trump = c.trump});
-    EXPECT_EQ(NumsOf(FollowCards(g, test::Card(c.lead), g.LeftCards)), NumsOf(c.expected))
+    EXPECT_EQ(NumsOf(FollowCards(g, test::CardNamed(c.lead), g.LeftCards)), NumsOf(c.expected))
         << c.hand << " on " << c.lead;
   }
 }
@@ -108,8 +108,8 @@ class WeighCardsCases : public ::testing::TestWithParam<WeighCase> {};
 TEST_P(WeighCardsCases, GiveTheWeights) {
   const WeighCase& c = GetParam();
   const Game g = GameAt(c.at);
-  const TKarts& hand = g.Hand(c.at.seat);
-  TKarts candidates =
+  const CardList& hand = g.Hand(c.at.seat);
+  CardList candidates =
       g.DeskCards.empty() ? LeadCards(g, hand) : FollowCards(g, g.DeskCards[0], hand);
   WeighCards(g, candidates, c.at.seat);
   EXPECT_EQ(MarksOf(candidates), c.weights);
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WeighCardsCases, ::testing::Values(
 
 TEST(WeighCards, LeavesAListOfOneAlone) {
   const Game g = GameAt({.hand = "AS"});
-  TKarts one = Marked("AS", {7});
+  CardList one = Marked("AS", {7});
   WeighCards(g, one, LeftSeat);
   EXPECT_EQ(one[0].Mark, 7);
 }
@@ -160,7 +160,7 @@ TEST(WeighCards, LeavesAListOfOneAlone) {
 TEST(WeighCards, ReadsTheLeadersVoidWhenSecond) {
   Game g = GameAt({.hand = "AS 9S 10S", .played = "JS", .desk = "QS"});
   g.Voids[Human][Spades] = true;
-  TKarts candidates = FollowCards(g, g.DeskCards[0], g.LeftCards);
+  CardList candidates = FollowCards(g, g.DeskCards[0], g.LeftCards);
   WeighCards(g, candidates, LeftSeat);
   EXPECT_EQ(MarksOf(candidates), (std::vector<int>{1, 2, 2}));
 }
@@ -178,7 +178,7 @@ class ChooseCardCases : public ::testing::TestWithParam<ChooseCase> {};
 TEST_P(ChooseCardCases, PlaysTheCardAndDeclaresTheMarriage) {
   const ChooseCase& c = GetParam();
   Game g = GameAt(c.at);
-  const TKarts before = g.Hand(c.at.seat);
+  const CardList before = g.Hand(c.at.seat);
   test::FakeTable table;
   EXPECT_EQ(ChooseCard(g, table, c.at.seat), Num(c.expected));
   EXPECT_EQ(g.Trump, c.trumpAfter);

@@ -1,4 +1,4 @@
-#include "deal.h"
+#include "game/deal.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <set>
 #include <vector>
 
-#include "driver_fixture.h"
+#include "tests/game/driver_fixture.h"
 
 namespace drevik::test {
 namespace {
 
 // Rules without any refusal, so that every deal is played out.
-TRules NoRefusals(TRules rules = IntToRules(DefaultRules)) {
+RuleSwitches NoRefusals(RuleSwitches rules = IntToRules(DefaultRules)) {
   for (RuleBit bit : {RuleFourNines, RuleUnder14, RuleTwoNinesPricup, RulePricupUnder5})
     rules.reset(bit);
   return rules;
@@ -41,30 +41,30 @@ TEST(NewGame, StartsOverAndOpensTheSettingsUnlessTheRuleSaysNot) {
   f.SetHands("9S", "9C", "9D", "9H");
   f.game.Dealer = 2;
   f.game.MyScore = {300, 1, 0};
-  f.game.TableScore.resize(3);
+  f.game.Sheet.resize(3);
   f.game.LeftPoints = 40;
   f.game.Trump = Spades;
   NewGame(f.game, f.table);
   EXPECT_EQ(f.game.Dealer, 0);
-  EXPECT_TRUE(f.table.button(ButtonId::Button2).visible);
-  EXPECT_FALSE(f.table.button(ButtonId::Button3).visible);
-  EXPECT_FALSE(f.table.button(ButtonId::Button4).visible);
-  EXPECT_EQ(f.game.MyScore, TPlayerScore{});
-  EXPECT_TRUE(f.game.TableScore.empty());
+  EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
+  EXPECT_FALSE(f.table.button(ButtonId::TakeBack).visible);
+  EXPECT_FALSE(f.table.button(ButtonId::Next).visible);
+  EXPECT_EQ(f.game.MyScore, Standing{});
+  EXPECT_TRUE(f.game.Sheet.empty());
   EXPECT_EQ(f.game.LeftPoints, 0);
-  EXPECT_EQ(f.table.text(TextId::Label3), "0");
+  EXPECT_EQ(f.table.text(TextId::LeftPoints), "0");
   EXPECT_EQ(f.game.Trump, 0);
   EXPECT_EQ(f.table.trump.suit, 0);
   EXPECT_TRUE(f.game.GameOver);
   EXPECT_EQ(f.game.GoldenRound, 1);
   EXPECT_EQ(f.table.card(Num("9S")).left, -100);
-  EXPECT_TRUE(f.game.MyCards.empty() && f.game.PricupCards.empty());
-  EXPECT_EQ(f.table.text(TextId::StatusBar1), "Начали с начала.");
+  EXPECT_TRUE(f.game.MyCards.empty() && f.game.Prikup.empty());
+  EXPECT_EQ(f.table.text(TextId::Status), "Начали с начала.");
   EXPECT_EQ(f.table.settingsShown, 1);
 
   f.game.Rules.set(RuleNoSettingsAtNew);
   NewGame(f.game, f.table);
-  EXPECT_EQ(f.table.text(TextId::StatusBar1),
+  EXPECT_EQ(f.table.text(TextId::Status),
             "Начали с начала. В настройках можно поменять условия (F5)");
   EXPECT_EQ(f.table.settingsShown, 1);
 }
@@ -72,7 +72,7 @@ TEST(NewGame, StartsOverAndOpensTheSettingsUnlessTheRuleSaysNot) {
 class WholeDeal : public ::testing::Test {
  protected:
   explicit WholeDeal(std::uint32_t seed = 1) : f(seed) {}
-  void StartGame(TRules rules) {
+  void StartGame(RuleSwitches rules) {
     f.game.Rules = rules;
     NewGame(f.game, f.table);
     f.PlainHuman();
@@ -83,27 +83,27 @@ class WholeDeal : public ::testing::Test {
 TEST_F(WholeDeal, DealsSevenCardsEachAndThreeToThePrikup) {
   StartGame(NoRefusals());
   f.table.onPending = [this] {
-    EXPECT_EQ(f.game.PricupCards.size(), 3u);
-    for (const TKarta& k : f.game.PricupCards)
+    EXPECT_EQ(f.game.Prikup.size(), 3u);
+    for (const Card& k : f.game.Prikup)
       EXPECT_EQ(f.table.card(k.Num).state, CardFace);
   };
-  IniTHotCard(f.session);
+  DealCards(f.session);
   EXPECT_EQ(f.game.MyCards.size(), 7u);
   EXPECT_EQ(f.game.LeftCards.size(), 7u);
   EXPECT_EQ(f.game.RightCards.size(), 7u);
-  EXPECT_EQ(f.game.PricupCards.size(), 3u);
+  EXPECT_EQ(f.game.Prikup.size(), 3u);
   for (int i = 0; i < 7; ++i) {
-    const auto has = [&](const TKarts& hand, int pos) {
+    const auto has = [&](const CardList& hand, int pos) {
       const int num = f.game.Deck[static_cast<std::size_t>(pos)];
-      return std::any_of(hand.begin(), hand.end(), [&](const TKarta& k) { return k.Num == num; });
+      return std::any_of(hand.begin(), hand.end(), [&](const Card& k) { return k.Num == num; });
     };
     EXPECT_TRUE(has(f.game.MyCards, i));
     EXPECT_TRUE(has(f.game.LeftCards, 7 + i));
     EXPECT_TRUE(has(f.game.RightCards, 14 + i));
   }
-  for (const TKarta& k : f.game.MyCards)
+  for (const Card& k : f.game.MyCards)
     EXPECT_TRUE(f.table.IsClickable(k.Num));
-  for (const TKarta& k : f.game.LeftCards)
+  for (const Card& k : f.game.LeftCards)
     EXPECT_FALSE(f.table.IsClickable(k.Num));
   EXPECT_FALSE(f.game.GameOver);
   EXPECT_EQ(f.game.Dealer, 1);
@@ -111,17 +111,17 @@ TEST_F(WholeDeal, DealsSevenCardsEachAndThreeToThePrikup) {
 
 TEST_F(WholeDeal, PlaysEightTricksScoresAndShowsTheSheetBeforeTheStatusLine) {
   StartGame(NoRefusals());
-  Button2Click(f.session);
+  PlayDeal(f.session);
   EXPECT_EQ(f.game.TrickNo, 8);
   EXPECT_TRUE(f.game.MyCards.empty() && f.game.LeftCards.empty() && f.game.RightCards.empty());
-  EXPECT_EQ(f.game.PricupCards.size(), 24u);
-  EXPECT_EQ(f.game.TableScore.size(), 1u);
+  EXPECT_EQ(f.game.Prikup.size(), 24u);
+  EXPECT_EQ(f.game.Sheet.size(), 1u);
   EXPECT_EQ(f.table.scoreSheets, 1);
   const auto sheet = std::find(f.table.log.begin(), f.table.log.end(), "sheet");
   const auto status = std::find(f.table.log.begin(), f.table.log.end(),
                                 "text StatusBar1 Замесить - следующая сдача");
   EXPECT_LT(sheet, status);
-  EXPECT_TRUE(f.table.button(ButtonId::Button2).visible);
+  EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
   EXPECT_EQ(f.game.Trump, 0);
   EXPECT_EQ(f.table.trump.suit, 0);
   // One wait for the pass, one for each of the human's cards, one for each "Дальше".
@@ -131,20 +131,20 @@ TEST_F(WholeDeal, PlaysEightTricksScoresAndShowsTheSheetBeforeTheStatusLine) {
 TEST_F(WholeDeal, TheFirstThreeDealsAreOpenedByLeftRightHuman) {
   StartGame(NoRefusals());
   for (int expected : {1, 2, 0, 1}) {
-    Button2Click(f.session);
+    PlayDeal(f.session);
     EXPECT_EQ(f.game.Dealer, expected);
   }
 }
 
 TEST_F(WholeDeal, GoldenRoundDeclarersAreLeftRightHumanForOneTwenty) {
-  TRules rules = NoRefusals();
+  RuleSwitches rules = NoRefusals();
   rules.set(RuleGoldenRound);
   StartGame(rules);
   const std::pair<int, TextId> golden[] = {
-      {LeftSeat, TextId::Label4}, {RightSeat, TextId::Label8}, {Human, TextId::Label1}};
+      {LeftSeat, TextId::LeftTalk}, {RightSeat, TextId::RightTalk}, {Human, TextId::HumanTalk}};
   for (const auto& [declarer, label] : golden) {
     const std::size_t logBefore = f.table.log.size();
-    Button2Click(f.session);
+    PlayDeal(f.session);
     EXPECT_EQ(f.game.Declarer, declarer);
     const std::vector<std::string> deal(f.table.log.begin() + static_cast<long>(logBefore),
                                         f.table.log.end());
@@ -157,21 +157,21 @@ TEST_F(WholeDeal, GoldenRoundDeclarersAreLeftRightHumanForOneTwenty) {
     // Golden deals score double.
     EXPECT_EQ(std::abs(f.game.Points(declarer)), 240);
   }
-  for (const TorgRequest& r : f.table.torgRequests)
+  for (const QuestionRequest& r : f.table.torgRequests)
     EXPECT_NE(r.Mode, 0) << "no bidding in a golden round";
-  for (const TorgRequest& r : f.table.torgRequests)
+  for (const QuestionRequest& r : f.table.torgRequests)
     EXPECT_NE(r.Mode, 1) << "no declaration in a golden round";
   EXPECT_EQ(f.game.GoldenRound, 0);
   // The fourth deal is bid for again; the human speaks in every auction.
-  Button2Click(f.session);
+  PlayDeal(f.session);
   EXPECT_TRUE(std::any_of(f.table.torgRequests.begin(), f.table.torgRequests.end(),
-                          [](const TorgRequest& r) { return r.Mode == 0; }));
+                          [](const QuestionRequest& r) { return r.Mode == 0; }));
 }
 
 TEST_F(WholeDeal, WithoutTheGoldenRuleTheCounterStillRunsOut) {
   StartGame(NoRefusals());
   for (int expected : {2, 3, 0, 0}) {
-    Button2Click(f.session);
+    PlayDeal(f.session);
     EXPECT_EQ(f.game.GoldenRound, expected);
   }
 }
@@ -182,15 +182,15 @@ TEST_F(WholeDeal, ARefusedDealKeepsTheOpenerAndScoresNothing) {
   DriverFixture d(seed);
   d.game.Rules = IntToRules(DefaultRules);
   NewGame(d.game, d.table);
-  d.table.onTorg = [](const TorgRequest& r) {
+  d.table.onTorg = [](const QuestionRequest& r) {
     EXPECT_EQ(r.Mode, 4);
-    return TorgAnswer{true, 0};
+    return QuestionAnswer{true, 0};
   };
-  Button2Click(d.session);
+  PlayDeal(d.session);
   EXPECT_EQ(d.game.Dealer, 0);
-  EXPECT_TRUE(d.game.MyCards.empty() && d.game.PricupCards.empty());
-  EXPECT_TRUE(d.table.button(ButtonId::Button2).visible);
-  EXPECT_TRUE(d.game.TableScore.empty());
+  EXPECT_TRUE(d.game.MyCards.empty() && d.game.Prikup.empty());
+  EXPECT_TRUE(d.table.button(ButtonId::Deal).visible);
+  EXPECT_TRUE(d.game.Sheet.empty());
   EXPECT_EQ(d.game.GoldenRound, 1);
   EXPECT_EQ(d.table.scoreSheets, 0);
   for (int num = 1; num <= 24; ++num)
@@ -198,13 +198,13 @@ TEST_F(WholeDeal, ARefusedDealKeepsTheOpenerAndScoresNothing) {
   // The redeal is opened by the same seat.
   d.PlainHuman();
   d.game.Rules = NoRefusals();
-  Button2Click(d.session);
+  PlayDeal(d.session);
   EXPECT_EQ(d.game.Dealer, 1);
 }
 
-int Nines(const TKarts& hand) {
+int Nines(const CardList& hand) {
   return static_cast<int>(
-      std::count_if(hand.begin(), hand.end(), [](const TKarta& k) { return k.Points == Nine; }));
+      std::count_if(hand.begin(), hand.end(), [](const Card& k) { return k.Points == Nine; }));
 }
 
 TEST(DealtRefusals, RunInTheDriversOrderAndShowOnlyTheFirstRefusal) {
@@ -215,10 +215,12 @@ TEST(DealtRefusals, RunInTheDriversOrderAndShowOnlyTheFirstRefusal) {
     DriverFixture f(seed);
     f.game.Rules = IntToRules(DefaultRules);
     NewGame(f.game, f.table);
-    f.table.onTorg = [&](const TorgRequest& r) { return TorgAnswer{redeal || r.Mode == 4, 0}; };
-    Button2Click(f.session);
+    f.table.onTorg = [&](const QuestionRequest& r) {
+      return QuestionAnswer{redeal || r.Mode == 4, 0};
+    };
+    PlayDeal(f.session);
     std::vector<int> modes;
-    for (const TorgRequest& r : f.table.torgRequests)
+    for (const QuestionRequest& r : f.table.torgRequests)
       modes.push_back(r.Mode);
     // Four nines are asked about first; only when the human plays on do the points count.
     const std::vector<int> expected = redeal ? std::vector<int>{6} : std::vector<int>{6, 4};
@@ -231,20 +233,20 @@ TEST(DealtRefusals, RunInTheDriversOrderAndShowOnlyTheFirstRefusal) {
 TEST(GoldenRefusal, AThrownInGoldenDealIsDealtAgainAsGolden) {
   // The prikup of the human's golden deal holds two nines.
   const std::uint32_t seed =
-      DriverFixture::SeedWhere([](const Game& g) { return Nines(g.PricupCards) >= 2; });
+      DriverFixture::SeedWhere([](const Game& g) { return Nines(g.Prikup) >= 2; });
   DriverFixture f(seed);
-  TRules rules = NoRefusals();
+  RuleSwitches rules = NoRefusals();
   rules.set(RuleGoldenRound);
   rules.set(RuleTwoNinesPricup);
   f.game.Rules = rules;
   NewGame(f.game, f.table);
   f.game.GoldenRound = 3;
   f.game.Dealer = 1;
-  f.table.onTorg = [](const TorgRequest& r) {
+  f.table.onTorg = [](const QuestionRequest& r) {
     EXPECT_EQ(r.Mode, 5);
-    return TorgAnswer{true, 0};
+    return QuestionAnswer{true, 0};
   };
-  Button2Click(f.session);
+  PlayDeal(f.session);
   // The prikup lay face up for a second before the question.
   const auto at = [&](const std::string& line) {
     return std::find(f.table.log.begin(), f.table.log.end(), line) - f.table.log.begin();
@@ -253,12 +255,12 @@ TEST(GoldenRefusal, AThrownInGoldenDealIsDealtAgainAsGolden) {
   EXPECT_LT(at("sleep 1000"), at("torg 5"));
   EXPECT_EQ(f.game.GoldenRound, 3);
   EXPECT_EQ(f.game.Dealer, 1);
-  EXPECT_TRUE(f.game.TableScore.empty());
-  EXPECT_TRUE(f.table.button(ButtonId::Button2).visible);
+  EXPECT_TRUE(f.game.Sheet.empty());
+  EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
 
   f.game.Rules.reset(RuleTwoNinesPricup);
   f.PlainHuman();
-  Button2Click(f.session);
+  PlayDeal(f.session);
   EXPECT_EQ(f.game.Declarer, Human);
   EXPECT_EQ(f.game.Bid, 120);
   EXPECT_EQ(f.game.GoldenRound, 0);
@@ -275,15 +277,15 @@ TEST_F(WholeDeal, NewGameWhileTheHumanIsToPlayEndsTheDealAtOnce) {
     }
     f.PlainHumanAct();
   };
-  Button2Click(f.session);
+  PlayDeal(f.session);
   ASSERT_NE(logAtNewGame, 0u);
   EXPECT_EQ(f.table.log.size(), logAtNewGame) << f.table.log.back();
   EXPECT_TRUE(f.game.MyCards.empty() && f.game.LeftCards.empty() && f.game.RightCards.empty());
   EXPECT_TRUE(f.game.DeskCards.empty());
-  EXPECT_TRUE(f.table.button(ButtonId::Button2).visible);
+  EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
   EXPECT_TRUE(f.game.GameOver);
   f.PlainHuman();
-  Button2Click(f.session);
+  PlayDeal(f.session);
   EXPECT_EQ(f.game.Dealer, 1);
 }
 
@@ -292,7 +294,7 @@ TEST_F(WholeDeal, NewGameWhileTheHumanIsToPlayEndsTheDealAtOnce) {
 class NewGameDuringThePass : public WholeDeal, public ::testing::WithParamInterface<int> {};
 
 TEST_P(NewGameDuringThePass, LeavesTheButtonReadyForTheNextDeal) {
-  TRules rules = NoRefusals();
+  RuleSwitches rules = NoRefusals();
   rules.set(RuleGoldenRound);
   StartGame(rules);
   f.game.GoldenRound = static_cast<std::uint8_t>(GetParam());
@@ -306,9 +308,9 @@ TEST_P(NewGameDuringThePass, LeavesTheButtonReadyForTheNextDeal) {
     }
     f.PlainHumanAct();
   };
-  Button2Click(f.session);
+  PlayDeal(f.session);
   ASSERT_TRUE(started);
-  const FakeTable::ButtonView& next = f.table.button(ButtonId::Button4);
+  const FakeTable::ButtonView& next = f.table.button(ButtonId::Next);
   EXPECT_FALSE(next.visible);
   EXPECT_TRUE(next.enabled);
   EXPECT_EQ(next.caption, "Дальше");
@@ -323,9 +325,9 @@ TEST_P(NewGameDuringThePass, LeavesTheButtonReadyForTheNextDeal) {
     }
     f.PlainHumanAct();
   };
-  Button2Click(f.session);
+  PlayDeal(f.session);
   EXPECT_EQ(takeOffers, 1);
-  EXPECT_EQ(f.game.TableScore.size(), 1u);
+  EXPECT_EQ(f.game.Sheet.size(), 1u);
 }
 
 // Golden round 3 has the human pass; round 1 the left player.
@@ -346,7 +348,7 @@ struct ClosePoint {
 class CloseDuringDeal : public WholeDeal, public ::testing::WithParamInterface<ClosePoint> {};
 
 TEST_P(CloseDuringDeal, TheDriverReturnsTouchingNothing) {
-  TRules rules = NoRefusals();
+  RuleSwitches rules = NoRefusals();
   rules.set(RuleGoldenRound);
   StartGame(rules);
   f.game.GoldenRound = 3;  // the human declares and passes
@@ -359,7 +361,7 @@ TEST_P(CloseDuringDeal, TheDriverReturnsTouchingNothing) {
     }
     f.PlainHumanAct();
   };
-  Button2Click(f.session);
+  PlayDeal(f.session);
   ASSERT_NE(logAtClose, 0u);
   EXPECT_EQ(f.table.log.size(), logAtClose) << f.table.log.back();
   EXPECT_EQ(f.game.GoldenRound, 3);
@@ -380,15 +382,15 @@ TEST_F(WholeDeal, TheTablePictureActsAsNextOnlyOnceTheTrickIsComplete) {
   int ignored = 0;
   f.table.onWait = [&] {
     if (f.game.TrickNo >= 1 && f.game.PassCount == 0) {
-      Button4Click(f.game, f.table);  // a click on the table while a card is awaited
+      Next(f.game, f.table);  // a click on the table while a card is awaited
       if (!f.game.UserDone)
         ++ignored;
     }
     f.PlainHumanAct();
   };
-  Button2Click(f.session);
+  PlayDeal(f.session);
   EXPECT_EQ(ignored, 8);
-  EXPECT_EQ(f.game.TableScore.size(), 1u);
+  EXPECT_EQ(f.game.Sheet.size(), 1u);
 }
 
 TEST_F(WholeDeal, TheEndOfAGameOpensTheClubAndOkStartsANewGame) {
@@ -400,12 +402,12 @@ TEST_F(WholeDeal, TheEndOfAGameOpensTheClubAndOkStartsANewGame) {
   };
   int deals = 0;
   while (f.table.clubShown == 0 && deals < 500) {
-    Button2Click(f.session);
+    PlayDeal(f.session);
     ++deals;
   }
   ASSERT_EQ(f.table.clubShown, 1);
   // NewGame ran: a fresh score sheet, the deal button, the settings dialog.
-  EXPECT_TRUE(f.game.TableScore.empty());
+  EXPECT_TRUE(f.game.Sheet.empty());
   EXPECT_EQ(f.game.GoldenRound, 1);
   EXPECT_TRUE(f.game.GameOver);
   EXPECT_EQ(f.table.settingsShown, 2);
@@ -419,13 +421,13 @@ TEST_F(WholeDeal, TheEndOfAGameClosedOtherwiseEndsTheProgram) {
   f.table.onClub = [] { return false; };
   int deals = 0;
   while (f.table.clubShown == 0 && deals < 500) {
-    Button2Click(f.session);
+    PlayDeal(f.session);
     ++deals;
   }
   ASSERT_EQ(f.table.clubShown, 1);
   EXPECT_EQ(f.table.quits, 1);
   EXPECT_TRUE(f.game.GameOver);
-  EXPECT_FALSE(f.game.TableScore.empty());
+  EXPECT_FALSE(f.game.Sheet.empty());
 }
 
 // Keeps the cards as they reach the desk.
@@ -443,10 +445,10 @@ struct Plays : DealObserver {
 class MarriageOnTheFirstLead : public ::testing::TestWithParam<bool> {
  protected:
   static int MarriageSuit(const Game& g) {
-    TKarts all = g.MyCards;
-    all.insert(all.end(), g.PricupCards.begin(), g.PricupCards.end());
+    CardList all = g.MyCards;
+    all.insert(all.end(), g.Prikup.begin(), g.Prikup.end());
     for (int suit = Spades; suit <= Hearts; ++suit) {
-      if (HasHval(all, suit))
+      if (HasMarriage(all, suit))
         return suit;
     }
     return 0;
@@ -458,7 +460,7 @@ TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
   const std::uint32_t seed =
       DriverFixture::SeedWhere([](const Game& g) { return MarriageSuit(g) != 0; });
   DriverFixture f(seed);
-  TRules rules = NoRefusals();
+  RuleSwitches rules = NoRefusals();
   rules.set(RuleGoldenRound);
   rules.set(RuleNoFirstHval);
   f.game.Rules = rules;
@@ -472,17 +474,17 @@ TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
   const auto isMarriage = [&](int num) {
     return SuitOfNum(num) == suit && (RankOfNum(num) == 12 || RankOfNum(num) == 13);
   };
-  f.table.onTorg = [&](const TorgRequest& r) {
+  f.table.onTorg = [&](const QuestionRequest& r) {
     EXPECT_EQ(r.Mode, 13);
     ++questions;
-    return TorgAnswer{needed, 0};
+    return QuestionAnswer{needed, 0};
   };
   f.table.onWait = [&] {
     if (suit == 0)
       suit = MarriageSuit(f.game);
     const bool leadsFirst = f.game.TrickNo == 1 && f.game.DeskCards.empty() && questions == 0;
     if (f.game.TrickNo == 0 && f.game.PassCount < 2) {
-      for (const TKarta& k : f.game.MyCards) {
+      for (const Card& k : f.game.MyCards) {
         if (!isMarriage(k.Num)) {
           CardClicked(f.session, k.Num);
           return;
@@ -496,7 +498,7 @@ TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
     }
     f.PlainHumanAct();
   };
-  Button2Click(f.session);
+  PlayDeal(f.session);
   ASSERT_NE(suit, 0);
   EXPECT_EQ(questions, 1);
   ASSERT_FALSE(plays.cards.empty());
@@ -504,7 +506,7 @@ TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
   EXPECT_EQ(lead.seat, Human);
   EXPECT_EQ(lead.hvalSuit, 0);
   EXPECT_EQ(isMarriage(lead.num) && RankOfNum(lead.num) == 13, !needed);
-  EXPECT_EQ(f.game.TableScore.size(), 1u);
+  EXPECT_EQ(f.game.Sheet.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(NeededOrNot, MarriageOnTheFirstLead, ::testing::Bool());
@@ -512,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(NeededOrNot, MarriageOnTheFirstLead, ::testing::Bool())
 TEST(CardClicked, EachCardRunsTheHandlerTheGameGaveIt) {
   DriverFixture f;
   f.game.PassCount = 2;
-  f.game.CardClick[5] = CardHandler::Button4Click;
+  f.game.CardClick[5] = CardHandler::Next;
   CardClicked(f.session, 6);
   EXPECT_FALSE(f.game.UserDone);
   CardClicked(f.session, 0);

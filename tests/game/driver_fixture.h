@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "card_list.h"
-#include "card_text.h"
-#include "deal.h"
-#include "fake_table.h"
-#include "session.h"
-#include "trick.h"
+#include "game/card_list.h"
+#include "game/deal.h"
+#include "game/session.h"
+#include "game/trick.h"
+#include "tests/card_text.h"
+#include "tests/fake_table.h"
 
 namespace drevik::test {
 
@@ -27,19 +27,19 @@ struct DriverFixture {
     AddAll(my, game.MyCards, true);
     AddAll(left, game.LeftCards, false);
     AddAll(right, game.RightCards, false);
-    AddAll(pricup, game.PricupCards, false);
+    AddAll(pricup, game.Prikup, false);
   }
 
-  void AddAll(const std::string& names, TKarts& list, bool clickable) {
-    for (const TKarta& k : Cards(names))
-      ArrAdd(game, table, k.Num, list, clickable);
+  void AddAll(const std::string& names, CardList& list, bool clickable) {
+    for (const Card& k : Cards(names))
+      AddCard(game, table, k.Num, list, clickable);
   }
 
   // The human's side played plainly: passes where allowed, plays the first legal
   // card, passes the first two cards, presses "Дальше", never asks for a redeal.
   void PlainHuman() {
-    table.onTorg = [](const TorgRequest& r) {
-      TorgAnswer a;
+    table.onTorg = [](const QuestionRequest& r) {
+      QuestionAnswer a;
       a.Position = r.TrackMin;
       a.Ok = (r.Mode == 0 && !r.CancelEnabled) || r.Mode == 1 ||
              (r.Mode >= 7 && r.Mode != 13 && r.Mode != 14);
@@ -50,14 +50,13 @@ struct DriverFixture {
 
   void PlainHumanAct() {
     if (game.PassCount >= 2) {
-      Button4Click(game, table);
+      Next(game, table);
       return;
     }
-    for (const TKarta& k : game.MyCards) {
+    for (const Card& k : game.MyCards) {
       const CardHandler h = game.CardClick[k.Num];
-      if (h == CardHandler::Card2Click ||
-          (h == CardHandler::Card1Click &&
-           IsLegalCard(game.MyCards, k, game.DeskCards, game.Trump))) {
+      if (h == CardHandler::Pass ||
+          (h == CardHandler::Play && IsLegalCard(game.MyCards, k, game.DeskCards, game.Trump))) {
         CardClicked(session, k.Num);
         return;
       }
@@ -72,15 +71,15 @@ struct DriverFixture {
       Game g;
       Shuffle(g.Deck, r);
       const auto hand = [&g](int from) {
-        TKarts list;
+        CardList list;
         for (int i = from; i < from + (from == 21 ? 3 : 7); ++i)
-          list.push_back(KartaOfNum(g.Deck[static_cast<std::size_t>(i)]));
+          list.push_back(CardOfNum(g.Deck[static_cast<std::size_t>(i)]));
         return list;
       };
       g.MyCards = hand(0);
       g.LeftCards = hand(7);
       g.RightCards = hand(14);
-      g.PricupCards = hand(21);
+      g.Prikup = hand(21);
       if (wanted(g))
         return seed;
     }

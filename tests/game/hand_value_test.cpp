@@ -1,8 +1,8 @@
-#include "hand_value.h"
+#include "game/hand_value.h"
 
 #include <gtest/gtest.h>
 
-#include "card_text.h"
+#include "tests/card_text.h"
 
 namespace drevik {
 namespace {
@@ -10,12 +10,12 @@ namespace {
 using test::Cards;
 
 TEST(HandValue, EmptyHand) {
-  const TKarts empty;
+  const CardList empty;
   EXPECT_EQ(MaxBid(empty), 0);
   EXPECT_EQ(HandValue(empty), 0);
   for (int suit = 1; suit <= 4; ++suit) {
-    EXPECT_TRUE(MastIsSure(empty, suit));
-    EXPECT_EQ(MastValue(empty, suit), 0);
+    EXPECT_TRUE(SuitIsSure(empty, suit));
+    EXPECT_EQ(SuitValue(empty, suit), 0);
   }
 }
 
@@ -38,7 +38,7 @@ TEST(HandValue, SureSuitsByLength) {
       {"9S JS QS KS 10S AS", true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(MastIsSure(Cards(c.hand), Spades), c.sure) << c.hand;
+    EXPECT_EQ(SuitIsSure(Cards(c.hand), Spades), c.sure) << c.hand;
 }
 
 TEST(HandValue, SuitCredit) {
@@ -54,7 +54,7 @@ TEST(HandValue, SuitCredit) {
       {"9S 9H", 0},          // not sure, no ace
   };
   for (const Case& c : cases)
-    EXPECT_EQ(MastValue(Cards(c.hand), Spades), c.value) << c.hand;
+    EXPECT_EQ(SuitValue(Cards(c.hand), Spades), c.value) << c.hand;
 }
 
 TEST(HandValue, WorkedHands) {
@@ -83,7 +83,7 @@ TEST(HandValue, WorkedHands) {
 }
 
 TEST(HandValue, CountsAndLookups) {
-  const TKarts hand = Cards("AS AH 10D QD");
+  const CardList hand = Cards("AS AH 10D QD");
   EXPECT_EQ(CountPoints(hand, Ace), 2);
   EXPECT_EQ(CountPoints(hand, King), 0);
   EXPECT_TRUE(HasCard(Diamonds, Queen, hand));

@@ -1,11 +1,11 @@
-#include "human_play.h"
+#include "game/human_play.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "driver_fixture.h"
-#include "layout.h"
+#include "game/layout.h"
+#include "tests/game/driver_fixture.h"
 
 namespace drevik::test {
 namespace {
@@ -44,7 +44,7 @@ TEST(ShowSpeech, OtherModesLeaveTheMessageLineAlone) {
   ShowSpeech(f.session, 5);
   EXPECT_EQ(f.table.Count("text"), 0);
   ShowSpeech(f.session, SpeechYourMove);
-  const std::string said = f.table.text(TextId::Label2);
+  const std::string said = f.table.text(TextId::Message);
   bool known = false;
   for (int r = 0; r < 100; ++r)
     known = known || SpeechText(SpeechYourMove, r) == said;
@@ -62,22 +62,22 @@ bool IsTalkOf(int mode, const std::string& text) {
 // The human's hand during the trick play, with the table laid out.
 class HumanCard : public ::testing::Test {
  protected:
-  void Start(const std::string& my, int trickNo, TRules rules = IntToRules(DefaultRules),
+  void Start(const std::string& my, int trickNo, RuleSwitches rules = IntToRules(DefaultRules),
              const std::string& left = "9D JD QD KD 10D AD 9C",
              const std::string& right = "JC QC KC 10C AC 9H JH") {
     f.game.Rules = rules;
     f.SetHands(my, left, right);
-    ColodaPaint(f.game, f.table);
-    for (const TKarta& k : f.game.MyCards)
-      f.game.CardClick[k.Num] = CardHandler::Card1Click;
+    LayOutTable(f.game, f.table);
+    for (const Card& k : f.game.MyCards)
+      f.game.CardClick[k.Num] = CardHandler::Play;
     f.game.TrickNo = static_cast<std::uint8_t>(trickNo);
   }
   // Seat `seat` has put card `name` on the desk.
-  void OnDesk(const std::string& name, int seat) { COnDesk(f.session, Num(name), seat); }
+  void OnDesk(const std::string& name, int seat) { PlayCardToDesk(f.session, Num(name), seat); }
   void Click(const std::string& name) { CardClicked(f.session, Num(name)); }
   bool InHand(const std::string& name) {
     return std::any_of(f.game.MyCards.begin(), f.game.MyCards.end(),
-                       [&](const TKarta& k) { return k.Num == Num(name); });
+                       [&](const Card& k) { return k.Num == Num(name); });
   }
   DriverFixture f;
 };
@@ -99,7 +99,7 @@ TEST_F(HumanCard, LeadingTheKingOfAHeldMarriageLaterDeclaresIt) {
 
 TEST_F(HumanCard, FirstLeadAsksAboutTheMarriageAndNeededUndoesTheClick) {
   Start("KS QS 9H", 1);
-  f.table.onTorg = [](const TorgRequest&) { return TorgAnswer{true, 0}; };
+  f.table.onTorg = [](const QuestionRequest&) { return QuestionAnswer{true, 0}; };
   Click("QS");
   ASSERT_EQ(f.table.torgRequests.size(), 1u);
   EXPECT_EQ(f.table.torgRequests[0].Mode, 13);
@@ -112,7 +112,7 @@ TEST_F(HumanCard, FirstLeadAsksAboutTheMarriageAndNeededUndoesTheClick) {
 
 TEST_F(HumanCard, FirstLeadAnsweredNeverMindPlaysWithoutMarriage) {
   Start("KS QS 9H", 1);
-  f.table.onTorg = [](const TorgRequest&) { return TorgAnswer{false, 0}; };
+  f.table.onTorg = [](const QuestionRequest&) { return QuestionAnswer{false, 0}; };
   Click("KS");
   EXPECT_FALSE(InHand("KS"));
   EXPECT_TRUE(f.game.UserDone);
@@ -121,7 +121,7 @@ TEST_F(HumanCard, FirstLeadAnsweredNeverMindPlaysWithoutMarriage) {
 }
 
 TEST_F(HumanCard, FirstLeadWithoutTheRuleDeclaresAtOnce) {
-  TRules rules = IntToRules(DefaultRules);
+  RuleSwitches rules = IntToRules(DefaultRules);
   rules.reset(RuleNoFirstHval);
   Start("KC QC 9H", 1, rules);
   Click("QC");
@@ -155,19 +155,19 @@ TEST_P(HumanFollows, IllegalCardsAreRefusedWithTalk) {
   // The lead comes from the left player's hand.
   f.AddAll(c.lead, f.game.LeftCards, false);
   OnDesk(c.lead, LeftSeat);
-  const TKarts before = f.game.MyCards;
+  const CardList before = f.game.MyCards;
   Click(c.click);
   if (c.refusedWith == 0) {
     EXPECT_FALSE(InHand(c.click));
     EXPECT_TRUE(f.game.UserDone);
     EXPECT_EQ(f.game.DeskCards.size(), 2u);
-    EXPECT_EQ(f.table.text(TextId::Label2), "");
+    EXPECT_EQ(f.table.text(TextId::Message), "");
   } else {
     EXPECT_EQ(f.game.MyCards, before);
     EXPECT_FALSE(f.game.UserDone);
     EXPECT_EQ(f.game.DeskCards.size(), 1u);
-    EXPECT_TRUE(IsTalkOf(c.refusedWith, f.table.text(TextId::Label2)))
-        << f.table.text(TextId::Label2);
+    EXPECT_TRUE(IsTalkOf(c.refusedWith, f.table.text(TextId::Message)))
+        << f.table.text(TextId::Message);
   }
 }
 
@@ -215,7 +215,7 @@ TEST_F(HumanCard, FailingToFollowMarksTheSeatVoidEvenWhenTrumping) {
 TEST_F(HumanCard, TheSixthCardOfASuitMarksItVoidForEveryone) {
   Start("9H AS 10S", 2, IntToRules(DefaultRules), "10D 9C", "AD JC");
   // Four diamonds are in the pile of played cards; the fifth and sixth follow.
-  f.game.PricupCards = Cards("9D JD QD KD");
+  f.game.Prikup = Cards("9D JD QD KD");
   OnDesk("10D", LeftSeat);
   EXPECT_FALSE(f.game.Voids[Human][Diamonds]);
   OnDesk("AD", RightSeat);
@@ -223,7 +223,7 @@ TEST_F(HumanCard, TheSixthCardOfASuitMarksItVoidForEveryone) {
     EXPECT_TRUE(f.game.Voids[seat][Diamonds]) << seat;
 }
 
-TEST(COnDesk, BothEarlierDeskCardsCountTowardsTheSixthCard) {
+TEST(PlayCardToDesk, BothEarlierDeskCardsCountTowardsTheSixthCard) {
   struct Case {
     const char *pile, *left, *right;
     bool allVoid;  // in diamonds once the human's ace of diamonds is down
@@ -236,19 +236,19 @@ TEST(COnDesk, BothEarlierDeskCardsCountTowardsTheSixthCard) {
   for (const Case& c : cases) {
     DriverFixture f;
     f.SetHands("AD 9H", c.left, c.right, c.pile);
-    ColodaPaint(f.game, f.table);
-    COnDesk(f.session, Num(c.left), LeftSeat);
-    COnDesk(f.session, Num(c.right), RightSeat);
-    COnDesk(f.session, Num("AD"), Human);
+    LayOutTable(f.game, f.table);
+    PlayCardToDesk(f.session, Num(c.left), LeftSeat);
+    PlayCardToDesk(f.session, Num(c.right), RightSeat);
+    PlayCardToDesk(f.session, Num("AD"), Human);
     EXPECT_EQ(f.game.Voids[Human][Diamonds], c.allVoid) << c.pile << " " << c.left;
     EXPECT_EQ(f.game.Voids[LeftSeat][Diamonds], c.allVoid) << c.pile << " " << c.left;
   }
 }
 
-TEST(COnDesk, NoCardDoesNothing) {
+TEST(PlayCardToDesk, NoCardDoesNothing) {
   DriverFixture f;
   f.table.card(5).exists = false;
-  COnDesk(f.session, 5, LeftSeat);
+  PlayCardToDesk(f.session, 5, LeftSeat);
   EXPECT_TRUE(f.game.DeskCards.empty());
   EXPECT_TRUE(f.table.log.empty());
 }

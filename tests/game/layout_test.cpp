@@ -1,8 +1,8 @@
-#include "layout.h"
+#include "game/layout.h"
 
 #include <gtest/gtest.h>
 
-#include "driver_fixture.h"
+#include "tests/game/driver_fixture.h"
 
 namespace drevik::test {
 namespace {
@@ -13,7 +13,7 @@ class DesignSizeLayout : public ::testing::Test {
     // 591 x 324 is the table of the design-size window.
     f.SetHands("9S JS QC KC 10D AD AH", "AS 10S KS QS 9C JC AC", "9D JD QD KD 9H JH QH",
                "10C KH 10H");
-    ColodaPaint(f.game, f.table);
+    LayOutTable(f.game, f.table);
   }
   FakeTable::CardView& At(const std::string& name) { return f.table.card(Num(name)); }
   DriverFixture f;
@@ -25,9 +25,9 @@ TEST_F(DesignSizeLayout, DeskFrameAndSeatsFollowTheTableSize) {
   EXPECT_EQ(f.table.deskFrame.top, 70);
   EXPECT_EQ(f.table.deskFrame.width, 177);
   EXPECT_EQ(f.table.deskFrame.height, 160);
-  EXPECT_EQ(f.game.DeskPos[0], (TPoint{266, 140}));
-  EXPECT_EQ(f.game.DeskPos[1], (TPoint{241, 80}));
-  EXPECT_EQ(f.game.DeskPos[2], (TPoint{291, 80}));
+  EXPECT_EQ(f.game.DeskPos[0], (Point{266, 140}));
+  EXPECT_EQ(f.game.DeskPos[1], (Point{241, 80}));
+  EXPECT_EQ(f.game.DeskPos[2], (Point{291, 80}));
   EXPECT_EQ(f.table.scorePanel.left, 187);
   EXPECT_EQ(f.table.scorePanel.top, 2);
 }
@@ -69,112 +69,112 @@ TEST_F(DesignSizeLayout, SideRowsLieFaceDownAtTheTop) {
 }
 
 TEST_F(DesignSizeLayout, TalkLabelsStandBesideTheRows) {
-  EXPECT_EQ(f.table.textPos[TextId::Label4].left, 10);
-  EXPECT_EQ(f.table.textPos[TextId::Label4].top, 110);
-  EXPECT_EQ(f.table.textPos[TextId::Label8].left, 414);
-  EXPECT_EQ(f.table.textPos[TextId::Label1].top, 204);  // 20 high, 10 above the row
+  EXPECT_EQ(f.table.textPos[TextId::LeftTalk].left, 10);
+  EXPECT_EQ(f.table.textPos[TextId::LeftTalk].top, 110);
+  EXPECT_EQ(f.table.textPos[TextId::RightTalk].left, 414);
+  EXPECT_EQ(f.table.textPos[TextId::HumanTalk].top, 204);  // 20 high, 10 above the row
 }
 
 TEST_F(DesignSizeLayout, TenCardsOnTheLeftCloseUpTheStep) {
   f.AddAll("10C KH 10H", f.game.LeftCards, false);
-  PlaceSingleRow(f.game, f.table, LeftSeat, SeatDefaultState);
+  LayOutHand(f.game, f.table, LeftSeat, SeatDefaultState);
   for (int i = 0; i < 10; ++i)
     EXPECT_EQ(f.table.card(f.game.LeftCards[static_cast<std::size_t>(i)].Num).left, 10 + 12 * i);
 }
 
 TEST_F(DesignSizeLayout, PricupStaysOffTheTableOnceTricksArePlayed) {
   f.game.TrickNo = 1;
-  for (const TKarta& k : f.game.PricupCards)
+  for (const Card& k : f.game.Prikup)
     f.table.SetCardPos(k.Num, -100, -100);
-  ColodaPaint(f.game, f.table);
-  for (const TKarta& k : f.game.PricupCards)
+  LayOutTable(f.game, f.table);
+  for (const Card& k : f.game.Prikup)
     EXPECT_EQ(f.table.card(k.Num).left, -100);
 }
 
 TEST_F(DesignSizeLayout, DeskCardsReturnToTheirSeatsPlaces) {
-  ArrAdd(f.game, f.table, Num("QD"), f.game.DeskCards, false);
+  AddCard(f.game, f.table, Num("QD"), f.game.DeskCards, false);
   f.game.DeskCards.back().Mark = RightSeat;
   f.table.width = 800;
   f.table.height = 500;
-  ColodaPaint(f.game, f.table);
+  LayOutTable(f.game, f.table);
   EXPECT_EQ(f.table.card(Num("QD")).left, f.game.DeskPos[2].X);
   EXPECT_EQ(f.table.card(Num("QD")).top, f.game.DeskPos[2].Y);
   EXPECT_EQ(f.game.SideWidth, (800 - 217 - 40) / 2);
 }
 
-TEST(PlaceCards, OneCardLiesAtXAndRowsKeepTheirWidth) {
+TEST(LayOutRow, OneCardLiesAtXAndRowsKeepTheirWidth) {
   DriverFixture f;
-  TKarts row;
-  ArrAdd(f.game, f.table, Num("AS"), row, false);
-  PlaceCards(f.table, 33, 500, 7, CardFace, row, true);
+  CardList row;
+  AddCard(f.game, f.table, Num("AS"), row, false);
+  LayOutRow(f.table, 33, 500, 7, CardFace, row, true);
   EXPECT_EQ(f.table.card(Num("AS")).left, 33);
   EXPECT_EQ(f.table.card(Num("AS")).top, 7);
 }
 
-TEST(PlaceCards, TwoSuitsLeaveOneGapFourSuitsThree) {
+TEST(LayOutRow, TwoSuitsLeaveOneGapFourSuitsThree) {
   struct Case {
     const char* hand;
     int lastSteps;
   } cases[] = {{"9S JS QS KS 9C JC QC", 7}, {"9S JS 9C JC 9D JD 9H", 9}};
   for (const Case& c : cases) {
     DriverFixture f;
-    TKarts row;
+    CardList row;
     f.AddAll(c.hand, row, true);
-    PlaceCards(f.table, 10, 571, 234, CardFace, row, true);
+    LayOutRow(f.table, 10, 571, 234, CardFace, row, true);
     EXPECT_EQ(f.table.card(row.back().Num).left, 10 + c.lastSteps * 56) << c.hand;
   }
 }
 
-TEST(PlaceCards, EachCardComesToTheFrontInRowOrder) {
+TEST(LayOutRow, EachCardComesToTheFrontInRowOrder) {
   DriverFixture f;
-  TKarts row = Cards("AH 9S KD");
-  PlaceCards(f.table, 0, 200, 0, CardBack, row, false);
+  CardList row = Cards("AH 9S KD");
+  LayOutRow(f.table, 0, 200, 0, CardBack, row, false);
   EXPECT_EQ(f.table.zOrder, (std::vector<int>{Num("AH"), Num("9S"), Num("KD")}));
 }
 
-TEST(ArSortMast, SuitsInOrderThenPointsWithinTheSuit) {
-  TKarts row = Cards("AH 9H 10S QD 9S KH JC AS QH 10H JH");
-  ArSortMast(row);
+TEST(SortBySuit, SuitsInOrderThenPointsWithinTheSuit) {
+  CardList row = Cards("AH 9H 10S QD 9S KH JC AS QH 10H JH");
+  SortBySuit(row);
   EXPECT_EQ(row, Cards("9S 10S AS JC QD 9H JH QH KH 10H AH"));
 }
 
-TEST(ShowHval, PictureStandsBesideTheSeatThatSetTheTrump) {
+TEST(ShowTrumpPicture, PictureStandsBesideTheSeatThatSetTheTrump) {
   struct Case {
     int seat, left, top;
   } cases[] = {{0, 591 - 41 - 10, 324 - 40 - 100}, {1, 10, 110 + 20 + 10}, {2, 540, 140}};
   for (const Case& c : cases) {
     DriverFixture f;
     f.game.Trump = Hearts;
-    f.game.HvalSeat = static_cast<std::uint8_t>(c.seat);
-    ShowHval(f.game, f.table);
+    f.game.MarriageSeat = static_cast<std::uint8_t>(c.seat);
+    ShowTrumpPicture(f.game, f.table);
     EXPECT_EQ(f.table.trump.suit, Hearts);
     EXPECT_EQ(f.table.trump.left, c.left) << c.seat;
     EXPECT_EQ(f.table.trump.top, c.top) << c.seat;
   }
   DriverFixture f;
   f.game.Trump = 0;
-  ShowHval(f.game, f.table);
+  ShowTrumpPicture(f.game, f.table);
   EXPECT_EQ(f.table.trump.suit, 0);
 }
 
-TEST(ColodaPaint, DoesNothingWhileQuittingAndRetilesOnlyAPictureAfterAResize) {
+TEST(LayOutTable, DoesNothingWhileQuittingAndRetilesOnlyAPictureAfterAResize) {
   DriverFixture f;
   f.game.Quitting = true;
-  ColodaPaint(f.game, f.table);
+  LayOutTable(f.game, f.table);
   EXPECT_EQ(f.game.SideWidth, 0);
   f.game.Quitting = false;
 
   f.game.Resized = true;
   f.game.DeskTop = 0;
-  ColodaPaint(f.game, f.table);
+  LayOutTable(f.game, f.table);
   EXPECT_EQ(f.table.Count("background"), 0);
   EXPECT_FALSE(f.game.Resized);
 
   f.game.Resized = true;
   f.game.DeskTop = 5;
-  ColodaPaint(f.game, f.table);
+  LayOutTable(f.game, f.table);
   EXPECT_EQ(f.table.Count("background 5"), 1);
-  ColodaPaint(f.game, f.table);
+  LayOutTable(f.game, f.table);
   EXPECT_EQ(f.table.Count("background"), 1);
 }
 

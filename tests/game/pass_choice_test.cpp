@@ -1,11 +1,11 @@
-#include "pass_choice.h"
+#include "game/pass_choice.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "card_text.h"
-#include "hand_value.h"
+#include "game/hand_value.h"
+#include "tests/card_text.h"
 
 namespace drevik {
 namespace {
@@ -13,16 +13,16 @@ namespace {
 using test::Cards;
 using test::Num;
 
-std::vector<int> MarksOf(const TKarts& list) {
+std::vector<int> MarksOf(const CardList& list) {
   std::vector<int> marks;
-  for (const TKarta& k : list)
+  for (const Card& k : list)
     marks.push_back(k.Mark);
   return marks;
 }
 
 TEST(KeepScores, OfTheDeclarersTenCards) {
-  const TKarts hand = Cards("AS 10S KS QS 9S AC 9C JD 9D QH");
-  const TKarts scored = KeepScores(hand);
+  const CardList hand = Cards("AS 10S KS QS 9S AC 9C JD 9D QH");
+  const CardList scored = KeepScores(hand);
   EXPECT_EQ(MarksOf(scored), (std::vector<int>{8, 7, 7, 7, 5, 4, 1, 0, 0, 2}));
   for (std::size_t i = 0; i < hand.size(); ++i)
     EXPECT_EQ(scored[i].Num, hand[i].Num);
@@ -53,9 +53,9 @@ TEST(KeepScores, EachRuleOnSmallHands) {
 }
 
 TEST(KeepScores, LeaveTheHandAlone) {
-  TKarts hand = Cards("AS 10S KS QS 9S AC 9C JD 9D QH");
+  CardList hand = Cards("AS 10S KS QS 9S AC 9C JD 9D QH");
   hand[3].Mark = 9;
-  const TKarts before = hand;
+  const CardList before = hand;
   KeepScores(hand);
   EXPECT_EQ(hand, before);
 }
@@ -116,7 +116,7 @@ TEST(ContractHands, HaveTheValuesTheCasesAssume) {
   EXPECT_EQ(HandValue(Cards(Value137)), 137);
   EXPECT_EQ(HandValue(Cards(Value115)), 115);
   EXPECT_EQ(HandValue(Cards(Value93)), 93);
-  EXPECT_EQ(CountHval(Cards(Value93)), 0);
+  EXPECT_EQ(CountMarriages(Cards(Value93)), 0);
 }
 
 // clang-format off

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "card_text.h"
-#include "game_state.h"
+#include "game/game_state.h"
+#include "tests/card_text.h"
 
 namespace drevik::test {
 
@@ -28,7 +28,7 @@ inline Game GameAt(const Position& p) {
   g.Rules = IntToRules(DefaultRules);
   g.Rules.set(RuleNoFirstHval, p.noFirstHval);
   g.Hand(p.seat) = Cards(p.hand);
-  g.PricupCards = Cards(p.played);
+  g.Prikup = Cards(p.played);
   g.DeskCards = Cards(p.desk);
   // The desk's last card was played by the seat before this one, and so on back.
   int who = p.seat;

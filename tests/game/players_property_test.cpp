@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <random>
 
-#include "bidding.h"
-#include "computer_play.h"
-#include "fake_table.h"
-#include "pass_choice.h"
-#include "suit_knowledge.h"
-#include "trick.h"
+#include "game/bidding.h"
+#include "game/computer_play.h"
+#include "game/pass_choice.h"
+#include "game/suit_knowledge.h"
+#include "game/trick.h"
+#include "tests/fake_table.h"
 
 namespace drevik {
 namespace {
@@ -19,20 +19,20 @@ namespace {
 constexpr int HandSize = 8;
 constexpr int Deals = 400;
 
-bool InHand(const TKarts& hand, int num) {
-  return std::any_of(hand.begin(), hand.end(), [num](const TKarta& k) { return k.Num == num; });
+bool InHand(const CardList& hand, int num) {
+  return std::any_of(hand.begin(), hand.end(), [num](const Card& k) { return k.Num == num; });
 }
 
-TKarta Find(const TKarts& hand, int num) {
-  return *std::find_if(hand.begin(), hand.end(), [num](const TKarta& k) { return k.Num == num; });
+Card Find(const CardList& hand, int num) {
+  return *std::find_if(hand.begin(), hand.end(), [num](const Card& k) { return k.Num == num; });
 }
 
 // Deals the cards of the two other seats afresh, keeping how many each holds.
 Game WithOthersRedealt(const Game& g, int seat, std::mt19937& rng) {
   Game copy = g;
-  TKarts& a = copy.Hand(NextSeat(seat));
-  TKarts& b = copy.Hand(NextSeat(NextSeat(seat)));
-  TKarts pool = a;
+  CardList& a = copy.Hand(NextSeat(seat));
+  CardList& b = copy.Hand(NextSeat(NextSeat(seat)));
+  CardList pool = a;
   pool.insert(pool.end(), b.begin(), b.end());
   std::shuffle(pool.begin(), pool.end(), rng);
   const auto split = pool.begin() + static_cast<std::ptrdiff_t>(a.size());
@@ -43,34 +43,34 @@ Game WithOthersRedealt(const Game& g, int seat, std::mt19937& rng) {
 
 // The card goes from the seat's hand to the desk, and the voids it reveals are noted.
 void PlayCard(Game& g, int seat, int num) {
-  TKarts& hand = g.Hand(seat);
-  const TKarta card = Find(hand, num);
-  TKarts& desk = g.DeskCards;
-  TPointSet gone = static_cast<TPointSet>(MastSet(g.PricupCards, card.Mast) |
-                                          MastSet(desk, card.Mast) | PointBit(card.Points));
+  CardList& hand = g.Hand(seat);
+  const Card card = Find(hand, num);
+  CardList& desk = g.DeskCards;
+  PointSet gone = static_cast<PointSet>(SuitSetOf(g.Prikup, card.Mast) |
+                                        SuitSetOf(desk, card.Mast) | PointBit(card.Points));
   if (gone == FullSuit) {
     for (auto& voids : g.Voids)
       voids[card.Mast] = true;
   }
   if (!desk.empty() && card.Mast != desk.front().Mast)
     g.Voids[static_cast<std::size_t>(seat)][desk.front().Mast] = true;
-  auto it = std::find_if(hand.begin(), hand.end(), [num](const TKarta& k) { return k.Num == num; });
+  auto it = std::find_if(hand.begin(), hand.end(), [num](const Card& k) { return k.Num == num; });
   *it = hand.back();
   hand.pop_back();
-  TKarta onDesk = card;
+  Card onDesk = card;
   onDesk.Mark = static_cast<std::uint8_t>(seat);
   desk.push_back(onDesk);
 }
 
 int HumanCard(Game& g, std::mt19937& rng) {
-  TKarts legal;
-  for (const TKarta& k : g.MyCards) {
+  CardList legal;
+  for (const Card& k : g.MyCards) {
     if (IsLegalCard(g.MyCards, k, g.DeskCards, g.Trump))
       legal.push_back(k);
   }
-  const TKarta card = legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)];
-  if (DeclaresHval(g.MyCards, card, g.DeskCards, g.TrickNo, g.Rules))
-    DeclareHval(g, Human, card.Mast);
+  const Card card = legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)];
+  if (DeclaresMarriage(g.MyCards, card, g.DeskCards, g.TrickNo, g.Rules))
+    DeclareMarriage(g, Human, card.Mast);
   return card.Num;
 }
 
@@ -82,12 +82,12 @@ struct Tally {
 
 // Lets the seat decide in g and checks the decision; returns the card, 0 on failure.
 int ComputerTurn(Game& g, int seat, std::mt19937& rng, Tally& tally) {
-  const TKarts hand = g.Hand(seat);
-  const TKarts& desk = g.DeskCards;
+  const CardList hand = g.Hand(seat);
+  const CardList& desk = g.DeskCards;
   if (desk.size() == 2) {
     ++tally.thirdHands;
-    for (const TKarta& k : hand) {
-      TKarta mine = k;
+    for (const Card& k : hand) {
+      Card mine = k;
       mine.Mark = static_cast<std::uint8_t>(seat);
       EXPECT_EQ(SureWinner(g, k, seat), TrickCompare(desk[0], desk[1], mine, g.Trump) == seat);
     }
@@ -102,12 +102,12 @@ int ComputerTurn(Game& g, int seat, std::mt19937& rng, Tally& tally) {
     ADD_FAILURE() << "card " << num << " is not in the hand";
     return 0;
   }
-  const TKarta card = Find(hand, num);
+  const Card card = Find(hand, num);
   EXPECT_TRUE(IsLegalCard(hand, card, desk, before.Trump));
-  const bool declares = DeclaresHval(hand, card, desk, before.TrickNo, before.Rules);
+  const bool declares = DeclaresMarriage(hand, card, desk, before.TrickNo, before.Rules);
   tally.marriages += declares;
   EXPECT_EQ(g.Trump, declares ? card.Mast : before.Trump);
-  EXPECT_EQ(g.Points(seat), before.Points(seat) + (declares ? HvalValue(card.Mast) : 0));
+  EXPECT_EQ(g.Points(seat), before.Points(seat) + (declares ? MarriageValue(card.Mast) : 0));
   EXPECT_EQ(g.Hand(seat), hand);
 
   EXPECT_EQ(ChooseCard(other, otherTable, seat), num) << "the decision read a hidden card";
@@ -115,7 +115,7 @@ int ComputerTurn(Game& g, int seat, std::mt19937& rng, Tally& tally) {
   return num;
 }
 
-void PlayDeal(std::mt19937& rng, Tally& tally) {
+void PlayOneDeal(std::mt19937& rng, Tally& tally) {
   std::vector<int> deck(CardCount);
   for (int i = 0; i < CardCount; ++i)
     deck[static_cast<std::size_t>(i)] = i + 1;
@@ -124,7 +124,7 @@ void PlayDeal(std::mt19937& rng, Tally& tally) {
   g.Rules = IntToRules(DefaultRules);
   g.Rules.set(RuleNoFirstHval, rng() % 2 == 0);
   for (int i = 0; i < CardCount; ++i)
-    g.Hand(i / HandSize).push_back(KartaOfNum(deck[static_cast<std::size_t>(i)]));
+    g.Hand(i / HandSize).push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
   g.Declarer = static_cast<std::uint8_t>(rng() % SeatCount);
   int leader = g.Declarer;
   for (int trick = 1; trick <= HandSize; ++trick) {
@@ -144,17 +144,17 @@ void PlayDeal(std::mt19937& rng, Tally& tally) {
     }
     const auto winner = TrickWinner(g);
     ASSERT_TRUE(winner.has_value());
-    g.PricupCards.insert(g.PricupCards.end(), g.DeskCards.begin(), g.DeskCards.end());
+    g.Prikup.insert(g.Prikup.end(), g.DeskCards.begin(), g.DeskCards.end());
     leader = *winner;
   }
-  EXPECT_EQ(g.PricupCards.size(), static_cast<std::size_t>(CardCount));
+  EXPECT_EQ(g.Prikup.size(), static_cast<std::size_t>(CardCount));
 }
 
 TEST(ComputerPlayProperty, RandomDealsGiveLegalDecisionsFromVisibleCardsOnly) {
   std::mt19937 rng(20261215);
   Tally tally;
   for (int deal = 0; deal < Deals; ++deal) {
-    PlayDeal(rng, tally);
+    PlayOneDeal(rng, tally);
     if (HasFailure())
       return;
   }
@@ -174,13 +174,13 @@ TEST(ComputerBidProperty, ReadsNoHiddenCard) {
     Game g;
     g.Rules = IntToRules(DefaultRules);
     for (int i = 0; i < 21; ++i)
-      g.Hand(i / 7).push_back(KartaOfNum(deck[static_cast<std::size_t>(i)]));
+      g.Hand(i / 7).push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
     for (int i = 21; i < CardCount; ++i)
-      g.PricupCards.push_back(KartaOfNum(deck[static_cast<std::size_t>(i)]));
+      g.Prikup.push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
     g.Score(static_cast<int>(rng() % SeatCount)).Score = 880;
     for (int seat : {LeftSeat, RightSeat}) {
       Game other = WithOthersRedealt(g, seat, rng);
-      std::swap(other.PricupCards[0], other.Hand(NextSeat(seat))[0]);
+      std::swap(other.Prikup[0], other.Hand(NextSeat(seat))[0]);
       for (int cur = 100; cur <= 200; cur += 5) {
         EXPECT_EQ(ComputerBid(g, 0, cur, seat), ComputerBid(other, 0, cur, seat));
         EXPECT_EQ(ComputerBid(g, 1, cur, seat), ComputerBid(other, 1, cur, seat));

@@ -1,12 +1,12 @@
-#include "prikup.h"
+#include "game/prikup.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
 
-#include "driver_fixture.h"
-#include "layout.h"
+#include "game/layout.h"
+#include "tests/game/driver_fixture.h"
 
 namespace drevik::test {
 namespace {
@@ -16,7 +16,7 @@ class Prikup : public ::testing::Test {
   void Deal(int declarer) {
     f.SetHands("AS KS QS AC KC QC 10C", "9S 9C 9D JS JC JD 9H", "AD KD QD 10D AH KH QH",
                "10S JH 10H");
-    ColodaPaint(f.game, f.table);
+    LayOutTable(f.game, f.table);
     f.game.Declarer = static_cast<std::uint8_t>(declarer);
     f.game.Bid = 100;
   }
@@ -31,9 +31,8 @@ class Prikup : public ::testing::Test {
     };
   }
   void Click(const std::string& name) { CardClicked(f.session, Num(name)); }
-  static bool Holds(const TKarts& hand, const std::string& name) {
-    return std::any_of(hand.begin(), hand.end(),
-                       [&](const TKarta& k) { return k.Num == Num(name); });
+  static bool Holds(const CardList& hand, const std::string& name) {
+    return std::any_of(hand.begin(), hand.end(), [&](const Card& k) { return k.Num == Num(name); });
   }
   DriverFixture f;
   std::deque<std::function<void()>> steps_;
@@ -41,10 +40,10 @@ class Prikup : public ::testing::Test {
 
 TEST_F(Prikup, TheHumanDeclarerTakesThePrikupIntoTheHand) {
   Deal(Human);
-  GetPricup(f.game, f.table);
-  EXPECT_TRUE(f.game.PricupCards.empty());
+  GivePrikupToDeclarer(f.game, f.table);
+  EXPECT_TRUE(f.game.Prikup.empty());
   EXPECT_EQ(f.game.MyCards.size(), 10u);
-  EXPECT_EQ(f.game.CardClick[Num("JH")], CardHandler::Card1Click);
+  EXPECT_EQ(f.game.CardClick[Num("JH")], CardHandler::Play);
   EXPECT_TRUE(f.table.IsClickable(Num("JH")));
   EXPECT_EQ(f.table.Count("move " + std::to_string(Num("JH")) + " 295,244 step 10"), 1);
   EXPECT_EQ(f.table.card(Num("JH")).top, 234);  // laid out again in the row
@@ -52,7 +51,7 @@ TEST_F(Prikup, TheHumanDeclarerTakesThePrikupIntoTheHand) {
 
 TEST_F(Prikup, AComputerDeclarerTakesItFaceDown) {
   Deal(RightSeat);
-  GetPricup(f.game, f.table);
+  GivePrikupToDeclarer(f.game, f.table);
   EXPECT_EQ(f.game.RightCards.size(), 10u);
   // 591 - 167 / 2 - 10 = 498
   EXPECT_EQ(f.table.Count("flipto " + std::to_string(Num("10S")) + " 498,20 step 10"), 1);
@@ -62,40 +61,40 @@ TEST_F(Prikup, AComputerDeclarerTakesItFaceDown) {
 
 TEST_F(Prikup, TheHumanPassesOneCardTakesItBackAndPassesTwoOthers) {
   Deal(Human);
-  GetPricup(f.game, f.table);
+  GivePrikupToDeclarer(f.game, f.table);
   Script({
       [&] {
-        EXPECT_EQ(f.table.text(TextId::Label2), "Отдай карту сперва левому");
-        EXPECT_TRUE(f.table.button(ButtonId::Button3).visible);
-        EXPECT_EQ(f.table.button(ButtonId::Button4).caption, "Берите");
-        EXPECT_FALSE(f.table.button(ButtonId::Button4).enabled);
-        Button4Click(f.game, f.table);  // the table picture before two cards: nothing
+        EXPECT_EQ(f.table.text(TextId::Message), "Отдай карту сперва левому");
+        EXPECT_TRUE(f.table.button(ButtonId::TakeBack).visible);
+        EXPECT_EQ(f.table.button(ButtonId::Next).caption, "Берите");
+        EXPECT_FALSE(f.table.button(ButtonId::Next).enabled);
+        Next(f.game, f.table);  // the table picture before two cards: nothing
         EXPECT_FALSE(f.game.UserDone);
         Click("AS");
-        EXPECT_EQ(f.table.text(TextId::Label2), "А теперь правому");
+        EXPECT_EQ(f.table.text(TextId::Message), "А теперь правому");
         EXPECT_EQ(f.table.card(Num("AS")).left, 241);
       },
       [&] {
-        Button3Click(f.session);
+        TakeBackPassedCards(f.session);
         EXPECT_TRUE(Holds(f.game.MyCards, "AS"));
-        EXPECT_EQ(f.game.CardClick[Num("AS")], CardHandler::Card2Click);
+        EXPECT_EQ(f.game.CardClick[Num("AS")], CardHandler::Pass);
         EXPECT_TRUE(f.game.DeskCards.empty());
         EXPECT_EQ(f.game.PassCount, 0);
-        EXPECT_EQ(f.table.text(TextId::Label2), "Отдай карту сперва левому");
-        EXPECT_FALSE(f.table.button(ButtonId::Button4).enabled);
+        EXPECT_EQ(f.table.text(TextId::Message), "Отдай карту сперва левому");
+        EXPECT_FALSE(f.table.button(ButtonId::Next).enabled);
         EXPECT_EQ(f.table.card(Num("AS")).top, 234);
       },
       [&] {
         Click("JH");   // to the left player
         Click("10C");  // to the right player
-        EXPECT_EQ(f.table.text(TextId::Label2), "Дави \"Берите\"");
-        EXPECT_TRUE(f.table.button(ButtonId::Button4).enabled);
+        EXPECT_EQ(f.table.text(TextId::Message), "Дави \"Берите\"");
+        EXPECT_TRUE(f.table.button(ButtonId::Next).enabled);
         Click("KS");  // a third card: ignored
         EXPECT_TRUE(Holds(f.game.MyCards, "KS"));
-        Button4Click(f.game, f.table);
+        Next(f.game, f.table);
       },
   });
-  Vik2Cards(f.session, Human);
+  PassTwoCards(f.session, Human);
   EXPECT_TRUE(steps_.empty());
   EXPECT_EQ(f.game.MyCards.size(), 8u);
   EXPECT_EQ(f.game.LeftCards.size(), 8u);
@@ -106,24 +105,24 @@ TEST_F(Prikup, TheHumanPassesOneCardTakesItBackAndPassesTwoOthers) {
   EXPECT_EQ(f.table.card(Num("JH")).state, CardBack);
   EXPECT_EQ(f.game.CardClick[Num("JH")], CardHandler::None);
   EXPECT_TRUE(f.game.DeskCards.empty());
-  EXPECT_FALSE(f.table.button(ButtonId::Button3).visible);
-  EXPECT_FALSE(f.table.button(ButtonId::Button4).visible);
-  EXPECT_TRUE(f.table.button(ButtonId::Button4).enabled);
-  EXPECT_EQ(f.table.button(ButtonId::Button4).caption, "Дальше");
-  EXPECT_EQ(f.table.text(TextId::Label2), "");
+  EXPECT_FALSE(f.table.button(ButtonId::TakeBack).visible);
+  EXPECT_FALSE(f.table.button(ButtonId::Next).visible);
+  EXPECT_TRUE(f.table.button(ButtonId::Next).enabled);
+  EXPECT_EQ(f.table.button(ButtonId::Next).caption, "Дальше");
+  EXPECT_EQ(f.table.text(TextId::Message), "");
 }
 
 TEST_F(Prikup, TakingBackWithAnEmptyDeskDoesNothing) {
   Deal(Human);
   const std::size_t effects = f.table.log.size();
-  Button3Click(f.session);
+  TakeBackPassedCards(f.session);
   EXPECT_EQ(f.table.log.size(), effects);
   EXPECT_EQ(f.game.MyCards.size(), 7u);
 }
 
 TEST_F(Prikup, AComputerDeclarerLaysItsTwoCardsFaceUpForTheHumanToTake) {
   Deal(LeftSeat);
-  GetPricup(f.game, f.table);
+  GivePrikupToDeclarer(f.game, f.table);
   int toHuman = 0, toRight = 0;
   Script({[&] {
     ASSERT_EQ(f.game.DeskCards.size(), 2u);
@@ -135,18 +134,18 @@ TEST_F(Prikup, AComputerDeclarerLaysItsTwoCardsFaceUpForTheHumanToTake) {
     EXPECT_EQ(f.table.card(toRight).state, CardFace);
     EXPECT_EQ(f.table.card(toHuman).left, 266);
     EXPECT_EQ(f.table.card(toRight).left, 291);
-    EXPECT_EQ(f.table.button(ButtonId::Button4).caption, "Берем");
-    EXPECT_EQ(f.table.text(TextId::Label2), "Дави \"Берем\"");
+    EXPECT_EQ(f.table.button(ButtonId::Next).caption, "Берем");
+    EXPECT_EQ(f.table.text(TextId::Message), "Дави \"Берем\"");
     EXPECT_TRUE(f.table.IsClickable(toHuman));
     CardClicked(f.session, toRight);  // not the human's: nothing
     EXPECT_FALSE(f.game.UserDone);
     CardClicked(f.session, toHuman);  // acts as "Берем"
   }});
-  Vik2Cards(f.session, LeftSeat);
+  PassTwoCards(f.session, LeftSeat);
   EXPECT_EQ(f.game.MyCards.size(), 8u);
   EXPECT_EQ(f.game.LeftCards.size(), 8u);
   EXPECT_EQ(f.game.RightCards.size(), 8u);
-  EXPECT_EQ(f.game.CardClick[static_cast<std::size_t>(toHuman)], CardHandler::Card1Click);
+  EXPECT_EQ(f.game.CardClick[static_cast<std::size_t>(toHuman)], CardHandler::Play);
   EXPECT_EQ(f.table.card(toHuman).state, CardFace);
   EXPECT_EQ(f.table.card(toRight).state, CardBack);
 }
@@ -162,7 +161,7 @@ TEST(HumanContractRequest, TheTrackRunsFromTheBidToTheHandsLimit) {
                {125, "AS 10S 9C JC QD 9H JH AH", 5, 50, false},
                {100, "KH QH 9C JC QD 9H JH AH", 0, 24, true}};
   for (const Case& c : cases) {
-    const TorgRequest r = HumanContractRequest(c.bid, Cards(c.hand));
+    const QuestionRequest r = HumanContractRequest(c.bid, Cards(c.hand));
     EXPECT_EQ(r.Mode, 1);
     EXPECT_FALSE(r.CancelEnabled);
     EXPECT_TRUE(r.OkEnabled);
@@ -176,20 +175,20 @@ TEST(HumanContractRequest, TheTrackRunsFromTheBidToTheHandsLimit) {
 TEST_F(Prikup, TheHumanDeclaresWhatTheTrackShowsNeverBelowTheBid) {
   Deal(Human);
   f.game.Bid = 110;
-  f.table.onTorg = [](const TorgRequest&) { return TorgAnswer{true, 3}; };
-  Objavl(f.session);
+  f.table.onTorg = [](const QuestionRequest&) { return QuestionAnswer{true, 3}; };
+  DeclareContract(f.session);
   EXPECT_EQ(f.game.Bid, 115);
-  EXPECT_EQ(f.table.text(TextId::Label1), "Играю 115");
-  f.table.onTorg = [](const TorgRequest&) { return TorgAnswer{true, 0}; };
-  Objavl(f.session);
+  EXPECT_EQ(f.table.text(TextId::HumanTalk), "Играю 115");
+  f.table.onTorg = [](const QuestionRequest&) { return QuestionAnswer{true, 0}; };
+  DeclareContract(f.session);
   EXPECT_EQ(f.game.Bid, 115);
 }
 
 TEST_F(Prikup, AComputerDeclarerSaysItsContract) {
   Deal(RightSeat);
-  Objavl(f.session);
+  DeclareContract(f.session);
   EXPECT_GE(f.game.Bid, 100);
-  EXPECT_EQ(f.table.text(TextId::Label8), "Играю " + std::to_string(f.game.Bid));
+  EXPECT_EQ(f.table.text(TextId::RightTalk), "Играю " + std::to_string(f.game.Bid));
   EXPECT_TRUE(f.table.torgRequests.empty());
 }
 

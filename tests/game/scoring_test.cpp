@@ -1,4 +1,4 @@
-#include "scoring.h"
+#include "game/scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 namespace drevik {
 namespace {
 
-const TRules Finish120 = IntToRules(DefaultRules);  // bit 8 set, bit 7 clear
-const TRules Finish125 = IntToRules(DefaultRules & ~(1 << RuleFinish120));
-const TRules WithThreeBolts = IntToRules(DefaultRules | (1 << RuleThreeBolts));
+const RuleSwitches Finish120 = IntToRules(DefaultRules);  // bit 8 set, bit 7 clear
+const RuleSwitches Finish125 = IntToRules(DefaultRules & ~(1 << RuleFinish120));
+const RuleSwitches WithThreeBolts = IntToRules(DefaultRules | (1 << RuleThreeBolts));
 
 TEST(RoundTo5, RemaindersOneAndTwoTowardZeroThreeAndFourAway) {
   struct Case {
@@ -22,12 +22,12 @@ TEST(RoundTo5, RemaindersOneAndTwoTowardZeroThreeAndFourAway) {
 
 struct PlayerCase {
   const char* what;
-  TPlayerScore before;
+  Standing before;
   std::int32_t value;
   bool declarer;
-  TRules rules;
-  TPlayerScore after;
-  TScoreCell cell;
+  RuleSwitches rules;
+  Standing after;
+  ScoreCell cell;
 };
 
 void PrintTo(const PlayerCase& c, std::ostream* os) {
@@ -38,8 +38,8 @@ class ScorePlayerTest : public ::testing::TestWithParam<PlayerCase> {};
 
 TEST_P(ScorePlayerTest, MovesTheStandingAndFillsTheCell) {
   const PlayerCase& c = GetParam();
-  TPlayerScore s = c.before;
-  TScoreCell cell;
+  Standing s = c.before;
+  ScoreCell cell;
   ScorePlayer(cell, s, c.value, 0, c.declarer ? 0 : 1, c.rules);
   EXPECT_EQ(s, c.after);
   EXPECT_EQ(cell, c.cell);
@@ -154,12 +154,12 @@ TEST_F(CheckGameTest, MadeContractScoresTheBidAndDefendersTheirRoundedPoints) {
   game.MyPoints = 131;
   game.LeftPoints = 37;
   game.RightPoints = 2;
-  EXPECT_FALSE(CheckGame(game));
-  ASSERT_EQ(game.TableScore.size(), 1u);
-  const TScoreRow& row = game.TableScore[0];
-  EXPECT_EQ(row.Cells[0], (TScoreCell{35, KindScore}));   // left
-  EXPECT_EQ(row.Cells[1], (TScoreCell{120, KindScore}));  // human
-  EXPECT_EQ(row.Cells[2], (TScoreCell{0, KindBolt}));     // right: 2 rounds to a bolt
+  EXPECT_FALSE(ScoreDeal(game));
+  ASSERT_EQ(game.Sheet.size(), 1u);
+  const ScoreRow& row = game.Sheet[0];
+  EXPECT_EQ(row.Cells[0], (ScoreCell{35, KindScore}));   // left
+  EXPECT_EQ(row.Cells[1], (ScoreCell{120, KindScore}));  // human
+  EXPECT_EQ(row.Cells[2], (ScoreCell{0, KindBolt}));     // right: 2 rounds to a bolt
   EXPECT_EQ(game.MyPoints, 120);
   EXPECT_EQ(game.RightScore.Bolts, 1);
 }
@@ -169,7 +169,7 @@ TEST_F(CheckGameTest, LostContractCostsTheBid) {
   game.Bid = 150;
   game.RightPoints = 149;
   game.MyPoints = 3;
-  CheckGame(game);
+  ScoreDeal(game);
   EXPECT_EQ(game.RightScore.Score, -150);
   EXPECT_EQ(game.MyScore.Score, 5);
 }
@@ -179,7 +179,7 @@ TEST_F(CheckGameTest, GoldenRoundDoublesEveryValue) {
   game.GoldenRound = 2;
   game.MyPoints = 125;
   game.LeftPoints = 37;
-  CheckGame(game);
+  ScoreDeal(game);
   EXPECT_EQ(game.MyScore.Score, 240);
   EXPECT_EQ(game.LeftScore.Score, 70);
 
@@ -188,29 +188,29 @@ TEST_F(CheckGameTest, GoldenRoundDoublesEveryValue) {
   lost.GoldenRound = 1;
   lost.Bid = 120;
   lost.MyPoints = 90;
-  CheckGame(lost);
+  ScoreDeal(lost);
   EXPECT_EQ(lost.MyScore.Score, -240);
 }
 
 TEST_F(CheckGameTest, GoldenRoundNeedsItsRuleBit) {
   game.GoldenRound = 1;
   game.MyPoints = 125;
-  CheckGame(game);
+  ScoreDeal(game);
   EXPECT_EQ(game.MyScore.Score, 120);
 }
 
 TEST_F(CheckGameTest, FinishingFromTheBarrelEndsTheGame) {
   game.MyScore = {880, 0, 1};
   game.MyPoints = 130;
-  EXPECT_TRUE(CheckGame(game));
+  EXPECT_TRUE(ScoreDeal(game));
   EXPECT_TRUE(game.GameOver);
-  EXPECT_EQ(game.TableScore[0].Cells[1], (TScoreCell{1000, KindFinished}));
+  EXPECT_EQ(game.Sheet[0].Cells[1], (ScoreCell{1000, KindFinished}));
 }
 
 TEST_F(CheckGameTest, ThreeBoltsInARow) {
   game.Declarer = LeftSeat;
   game.RightScore.Score = 200;
-  std::vector<TScoreCell> withRule, without;
+  std::vector<ScoreCell> withRule, without;
   for (bool rule : {true, false}) {
     Game g = game;
     g.Rules.set(RuleThreeBolts, rule);
@@ -218,12 +218,12 @@ TEST_F(CheckGameTest, ThreeBoltsInARow) {
       g.LeftPoints = 120;
       g.MyPoints = 10;
       g.RightPoints = 1;
-      CheckGame(g);
-      (rule ? withRule : without).push_back(g.TableScore.back().Cells[2]);
+      ScoreDeal(g);
+      (rule ? withRule : without).push_back(g.Sheet.back().Cells[2]);
     }
   }
-  EXPECT_EQ(withRule, (std::vector<TScoreCell>{{200, KindBolt}, {200, KindBolt}, {80, KindScore}}));
-  EXPECT_EQ(without, (std::vector<TScoreCell>{{200, KindBolt}, {200, KindBolt}, {200, KindBolt}}));
+  EXPECT_EQ(withRule, (std::vector<ScoreCell>{{200, KindBolt}, {200, KindBolt}, {80, KindScore}}));
+  EXPECT_EQ(without, (std::vector<ScoreCell>{{200, KindBolt}, {200, KindBolt}, {200, KindBolt}}));
 }
 
 TEST(GameEnd, ResultGamesAndRating) {

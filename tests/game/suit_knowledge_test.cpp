@@ -1,19 +1,19 @@
-#include "suit_knowledge.h"
+#include "game/suit_knowledge.h"
 
 #include <gtest/gtest.h>
 
-#include "play_position.h"
+#include "tests/game/play_position.h"
 
 namespace drevik {
 namespace {
 
-using test::Card;
+using test::CardNamed;
 using test::Cards;
 using test::GameAt;
 using test::Position;
 
-constexpr TPointSet Set(std::initializer_list<int> points) {
-  TPointSet set = 0;
+constexpr PointSet Set(std::initializer_list<int> points) {
+  PointSet set = 0;
   for (int p : points)
     set |= PointBit(p);
   return set;
@@ -21,7 +21,7 @@ constexpr TPointSet Set(std::initializer_list<int> points) {
 
 TEST(TopAndBottomPoints, OfSetsOfCardPoints) {
   const struct {
-    TPointSet set;
+    PointSet set;
     int top, bottom;
   } cases[] = {
       {0, -1, -1},
@@ -40,7 +40,7 @@ TEST(TopAndBottomPoints, OfSetsOfCardPoints) {
 TEST(IsTopCard, NeedsEveryHigherCardKnown) {
   const struct {
     int points;
-    TPointSet known;
+    PointSet known;
     bool top;
   } cases[] = {
       {Ace, 0, true},
@@ -71,7 +71,7 @@ TEST(HiddenSet, IsWhatNeitherHandNorPileNorDeskShows) {
 
 TEST(SeenBy, GathersHandPileAndDeskBySuit) {
   const Game g = GameAt({.hand = "AS 9S QH", .played = "10S JD", .desk = "KS QD"});
-  const TSeen seen = SeenBy(g, g.LeftCards);
+  const SeenCards seen = SeenBy(g, g.LeftCards);
   EXPECT_EQ(SetOf(seen.own, Spades), Set({Ace, Nine}));
   EXPECT_EQ(SetOf(seen.own, Hearts), Set({Queen}));
   EXPECT_EQ(SetOf(seen.played, Diamonds), Set({Jack}));
@@ -81,7 +81,7 @@ TEST(SeenBy, GathersHandPileAndDeskBySuit) {
   EXPECT_EQ(HiddenSet(seen, Diamonds), HiddenSet(g, g.LeftCards, Diamonds));
 }
 
-TEST(NoHvalLeft, NeedsAQueenOrKingOfEverySuitSeen) {
+TEST(NoMarriageLeft, NeedsAQueenOrKingOfEverySuitSeen) {
   const struct {
     const char* hand;
     const char* played;
@@ -94,7 +94,7 @@ TEST(NoHvalLeft, NeedsAQueenOrKingOfEverySuitSeen) {
   };
   for (const auto& c : cases) {
     const Game g = GameAt({.hand = c.hand, .played = c.played});
-    EXPECT_EQ(NoHvalLeft(g, g.LeftCards), c.none) << c.hand << " / " << c.played;
+    EXPECT_EQ(NoMarriageLeft(g, g.LeftCards), c.none) << c.hand << " / " << c.played;
   }
 }
 
@@ -114,7 +114,7 @@ TEST_P(SureWinnerCases, Decides) {
   Game g = GameAt(c.at);
   if (c.voidSeat >= 0)
     g.Voids[static_cast<std::size_t>(c.voidSeat)][static_cast<std::size_t>(c.voidSuit)] = true;
-  EXPECT_EQ(SureWinner(g, Card(c.card), c.at.seat), c.sure);
+  EXPECT_EQ(SureWinner(g, CardNamed(c.card), c.at.seat), c.sure);
 }
 
 // clang-format off

@@ -1,18 +1,18 @@
-#include "trick_play.h"
+#include "game/trick_play.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "driver_fixture.h"
-#include "human_play.h"
-#include "layout.h"
+#include "game/human_play.h"
+#include "game/layout.h"
+#include "tests/game/driver_fixture.h"
 
 namespace drevik::test {
 namespace {
 
-TEST(ShowScore, TheTrickLeavesTowardsItsWinner) {
+TEST(SweepTrickToWinner, TheTrickLeavesTowardsItsWinner) {
   struct Case {
     int winner;
     const char* target;  // of the card that lay at the human's place
@@ -20,32 +20,32 @@ TEST(ShowScore, TheTrickLeavesTowardsItsWinner) {
   for (const Case& c : cases) {
     DriverFixture f;
     f.SetHands("AS", "KS", "QS");
-    ColodaPaint(f.game, f.table);
-    COnDesk(f.session, Num("AS"), Human);
-    COnDesk(f.session, Num("KS"), LeftSeat);
-    COnDesk(f.session, Num("QS"), RightSeat);
+    LayOutTable(f.game, f.table);
+    PlayCardToDesk(f.session, Num("AS"), Human);
+    PlayCardToDesk(f.session, Num("KS"), LeftSeat);
+    PlayCardToDesk(f.session, Num("QS"), RightSeat);
     f.game.MyPoints = 18;
-    ShowScore(f.game, f.table, c.winner);
+    SweepTrickToWinner(f.game, f.table, c.winner);
     EXPECT_EQ(f.table.Count("move " + std::to_string(Num("AS")) + " " + c.target + " step 50"), 1)
         << c.winner;
     EXPECT_TRUE(f.game.DeskCards.empty());
-    EXPECT_EQ(f.game.PricupCards.size(), 3u);
+    EXPECT_EQ(f.game.Prikup.size(), 3u);
     for (const char* name : {"AS", "KS", "QS"}) {
       EXPECT_EQ(f.table.card(Num(name)).left, -100);
       EXPECT_EQ(f.table.card(Num(name)).top, -100);
     }
-    EXPECT_EQ(f.table.text(TextId::Label6), "18");
-    EXPECT_EQ(f.table.text(TextId::Label3), "0");
+    EXPECT_EQ(f.table.text(TextId::HumanPoints), "18");
+    EXPECT_EQ(f.table.text(TextId::LeftPoints), "0");
   }
 }
 
-TEST(ShowScore, AnIncompleteTrickStays) {
+TEST(SweepTrickToWinner, AnIncompleteTrickStays) {
   DriverFixture f;
   f.SetHands("AS", "KS", "");
-  COnDesk(f.session, Num("AS"), Human);
-  COnDesk(f.session, Num("KS"), LeftSeat);
+  PlayCardToDesk(f.session, Num("AS"), Human);
+  PlayCardToDesk(f.session, Num("KS"), LeftSeat);
   const std::size_t effects = f.table.log.size();
-  ShowScore(f.game, f.table, Human);
+  SweepTrickToWinner(f.game, f.table, Human);
   EXPECT_EQ(f.game.DeskCards.size(), 2u);
   EXPECT_EQ(f.table.log.size(), effects);
 }
@@ -55,13 +55,13 @@ std::unique_ptr<DriverFixture> LastTrick(const std::string& my, const std::strin
                                          const std::string& right, int lead) {
   auto f = std::make_unique<DriverFixture>();
   f->SetHands(my, left, right);
-  ColodaPaint(f->game, f->table);
+  LayOutTable(f->game, f->table);
   f->game.TrickNo = 7;
   f->game.Declarer = LeftSeat;
   f->game.Bid = 100;
   f->game.Turn = static_cast<std::uint8_t>(lead);
   f->PlainHuman();
-  Igra(f->session);
+  PlayTricks(f->session);
   return f;
 }
 
@@ -81,11 +81,11 @@ TEST(LastTrick, TheWinnerIsNamedAndTheDealIsScored) {
     const auto f = LastTrick(c.my, c.left, c.right, c.lead);
     EXPECT_TRUE(Said(f->table, c.said)) << c.said;
     EXPECT_EQ(f->game.TrickNo, 8);
-    EXPECT_EQ(f->game.TableScore.size(), 1u);
+    EXPECT_EQ(f->game.Sheet.size(), 1u);
     EXPECT_EQ(f->table.scoreSheets, 1);
-    EXPECT_EQ(f->table.text(TextId::StatusBar1), "Замесить - следующая сдача");
-    EXPECT_TRUE(f->table.button(ButtonId::Button2).visible);
-    EXPECT_FALSE(f->table.button(ButtonId::Button4).visible);
+    EXPECT_EQ(f->table.text(TextId::Status), "Замесить - следующая сдача");
+    EXPECT_TRUE(f->table.button(ButtonId::Deal).visible);
+    EXPECT_FALSE(f->table.button(ButtonId::Next).visible);
   }
 }
 

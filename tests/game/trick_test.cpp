@@ -1,13 +1,13 @@
-#include "trick.h"
+#include "game/trick.h"
 
 #include <gtest/gtest.h>
 
-#include "card_text.h"
+#include "tests/card_text.h"
 
 namespace drevik {
 namespace {
 
-using test::Card;
+using test::CardNamed;
 using test::Cards;
 
 TEST(TrickCompare, Examples) {
@@ -24,8 +24,9 @@ TEST(TrickCompare, Examples) {
       {"AS", "9C", "9D", Hearts, 0},     // no trump played
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TrickCompare(Card(c.first, 0), Card(c.second, 1), Card(c.third, 2), c.trump),
-              c.winner)
+    EXPECT_EQ(
+        TrickCompare(CardNamed(c.first, 0), CardNamed(c.second, 1), CardNamed(c.third, 2), c.trump),
+        c.winner)
         << c.first << " " << c.second << " " << c.third;
   }
 }
@@ -33,7 +34,7 @@ TEST(TrickCompare, Examples) {
 TEST(TrickWinner, CreditsTheTrickToTheWinningSeat) {
   Game game;
   game.Trump = Hearts;
-  game.DeskCards = {Card("AC", 2), Card("9H", 0), Card("KC", 1)};
+  game.DeskCards = {CardNamed("AC", 2), CardNamed("9H", 0), CardNamed("KC", 1)};
   EXPECT_EQ(TrickWinner(game), 0);
   EXPECT_EQ(game.MyPoints, 15);
   EXPECT_EQ(game.LeftPoints, 0);
@@ -42,7 +43,7 @@ TEST(TrickWinner, CreditsTheTrickToTheWinningSeat) {
 
 TEST(TrickWinner, IncompleteTrickCreditsNothing) {
   Game game;
-  game.DeskCards = {Card("AC", 2), Card("10C", 0)};
+  game.DeskCards = {CardNamed("AC", 2), CardNamed("10C", 0)};
   EXPECT_EQ(TrickWinner(game), std::nullopt);
   EXPECT_EQ(game.MyPoints + game.LeftPoints + game.RightPoints, 0);
 }
@@ -64,7 +65,7 @@ TEST(LegalCard, FollowSuitThenTrumpThenAnything) {
       {"9H KC", "KC", "10S", 0, true},       // void, no trump yet
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(IsLegalCard(Cards(c.hand), Card(c.card), Cards(c.desk), c.trump), c.legal)
+    EXPECT_EQ(IsLegalCard(Cards(c.hand), CardNamed(c.card), Cards(c.desk), c.trump), c.legal)
         << c.hand << " / " << c.card << " on " << c.desk;
   }
 }
@@ -88,14 +89,14 @@ TEST(LegalCard, SuitToPlayIsTheLeadsThenTheTrumpWhenHeld) {
 }
 
 TEST(Marriage, DeclaredOnlyByLeadingHalfOfAHeldPair) {
-  const TRules on = IntToRules(1 << RuleNoFirstHval);
-  const TRules off;
+  const RuleSwitches on = IntToRules(1 << RuleNoFirstHval);
+  const RuleSwitches off;
   struct Case {
     const char* hand;
     const char* card;
     const char* desk;
     int trickNo;
-    TRules rules;
+    RuleSwitches rules;
     bool declares;
   } cases[] = {
       {"KH QH 9S", "KH", "", 2, on, true},
@@ -107,7 +108,7 @@ TEST(Marriage, DeclaredOnlyByLeadingHalfOfAHeldPair) {
       {"KH QH AH", "AH", "", 3, on, false},  // not a queen or king
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DeclaresHval(Cards(c.hand), Card(c.card), Cards(c.desk), c.trickNo, c.rules),
+    EXPECT_EQ(DeclaresMarriage(Cards(c.hand), CardNamed(c.card), Cards(c.desk), c.trickNo, c.rules),
               c.declares)
         << c.hand << " / " << c.card << " trick " << c.trickNo;
   }
@@ -115,18 +116,18 @@ TEST(Marriage, DeclaredOnlyByLeadingHalfOfAHeldPair) {
 
 TEST(Marriage, ALaterMarriageReplacesTheTrumpAndKeepsThePoints) {
   Game game;
-  DeclareHval(game, LeftSeat, Hearts);
+  DeclareMarriage(game, LeftSeat, Hearts);
   EXPECT_EQ(game.Trump, Hearts);
   EXPECT_EQ(game.LeftPoints, 100);
-  DeclareHval(game, Human, Spades);
+  DeclareMarriage(game, Human, Spades);
   EXPECT_EQ(game.Trump, Spades);
   EXPECT_EQ(game.LeftPoints, 100);
   EXPECT_EQ(game.MyPoints, 40);
 }
 
-TEST(HasMast, EmptyListHasNoSuit) {
-  EXPECT_FALSE(HasMast(Spades, TKarts{}));
-  EXPECT_TRUE(HasMast(Clubs, Cards("9C")));
+TEST(HasSuit, EmptyListHasNoSuit) {
+  EXPECT_FALSE(HasSuit(Spades, CardList{}));
+  EXPECT_TRUE(HasSuit(Clubs, Cards("9C")));
 }
 
 }  // namespace

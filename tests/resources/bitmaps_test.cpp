@@ -1,4 +1,4 @@
-#include "bitmaps.h"
+#include "resources/bitmaps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "card_res_name.h"
+#include "resources/card_res_name.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bitmaps.h"
+#include "resources/bitmaps.h"
 
 namespace drevik {
 namespace {

@@ -3,8 +3,8 @@
 #include <QColorDialog>
 #include <QWidget>
 
-#include "colour_choice.h"
-#include "modal.h"
+#include "tests/ui/modal.h"
+#include "ui/colour_choice.h"
 
 namespace drevik {
 namespace {

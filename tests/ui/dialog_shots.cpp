@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "about_box.h"
-#include "appearance.h"
-#include "colour_choice.h"
-#include "score_sheet.h"
-#include "settings_dialog.h"
-#include "tcolor.h"
-#include "torg_dialog.h"
+#include "ui/about_dialog.h"
+#include "ui/appearance.h"
+#include "ui/bid_dialog.h"
+#include "ui/colour_choice.h"
+#include "ui/score_sheet_dialog.h"
+#include "ui/settings_dialog.h"
+#include "ui/stored_colour.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void SampleGame(Game& game) {
   const char name[] = "\xC2\xE0\xF1\xFF";  // "Вася" in code page 1251
   game.Player.Name.Length = 4;
   std::memcpy(game.Player.Name.Chars.data(), name, 4);
-  const TScoreRow rows[] = {
+  const ScoreRow rows[] = {
       {{{120, KindScore}, {-120, KindScore}, {35, KindScore}}},
       {{{120, KindBolt}, {0, KindScore}, {155, KindScore}}},
       {{{260, KindScore}, {60, KindScore}, {0, KindBarrel1}}},
@@ -50,7 +50,7 @@ void SampleGame(Game& game) {
       {{{1001, KindFinished}, {160, KindScore}, {880, KindOnBarrel}}},
   };
   for (const auto& row : rows)
-    game.TableScore.push_back(row);
+    game.Sheet.push_back(row);
 }
 
 }  // namespace
@@ -70,16 +70,16 @@ int main(int argc, char** argv) {
   game.Rules = IntToRules(DefaultRules);
   game.ASpeed = 25;
   game.HotCards = true;
-  game.HotColor = TFromColor(QColor(255, 0, 0));
+  game.HotColor = StoredFromColour(QColor(255, 0, 0));
   game.BGround = 1;
   QWidget main;
   main.setGeometry(100, 50, 700, 500);
-  TTabl sheet(game, &main);
-  TTorgDlg torg(sheet, &main, [] { return QRect(261, 70, 177, 160); });
+  ScoreSheetDialog sheet(game, &main);
+  BidDialog torg(sheet, &main, [] { return QRect(261, 70, 177, 160); });
   QuietTable table;
   ColourChoice colours;
-  TRubDlg settings(game, table, colours);
-  TAboutBox about;
+  SettingsDialog settings(game, table, colours);
+  AboutDialog about;
 
   bool ok = true;
   const std::pair<int, const char*> modes[] = {{0, "torg-mode0-bid"},
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
                                                {11, "torg-mode11-left"},
                                                {13, "torg-mode13-marriage"}};
   for (const auto& [mode, name] : modes) {
-    TorgRequest request;
+    QuestionRequest request;
     request.Mode = static_cast<std::uint8_t>(mode);
     request.TrackMax = 8;
     request.TrackPos = mode == 0 ? 0 : 4;
@@ -97,13 +97,13 @@ int main(int argc, char** argv) {
     ok &= Save(torg, dir, QString::fromLatin1(name));
   }
   // The last offer, 120: no track bar, the hint in its place.
-  TorgRequest last;
+  QuestionRequest last;
   last.TrackMin = last.TrackPos = 4;
   last.TrackVisible = false;
   last.Hint = "Ставишь ?";
   torg.Prepare(last);
   ok &= Save(torg, dir, QStringLiteral("torg-mode0-last-offer"));
-  TorgRequest pass;
+  QuestionRequest pass;
   pass.TrackVisible = pass.ReadoutVisible = pass.OkEnabled = false;
   pass.Hint = "Дави \"ПАС\"";
   torg.Prepare(pass);
@@ -111,8 +111,8 @@ int main(int argc, char** argv) {
 
   ok &= Save(sheet, dir, QStringLiteral("score-sheet"));
   // Two deals more: the first rows scroll away so that the latest stay in view.
-  const TTableScore firstRows(game.TableScore.begin(), game.TableScore.begin() + 2);
-  game.TableScore.insert(game.TableScore.begin(), firstRows.begin(), firstRows.end());
+  const ScoreSheet firstRows(game.Sheet.begin(), game.Sheet.begin() + 2);
+  game.Sheet.insert(game.Sheet.begin(), firstRows.begin(), firstRows.end());
   ok &= Save(sheet, dir, QStringLiteral("score-sheet-nine-deals"));
   game.GameOver = true;
   ok &= Save(settings, dir, QStringLiteral("settings-between-games"));

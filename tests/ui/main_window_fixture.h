@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "colour_choice.h"
-#include "deal.h"
-#include "frame_pacer.h"
-#include "game_state.h"
-#include "layout.h"
-#include "main_window.h"
-#include "temp_cwd.h"
-#include "widget_table.h"
+#include "card/frame_pacer.h"
+#include "game/deal.h"
+#include "game/game_state.h"
+#include "game/layout.h"
+#include "tests/temp_cwd.h"
+#include "ui/colour_choice.h"
+#include "ui/main_window.h"
+#include "ui/widget_table.h"
 
 namespace drevik::test {
 
@@ -50,7 +50,7 @@ class MainWindowTest : public ::testing::Test {
     table.SetDialogs({.Torg = nullptr, .ScoreSheet = nullptr, .Club = nullptr, .Settings = [this] {
                         ++settingsShown;
                       }});
-    form.SetLayout([this] { ColodaPaint(game, table); });
+    form.SetLayout([this] { LayOutTable(game, table); });
     form.SetCommands({.Login = [this] { return loginAnswer; },
                       .ShowClubMenu = [this] { commandsRun.push_back("club"); },
                       .ShowAbout = [this] { commandsRun.push_back("about"); },
@@ -86,7 +86,7 @@ class MainWindowTest : public ::testing::Test {
   TempCwd dir;
   Game game;
   ColourChoice colours;
-  TForm1 form{game, colours};
+  MainWindow form{game, colours};
   WidgetTable table{form};
   bool loginAnswer = true;
   int settingsShown = 0;

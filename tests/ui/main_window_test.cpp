@@ -13,13 +13,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "bitmaps.h"
-#include "hot_card.h"
-#include "main_window_fixture.h"
-#include "random.h"
-#include "session.h"
-#include "settings_dialog.h"
-#include "tcolor.h"
+#include "card/hot_card.h"
+#include "game/random.h"
+#include "game/session.h"
+#include "resources/bitmaps.h"
+#include "tests/ui/main_window_fixture.h"
+#include "ui/settings_dialog.h"
+#include "ui/stored_colour.h"
 
 namespace drevik::test {
 namespace {
@@ -28,7 +28,7 @@ QColor TextColour(const QLabel* label) {
   return label->palette().color(QPalette::WindowText);
 }
 
-QColor TableColour(const TForm1& form) {
+QColor TableColour(const MainWindow& form) {
   return form.Panel3->palette().color(QPalette::Window);
 }
 
@@ -83,14 +83,14 @@ TEST_F(MainWindowTest, DesignSizeLayoutMatchesTheTable) {
   ASSERT_EQ(form.Panel3->size(), QSize(591, 324));
   EXPECT_EQ(game.SideWidth, 167);
   EXPECT_EQ(form.Bevel1->geometry(), QRect(207, 70, 177, 160));
-  EXPECT_EQ(game.DeskPos[0], (TPoint{266, 140}));
-  EXPECT_EQ(game.DeskPos[1], (TPoint{241, 80}));
-  EXPECT_EQ(game.DeskPos[2], (TPoint{291, 80}));
+  EXPECT_EQ(game.DeskPos[0], (Point{266, 140}));
+  EXPECT_EQ(game.DeskPos[1], (Point{241, 80}));
+  EXPECT_EQ(game.DeskPos[2], (Point{291, 80}));
   EXPECT_EQ(form.Panel2->pos(), QPoint(187, 2));
   EXPECT_EQ(form.Image4->geometry(), QRect(2, 2, 587, 320));
   EXPECT_EQ(form.Label4->pos(), QPoint(10, 110));
   EXPECT_EQ(form.Label8->pos(), QPoint(414, 110));
-  EXPECT_EQ(form.Label1->y(), 324 - 100 - table.TextHeight(TextId::Label1));
+  EXPECT_EQ(form.Label1->y(), 324 - 100 - table.TextHeight(TextId::HumanTalk));
 }
 
 TEST_F(MainWindowTest, ADealAtTheDesignSizeLaysTheCardsOutByTheNumbers) {
@@ -98,29 +98,29 @@ TEST_F(MainWindowTest, ADealAtTheDesignSizeLaysTheCardsOutByTheNumbers) {
   SizeTable({591, 324});
   Random random(7);
   Session session{game, table, random};
-  IniTHotCard(session);
-  const auto lefts = [&](const TKarts& row) {
+  DealCards(session);
+  const auto lefts = [&](const CardList& row) {
     std::vector<int> xs;
-    for (const TKarta& k : row) {
+    for (const Card& k : row) {
       xs.push_back(form.Card(k.Num)->x());
     }
     std::sort(xs.begin(), xs.end());
     return xs;
   };
-  EXPECT_EQ(lefts(game.PricupCards), (std::vector<int>{217, 266, 315}));
+  EXPECT_EQ(lefts(game.Prikup), (std::vector<int>{217, 266, 315}));
   EXPECT_EQ(lefts(game.LeftCards), (std::vector<int>{10, 28, 46, 64, 82, 100, 118}));
   EXPECT_EQ(lefts(game.RightCards), (std::vector<int>{414, 432, 450, 468, 486, 504, 522}));
   EXPECT_EQ(lefts(game.MyCards).front(), 10);
-  for (const TKarta& k : game.PricupCards) {
+  for (const Card& k : game.Prikup) {
     EXPECT_EQ(form.Card(k.Num)->y(), 110);
     EXPECT_EQ(form.Card(k.Num)->CardState(), CardBack);
   }
-  for (const TKarta& k : game.MyCards) {
+  for (const Card& k : game.MyCards) {
     EXPECT_EQ(form.Card(k.Num)->y(), 234);
     EXPECT_EQ(form.Card(k.Num)->CardState(), CardFace);
     EXPECT_EQ((form.Card(k.Num)->x() - 10) % 56, 0) << "a step of 56 for seven cards";
   }
-  for (const TKarta& k : game.LeftCards) {
+  for (const Card& k : game.LeftCards) {
     EXPECT_EQ(form.Card(k.Num)->y(), 20);
   }
 }
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsUsesEveryDefault) {
 TEST_F(MainWindowTest, TheTwentyFourCardsAreMadeOnTheTable) {
   Start();
   for (int num = 1; num <= CardCount; ++num) {
-    THotCard* card = form.Card(num);
+    HotCard* card = form.Card(num);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->parentWidget(), form.Panel3);
     EXPECT_EQ(card->objectName(), QStringLiteral("Card%1").arg(num));
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, StoredSystemColoursShowTheDesktopsColours) {
   EXPECT_EQ(TableColour(form), desktop.color(QPalette::Button)) << "index 15, button face";
   EXPECT_EQ(TextColour(form.Label2), desktop.color(QPalette::Text)) << "index 8, window text";
   EXPECT_EQ(TextColour(form.Label4), QColor(Qt::black)) << "an unknown index";
-  EXPECT_EQ(ColorFromT(game.HotColor), desktop.color(QPalette::ToolTipBase)) << "index 24";
+  EXPECT_EQ(ColourFromStored(game.HotColor), desktop.color(QPalette::ToolTipBase)) << "index 24";
   EXPECT_EQ(form.Card(1)->HotMouseColor(), desktop.color(QPalette::ToolTipBase));
 }
 
@@ -426,7 +426,7 @@ TEST_F(MainWindowTest, BothFontColourCommandsColourTheThreeSeatLabels) {
 
 TEST_F(MainWindowTest, HotCardsOffAndOkRemoveTheHighlightFromClickableCards) {
   Start();
-  TRubDlg settings(game, form, colours, &form);
+  SettingsDialog settings(game, form, colours, &form);
   for (int num : {3, 4}) {
     table.SetClickable(num, true);
     table.SetHotMouse(num, true);
@@ -456,14 +456,14 @@ TEST_F(MainWindowTest, TheTrumpPictureFollowsTheTable) {
 
 TEST_F(MainWindowTest, TextsButtonsAndCardsGoThroughTheTable) {
   Start();
-  table.SetText(TextId::Label4, "Пас");
+  table.SetText(TextId::LeftTalk, "Пас");
   EXPECT_EQ(form.Label4->text(), "Пас");
   EXPECT_GT(form.Label4->width(), 0);
-  table.SetText(TextId::StatusBar1, "Начали");
+  table.SetText(TextId::Status, "Начали");
   EXPECT_EQ(form.StatusBar1->text(), "Начали");
-  table.SetButtonCaption(ButtonId::Button4, "Берем");
-  table.ShowButton(ButtonId::Button4, true);
-  table.EnableButton(ButtonId::Button4, false);
+  table.SetButtonCaption(ButtonId::Next, "Берем");
+  table.ShowButton(ButtonId::Next, true);
+  table.EnableButton(ButtonId::Next, false);
   EXPECT_EQ(form.Button4->text(), "Берем");
   EXPECT_TRUE(form.Button4->isVisible());
   EXPECT_FALSE(form.Button4->isEnabled());

@@ -14,12 +14,12 @@
 #include <optional>
 #include <vector>
 
-#include "appearance.h"
-#include "click_label.h"
-#include "colour_choice.h"
-#include "modal.h"
-#include "settings_dialog.h"
-#include "tcolor.h"
+#include "tests/ui/modal.h"
+#include "ui/appearance.h"
+#include "ui/click_label.h"
+#include "ui/colour_choice.h"
+#include "ui/settings_dialog.h"
+#include "ui/stored_colour.h"
 
 namespace drevik {
 namespace {
@@ -53,7 +53,7 @@ class Settings : public testing::Test {
     game.ASpeed = 20;
     game.BGround = 0;
     game.HotCards = true;
-    game.HotColor = TFromColor(Red);
+    game.HotColor = StoredFromColour(Red);
   }
 
   // Runs the dialog; act drives it while it is open.
@@ -77,12 +77,12 @@ class Settings : public testing::Test {
   Game game;
   RecordingTable table;
   ColourChoice colours;
-  TRubDlg dialog{game, table, colours};
+  SettingsDialog dialog{game, table, colours};
 };
 
 TEST_F(Settings, DuringAGameTheRulesAreShownButLocked) {
   game.GameOver = false;
-  const TRules before = game.Rules;
+  const RuleSwitches before = game.Rules;
   EXPECT_TRUE(Run([&] {
     EXPECT_EQ(dialog.ARBox->title(), QStringLiteral("Адищенал рулез (Посмотреть) "));
     EXPECT_FALSE(dialog.ARBox->isEnabled());
@@ -120,7 +120,7 @@ TEST_F(Settings, BetweenGamesTheRulesCanChange) {
 // Each switch shows one bit: toggling it and confirming flips that bit alone.
 struct SwitchCase {
   const char* name;
-  QCheckBox* TRubDlg::*box;
+  QCheckBox* SettingsDialog::*box;
   RuleBit bit;
 };
 
@@ -142,14 +142,14 @@ TEST_P(SettingsSwitch, ShowsAndStoresItsBit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SettingsSwitch,
-    testing::Values(SwitchCase{"FourNines", &TRubDlg::RBox1, RuleFourNines},
-                    SwitchCase{"Under14", &TRubDlg::RBox2, RuleUnder14},
-                    SwitchCase{"TwoNinesPricup", &TRubDlg::RBox3, RuleTwoNinesPricup},
-                    SwitchCase{"NoFirstHval", &TRubDlg::RBox4, RuleNoFirstHval},
-                    SwitchCase{"GoldenRound", &TRubDlg::RBox5, RuleGoldenRound},
-                    SwitchCase{"ThreeBolts", &TRubDlg::RBox8, RuleThreeBolts},
-                    SwitchCase{"PricupUnder5", &TRubDlg::RBox9, RulePricupUnder5},
-                    SwitchCase{"NoSettingsAtNew", &TRubDlg::RBox10, RuleNoSettingsAtNew}),
+    testing::Values(SwitchCase{"FourNines", &SettingsDialog::RBox1, RuleFourNines},
+                    SwitchCase{"Under14", &SettingsDialog::RBox2, RuleUnder14},
+                    SwitchCase{"TwoNinesPricup", &SettingsDialog::RBox3, RuleTwoNinesPricup},
+                    SwitchCase{"NoFirstHval", &SettingsDialog::RBox4, RuleNoFirstHval},
+                    SwitchCase{"GoldenRound", &SettingsDialog::RBox5, RuleGoldenRound},
+                    SwitchCase{"ThreeBolts", &SettingsDialog::RBox8, RuleThreeBolts},
+                    SwitchCase{"PricupUnder5", &SettingsDialog::RBox9, RulePricupUnder5},
+                    SwitchCase{"NoSettingsAtNew", &SettingsDialog::RBox10, RuleNoSettingsAtNew}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(Settings, Choosing125ClearsBit8And120SetsIt) {
@@ -207,7 +207,7 @@ TEST_F(Settings, OkAppliesBackColourSpeedAndHighlight) {
     dialog.TrackBar2->setValue(45);
     PickColourNext(Yellow);
     Click(dialog.Label2);
-    EXPECT_EQ(game.HotColor, TFromColor(Yellow)) << "written at once";
+    EXPECT_EQ(game.HotColor, StoredFromColour(Yellow)) << "written at once";
     Click(dialog.CheckBox1);
     EXPECT_FALSE(game.HotCards) << "written at once";
     Click(dialog.BitBtn1);
@@ -248,7 +248,7 @@ TEST_F(Settings, CloseDiscardsBackColourAndSpeedButKeepsTheHotColour) {
   EXPECT_EQ(game.ASpeed, 20);
   EXPECT_EQ(table.messageSets, 0);
   EXPECT_TRUE(table.backs.empty());
-  EXPECT_EQ(game.HotColor, TFromColor(Yellow));
+  EXPECT_EQ(game.HotColor, StoredFromColour(Yellow));
   EXPECT_TRUE(table.hotColours.empty()) << "the cards follow only a later OK";
 
   // The next opening starts again from the settings.
@@ -280,7 +280,7 @@ TEST_F(Settings, HotColourLinkDoesNothingWhileHotCardsAreOff) {
     Click(dialog.BitBtn1);
   }));
   EXPECT_FALSE(colourDialogOpened);
-  EXPECT_EQ(game.HotColor, TFromColor(Red));
+  EXPECT_EQ(game.HotColor, StoredFromColour(Red));
 }
 
 TEST_F(Settings, HotCardsSwitchColoursTheLink) {

@@ -1,12 +1,12 @@
-#include "settings_file.h"
+#include "ui/settings_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "ini_file.h"
-#include "temp_cwd.h"
+#include "tests/temp_cwd.h"
+#include "ui/ini_file.h"
 
 namespace drevik {
 namespace {

@@ -20,9 +20,9 @@
 #include <xcb/xcb.h>
 #endif
 
-#include "bitmaps.h"
-#include "frame_pacer.h"
-#include "hot_card.h"
+#include "card/frame_pacer.h"
+#include "card/hot_card.h"
+#include "resources/bitmaps.h"
 
 namespace {
 
@@ -98,12 +98,12 @@ Options Parse(const QStringList& args) {
   return o;
 }
 
-std::vector<std::unique_ptr<drevik::THotCard>> Deal(Table* table) {
+std::vector<std::unique_ptr<drevik::HotCard>> Deal(Table* table) {
   static const char* const faces[] = {"9S", "JS", "DC", "KC", "10D", "AD", "DH"};
   const qreal dpr = table->devicePixelRatioF();
-  std::vector<std::unique_ptr<drevik::THotCard>> cards;
+  std::vector<std::unique_ptr<drevik::HotCard>> cards;
   auto place = [&](const char* face, int state, int x, int y) {
-    auto card = std::make_unique<drevik::THotCard>(table);
+    auto card = std::make_unique<drevik::HotCard>(table);
     card->SetFace(drevik::LoadBitmap(QString::fromLatin1(face), dpr));
     card->SetBack(drevik::LoadBitmap(u"BK2", dpr));
     card->SetCardState(static_cast<std::uint8_t>(state));
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   table.resize(TableSize);
   table.setWindowTitle(QStringLiteral("cardfps"));
   const auto hand = Deal(&table);
-  drevik::THotCard mover(&table);
+  drevik::HotCard mover(&table);
   mover.SetFace(drevik::LoadBitmap(u"AH", table.devicePixelRatioF()));
   mover.SetBack(drevik::LoadBitmap(u"BK1", table.devicePixelRatioF()));
   mover.SetCardState(1);

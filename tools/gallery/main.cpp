@@ -9,8 +9,8 @@
 #include <QTextStream>
 #include <algorithm>
 
-#include "bitmaps.h"
-#include "hot_card.h"
+#include "card/hot_card.h"
+#include "resources/bitmaps.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ constexpr int HandUnderMouse = 3;
 
 // The face as the card control lights it while the mouse is over it.
 QImage Highlighted(const QString& name) {
-  drevik::THotCard card;
+  drevik::HotCard card;
   card.SetFace(drevik::LoadBitmap(name));
   card.SetCardState(1);
   card.SetHotMouse(true);

@@ -1,4 +1,4 @@
-#include "headless_table.h"
+#include "tools/selfplay/headless_table.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "table.h"
+#include "game/table.h"
 
 namespace drevik::selfplay {
 
@@ -11,7 +11,7 @@ namespace drevik::selfplay {
 class HumanSeat {
  public:
   virtual ~HumanSeat() = default;
-  virtual TorgAnswer Answer(const TorgRequest& request) = 0;
+  virtual QuestionAnswer Answer(const QuestionRequest& request) = 0;
   // One thing the human does while the game waits for him.
   virtual void Act() = 0;
 };
@@ -70,7 +70,9 @@ class HeadlessTable : public Table {
   void SetButtonCaption(ButtonId, std::string_view) override {}
 
   void ShowMessage(const std::string&) override { ++messages; }
-  TorgAnswer ShowTorg(const TorgRequest& request) override { return human_.Answer(request); }
+  QuestionAnswer AskQuestion(const QuestionRequest& request) override {
+    return human_.Answer(request);
+  }
   void ShowScoreSheet() override { watcher_.ScoreSheetShown(); }
   bool ShowClub() override {
     watcher_.ClubShown();

@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "deal.h"
-#include "headless_table.h"
-#include "random_human.h"
-#include "recorder.h"
+#include "game/deal.h"
+#include "tools/selfplay/headless_table.h"
+#include "tools/selfplay/random_human.h"
+#include "tools/selfplay/recorder.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ Totals Play(const Options& o, std::ostream* out) {
     bool ended = false;
     for (long dealNo = 1; !ended && dealNo <= o.maxDeals; ++dealNo) {
       h.recorder.StartDeal(static_cast<int>(gameNo), static_cast<int>(dealNo));
-      Button2Click(h.session);
+      PlayDeal(h.session);
       ++t.deals;
       if (h.recorder.thrownIn())
         ++t.thrown;

@@ -1,10 +1,10 @@
-#include "random_human.h"
+#include "tools/selfplay/random_human.h"
 
 #include <array>
 
-#include "deal.h"
-#include "prikup.h"
-#include "trick.h"
+#include "game/deal.h"
+#include "game/prikup.h"
+#include "game/trick.h"
 
 namespace drevik::selfplay {
 
@@ -28,8 +28,8 @@ bool IsQuestion(std::uint8_t mode) {
 
 }  // namespace
 
-TorgAnswer RandomHuman::Answer(const TorgRequest& r) {
-  TorgAnswer a;
+QuestionAnswer RandomHuman::Answer(const QuestionRequest& r) {
+  QuestionAnswer a;
   a.Position = r.TrackMin;
   if (r.Mode == BidMode || r.Mode == ContractMode) {
     a.Ok = r.OkEnabled && (!r.CancelEnabled || Chance(2));
@@ -46,9 +46,9 @@ void RandomHuman::Act() {
   const bool passing = g.TrickNo == 0;
   if (g.PassCount >= 2) {
     if (passing && g.Declarer == Human && Chance(BackOneIn))
-      Button3Click(s_);
+      TakeBackPassedCards(s_);
     else
-      Button4Click(g, s_.table);
+      Next(g, s_.table);
     return;
   }
   if (passing)
@@ -60,12 +60,12 @@ void RandomHuman::Act() {
 void RandomHuman::Pass() {
   Game& g = s_.game;
   if (g.PassCount == 1 && Chance(BackOneIn)) {
-    Button3Click(s_);
+    TakeBackPassedCards(s_);
     return;
   }
   Cards cards;
-  for (const TKarta& k : g.MyCards) {
-    if (g.CardClick[k.Num] == CardHandler::Card2Click)
+  for (const Card& k : g.MyCards) {
+    if (g.CardClick[k.Num] == CardHandler::Pass)
       cards.Add(k.Num);
   }
   if (cards.size == 0)
@@ -77,7 +77,7 @@ void RandomHuman::PlayCard() {
   Game& g = s_.game;
   Cards legal, illegal;
   const int suit = SuitToPlay(g.MyCards, g.DeskCards, g.Trump);
-  for (const TKarta& k : g.MyCards)
+  for (const Card& k : g.MyCards)
     (suit == 0 || k.Mast == suit ? legal : illegal).Add(k.Num);
   if (legal.size == 0)
     throw std::runtime_error("the human is to play without a legal card");

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "headless_table.h"
-#include "session.h"
+#include "game/session.h"
+#include "tools/selfplay/headless_table.h"
 
 namespace drevik::selfplay {
 
@@ -16,7 +16,7 @@ class RandomHuman : public HumanSeat {
  public:
   RandomHuman(Session& session, Random& random) : s_(session), random_(random) {}
 
-  TorgAnswer Answer(const TorgRequest& request) override;
+  QuestionAnswer Answer(const QuestionRequest& request) override;
   void Act() override;
 
   int illegalTries = 0;  // illegal cards offered, each refused

@@ -1,4 +1,4 @@
-#include "recorder.h"
+#include "tools/selfplay/recorder.h"
 
 namespace drevik::selfplay {
 
@@ -11,7 +11,7 @@ void Append(std::string& out, int value) {
 std::string Standings(const Game& g) {
   std::string out = "[";
   for (int seat = 0; seat < SeatCount; ++seat) {
-    const TPlayerScore& s = g.Score(seat);
+    const Standing& s = g.Score(seat);
     out += seat ? ",[" : "[";
     Append(out, s.Score);
     out += ',';
@@ -117,7 +117,7 @@ void Recorder::ScoreSheetShown() {
     return;
   end_ = "{\"points\":" + points_ + ",\"values\":" + SeatPoints(game_) +
          ",\"after\":" + Standings(game_) + ",\"row\":[";
-  const TScoreRow& row = game_.TableScore.back();
+  const ScoreRow& row = game_.Sheet.back();
   for (int col = 0; col < SeatCount; ++col) {
     end_ += col ? ",[" : "[";
     Append(end_, row.Cells[col].Value);

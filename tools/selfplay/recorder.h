@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "headless_table.h"
-#include "session.h"
+#include "game/session.h"
+#include "tools/selfplay/headless_table.h"
 
 namespace drevik::selfplay {
 

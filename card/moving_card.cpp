@@ -1,0 +1,101 @@
+#include "card/moving_card.h"
+
+#include <thread>
+
+#include "card/frame_pacer.h"
+#include "card/rotate_bitmap.h"
+#include "game/card.h"
+
+namespace drevik {
+namespace {
+
+constexpr std::uint8_t InvalidCode = 53;
+constexpr int LastSuit = 4;
+
+// Cards keep premultiplied ARGB, the format the highlight and the rotation work on.
+QImage CardImage(const QImage& image) {
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+MovingCard::MovingCard(QWidget* parent) : CardControl(parent) {}
+
+void MovingCard::SetCardState(std::uint8_t state) {
+  cardState_ = state;
+  ShowState();
+}
+
+void MovingCard::SetFace(const QImage& face) {
+  if (!face.isNull())
+    faceBitmap_ = CardImage(face);
+}
+
+void MovingCard::SetBack(const QImage& back) {
+  if (!back.isNull())
+    backBitmap_ = CardImage(back);
+}
+
+void MovingCard::SetSuitRank(std::uint8_t suit, std::uint8_t rank, std::uint8_t state) {
+  const std::uint8_t code =
+      suit > LastSuit ? InvalidCode : static_cast<std::uint8_t>((rank - 2) * 4 + suit);
+  SetCode(code, state);
+}
+
+void MovingCard::ShowState() {
+  if (cardState_ == 0)
+    SetPicture(backBitmap_);
+  else if (cardState_ == 1)
+    SetPicture(faceBitmap_);
+  update();
+}
+
+void MovingCard::SetCode(std::uint8_t code, std::uint8_t state) {
+  code_ = code;
+  mast_ = static_cast<std::uint8_t>(SuitOfCode(code));
+  rank_ = static_cast<std::uint8_t>(RankOfCode(code));
+  SetCardState(state);
+}
+
+void MovingCard::MoveTo(int x, int y, int delay, int step, bool flip) {
+  Play(PlanMoveTo(geometry(), x, y, step, flip), delay);
+}
+
+void MovingCard::FlipTo(int x, int y, int delay, int step) {
+  Play(PlanFlipTo(geometry(), x, y, step), delay);
+}
+
+void MovingCard::FlipOver(int delay, bool horizontal) {
+  Play(PlanFlipOver(geometry(), horizontal), delay);
+}
+
+void MovingCard::Rotate() {
+  setGeometry(x(), y(), height(), width());
+  const int angle = orientation_ * 180 + 90;
+  RotateBitmap(backBitmap_, angle);
+  RotateBitmap(faceBitmap_, angle);
+  orientation_ ^= 1;
+  ShowState();
+}
+
+void MovingCard::Play(const CardMotion& motion, int delay) {
+  for (const CardFrame& frame : motion) {
+    if (frame.turn != CardTurn::None)
+      SetCardState(TurnedState(frame.turn, cardState_));
+    SetStretch(frame.stretch);
+    if (!frame.show) {
+      setGeometry(frame.bounds);
+      continue;
+    }
+    FramePacer::WaitForFrame();
+    SetBoundsAndUpdate(frame.bounds);
+    if (frame.sleep) {
+      if (delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+      else
+        std::this_thread::yield();
+    }
+  }
+}
+
+}  // namespace drevik

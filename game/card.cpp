@@ -1,0 +1,59 @@
+#include "game/card.h"
+
+namespace drevik {
+
+int SumPoints(const CardList& list, int suit) {
+  int sum = 0;
+  for (const Card& k : list) {
+    if (suit == 0 || k.Mast == suit)
+      sum += k.Points;
+  }
+  return sum;
+}
+
+int CountSuit(const CardList& list, int suit) {
+  if (suit == 0)
+    return static_cast<int>(list.size());
+  int n = 0;
+  for (const Card& k : list) {
+    if (k.Mast == suit)
+      ++n;
+  }
+  return n;
+}
+
+PointSet SuitSetOf(const CardList& list, int suit) {
+  PointSet set = 0;
+  for (const Card& k : list) {
+    if (suit != 0 && k.Mast == suit)
+      set |= PointBit(k.Points);
+  }
+  return set;
+}
+
+SuitSets SuitSetsOf(const CardList& list) {
+  SuitSets sets{};
+  for (const Card& k : list) {
+    if (k.Mast >= Spades && k.Mast <= Hearts)
+      sets[k.Mast] |= PointBit(k.Points);
+  }
+  return sets;
+}
+
+bool HasMarriage(const CardList& list, int suit) {
+  return HasMarriage(SuitSetOf(list, suit));
+}
+
+int CountMarriages(const CardList& list) {
+  if (list.size() < 2)
+    return 0;
+  const SuitSets sets = SuitSetsOf(list);
+  int n = 0;
+  for (int suit = Spades; suit <= Hearts; ++suit) {
+    if (HasMarriage(sets[static_cast<std::size_t>(suit)]))
+      ++n;
+  }
+  return n;
+}
+
+}  // namespace drevik

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace drevik {
+
+// One card as the game procedures hold it in a list.
+struct Card {
+  std::uint8_t Code = 0;
+  std::uint8_t Points = 0;
+  std::uint8_t Mast = 0;
+  std::uint8_t Mark = 0;
+  std::uint8_t Num = 0;
+  friend bool operator==(const Card&, const Card&) = default;
+};
+
+// Removal moves the last entry into the gap, so order carries no meaning.
+using CardList = std::vector<Card>;
+
+// A set of card points of one suit: bit p is set for points p.
+using PointSet = std::uint16_t;
+
+inline constexpr int CardCount = 24;
+inline constexpr int NumToCodeOffset = 28;
+inline constexpr int Spades = 1, Clubs = 2, Diamonds = 3, Hearts = 4;
+inline constexpr int Nine = 0, Jack = 2, Queen = 3, King = 4, Ten = 10, Ace = 11;
+// {0, 2, 3, 4, 10, 11}: all six cards of a suit.
+inline constexpr PointSet FullSuit = 3101;
+
+constexpr PointSet PointBit(int points) {
+  return static_cast<PointSet>(1u << points);
+}
+
+constexpr PointSet PointSetOf(std::initializer_list<int> points) {
+  PointSet set = 0;
+  for (int p : points)
+    set |= PointBit(p);
+  return set;
+}
+
+// Suit 1..4 of a card code; 0 for no card, 5 above the deck.
+constexpr int SuitOfCode(int code) {
+  if (code <= 0)
+    return 0;
+  if (code > 52)
+    return 5;
+  const int r = code % 4;
+  return r == 0 ? 4 : r;
+}
+
+// Rank 2..14 of a card code; 0 for no card, 15 above the deck.
+constexpr int RankOfCode(int code) {
+  if (code <= 0)
+    return 0;
+  if (code > 52)
+    return 15;
+  return (code - 1) / 4 + 2;
+}
+
+// Card points by rank; ranks outside 9..14 are worth nothing.
+constexpr int PointsOfRank(int rank) {
+  switch (rank) {
+    case 10:
+      return Ten;
+    case 11:
+      return Jack;
+    case 12:
+      return Queen;
+    case 13:
+      return King;
+    case 14:
+      return Ace;
+    default:
+      return 0;
+  }
+}
+
+constexpr int CodeOfNum(int num) {
+  return num + NumToCodeOffset;
+}
+constexpr int SuitOfNum(int num) {
+  return SuitOfCode(CodeOfNum(num));
+}
+constexpr int RankOfNum(int num) {
+  return RankOfCode(CodeOfNum(num));
+}
+
+// The entry AddCard makes for card number num (Mark 0).
+constexpr Card CardOfNum(int num) {
+  const int code = CodeOfNum(num);
+  return Card{static_cast<std::uint8_t>(code),
+              static_cast<std::uint8_t>(PointsOfRank(RankOfCode(code))),
+              static_cast<std::uint8_t>(SuitOfCode(code)), 0, static_cast<std::uint8_t>(num)};
+}
+
+// The point sets of a list's suits, indexed by suit 1..4; entry 0 stays empty.
+using SuitSets = std::array<PointSet, 5>;
+
+// The marriage's two cards.
+inline constexpr PointSet QueenKing = PointBit(Queen) | PointBit(King);
+
+// Does a suit's point set hold its marriage?
+constexpr bool HasMarriage(PointSet suitSet) {
+  return (suitSet & QueenKing) == QueenKing;
+}
+
+// The set of `suit` in `sets`: empty for a suit outside 1..4.
+constexpr PointSet SetOf(const SuitSets& sets, int suit) {
+  return suit >= Spades && suit <= Hearts ? sets[static_cast<std::size_t>(suit)] : 0;
+}
+
+// Hand queries. Suit 0 means "every suit" for SumPoints and CountSuit only.
+int SumPoints(const CardList& list, int suit);
+int CountSuit(const CardList& list, int suit);
+PointSet SuitSetOf(const CardList& list, int suit);
+// Every suit's SuitSetOf in one pass over the list.
+SuitSets SuitSetsOf(const CardList& list);
+bool HasMarriage(const CardList& list, int suit);
+int CountMarriages(const CardList& list);
+
+// Marriage bonus of a suit: spades 40, clubs 60, diamonds 80, hearts 100.
+constexpr int MarriageValue(int suit) {
+  return 20 * (suit + 1);
+}
+
+}  // namespace drevik

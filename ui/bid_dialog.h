@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <functional>
+
+#include "game/table.h"
+
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace drevik {
+
+class ScoreSheetDialog;
+
+// Where the bidding dialog stands for a mode: beside the desk frame while the
+// face-up prikup lies there, else centred a little left under the middle.
+QPoint QuestionPlace(int mode, const QRect& mainWindow, const QSize& dialog, int deskWidth);
+
+// The one window for the player's bid and declaration, the redeal questions,
+// the computer players' refusals and the marriage question.
+class BidDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The desk frame of the main window, in its coordinates.
+  using DeskFrame = std::function<QRect()>;
+
+  BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame deskFrame);
+
+  // Prepares the dialog as the caller asks, shows it modally and reads the answer.
+  QuestionAnswer Ask(const QuestionRequest& request);
+
+  // Sets the controls a caller prepares; Ask does it before showing.
+  void Prepare(const QuestionRequest& request);
+  // Places the window and fills its texts by mode; runs on every showing.
+  void FormShow();
+
+  QSlider* TrackBar1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+  QPushButton* Button1 = nullptr;
+
+ public slots:
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void TrackBar1Change(int position);
+  void Button1Click();
+  void ShowQuestion();
+  bool CanCancel() const;
+
+  ScoreSheetDialog& sheet_;
+  QWidget* mainWindow_;
+  DeskFrame deskFrame_;
+  int mode_ = 0;
+};
+
+}  // namespace drevik

@@ -1,0 +1,186 @@
+#include "ui/score_sheet_dialog.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <string_view>
+
+#include "common/cp1251.h"
+#include "resources/bitmaps.h"
+#include "ui/score_grid.h"
+
+namespace drevik {
+
+namespace {
+
+constexpr QSize ClientSize{268, 334};
+constexpr QRect PanelRect{11, 10, 246, 267};
+constexpr int PanelBorder = 1;
+constexpr int FromMainTop = 100;
+// Rows of the latest deals kept in view below the top row.
+constexpr int LatestRows = 6;
+constexpr int HeaderPointSize = 8, ScorePointSize = 14;
+constexpr int PointsPerInch = 72, PixelsPerInch = 96;
+
+const QColor Green(0, 128, 0), Red(255, 0, 0), Blue(0, 0, 255), Teal(0, 128, 128);
+const QColor Selection(255, 255, 0);
+
+enum TxtStyle { StyleHeader, StylePlus, StyleMinus, StyleFinish };
+
+QFont SizedFont(QFont font, int points) {
+  // Sizes are given in points at the classic 96 pixels per inch, rounded to the
+  // nearest pixel as the classic desktop does (size 8 is 11 pixels, 14 is 19).
+  font.setPixelSize((points * PixelsPerInch + PointsPerInch / 2) / PointsPerInch);
+  return font;
+}
+
+// Text centred both ways in the rectangle, clipped to it.
+void TXT(QPainter& painter, const QRect& rect, const QString& text, TxtStyle style) {
+  painter.save();
+  if (style == StyleHeader) {
+    painter.setFont(SizedFont(painter.font(), HeaderPointSize));
+  } else {
+    painter.setFont(SizedFont(painter.font(), ScorePointSize));
+    painter.setPen(style == StylePlus ? Green : style == StyleMinus ? Red : Blue);
+  }
+  painter.setClipRect(rect, Qt::IntersectClip);
+  painter.drawText(rect, Qt::AlignCenter, text);
+  painter.restore();
+}
+
+// The picture at the top of the cell, centred across it; its left edge.
+int DrawTopCentred(QPainter& painter, const QRect& rect, const QPixmap& picture) {
+  const QSize size = picture.deviceIndependentSize().toSize();
+  const int left = rect.left() + (rect.width() - size.width()) / 2;
+  painter.drawPixmap(left, rect.top(), picture);
+  return left;
+}
+
+void Bolt(QPainter& painter, const QRect& rect, bool golden) {
+  const qreal dpr = painter.device()->devicePixelRatioF();
+  DrawTopCentred(painter, rect, LoadBitmap(golden ? u"BOLTG" : u"BOLT", dpr));
+}
+
+void Bochka(QPainter& painter, const QRect& rect, int number) {
+  static const QString Numerals[] = {
+      {}, QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III")};
+  const QString label = number >= 1 && number <= 3 ? Numerals[number] : QString();
+  const QPixmap barrel = LoadBitmap(u"BOCHKA", painter.device()->devicePixelRatioF());
+  const int left = DrawTopCentred(painter, rect, barrel);
+  const int right = left + barrel.deviceIndependentSize().toSize().width();
+  // The numeral stands right of the barrel.
+  const QRect beside(QPoint(right, rect.top()), rect.bottomRight());
+  painter.save();
+  painter.setFont(SizedFont(painter.font(), ScorePointSize));
+  painter.setPen(Teal);
+  painter.drawText(beside, Qt::AlignCenter, label);
+  painter.restore();
+}
+
+void DrawScoreCell(QPainter& painter, const QRect& rect, const ScoreCell& cell) {
+  switch (cell.Kind) {
+    case KindScore:
+      TXT(painter, rect, QString::number(cell.Value), cell.Value >= 0 ? StylePlus : StyleMinus);
+      break;
+    case KindBolt:
+      Bolt(painter, rect, false);
+      break;
+    case KindBarrel1:
+    case KindBarrel2:
+    case KindBarrel3:
+      Bochka(painter, rect, cell.Kind - KindBarrel1 + 1);
+      break;
+    case KindFinished:
+      TXT(painter, rect, QString::number(cell.Value), StyleFinish);
+      break;
+    case KindOnBarrel:
+      Bolt(painter, rect, true);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+ScoreSheetDialog::ScoreSheetDialog(const Game& game, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      game_(game),
+      mainWindow_(mainWindow) {
+  setWindowTitle(QStringLiteral("Роспись"));
+  setFixedSize(ClientSize);
+  setAutoFillBackground(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+
+  auto* panel = new QFrame(this);
+  panel->setGeometry(PanelRect);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(PanelBorder);
+  panel->setAutoFillBackground(true);
+  panel->setPalette(QWidget::palette());
+
+  Tablica = new ScoreGrid(panel);
+  Tablica->setGeometry(panel->contentsRect());
+  Tablica->SetDrawCell(
+      [this](QPainter& painter, int col, int row, const QRect& rect, bool selected) {
+        TablicaDrawCell(painter, col, row, rect, selected);
+      });
+  Tablica->SetDefaultColWidth(Tablica->width() / ScoreGrid::Columns - 2);
+
+  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn->setGeometry(10, 287, 247, 39);
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ScoreSheetDialog::showEvent(QShowEvent* event) {
+  FormShow();
+  FormActivate();
+  QDialog::showEvent(event);
+}
+
+void ScoreSheetDialog::FormShow() {
+  if (!mainWindow_)
+    return;
+  const QRect main = mainWindow_->frameGeometry();
+  move(main.left() + (main.width() - frameGeometry().width()) / 2, main.top() + FromMainTop);
+}
+
+void ScoreSheetDialog::FormActivate() {
+  const int n = static_cast<int>(game_.Sheet.size());
+  Tablica->SetRowCount(n > 0 ? n + 1 : 2);
+  Tablica->SelectRow(n > 0 ? n : ScoreGrid::NoRow);
+  Tablica->SetTopRow(n > LatestRows + 1 ? n - LatestRows : 1);
+  if (n > 0)
+    Tablica->setFocus();
+}
+
+QString ScoreSheetDialog::HeaderText(int col) const {
+  if (col == 0)
+    return QStringLiteral("Левый");
+  if (col == 2)
+    return QStringLiteral("Правый");
+  // A damaged length must not read past the name.
+  const auto& name = game_.Player.Name;
+  const std::size_t length = std::min<std::size_t>(name.Length, name.Chars.size());
+  return QString::fromStdString(FromCp1251(std::string_view(name.Chars.data(), length)));
+}
+
+void ScoreSheetDialog::TablicaDrawCell(QPainter& painter, int col, int row, const QRect& rect,
+                                       bool selected) {
+  if (selected)
+    painter.fillRect(rect, Selection);
+  if (row == 0) {
+    TXT(painter, rect, HeaderText(col), StyleHeader);
+    return;
+  }
+  const int n = static_cast<int>(game_.Sheet.size());
+  if (row <= n && col < ScoreGrid::Columns)
+    DrawScoreCell(painter, rect, game_.Sheet[static_cast<std::size_t>(row - 1)].Cells[col]);
+}
+
+}  // namespace drevik

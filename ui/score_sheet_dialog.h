@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include "game/game_state.h"
+
+class QPushButton;
+
+namespace drevik {
+
+class ScoreGrid;
+
+// The score sheet of the game: one row per scored deal, each player's score or
+// the picture of a bolt or the barrel. It only reads the game.
+class ScoreSheetDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  ScoreSheetDialog(const Game& game, QWidget* mainWindow);
+
+  // Stands under the top of the main window, centred across it.
+  void FormShow();
+  // Sizes the grid to the sheet and brings the latest deal into view.
+  void FormActivate();
+  // The header of a column: the two computer players and the member who plays.
+  QString HeaderText(int col) const;
+
+  ScoreGrid* Tablica = nullptr;
+  QPushButton* OKBtn = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void TablicaDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected);
+
+  const Game& game_;
+  QWidget* mainWindow_;
+};
+
+}  // namespace drevik
