@@ -18,17 +18,18 @@
 namespace drevik {
 
 Program::Program(std::uint32_t seed) : random_(seed) {
-  form1_ = std::make_unique<MainWindow>(game_, colours_);
-  rubDlg_ = std::make_unique<SettingsDialog>(game_, *form1_, colours_, form1_.get());
-  aboutBox_ = std::make_unique<AboutDialog>(form1_.get());
+  mainWindow_ = std::make_unique<MainWindow>(game_, colours_);
+  settingsDialog_ =
+      std::make_unique<SettingsDialog>(game_, *mainWindow_, colours_, mainWindow_.get());
+  aboutDialog_ = std::make_unique<AboutDialog>(mainWindow_.get());
   // The club window makes its password dialog as it is created.
-  form5_ = std::make_unique<ClubWindow>(game_, form1_.get());
-  tabl_ = std::make_unique<ScoreSheetDialog>(game_, form1_.get());
-  torgDlg_ = std::make_unique<BidDialog>(*tabl_, form1_.get(), [this] {
-    const QFrame* desk = form1_->Bevel1;
-    return QRect(desk->mapTo(form1_.get(), QPoint(0, 0)), desk->size());
+  clubWindow_ = std::make_unique<ClubWindow>(game_, mainWindow_.get());
+  scoreSheetDialog_ = std::make_unique<ScoreSheetDialog>(game_, mainWindow_.get());
+  bidDialog_ = std::make_unique<BidDialog>(*scoreSheetDialog_, mainWindow_.get(), [this] {
+    const QFrame* desk = mainWindow_->Bevel1;
+    return QRect(desk->mapTo(mainWindow_.get(), QPoint(0, 0)), desk->size());
   });
-  table_ = std::make_unique<WidgetTable>(*form1_);
+  table_ = std::make_unique<WidgetTable>(*mainWindow_);
   session_ = std::make_unique<Session>(Session{game_, *table_, random_});
   Wire();
 }
@@ -37,28 +38,28 @@ Program::~Program() = default;
 
 void Program::Wire() {
   table_->SetDialogs({
-      .Torg = [this](const QuestionRequest& request) { return torgDlg_->Ask(request); },
-      .ScoreSheet = [this] { tabl_->exec(); },
-      .Club = [this] { return form5_->ShowModal(); },
-      .Settings = [this] { rubDlg_->Execute(); },
+      .Ask = [this](const QuestionRequest& request) { return bidDialog_->Ask(request); },
+      .ScoreSheet = [this] { scoreSheetDialog_->exec(); },
+      .Club = [this] { return clubWindow_->ShowModal(); },
+      .Settings = [this] { settingsDialog_->Execute(); },
   });
-  form1_->SetLayout([this] { LayOutTable(game_, *table_); });
-  form1_->SetCommands({
+  mainWindow_->SetLayout([this] { LayOutTable(game_, *table_); });
+  mainWindow_->SetCommands({
       .Login =
           [this] {
             game_.ClubMode = 0;
-            return form5_->ShowModal();
+            return clubWindow_->ShowModal();
           },
       .ShowClubMenu =
           [this] {
             game_.ClubMode = 1;
-            form5_->ShowModal();
+            clubWindow_->ShowModal();
           },
-      .ShowAbout = [this] { aboutBox_->exec(); },
+      .ShowAbout = [this] { aboutDialog_->exec(); },
       .NewGame =
           [this] {
             // Without card controls there is nothing to play with.
-            if (form1_->HasCards()) {
+            if (mainWindow_->HasCards()) {
               NewGame(game_, *table_);
             }
           },
@@ -66,19 +67,19 @@ void Program::Wire() {
       .Next = [this] { Next(game_, *table_); },
       .TakeBack = [this] { TakeBackPassedCards(*session_); },
       .CardClick = [this](int num) { CardClicked(*session_, num); },
-      .Settings = [this] { rubDlg_->Execute(); },
-      .ScoreSheet = [this] { tabl_->exec(); },
+      .Settings = [this] { settingsDialog_->Execute(); },
+      .ScoreSheet = [this] { scoreSheetDialog_->exec(); },
   });
 }
 
 void Program::Deal() {
-  if (!form1_->HasCards() || game_.Quitting) {
+  if (!mainWindow_->HasCards() || game_.Quitting) {
     return;
   }
   if (dealing_) {
     // A new game was started inside the running deal, which has yet to return:
     // start the next deal once it has.
-    QTimer::singleShot(0, form1_.get(), [this] { Deal(); });
+    QTimer::singleShot(0, mainWindow_.get(), [this] { Deal(); });
     return;
   }
   dealing_ = true;
@@ -87,7 +88,7 @@ void Program::Deal() {
 }
 
 void Program::Start() {
-  form1_->show();
+  mainWindow_->show();
 }
 
 int RunProgram(std::uint32_t seed) {

@@ -32,12 +32,12 @@ class Program {
   void Start();
 
   Game& game() { return game_; }
-  MainWindow& Form1() { return *form1_; }
-  SettingsDialog& RubDlg() { return *rubDlg_; }
-  AboutDialog& AboutBox() { return *aboutBox_; }
-  ClubWindow& Form5() { return *form5_; }
-  ScoreSheetDialog& Tabl() { return *tabl_; }
-  BidDialog& TorgDlg() { return *torgDlg_; }
+  MainWindow& mainWindow() { return *mainWindow_; }
+  SettingsDialog& settingsDialog() { return *settingsDialog_; }
+  AboutDialog& aboutDialog() { return *aboutDialog_; }
+  ClubWindow& clubWindow() { return *clubWindow_; }
+  ScoreSheetDialog& scoreSheetDialog() { return *scoreSheetDialog_; }
+  BidDialog& bidDialog() { return *bidDialog_; }
 
  private:
   void Wire();
@@ -47,12 +47,12 @@ class Program {
   ColourChoice colours_;
   Random random_;
   // Declared in creation order, so they are released in the reverse order.
-  std::unique_ptr<MainWindow> form1_;
-  std::unique_ptr<SettingsDialog> rubDlg_;
-  std::unique_ptr<AboutDialog> aboutBox_;
-  std::unique_ptr<ClubWindow> form5_;
-  std::unique_ptr<ScoreSheetDialog> tabl_;
-  std::unique_ptr<BidDialog> torgDlg_;
+  std::unique_ptr<MainWindow> mainWindow_;
+  std::unique_ptr<SettingsDialog> settingsDialog_;
+  std::unique_ptr<AboutDialog> aboutDialog_;
+  std::unique_ptr<ClubWindow> clubWindow_;
+  std::unique_ptr<ScoreSheetDialog> scoreSheetDialog_;
+  std::unique_ptr<BidDialog> bidDialog_;
   std::unique_ptr<WidgetTable> table_;
   std::unique_ptr<Session> session_;
   bool dealing_ = false;

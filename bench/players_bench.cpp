@@ -33,8 +33,8 @@ void Play(Game& g, int seat, int num) {
   CardList& hand = g.Hand(seat);
   auto it = std::find_if(hand.begin(), hand.end(), [num](const Card& k) { return k.Num == num; });
   Card card = *it;
-  if (!g.DeskCards.empty() && card.Mast != g.DeskCards.front().Mast)
-    g.Voids[static_cast<std::size_t>(seat)][g.DeskCards.front().Mast] = true;
+  if (!g.DeskCards.empty() && card.Suit != g.DeskCards.front().Suit)
+    g.Voids[static_cast<std::size_t>(seat)][g.DeskCards.front().Suit] = true;
   *it = hand.back();
   hand.pop_back();
   card.Mark = static_cast<std::uint8_t>(seat);

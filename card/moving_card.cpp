@@ -52,7 +52,7 @@ void MovingCard::ShowState() {
 
 void MovingCard::SetCode(std::uint8_t code, std::uint8_t state) {
   code_ = code;
-  mast_ = static_cast<std::uint8_t>(SuitOfCode(code));
+  suit_ = static_cast<std::uint8_t>(SuitOfCode(code));
   rank_ = static_cast<std::uint8_t>(RankOfCode(code));
   SetCardState(state);
 }

@@ -29,7 +29,7 @@ class MovingCard : public CardControl {
   explicit MovingCard(QWidget* parent = nullptr);
 
   std::uint8_t Code() const { return code_; }
-  std::uint8_t Mast() const { return mast_; }
+  std::uint8_t Suit() const { return suit_; }
   std::uint8_t Rank() const { return rank_; }
   std::uint8_t CardState() const { return cardState_; }
   // 0 upright, 1 lying (turned a quarter by Rotate).
@@ -69,7 +69,7 @@ class MovingCard : public CardControl {
 
  private:
   std::uint8_t code_ = 0;
-  std::uint8_t mast_ = 0;
+  std::uint8_t suit_ = 0;
   std::uint8_t rank_ = 0;
   QImage faceBitmap_;
   QImage backBitmap_;

@@ -5,7 +5,7 @@ namespace drevik {
 int SumPoints(const CardList& list, int suit) {
   int sum = 0;
   for (const Card& k : list) {
-    if (suit == 0 || k.Mast == suit)
+    if (suit == 0 || k.Suit == suit)
       sum += k.Points;
   }
   return sum;
@@ -16,7 +16,7 @@ int CountSuit(const CardList& list, int suit) {
     return static_cast<int>(list.size());
   int n = 0;
   for (const Card& k : list) {
-    if (k.Mast == suit)
+    if (k.Suit == suit)
       ++n;
   }
   return n;
@@ -25,7 +25,7 @@ int CountSuit(const CardList& list, int suit) {
 PointSet SuitSetOf(const CardList& list, int suit) {
   PointSet set = 0;
   for (const Card& k : list) {
-    if (suit != 0 && k.Mast == suit)
+    if (suit != 0 && k.Suit == suit)
       set |= PointBit(k.Points);
   }
   return set;
@@ -34,8 +34,8 @@ PointSet SuitSetOf(const CardList& list, int suit) {
 SuitSets SuitSetsOf(const CardList& list) {
   SuitSets sets{};
   for (const Card& k : list) {
-    if (k.Mast >= Spades && k.Mast <= Hearts)
-      sets[k.Mast] |= PointBit(k.Points);
+    if (k.Suit >= Spades && k.Suit <= Hearts)
+      sets[k.Suit] |= PointBit(k.Points);
   }
   return sets;
 }

@@ -11,7 +11,7 @@ namespace drevik {
 struct Card {
   std::uint8_t Code = 0;
   std::uint8_t Points = 0;
-  std::uint8_t Mast = 0;
+  std::uint8_t Suit = 0;
   std::uint8_t Mark = 0;
   std::uint8_t Num = 0;
   friend bool operator==(const Card&, const Card&) = default;

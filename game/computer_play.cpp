@@ -17,8 +17,8 @@ constexpr int HoldBackCards = 5;
 constexpr int HoldBackTrumps = 3;
 constexpr const char* SelectError = "Error_Select_Card\nError Recovered";
 
-bool HvalAllowed(const Game& game) {
-  return game.TrickNo > 1 || !game.Rules.test(RuleNoFirstHval);
+bool MarriageAllowed(const Game& game) {
+  return game.TrickNo > 1 || !game.Rules.test(RuleNoFirstMarriage);
 }
 
 bool HoldBack(const Game& game, const CardList& hand, const SeenCards& seen) {
@@ -36,14 +36,14 @@ int SureChoice(const Game& game, const CardList& hand, const SeenCards& seen,
 }
 
 // The queen or king of the dearest marriage among the candidates.
-int HvalLead(const CardList& candidates) {
+int MarriageLead(const CardList& candidates) {
   const SuitSets sets = SuitSetsOf(candidates);
   for (int suit = Hearts; suit >= Spades; --suit) {
     if (!HasMarriage(SetOf(sets, suit)))
       continue;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
       const Card& k = candidates[i];
-      if (k.Mast == suit && (k.Points == Queen || k.Points == King))
+      if (k.Suit == suit && (k.Points == Queen || k.Points == King))
         return static_cast<int>(i);
     }
   }
@@ -84,8 +84,8 @@ int ChooseCard(Game& game, Table& table, int seat) {
   int choice = 0;
   if (candidates.size() > 1) {
     choice = SureChoice(game, hand, seen, candidates);
-    if (choice < 0 && leading && HvalAllowed(game))
-      choice = HvalLead(candidates);
+    if (choice < 0 && leading && MarriageAllowed(game))
+      choice = MarriageLead(candidates);
     if (choice < 0)
       choice = WeighedChoice(game, seen, candidates, seat);
     if (choice < 0) {
@@ -96,8 +96,8 @@ int ChooseCard(Game& game, Table& table, int seat) {
 
   const Card card = candidates[static_cast<std::size_t>(choice)];
   if (leading && (card.Points == Queen || card.Points == King) &&
-      HasMarriage(candidates, card.Mast) && HvalAllowed(game))
-    DeclareMarriage(game, seat, card.Mast);
+      HasMarriage(candidates, card.Suit) && MarriageAllowed(game))
+    DeclareMarriage(game, seat, card.Suit);
   return card.Num;
 }
 

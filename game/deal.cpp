@@ -18,7 +18,7 @@ namespace {
 constexpr int HandSize = 7;
 constexpr int GoldenBid = 120;
 constexpr int GoldenRounds = 3;
-constexpr int PricupShowMs = 1000;
+constexpr int PrikupShowMs = 1000;
 
 void EmptyLists(Game& g) {
   g.DeskCards.clear();
@@ -57,13 +57,13 @@ bool DealtRefused(Session& s) {
 }
 
 // Refusals of the prikup by the declarer: true when thrown in.
-bool PricupRefused(Session& s) {
+bool PrikupRefused(Session& s) {
   Game& g = s.game;
-  if (g.Rules.test(RuleTwoNinesPricup) &&
+  if (g.Rules.test(RuleTwoNinesPrikup) &&
       (OfferThrowIn(s, g.Prikup, 4, g.Declarer + 3) || Stopped(g)))
     return true;
-  return g.Rules.test(RulePricupUnder5) &&
-         (OfferThrowIn(s, g.Prikup, PricupPointsLimit, g.Declarer + 9) || Stopped(g));
+  return g.Rules.test(RulePrikupUnder5) &&
+         (OfferThrowIn(s, g.Prikup, PrikupPointsLimit, g.Declarer + 9) || Stopped(g));
 }
 
 void GoldenDeclarer(Session& s) {
@@ -76,7 +76,7 @@ void GoldenDeclarer(Session& s) {
 }
 
 // The prikup turned face up in the middle of the desk frame.
-void ShowPricup(Game& g, Table& t) {
+void ShowPrikup(Game& g, Table& t) {
   const Point desk = DeskFramePos(t);
   LayOutRow(t, desk.X + TableMargin, DeskWidth - 2 * TableMargin,
             desk.Y + (DeskHeight - CardHeight) / 2, CardFace, g.Prikup, false);
@@ -181,10 +181,10 @@ void PlayDeal(Session& s) {
   if (s.observer)
     s.observer->DeclarerFixed(g.Declarer, g.Bid);
 
-  ShowPricup(g, t);
+  ShowPrikup(g, t);
   t.HandlePending();
-  t.Sleep(PricupShowMs);
-  if (Stopped(g) || PricupRefused(s))
+  t.Sleep(PrikupShowMs);
+  if (Stopped(g) || PrikupRefused(s))
     return;
 
   GivePrikupToDeclarer(g, t);

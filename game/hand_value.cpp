@@ -22,9 +22,9 @@ bool Has(const SuitSummary& s, int points) {
 HandSummary Summarize(const CardList& hand) {
   HandSummary s{};
   for (const Card& k : hand) {
-    if (k.Mast < Spades || k.Mast > Hearts)
+    if (k.Suit < Spades || k.Suit > Hearts)
       continue;
-    SuitSummary& suit = s[k.Mast];
+    SuitSummary& suit = s[k.Suit];
     suit.set |= PointBit(k.Points);
     ++suit.count;
     suit.points += k.Points;

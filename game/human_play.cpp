@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 5> PlayTrumpTexts = {"Козырем по
                                                             "Нее козырь давай", "Смотри свои карты",
                                                             "А козыря че зажимаешь"};
 
-constexpr int HvalQuestionMode = 13;
+constexpr int MarriageQuestionMode = 13;
 constexpr int RankQueen = 12, RankKing = 13;
 
 }  // namespace
@@ -64,19 +64,19 @@ void HumanPlaysCard(Session& s, int num) {
   const bool hv = HasMarriage(g.MyCards, m);
   const bool qk = rank == RankQueen || rank == RankKing;
   const bool leads = g.DeskCards.empty();
-  const bool firstLead = g.TrickNo == 1 && g.Rules.test(RuleNoFirstHval);
+  const bool firstLead = g.TrickNo == 1 && g.Rules.test(RuleNoFirstMarriage);
 
   if (leads) {
     if (firstLead && hv && qk) {
-      g.TorgMode = HvalQuestionMode;
+      g.TorgMode = MarriageQuestionMode;
       QuestionRequest question;
-      question.Mode = HvalQuestionMode;
+      question.Mode = MarriageQuestionMode;
       const bool wanted = s.table.AskQuestion(question).Ok;
       if (wanted || Stopped(g))
         return;
     }
   } else {
-    const int lead = g.DeskCards.front().Mast;
+    const int lead = g.DeskCards.front().Suit;
     const bool hasLead = HasSuit(lead, g.MyCards);
     if (hasLead && m != lead) {
       ShowSpeech(s, SpeechFollowSuit);
@@ -101,20 +101,20 @@ void PlayCardToDesk(Session& s, int num, int seat) {
   if (!t.CardExists(num) || seat < 0 || seat >= SeatCount)
     return;
   const Card card = CardOfNum(num);
-  const int m = card.Mast;
+  const int m = card.Suit;
   const CardList& desk = g.DeskCards;
 
   PointSet gone = SuitSetOf(g.Prikup, m) | PointBit(card.Points);
   for (std::size_t i = 0; i < desk.size() && i < 2; ++i) {
-    if (desk[i].Mast == m)
+    if (desk[i].Suit == m)
       gone |= PointBit(desk[i].Points);
   }
   if (gone == FullSuit) {
     for (auto& voids : g.Voids)
       voids[static_cast<std::size_t>(m)] = true;
   }
-  if (!desk.empty() && m != desk.front().Mast)
-    g.Voids[static_cast<std::size_t>(seat)][desk.front().Mast] = true;
+  if (!desk.empty() && m != desk.front().Suit)
+    g.Voids[static_cast<std::size_t>(seat)][desk.front().Suit] = true;
 
   RemoveCard(g, t, num, g.Hand(seat));
   AddCard(g, t, num, g.DeskCards, false);

@@ -34,7 +34,7 @@ Point DeskFramePos(const Table& table) {
 
 void SortBySuit(CardList& row) {
   // Suit and points name a card, so every sort leaves a hand in the same order.
-  const auto key = [](const Card& k) { return k.Mast << 8 | k.Points; };
+  const auto key = [](const Card& k) { return k.Suit << 8 | k.Points; };
   std::sort(row.begin(), row.end(),
             [&key](const Card& a, const Card& b) { return key(a) < key(b); });
 }
@@ -57,7 +57,7 @@ void LayOutRow(Table& table, int x, int width, int top, int state, CardList& row
     const int num = row[static_cast<std::size_t>(i)].Num;
     int left = x + i * step + shift;
     if (group && i > 0 &&
-        row[static_cast<std::size_t>(i - 1)].Mast != row[static_cast<std::size_t>(i)].Mast) {
+        row[static_cast<std::size_t>(i - 1)].Suit != row[static_cast<std::size_t>(i)].Suit) {
       left += step;
       shift += step;
     }

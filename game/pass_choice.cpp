@@ -21,7 +21,7 @@ constexpr int BarrelLastDeal = 2;
 // The keep score of one card; `suit` sums up the card's suit in the hand.
 int KeepScore(const Card& card, const SuitSummary& suit, bool sure) {
   const int p = card.Points;
-  const int s = card.Mast;
+  const int s = card.Suit;
   const int n = suit.count;
   const bool married = HasMarriage(suit.set);
   int score = 1;
@@ -64,8 +64,8 @@ CardList KeepScores(const CardList& hand) {
   const HandSummary summary = Summarize(hand);
   CardList scored = hand;
   for (Card& k : scored) {
-    const bool inDeck = k.Mast >= Spades && k.Mast <= Hearts;
-    const SuitSummary suit = inDeck ? summary[k.Mast] : SuitSummary{};
+    const bool inDeck = k.Suit >= Spades && k.Suit <= Hearts;
+    const SuitSummary suit = inDeck ? summary[k.Suit] : SuitSummary{};
     k.Mark = static_cast<std::uint8_t>(KeepScore(k, suit, inDeck && IsSure(suit)));
   }
   return scored;

@@ -14,15 +14,15 @@ bool Selected(const Card& k, int value) {
 }
 
 bool HeldBackOnFirstLead(const Game& game, const CardList& hand, const Card& k) {
-  return game.TrickNo == 1 && game.Rules.test(RuleNoFirstHval) &&
-         (k.Points == Queen || k.Points == King) && HasMarriage(hand, k.Mast);
+  return game.TrickNo == 1 && game.Rules.test(RuleNoFirstMarriage) &&
+         (k.Points == Queen || k.Points == King) && HasMarriage(hand, k.Suit);
 }
 
 CardList OfSuit(const CardList& hand, int suit) {
   CardList list;
   list.reserve(hand.size());
   for (const Card& k : hand) {
-    if (k.Mast == suit)
+    if (k.Suit == suit)
       list.push_back(k);
   }
   return list;
@@ -43,8 +43,8 @@ CardList LeadCards(const Game& game, const CardList& hand) {
 }
 
 CardList FollowCards(const Game& game, const Card& lead, const CardList& hand) {
-  if (HasSuit(lead.Mast, hand))
-    return OfSuit(hand, lead.Mast);
+  if (HasSuit(lead.Suit, hand))
+    return OfSuit(hand, lead.Suit);
   if (game.Trump != 0 && HasSuit(game.Trump, hand))
     return OfSuit(hand, game.Trump);
   return hand;

@@ -13,7 +13,7 @@ namespace drevik {
 namespace {
 
 // Where the prikup lands in the human's hand, above the table's bottom.
-constexpr int PricupHumanRise = 80;
+constexpr int PrikupHumanRise = 80;
 constexpr std::uint8_t ContractMode = 1;
 
 constexpr const char* GiveLeftFirst = "Отдай карту сперва левому";
@@ -91,7 +91,7 @@ void GivePrikupToDeclarer(Game& game, Table& table) {
       case Human:
         AddCard(game, table, num, game.MyCards, true);
         SetHandler(game, num, CardHandler::Play);
-        table.MoveTo(num, w / 2, h - PricupHumanRise, AnimStep(game), false);
+        table.MoveTo(num, w / 2, h - PrikupHumanRise, AnimStep(game), false);
         break;
       case LeftSeat:
         SetHandler(game, num, CardHandler::None);

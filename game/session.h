@@ -22,8 +22,8 @@ class DealObserver {
   // The two passed cards, in the order they reached the desk.
   virtual void Passed(int /*first*/, int /*second*/) {}
   virtual void Contract(int /*bid*/) {}
-  // A card reached the desk; hvalSuit is the marriage it declared, or 0.
-  virtual void CardPlayed(int /*seat*/, int /*num*/, int /*hvalSuit*/) {}
+  // A card reached the desk; marriageSuit is the marriage it declared, or 0.
+  virtual void CardPlayed(int /*seat*/, int /*num*/, int /*marriageSuit*/) {}
   virtual void TrickTaken(int /*winner*/, int /*points*/) {}
 };
 

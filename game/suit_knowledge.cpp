@@ -15,7 +15,7 @@ bool Has(PointSet set, int points) {
 }
 
 bool IsTrump(const Game& game, const Card& k) {
-  return game.Trump != 0 && k.Mast == game.Trump;
+  return game.Trump != 0 && k.Suit == game.Trump;
 }
 
 // What the seat sees of a trick it is asked about.
@@ -26,8 +26,8 @@ struct TrickView {
   int next;  // the seat that plays after this one
 
   int p() const { return card.Points; }
-  int m() const { return card.Mast; }
-  PointSet known() const { return seen.ownAndPlayed(card.Mast); }
+  int m() const { return card.Suit; }
+  PointSet known() const { return seen.ownAndPlayed(card.Suit); }
   // No one else can hold a trump: every trump is in this hand or played.
   bool trumpsAccounted() const { return seen.ownAndPlayed(game.Trump) == FullSuit; }
   bool nextVoid(int suit) const {
@@ -42,9 +42,9 @@ bool Leading(const TrickView& v) {
 }
 
 bool SecondWithoutTrump(const TrickView& v, const Card& lead) {
-  if (v.m() != lead.Mast || v.p() < lead.Points)
+  if (v.m() != lead.Suit || v.p() < lead.Points)
     return false;
-  return IsTopCard(v.p(), v.known() | PointBit(lead.Points)) || v.nextVoid(lead.Mast);
+  return IsTopCard(v.p(), v.known() | PointBit(lead.Points)) || v.nextVoid(lead.Suit);
 }
 
 bool SecondWithTrump(const TrickView& v, const Card& lead) {
@@ -56,7 +56,7 @@ bool SecondWithTrump(const TrickView& v, const Card& lead) {
     const PointSet known = leadTrump ? v.known() | PointBit(lead.Points) : v.known();
     return IsTopCard(v.p(), known) || v.nextVoid(g.Trump);
   }
-  if (v.m() != lead.Mast || v.p() < lead.Points || !(v.trumpsAccounted() || v.nextVoid(g.Trump)))
+  if (v.m() != lead.Suit || v.p() < lead.Points || !(v.trumpsAccounted() || v.nextVoid(g.Trump)))
     return false;
   return IsTopCard(v.p(), v.known() | PointBit(lead.Points)) || v.nextVoid(v.m());
 }
@@ -68,8 +68,8 @@ bool Third(const TrickView& v, const Card& lead, const Card& second) {
     return !(IsTrump(g, lead) && lead.Points >= v.p()) &&
            !(IsTrump(g, second) && second.Points >= v.p());
   }
-  return v.m() == lead.Mast && !IsTrump(g, lead) && v.p() > lead.Points && !IsTrump(g, second) &&
-         (second.Mast != lead.Mast || v.p() > second.Points);
+  return v.m() == lead.Suit && !IsTrump(g, lead) && v.p() > lead.Points && !IsTrump(g, second) &&
+         (second.Suit != lead.Suit || v.p() > second.Points);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace drevik {
 // dealt (human, left, right); 3..5 two nines in the prikup (declarer human,
 // left, right); 6..8 four nines dealt; 9..11 a prikup worth less than the limit.
 inline constexpr int RefusalModes = 12;
-inline constexpr int DealtPointsLimit = 14, PricupPointsLimit = 5;
+inline constexpr int DealtPointsLimit = 14, PrikupPointsLimit = 5;
 
 // Tests one refusal condition on hand for one seat and, when it holds, lets the
 // seat decide: the human is asked, a computer player decides by its rule and

@@ -7,16 +7,16 @@ namespace {
 constexpr int TrumpBonus = 20;
 
 int FollowValue(const Card& card, int leadSuit, int trump) {
-  if (card.Mast == trump)
+  if (card.Suit == trump)
     return card.Points + TrumpBonus;
-  return card.Mast == leadSuit ? card.Points : 0;
+  return card.Suit == leadSuit ? card.Points : 0;
 }
 
 }  // namespace
 
 bool HasSuit(int suit, const CardList& list) {
   for (const Card& k : list) {
-    if (k.Mast == suit)
+    if (k.Suit == suit)
       return true;
   }
   return false;
@@ -24,7 +24,7 @@ bool HasSuit(int suit, const CardList& list) {
 
 std::uint8_t TrickCompare(const Card& first, const Card& second, const Card& third, int trump) {
   const Card* cards[3] = {&first, &second, &third};
-  const int lead = first.Mast;
+  const int lead = first.Suit;
   int best = 0;
   int bestValue = FollowValue(first, lead, trump);
   for (int i = 1; i < 3; ++i) {
@@ -51,7 +51,7 @@ std::optional<int> TrickWinner(Game& game) {
 int SuitToPlay(const CardList& hand, const CardList& desk, int trump) {
   if (desk.empty())
     return 0;
-  const int lead = desk.front().Mast;
+  const int lead = desk.front().Suit;
   if (HasSuit(lead, hand))
     return lead;
   if (trump != 0 && HasSuit(trump, hand))
@@ -61,7 +61,7 @@ int SuitToPlay(const CardList& hand, const CardList& desk, int trump) {
 
 bool IsLegalCard(const CardList& hand, const Card& card, const CardList& desk, int trump) {
   const int suit = SuitToPlay(hand, desk, trump);
-  return suit == 0 || card.Mast == suit;
+  return suit == 0 || card.Suit == suit;
 }
 
 bool DeclaresMarriage(const CardList& hand, const Card& card, const CardList& desk, int trickNo,
@@ -70,9 +70,9 @@ bool DeclaresMarriage(const CardList& hand, const Card& card, const CardList& de
     return false;
   if (card.Points != Queen && card.Points != King)
     return false;
-  if (!HasMarriage(hand, card.Mast))
+  if (!HasMarriage(hand, card.Suit))
     return false;
-  return trickNo > 1 || !rules.test(RuleNoFirstHval);
+  return trickNo > 1 || !rules.test(RuleNoFirstMarriage);
 }
 
 void DeclareMarriage(Game& game, int seat, int suit) {

@@ -50,15 +50,15 @@ bool PlayTrick(Session& s, std::uint8_t& trump) {
   while (g.DeskCards.size() < SeatCount) {
     if (!PlayOneCard(s))
       return false;
-    int hvalSuit = 0;
+    int marriageSuit = 0;
     if (g.Trump != trump) {
       g.MarriageSeat = g.Turn;
       trump = g.Trump;
-      hvalSuit = trump;
+      marriageSuit = trump;
       ShowTrumpPicture(g, t);
     }
     if (s.observer)
-      s.observer->CardPlayed(g.Turn, g.DeskCards.back().Num, hvalSuit);
+      s.observer->CardPlayed(g.Turn, g.DeskCards.back().Num, marriageSuit);
     g.Turn = static_cast<std::uint8_t>(NextSeat(g.Turn));
   }
 

@@ -57,7 +57,7 @@ int LeadWeight(const Game& game, const Card& x, const SuitView& v) {
     ++w;
   if ((v.hid & PointBit(Queen)) && (v.hid & PointBit(King)) && v.h < FewHiddenWithPair)
     ++w;
-  if (game.Trump != 0 && x.Mast != game.Trump && v.h < FewHidden)
+  if (game.Trump != 0 && x.Suit != game.Trump && v.h < FewHidden)
     ++w;
   return w;
 }
@@ -67,7 +67,7 @@ int SecondWeight(const Game& game, const Card& x, const SuitView& v, Situation a
   if (x.Points == Ace && v.h > 1)
     return w - 2;
   const auto leader = static_cast<std::size_t>(LeaderBefore(seat));
-  if (x.Points == Ace && v.h == 1 && game.Voids[leader][x.Mast])
+  if (x.Points == Ace && v.h == 1 && game.Voids[leader][x.Suit])
     --w;
   if (at == Situation::Follow && v.hv && v.h > 0 && v.j > 2 &&
       (x.Points == Queen || x.Points == King))
@@ -107,9 +107,9 @@ void WeighCards(const Game& game, const SeenCards& seen, CardList& candidates, i
   const std::size_t n = desk.size();
   Situation at = Situation::Lead;
   if (n > 0)
-    at = candidates.front().Mast == desk.front().Mast ? Situation::Follow : Situation::NotFollowing;
+    at = candidates.front().Suit == desk.front().Suit ? Situation::Follow : Situation::NotFollowing;
   for (Card& x : candidates) {
-    const SuitView v = ViewOf(seen, x.Mast);
+    const SuitView v = ViewOf(seen, x.Suit);
     int w = 0;
     if (n == 0)
       w = LeadWeight(game, x, v);

@@ -130,11 +130,11 @@ class FakeTable : public Table {
     Log("message " + text);
   }
   QuestionAnswer AskQuestion(const QuestionRequest& request) override {
-    torgRequests.push_back(request);
-    Log("torg " + std::to_string(request.Mode));
-    if (!onTorg)
+    questions.push_back(request);
+    Log("question " + std::to_string(request.Mode));
+    if (!onQuestion)
       throw std::logic_error("bidding dialog shown without an answer");
-    return onTorg(request);
+    return onQuestion(request);
   }
   void ShowScoreSheet() override {
     ++scoreSheets;
@@ -212,11 +212,11 @@ class FakeTable : public Table {
 
   std::vector<int> zOrder;            // every BringToFront, in order
   std::vector<std::string> messages;  // every message box, in order
-  std::vector<QuestionRequest> torgRequests;
+  std::vector<QuestionRequest> questions;
   std::vector<std::string> log;  // every effect, in order
   int scoreSheets = 0, clubShown = 0, settingsShown = 0, waits = 0, quits = 0;
 
-  std::function<QuestionAnswer(const QuestionRequest&)> onTorg;
+  std::function<QuestionAnswer(const QuestionRequest&)> onQuestion;
   std::function<void()> onScoreSheet;
   std::function<bool()> onClub;
   std::function<void()> onSettings;

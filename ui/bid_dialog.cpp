@@ -30,25 +30,25 @@ enum Mode : int {
   ModeLeftFourNines = 11,
   ModeRightFourNines = 12,
   ModeMarriage = 13,
-  ModePricupUnder5 = 14,
-  ModeLeftPricupUnder5 = 15,
-  ModeRightPricupUnder5 = 16
+  ModePrikupUnder5 = 14,
+  ModeLeftPrikupUnder5 = 15,
+  ModeRightPrikupUnder5 = 16
 };
 
 bool LeftOfDesk(int mode) {
-  return mode == ModeLeftTwoNines || mode == ModeLeftPricupUnder5;
+  return mode == ModeLeftTwoNines || mode == ModeLeftPrikupUnder5;
 }
 bool RightOfDesk(int mode) {
-  return mode == ModeTwoNines || mode == ModeRightTwoNines || mode == ModePricupUnder5 ||
-         mode == ModeRightPricupUnder5;
+  return mode == ModeTwoNines || mode == ModeRightTwoNines || mode == ModePrikupUnder5 ||
+         mode == ModeRightPrikupUnder5;
 }
 bool IsRefusal(int mode) {
-  return (mode >= ModeLeftUnder14 && mode <= ModeRightFourNines) || mode == ModeLeftPricupUnder5 ||
-         mode == ModeRightPricupUnder5;
+  return (mode >= ModeLeftUnder14 && mode <= ModeRightFourNines) || mode == ModeLeftPrikupUnder5 ||
+         mode == ModeRightPrikupUnder5;
 }
 bool IsLeftRefusal(int mode) {
   return mode == ModeLeftUnder14 || mode == ModeLeftTwoNines || mode == ModeLeftFourNines ||
-         mode == ModeLeftPricupUnder5;
+         mode == ModeLeftPrikupUnder5;
 }
 
 QString Reason(int mode) {
@@ -69,9 +69,9 @@ QString Reason(int mode) {
       return QStringLiteral("У меня 4 девятки");
     case ModeMarriage:
       return QStringLiteral("Хваль не нужная, да ?");
-    case ModePricupUnder5:
-    case ModeLeftPricupUnder5:
-    case ModeRightPricupUnder5:
+    case ModePrikupUnder5:
+    case ModeLeftPrikupUnder5:
+    case ModeRightPrikupUnder5:
       return QStringLiteral("Прикуп меньше 5 очков");
     default:
       return {};

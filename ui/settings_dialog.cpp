@@ -200,11 +200,11 @@ namespace {
 std::array<std::pair<QCheckBox*, RuleBit>, 8> SwitchBits(const SettingsDialog& dialog) {
   return {{{dialog.RBox1, RuleFourNines},
            {dialog.RBox2, RuleUnder14},
-           {dialog.RBox3, RuleTwoNinesPricup},
-           {dialog.RBox4, RuleNoFirstHval},
+           {dialog.RBox3, RuleTwoNinesPrikup},
+           {dialog.RBox4, RuleNoFirstMarriage},
            {dialog.RBox5, RuleGoldenRound},
            {dialog.RBox8, RuleThreeBolts},
-           {dialog.RBox9, RulePricupUnder5},
+           {dialog.RBox9, RulePrikupUnder5},
            {dialog.RBox10, RuleNoSettingsAtNew}}};
 }
 

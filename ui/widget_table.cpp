@@ -206,7 +206,7 @@ void WidgetTable::ShowMessage(const std::string& text) {
 }
 
 QuestionAnswer WidgetTable::AskQuestion(const QuestionRequest& request) {
-  return dialogs_.Torg ? dialogs_.Torg(request) : QuestionAnswer{};
+  return dialogs_.Ask ? dialogs_.Ask(request) : QuestionAnswer{};
 }
 
 void WidgetTable::ShowScoreSheet() {

@@ -10,7 +10,7 @@ class MainWindow;
 
 // The modal windows the deal opens, wired by the program once they exist.
 struct TableDialogs {
-  std::function<QuestionAnswer(const QuestionRequest&)> Torg;
+  std::function<QuestionAnswer(const QuestionRequest&)> Ask;
   std::function<void()> ScoreSheet;
   std::function<bool()> Club;  // true when closed with OK
   std::function<void()> Settings;

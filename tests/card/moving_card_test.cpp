@@ -55,7 +55,7 @@ TEST_F(CardTest, NewCardHasNoIdentityAndAnEmptyPicture) {
   const MovingCard fresh;
   EXPECT_EQ(fresh.size(), QSize(59, 80));
   EXPECT_EQ(fresh.Code(), 0);
-  EXPECT_EQ(fresh.Mast(), 0);
+  EXPECT_EQ(fresh.Suit(), 0);
   EXPECT_EQ(fresh.Rank(), 0);
   EXPECT_EQ(fresh.CardState(), 0);
   EXPECT_EQ(fresh.Orientation(), 0);
@@ -66,14 +66,14 @@ TEST_F(CardTest, NewCardHasNoIdentityAndAnEmptyPicture) {
 
 TEST_F(CardTest, CodeGivesSuitAndRank) {
   struct Case {
-    std::uint8_t code, mast, rank;
+    std::uint8_t code, suit, rank;
   };
   const Case cases[] = {{0, 0, 0},   {1, 1, 2},   {29, 1, 9},  {32, 4, 9},
                         {46, 2, 13}, {52, 4, 14}, {53, 5, 15}, {255, 5, 15}};
   for (const Case& c : cases) {
     card->SetCode(c.code, 2);
     EXPECT_EQ(card->Code(), c.code);
-    EXPECT_EQ(card->Mast(), c.mast) << int(c.code);
+    EXPECT_EQ(card->Suit(), c.suit) << int(c.code);
     EXPECT_EQ(card->Rank(), c.rank) << int(c.code);
   }
 }

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     }
     if (rssAfterDeal >= 0 && HumanToPlay(p)) {
       if (!picture.isEmpty()) {
-        p.Form1().grab().save(picture);
+        p.mainWindow().grab().save(picture);
       }
       done = true;
     }

@@ -39,7 +39,7 @@ SeenModal TriggerAndSee(Program& program, QAction* item) {
 
 TEST(ProgramMenus, EachCommandOpensItsWindow) {
   Program program(1);
-  MainWindow& form = program.Form1();
+  MainWindow& form = program.mainWindow();
   const struct {
     QAction* item;
     const char* window;
@@ -61,7 +61,7 @@ TEST(ProgramMenus, EachCommandOpensItsWindow) {
 
 TEST(ProgramMenus, WithoutCardsNoGameOrDealStarts) {
   Program program(1);
-  MainWindow& form = program.Form1();
+  MainWindow& form = program.mainWindow();
   ASSERT_FALSE(form.HasCards());
   bool opened = false;
   QTimer::singleShot(0, qApp, [&] {

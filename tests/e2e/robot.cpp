@@ -54,7 +54,7 @@ void Robot::Close(const char* when) {
   closed_ = true;
   log_.push_back(std::string("close ") + when);
   timer_.stop();
-  program_.Form1().close();
+  program_.mainWindow().close();
 }
 
 void Robot::Tick() {
@@ -109,13 +109,13 @@ bool Robot::ActOnModal(QWidget* modal) {
     Post("score sheet", [sheet] { sheet->accept(); });
     return true;
   }
-  if (auto* torg = qobject_cast<BidDialog*>(modal)) {
+  if (auto* bid = qobject_cast<BidDialog*>(modal)) {
     const bool bidding = program_.game().TorgMode == BidMode;
     bids_ += bidding ? 1 : 0;
     // Bids follow the plan; refusal questions are declined; everything else is agreed to.
-    const bool ok = bidding ? plan_.bid || !Usable(torg->CancelBtn) : !Usable(torg->CancelBtn);
-    QPushButton* button = ok && Usable(torg->OKBtn) ? torg->OKBtn : torg->CancelBtn;
-    Post(ok ? "torg OK" : "torg cancel", [button] { button->click(); });
+    const bool ok = bidding ? plan_.bid || !Usable(bid->CancelBtn) : !Usable(bid->CancelBtn);
+    QPushButton* button = ok && Usable(bid->OKBtn) ? bid->OKBtn : bid->CancelBtn;
+    Post(ok ? "bid dialog OK" : "bid dialog cancel", [button] { button->click(); });
     return true;
   }
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -127,7 +127,7 @@ bool Robot::ActOnModal(QWidget* modal) {
 }
 
 void Robot::ActOnTable() {
-  MainWindow& form = program_.Form1();
+  MainWindow& form = program_.mainWindow();
   Game& game = program_.game();
   if (Usable(form.Button4)) {
     const bool taking = form.Button4->text() == QStringLiteral("Берем");

@@ -75,7 +75,7 @@ class Auction : public ::testing::Test {
 
 TEST_F(Auction, LeftOpensRightAndHumanPassLeftDeclaresAtOneHundred) {
   f.game.Dealer = LeftSeat;
-  f.table.onTorg = [](const QuestionRequest& r) {
+  f.table.onQuestion = [](const QuestionRequest& r) {
     EXPECT_TRUE(r.CancelEnabled);
     return QuestionAnswer{false, 0};
   };
@@ -91,11 +91,11 @@ TEST_F(Auction, LeftOpensRightAndHumanPassLeftDeclaresAtOneHundred) {
 
 TEST_F(Auction, TheHumanOpenerIsOfferedExactlyOneHundredAndCannotPass) {
   f.game.Dealer = Human;
-  f.table.onTorg = [](const QuestionRequest& r) { return QuestionAnswer{true, r.TrackMin}; };
+  f.table.onQuestion = [](const QuestionRequest& r) { return QuestionAnswer{true, r.TrackMin}; };
   RunAuction(f.session);
-  ASSERT_FALSE(f.table.torgRequests.empty());
-  EXPECT_FALSE(f.table.torgRequests[0].CancelEnabled);
-  EXPECT_EQ(f.table.torgRequests[0].TrackMin, 0);
+  ASSERT_FALSE(f.table.questions.empty());
+  EXPECT_FALSE(f.table.questions[0].CancelEnabled);
+  EXPECT_EQ(f.table.questions[0].TrackMin, 0);
   EXPECT_EQ(bids.turns.front(), (std::pair<int, int>{0, 100}));
   // The human outbids everyone with the smallest raise each time.
   EXPECT_EQ(f.game.Declarer, Human);
@@ -105,7 +105,7 @@ TEST_F(Auction, TheHumanOpenerIsOfferedExactlyOneHundredAndCannotPass) {
 
 TEST_F(Auction, TheHumansChosenPositionBecomesTheBid) {
   f.game.Dealer = RightSeat;
-  f.table.onTorg = [](const QuestionRequest& r) {
+  f.table.onQuestion = [](const QuestionRequest& r) {
     return QuestionAnswer{r.TrackMin <= 4 && r.OkEnabled, 4};
   };
   RunAuction(f.session);
@@ -115,7 +115,7 @@ TEST_F(Auction, TheHumansChosenPositionBecomesTheBid) {
 
 TEST_F(Auction, ClosingTheWindowDuringTheDialogEndsTheAuction) {
   f.game.Dealer = Human;
-  f.table.onTorg = [this](const QuestionRequest&) {
+  f.table.onQuestion = [this](const QuestionRequest&) {
     f.game.Quitting = f.game.GameOver = f.game.UserDone = true;
     return QuestionAnswer{true, 0};
   };

@@ -29,7 +29,7 @@ TEST(CardNumber, NamesTheCardItAlwaysShows) {
   for (const Case& c : cases) {
     const Card k = CardOfNum(c.num);
     EXPECT_EQ(k.Code, c.code);
-    EXPECT_EQ(k.Mast, c.suit);
+    EXPECT_EQ(k.Suit, c.suit);
     EXPECT_EQ(RankOfNum(c.num), c.rank);
     EXPECT_EQ(k.Points, c.points);
     EXPECT_EQ(k.Num, c.num);
@@ -37,7 +37,7 @@ TEST(CardNumber, NamesTheCardItAlwaysShows) {
   }
 }
 
-TEST(HandQueries, SuitZeroMeansEverySuitExceptForMastSet) {
+TEST(HandQueries, SuitZeroMeansEverySuitExceptForSuitSetOf) {
   const CardList hand = Cards("AS 10S KH QH 9D");
   EXPECT_EQ(CountSuit(hand, 0), 5);
   EXPECT_EQ(SumPoints(hand, 0), 11 + 10 + 4 + 3 + 0);
@@ -57,7 +57,7 @@ TEST(HandQueries, EmptyListGivesNothing) {
   EXPECT_EQ(CountMarriages(empty), 0);
 }
 
-TEST(HandQueries, SuitSetsHoldEverySuitsMastSet) {
+TEST(HandQueries, SuitSetsHoldEverySuitsSuitSetOf) {
   for (const char* text : {"AS 10S KH QH 9D", "9S JS QS KS 10S AS", "JC", ""}) {
     const CardList hand = Cards(text);
     const SuitSets sets = SuitSetsOf(hand);

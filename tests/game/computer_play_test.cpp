@@ -64,7 +64,7 @@ TEST(LeadCards, KeepMarriedCourtCardsBackOnTheFirstLeadOnly) {
   const struct {
     const char* hand;
     int trickNo;
-    bool noFirstHval;
+    bool noFirstMarriage;
     const char* expected;
   } cases[] = {
       {"QH 9S KH QC AD", 1, true, "9S QC AD"},
@@ -74,7 +74,8 @@ TEST(LeadCards, KeepMarriedCourtCardsBackOnTheFirstLeadOnly) {
       {"QC KC QD KD", 1, true, ""},  // never dealt: no spades either
   };
   for (const auto& c : cases) {
-    const Game g = GameAt({.hand = c.hand, .trickNo = c.trickNo, .noFirstHval = c.noFirstHval});
+    const Game g =
+        GameAt({.hand = c.hand, .trickNo = c.trickNo, .noFirstMarriage = c.noFirstMarriage});
     EXPECT_EQ(NumsOf(LeadCards(g, g.LeftCards)), NumsOf(c.expected)) << c.hand;
   }
 }
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ChooseCardCases, ::testing::Values(
   ChooseCase{"HeartMarriageLedRight",
              {.seat = RightSeat, .hand = "KH 9S QC KC QH JD", .trickNo = 3}, "KH", Hearts, 100},
   ChooseCase{"FirstTrickMarriageLedWhenAllowed",
-             {.hand = "QC KC 9S JD", .trickNo = 1, .noFirstHval = false}, "QC", Clubs, 60},
+             {.hand = "QC KC 9S JD", .trickNo = 1, .noFirstMarriage = false}, "QC", Clubs, 60},
   ChooseCase{"FirstTrickOnlyMarriagesLeadsSpade",
              {.hand = "KS QS QC KC QD KD QH KH", .trickNo = 1}, "QS", 0, 0},
   ChooseCase{"SureWinnerBeforeMarriage",

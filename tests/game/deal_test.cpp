@@ -14,7 +14,7 @@ namespace {
 
 // Rules without any refusal, so that every deal is played out.
 RuleSwitches NoRefusals(RuleSwitches rules = IntToRules(DefaultRules)) {
-  for (RuleBit bit : {RuleFourNines, RuleUnder14, RuleTwoNinesPricup, RulePricupUnder5})
+  for (RuleBit bit : {RuleFourNines, RuleUnder14, RuleTwoNinesPrikup, RulePrikupUnder5})
     rules.reset(bit);
   return rules;
 }
@@ -157,14 +157,14 @@ TEST_F(WholeDeal, GoldenRoundDeclarersAreLeftRightHumanForOneTwenty) {
     // Golden deals score double.
     EXPECT_EQ(std::abs(f.game.Points(declarer)), 240);
   }
-  for (const QuestionRequest& r : f.table.torgRequests)
+  for (const QuestionRequest& r : f.table.questions)
     EXPECT_NE(r.Mode, 0) << "no bidding in a golden round";
-  for (const QuestionRequest& r : f.table.torgRequests)
+  for (const QuestionRequest& r : f.table.questions)
     EXPECT_NE(r.Mode, 1) << "no declaration in a golden round";
   EXPECT_EQ(f.game.GoldenRound, 0);
   // The fourth deal is bid for again; the human speaks in every auction.
   PlayDeal(f.session);
-  EXPECT_TRUE(std::any_of(f.table.torgRequests.begin(), f.table.torgRequests.end(),
+  EXPECT_TRUE(std::any_of(f.table.questions.begin(), f.table.questions.end(),
                           [](const QuestionRequest& r) { return r.Mode == 0; }));
 }
 
@@ -182,7 +182,7 @@ TEST_F(WholeDeal, ARefusedDealKeepsTheOpenerAndScoresNothing) {
   DriverFixture d(seed);
   d.game.Rules = IntToRules(DefaultRules);
   NewGame(d.game, d.table);
-  d.table.onTorg = [](const QuestionRequest& r) {
+  d.table.onQuestion = [](const QuestionRequest& r) {
     EXPECT_EQ(r.Mode, 4);
     return QuestionAnswer{true, 0};
   };
@@ -215,12 +215,12 @@ TEST(DealtRefusals, RunInTheDriversOrderAndShowOnlyTheFirstRefusal) {
     DriverFixture f(seed);
     f.game.Rules = IntToRules(DefaultRules);
     NewGame(f.game, f.table);
-    f.table.onTorg = [&](const QuestionRequest& r) {
+    f.table.onQuestion = [&](const QuestionRequest& r) {
       return QuestionAnswer{redeal || r.Mode == 4, 0};
     };
     PlayDeal(f.session);
     std::vector<int> modes;
-    for (const QuestionRequest& r : f.table.torgRequests)
+    for (const QuestionRequest& r : f.table.questions)
       modes.push_back(r.Mode);
     // Four nines are asked about first; only when the human plays on do the points count.
     const std::vector<int> expected = redeal ? std::vector<int>{6} : std::vector<int>{6, 4};
@@ -237,12 +237,12 @@ TEST(GoldenRefusal, AThrownInGoldenDealIsDealtAgainAsGolden) {
   DriverFixture f(seed);
   RuleSwitches rules = NoRefusals();
   rules.set(RuleGoldenRound);
-  rules.set(RuleTwoNinesPricup);
+  rules.set(RuleTwoNinesPrikup);
   f.game.Rules = rules;
   NewGame(f.game, f.table);
   f.game.GoldenRound = 3;
   f.game.Dealer = 1;
-  f.table.onTorg = [](const QuestionRequest& r) {
+  f.table.onQuestion = [](const QuestionRequest& r) {
     EXPECT_EQ(r.Mode, 5);
     return QuestionAnswer{true, 0};
   };
@@ -252,13 +252,13 @@ TEST(GoldenRefusal, AThrownInGoldenDealIsDealtAgainAsGolden) {
     return std::find(f.table.log.begin(), f.table.log.end(), line) - f.table.log.begin();
   };
   EXPECT_LT(at("pending"), at("sleep 1000"));
-  EXPECT_LT(at("sleep 1000"), at("torg 5"));
+  EXPECT_LT(at("sleep 1000"), at("question 5"));
   EXPECT_EQ(f.game.GoldenRound, 3);
   EXPECT_EQ(f.game.Dealer, 1);
   EXPECT_TRUE(f.game.Sheet.empty());
   EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
 
-  f.game.Rules.reset(RuleTwoNinesPricup);
+  f.game.Rules.reset(RuleTwoNinesPrikup);
   f.PlainHuman();
   PlayDeal(f.session);
   EXPECT_EQ(f.game.Declarer, Human);
@@ -432,11 +432,11 @@ TEST_F(WholeDeal, TheEndOfAGameClosedOtherwiseEndsTheProgram) {
 
 // Keeps the cards as they reach the desk.
 struct Plays : DealObserver {
-  void CardPlayed(int seat, int num, int hvalSuit) override {
-    cards.push_back({seat, num, hvalSuit});
+  void CardPlayed(int seat, int num, int marriageSuit) override {
+    cards.push_back({seat, num, marriageSuit});
   }
   struct Play {
-    int seat, num, hvalSuit;
+    int seat, num, marriageSuit;
   };
   std::vector<Play> cards;
 };
@@ -462,7 +462,7 @@ TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
   DriverFixture f(seed);
   RuleSwitches rules = NoRefusals();
   rules.set(RuleGoldenRound);
-  rules.set(RuleNoFirstHval);
+  rules.set(RuleNoFirstMarriage);
   f.game.Rules = rules;
   NewGame(f.game, f.table);
   f.game.GoldenRound = 3;
@@ -474,7 +474,7 @@ TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
   const auto isMarriage = [&](int num) {
     return SuitOfNum(num) == suit && (RankOfNum(num) == 12 || RankOfNum(num) == 13);
   };
-  f.table.onTorg = [&](const QuestionRequest& r) {
+  f.table.onQuestion = [&](const QuestionRequest& r) {
     EXPECT_EQ(r.Mode, 13);
     ++questions;
     return QuestionAnswer{needed, 0};
@@ -504,7 +504,7 @@ TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
   ASSERT_FALSE(plays.cards.empty());
   const Plays::Play lead = plays.cards.front();
   EXPECT_EQ(lead.seat, Human);
-  EXPECT_EQ(lead.hvalSuit, 0);
+  EXPECT_EQ(lead.marriageSuit, 0);
   EXPECT_EQ(isMarriage(lead.num) && RankOfNum(lead.num) == 13, !needed);
   EXPECT_EQ(f.game.Sheet.size(), 1u);
 }

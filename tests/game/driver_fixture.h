@@ -23,11 +23,11 @@ struct DriverFixture {
 
   // Gives the seats exactly these cards, as a deal would, and lays the table out.
   void SetHands(const std::string& my, const std::string& left, const std::string& right,
-                const std::string& pricup = "") {
+                const std::string& prikup = "") {
     AddAll(my, game.MyCards, true);
     AddAll(left, game.LeftCards, false);
     AddAll(right, game.RightCards, false);
-    AddAll(pricup, game.Prikup, false);
+    AddAll(prikup, game.Prikup, false);
   }
 
   void AddAll(const std::string& names, CardList& list, bool clickable) {
@@ -38,7 +38,7 @@ struct DriverFixture {
   // The human's side played plainly: passes where allowed, plays the first legal
   // card, passes the first two cards, presses "Дальше", never asks for a redeal.
   void PlainHuman() {
-    table.onTorg = [](const QuestionRequest& r) {
+    table.onQuestion = [](const QuestionRequest& r) {
       QuestionAnswer a;
       a.Position = r.TrackMin;
       a.Ok = (r.Mode == 0 && !r.CancelEnabled) || r.Mode == 1 ||

@@ -99,10 +99,10 @@ TEST_F(HumanCard, LeadingTheKingOfAHeldMarriageLaterDeclaresIt) {
 
 TEST_F(HumanCard, FirstLeadAsksAboutTheMarriageAndNeededUndoesTheClick) {
   Start("KS QS 9H", 1);
-  f.table.onTorg = [](const QuestionRequest&) { return QuestionAnswer{true, 0}; };
+  f.table.onQuestion = [](const QuestionRequest&) { return QuestionAnswer{true, 0}; };
   Click("QS");
-  ASSERT_EQ(f.table.torgRequests.size(), 1u);
-  EXPECT_EQ(f.table.torgRequests[0].Mode, 13);
+  ASSERT_EQ(f.table.questions.size(), 1u);
+  EXPECT_EQ(f.table.questions[0].Mode, 13);
   EXPECT_EQ(f.game.TorgMode, 13);
   EXPECT_TRUE(InHand("QS"));
   EXPECT_TRUE(f.game.DeskCards.empty());
@@ -112,7 +112,7 @@ TEST_F(HumanCard, FirstLeadAsksAboutTheMarriageAndNeededUndoesTheClick) {
 
 TEST_F(HumanCard, FirstLeadAnsweredNeverMindPlaysWithoutMarriage) {
   Start("KS QS 9H", 1);
-  f.table.onTorg = [](const QuestionRequest&) { return QuestionAnswer{false, 0}; };
+  f.table.onQuestion = [](const QuestionRequest&) { return QuestionAnswer{false, 0}; };
   Click("KS");
   EXPECT_FALSE(InHand("KS"));
   EXPECT_TRUE(f.game.UserDone);
@@ -122,10 +122,10 @@ TEST_F(HumanCard, FirstLeadAnsweredNeverMindPlaysWithoutMarriage) {
 
 TEST_F(HumanCard, FirstLeadWithoutTheRuleDeclaresAtOnce) {
   RuleSwitches rules = IntToRules(DefaultRules);
-  rules.reset(RuleNoFirstHval);
+  rules.reset(RuleNoFirstMarriage);
   Start("KC QC 9H", 1, rules);
   Click("QC");
-  EXPECT_TRUE(f.table.torgRequests.empty());
+  EXPECT_TRUE(f.table.questions.empty());
   EXPECT_EQ(f.game.Trump, Clubs);
   EXPECT_EQ(f.game.MyPoints, 60);
 }

@@ -32,7 +32,7 @@ TEST_F(DesignSizeLayout, DeskFrameAndSeatsFollowTheTableSize) {
   EXPECT_EQ(f.table.scorePanel.top, 2);
 }
 
-TEST_F(DesignSizeLayout, PricupLiesFaceDownInTheDeskFrame) {
+TEST_F(DesignSizeLayout, PrikupLiesFaceDownInTheDeskFrame) {
   const char* names[] = {"10C", "KH", "10H"};
   const int lefts[] = {217, 266, 315};
   for (int i = 0; i < 3; ++i) {
@@ -82,7 +82,7 @@ TEST_F(DesignSizeLayout, TenCardsOnTheLeftCloseUpTheStep) {
     EXPECT_EQ(f.table.card(f.game.LeftCards[static_cast<std::size_t>(i)].Num).left, 10 + 12 * i);
 }
 
-TEST_F(DesignSizeLayout, PricupStaysOffTheTableOnceTricksArePlayed) {
+TEST_F(DesignSizeLayout, PrikupStaysOffTheTableOnceTricksArePlayed) {
   f.game.TrickNo = 1;
   for (const Card& k : f.game.Prikup)
     f.table.SetCardPos(k.Num, -100, -100);

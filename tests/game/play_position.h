@@ -14,7 +14,7 @@ struct Position {
   const char* desk = "";
   int trump = 0;
   int trickNo = 2;
-  bool noFirstHval = true;  // Rules bit 3
+  bool noFirstMarriage = true;  // Rules bit 3
   int declarer = 0;
 };
 
@@ -26,7 +26,7 @@ constexpr int SeatBefore(int seat) {
 inline Game GameAt(const Position& p) {
   Game g;
   g.Rules = IntToRules(DefaultRules);
-  g.Rules.set(RuleNoFirstHval, p.noFirstHval);
+  g.Rules.set(RuleNoFirstMarriage, p.noFirstMarriage);
   g.Hand(p.seat) = Cards(p.hand);
   g.Prikup = Cards(p.played);
   g.DeskCards = Cards(p.desk);

@@ -46,14 +46,14 @@ void PlayCard(Game& g, int seat, int num) {
   CardList& hand = g.Hand(seat);
   const Card card = Find(hand, num);
   CardList& desk = g.DeskCards;
-  PointSet gone = static_cast<PointSet>(SuitSetOf(g.Prikup, card.Mast) |
-                                        SuitSetOf(desk, card.Mast) | PointBit(card.Points));
+  PointSet gone = static_cast<PointSet>(SuitSetOf(g.Prikup, card.Suit) |
+                                        SuitSetOf(desk, card.Suit) | PointBit(card.Points));
   if (gone == FullSuit) {
     for (auto& voids : g.Voids)
-      voids[card.Mast] = true;
+      voids[card.Suit] = true;
   }
-  if (!desk.empty() && card.Mast != desk.front().Mast)
-    g.Voids[static_cast<std::size_t>(seat)][desk.front().Mast] = true;
+  if (!desk.empty() && card.Suit != desk.front().Suit)
+    g.Voids[static_cast<std::size_t>(seat)][desk.front().Suit] = true;
   auto it = std::find_if(hand.begin(), hand.end(), [num](const Card& k) { return k.Num == num; });
   *it = hand.back();
   hand.pop_back();
@@ -70,7 +70,7 @@ int HumanCard(Game& g, std::mt19937& rng) {
   }
   const Card card = legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)];
   if (DeclaresMarriage(g.MyCards, card, g.DeskCards, g.TrickNo, g.Rules))
-    DeclareMarriage(g, Human, card.Mast);
+    DeclareMarriage(g, Human, card.Suit);
   return card.Num;
 }
 
@@ -106,8 +106,8 @@ int ComputerTurn(Game& g, int seat, std::mt19937& rng, Tally& tally) {
   EXPECT_TRUE(IsLegalCard(hand, card, desk, before.Trump));
   const bool declares = DeclaresMarriage(hand, card, desk, before.TrickNo, before.Rules);
   tally.marriages += declares;
-  EXPECT_EQ(g.Trump, declares ? card.Mast : before.Trump);
-  EXPECT_EQ(g.Points(seat), before.Points(seat) + (declares ? MarriageValue(card.Mast) : 0));
+  EXPECT_EQ(g.Trump, declares ? card.Suit : before.Trump);
+  EXPECT_EQ(g.Points(seat), before.Points(seat) + (declares ? MarriageValue(card.Suit) : 0));
   EXPECT_EQ(g.Hand(seat), hand);
 
   EXPECT_EQ(ChooseCard(other, otherTable, seat), num) << "the decision read a hidden card";
@@ -122,7 +122,7 @@ void PlayOneDeal(std::mt19937& rng, Tally& tally) {
   std::shuffle(deck.begin(), deck.end(), rng);
   Game g;
   g.Rules = IntToRules(DefaultRules);
-  g.Rules.set(RuleNoFirstHval, rng() % 2 == 0);
+  g.Rules.set(RuleNoFirstMarriage, rng() % 2 == 0);
   for (int i = 0; i < CardCount; ++i)
     g.Hand(i / HandSize).push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
   g.Declarer = static_cast<std::uint8_t>(rng() % SeatCount);

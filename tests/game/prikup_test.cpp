@@ -175,11 +175,11 @@ TEST(HumanContractRequest, TheTrackRunsFromTheBidToTheHandsLimit) {
 TEST_F(Prikup, TheHumanDeclaresWhatTheTrackShowsNeverBelowTheBid) {
   Deal(Human);
   f.game.Bid = 110;
-  f.table.onTorg = [](const QuestionRequest&) { return QuestionAnswer{true, 3}; };
+  f.table.onQuestion = [](const QuestionRequest&) { return QuestionAnswer{true, 3}; };
   DeclareContract(f.session);
   EXPECT_EQ(f.game.Bid, 115);
   EXPECT_EQ(f.table.text(TextId::HumanTalk), "Играю 115");
-  f.table.onTorg = [](const QuestionRequest&) { return QuestionAnswer{true, 0}; };
+  f.table.onQuestion = [](const QuestionRequest&) { return QuestionAnswer{true, 0}; };
   DeclareContract(f.session);
   EXPECT_EQ(f.game.Bid, 115);
 }
@@ -189,7 +189,7 @@ TEST_F(Prikup, AComputerDeclarerSaysItsContract) {
   DeclareContract(f.session);
   EXPECT_GE(f.game.Bid, 100);
   EXPECT_EQ(f.table.text(TextId::RightTalk), "Играю " + std::to_string(f.game.Bid));
-  EXPECT_TRUE(f.table.torgRequests.empty());
+  EXPECT_TRUE(f.table.questions.empty());
 }
 
 }  // namespace

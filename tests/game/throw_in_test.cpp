@@ -11,8 +11,8 @@ namespace {
 class Refusal : public ::testing::Test {
  protected:
   void Deal(const std::string& my, const std::string& left, const std::string& right,
-            const std::string& pricup) {
-    f.SetHands(my, left, right, pricup);
+            const std::string& prikup) {
+    f.SetHands(my, left, right, prikup);
     LayOutTable(f.game, f.table);
     f.game.Dealer = LeftSeat;
     f.table.ShowButton(ButtonId::Deal, false);
@@ -21,7 +21,7 @@ class Refusal : public ::testing::Test {
     return OfferThrowIn(f.session, hand, limit, mode);
   }
   void Answer(bool ok) {
-    f.table.onTorg = [ok](const QuestionRequest&) { return QuestionAnswer{ok, 0}; };
+    f.table.onQuestion = [ok](const QuestionRequest&) { return QuestionAnswer{ok, 0}; };
   }
   void ExpectThrownIn() {
     EXPECT_TRUE(f.game.MyCards.empty() && f.game.LeftCards.empty() && f.game.RightCards.empty() &&
@@ -41,14 +41,14 @@ TEST_F(Refusal, FourteenPointsAskNothingThirteenAskTheHuman) {
   EXPECT_EQ(SumPoints(f.game.MyCards, 0), 14);
   const std::size_t effects = f.table.log.size();
   EXPECT_FALSE(Check(f.game.MyCards, 14, 0));
-  EXPECT_TRUE(f.table.torgRequests.empty());
+  EXPECT_TRUE(f.table.questions.empty());
   EXPECT_EQ(f.table.log.size(), effects);
 
   const CardList thirteen = Cards("9S 9C 9D QS QC QD KS");
   Answer(false);
   EXPECT_FALSE(Check(thirteen, 14, 0));
-  ASSERT_EQ(f.table.torgRequests.size(), 1u);
-  EXPECT_EQ(f.table.torgRequests[0].Mode, 4);
+  ASSERT_EQ(f.table.questions.size(), 1u);
+  EXPECT_EQ(f.table.questions[0].Mode, 4);
   EXPECT_EQ(f.game.TorgMode, 4);
   EXPECT_FALSE(f.table.button(ButtonId::Deal).visible);
   EXPECT_EQ(f.game.Dealer, LeftSeat);
@@ -59,7 +59,7 @@ TEST_F(Refusal, TheHumanWhoSaysYesThrowsTheDealIn) {
   Deal("9S 9C 9D 9H JS JC JD", "AS KS QS AC KC QC 10C", "AD KD QD 10D AH KH QH", "10S JH 10H");
   Answer(true);
   EXPECT_TRUE(Check(f.game.MyCards, 0, 6));
-  EXPECT_EQ(f.table.torgRequests.at(0).Mode, 6);
+  EXPECT_EQ(f.table.questions.at(0).Mode, 6);
   EXPECT_EQ(f.game.Dealer, Human);
   ExpectThrownIn();
 }
@@ -68,7 +68,7 @@ TEST_F(Refusal, AComputerPlayerShowsItsCardsAndAnnouncesTheRefusal) {
   Deal("AS KS QS AC KC QC 10C", "9S 9C 9D JS JC JD 9H", "AD KD QD 10D AH KH QH", "10S JH 10H");
   f.game.Dealer = Human;
   std::vector<int> shownFaceUp;
-  f.table.onTorg = [&](const QuestionRequest& r) {
+  f.table.onQuestion = [&](const QuestionRequest& r) {
     EXPECT_EQ(r.Mode, 7);
     for (const Card& k : f.game.LeftCards)
       shownFaceUp.push_back(f.table.card(k.Num).state);
@@ -84,7 +84,7 @@ TEST_F(Refusal, AComputerPlayerShowsItsCardsAndAnnouncesTheRefusal) {
 TEST_F(Refusal, ClosingTheWindowDuringTheAnnouncementTouchesNothingMore) {
   Deal("AS KS QS AC KC QC 10C", "9S 9C 9D JS JC JD 9H", "AD KD QD 10D AH KH QH", "10S JH 10H");
   std::size_t effectsAtClose = 0;
-  f.table.onTorg = [&](const QuestionRequest&) {
+  f.table.onQuestion = [&](const QuestionRequest&) {
     f.game.UserDone = f.game.Quitting = f.game.GameOver = true;
     for (auto& c : f.table.cards)
       c.exists = false;
@@ -99,17 +99,17 @@ TEST_F(Refusal, ClosingTheWindowDuringTheAnnouncementTouchesNothingMore) {
 
 TEST_F(Refusal, NinesInThePrikupCountFromTwo) {
   struct Case {
-    const char* pricup;
+    const char* prikup;
     bool asked;
   } cases[] = {{"9S 10H JH", false}, {"9S 9C JH", true}, {"9S 9C 9D", true}};
   for (const Case& c : cases) {
     DriverFixture g;
-    g.table.onTorg = [](const QuestionRequest& r) {
+    g.table.onQuestion = [](const QuestionRequest& r) {
       EXPECT_EQ(r.Mode, 5);
       return QuestionAnswer{false, 0};
     };
-    EXPECT_FALSE(OfferThrowIn(g.session, Cards(c.pricup), 4, 3));
-    EXPECT_EQ(g.table.torgRequests.size(), c.asked ? 1u : 0u) << c.pricup;
+    EXPECT_FALSE(OfferThrowIn(g.session, Cards(c.prikup), 4, 3));
+    EXPECT_EQ(g.table.questions.size(), c.asked ? 1u : 0u) << c.prikup;
   }
 }
 
@@ -120,10 +120,10 @@ TEST_F(Refusal, ComputerDeclarersJudgeTheirOwnHandAgainstTheBid) {
   // The right player's hand is worth more than 100: it plays on, the button stays hidden.
   EXPECT_FALSE(Check(f.game.Prikup, 4, 5));
   EXPECT_FALSE(f.table.button(ButtonId::Deal).visible);
-  EXPECT_TRUE(f.table.torgRequests.empty());
+  EXPECT_TRUE(f.table.questions.empty());
   // The left player's is not: it throws in and says so, beside the prikup.
   EXPECT_TRUE(Check(f.game.Prikup, 4, 4));
-  EXPECT_EQ(f.table.torgRequests.at(0).Mode, 9);
+  EXPECT_EQ(f.table.questions.at(0).Mode, 9);
   ExpectThrownIn();
 }
 
@@ -131,16 +131,16 @@ TEST_F(Refusal, AWeakPrikupAsksTheHumanDeclarer) {
   Deal("AS KS QS AC KC QC 10C", "9S 9C 9D JS JC JD 9H", "AD KD QD 10D AH KH QH", "JH 9S 10H");
   Answer(false);
   EXPECT_FALSE(Check(Cards("JH 9S QH"), 5, 9));
-  EXPECT_TRUE(f.table.torgRequests.empty());
+  EXPECT_TRUE(f.table.questions.empty());
   EXPECT_FALSE(Check(Cards("JH 9S JD"), 5, 9));
-  EXPECT_EQ(f.table.torgRequests.at(0).Mode, 14);
+  EXPECT_EQ(f.table.questions.at(0).Mode, 14);
 }
 
 TEST_F(Refusal, UnknownModesThrowNothingIn) {
   Deal("9S 9C 9D 9H JS JC JD", "AS KS QS AC KC QC 10C", "AD KD QD 10D AH KH QH", "10S JH 10H");
   EXPECT_FALSE(Check(f.game.MyCards, 100, 12));
   EXPECT_FALSE(Check(f.game.MyCards, 100, -1));
-  EXPECT_TRUE(f.table.torgRequests.empty());
+  EXPECT_TRUE(f.table.questions.empty());
 }
 
 }  // namespace

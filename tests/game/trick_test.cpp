@@ -89,7 +89,7 @@ TEST(LegalCard, SuitToPlayIsTheLeadsThenTheTrumpWhenHeld) {
 }
 
 TEST(Marriage, DeclaredOnlyByLeadingHalfOfAHeldPair) {
-  const RuleSwitches on = IntToRules(1 << RuleNoFirstHval);
+  const RuleSwitches on = IntToRules(1 << RuleNoFirstMarriage);
   const RuleSwitches off;
   struct Case {
     const char* hand;

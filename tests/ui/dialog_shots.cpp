@@ -75,39 +75,39 @@ int main(int argc, char** argv) {
   QWidget main;
   main.setGeometry(100, 50, 700, 500);
   ScoreSheetDialog sheet(game, &main);
-  BidDialog torg(sheet, &main, [] { return QRect(261, 70, 177, 160); });
+  BidDialog bidDialog(sheet, &main, [] { return QRect(261, 70, 177, 160); });
   QuietTable table;
   ColourChoice colours;
   SettingsDialog settings(game, table, colours);
   AboutDialog about;
 
   bool ok = true;
-  const std::pair<int, const char*> modes[] = {{0, "torg-mode0-bid"},
-                                               {1, "torg-mode1-declare"},
-                                               {5, "torg-mode5-two-nines"},
-                                               {11, "torg-mode11-left"},
-                                               {13, "torg-mode13-marriage"}};
+  const std::pair<int, const char*> modes[] = {{0, "bid-dialog-mode0-bid"},
+                                               {1, "bid-dialog-mode1-declare"},
+                                               {5, "bid-dialog-mode5-two-nines"},
+                                               {11, "bid-dialog-mode11-left"},
+                                               {13, "bid-dialog-mode13-marriage"}};
   for (const auto& [mode, name] : modes) {
     QuestionRequest request;
     request.Mode = static_cast<std::uint8_t>(mode);
     request.TrackMax = 8;
     request.TrackPos = mode == 0 ? 0 : 4;
     request.TrackMin = request.TrackPos;
-    torg.Prepare(request);
-    ok &= Save(torg, dir, QString::fromLatin1(name));
+    bidDialog.Prepare(request);
+    ok &= Save(bidDialog, dir, QString::fromLatin1(name));
   }
   // The last offer, 120: no track bar, the hint in its place.
   QuestionRequest last;
   last.TrackMin = last.TrackPos = 4;
   last.TrackVisible = false;
   last.Hint = "Ставишь ?";
-  torg.Prepare(last);
-  ok &= Save(torg, dir, QStringLiteral("torg-mode0-last-offer"));
+  bidDialog.Prepare(last);
+  ok &= Save(bidDialog, dir, QStringLiteral("bid-dialog-mode0-last-offer"));
   QuestionRequest pass;
   pass.TrackVisible = pass.ReadoutVisible = pass.OkEnabled = false;
   pass.Hint = "Дави \"ПАС\"";
-  torg.Prepare(pass);
-  ok &= Save(torg, dir, QStringLiteral("torg-mode0-press-pass"));
+  bidDialog.Prepare(pass);
+  ok &= Save(bidDialog, dir, QStringLiteral("bid-dialog-mode0-press-pass"));
 
   ok &= Save(sheet, dir, QStringLiteral("score-sheet"));
   // Two deals more: the first rows scroll away so that the latest stay in view.

@@ -47,7 +47,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest() {
     FramePacer::SetEnabled(false);
-    table.SetDialogs({.Torg = nullptr, .ScoreSheet = nullptr, .Club = nullptr, .Settings = [this] {
+    table.SetDialogs({.Ask = nullptr, .ScoreSheet = nullptr, .Club = nullptr, .Settings = [this] {
                         ++settingsShown;
                       }});
     form.SetLayout([this] { LayOutTable(game, table); });

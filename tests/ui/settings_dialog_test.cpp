@@ -144,11 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, SettingsSwitch,
     testing::Values(SwitchCase{"FourNines", &SettingsDialog::RBox1, RuleFourNines},
                     SwitchCase{"Under14", &SettingsDialog::RBox2, RuleUnder14},
-                    SwitchCase{"TwoNinesPricup", &SettingsDialog::RBox3, RuleTwoNinesPricup},
-                    SwitchCase{"NoFirstHval", &SettingsDialog::RBox4, RuleNoFirstHval},
+                    SwitchCase{"TwoNinesPrikup", &SettingsDialog::RBox3, RuleTwoNinesPrikup},
+                    SwitchCase{"NoFirstMarriage", &SettingsDialog::RBox4, RuleNoFirstMarriage},
                     SwitchCase{"GoldenRound", &SettingsDialog::RBox5, RuleGoldenRound},
                     SwitchCase{"ThreeBolts", &SettingsDialog::RBox8, RuleThreeBolts},
-                    SwitchCase{"PricupUnder5", &SettingsDialog::RBox9, RulePricupUnder5},
+                    SwitchCase{"PrikupUnder5", &SettingsDialog::RBox9, RulePrikupUnder5},
                     SwitchCase{"NoSettingsAtNew", &SettingsDialog::RBox10, RuleNoSettingsAtNew}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 

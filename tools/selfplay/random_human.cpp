@@ -10,7 +10,7 @@ namespace drevik::selfplay {
 
 namespace {
 
-constexpr std::uint8_t BidMode = 0, ContractMode = 1, HvalMode = 13;
+constexpr std::uint8_t BidMode = 0, ContractMode = 1, MarriageMode = 13;
 constexpr int BackOneIn = 6;     // "Взад" pressed now and then during the pass
 constexpr int IllegalOneIn = 4;  // an illegal card offered first now and then
 
@@ -23,7 +23,7 @@ struct Cards {
 };
 
 bool IsQuestion(std::uint8_t mode) {
-  return mode == 4 || mode == 5 || mode == 6 || mode == 14 || mode == HvalMode;
+  return mode == 4 || mode == 5 || mode == 6 || mode == 14 || mode == MarriageMode;
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void RandomHuman::PlayCard() {
   Cards legal, illegal;
   const int suit = SuitToPlay(g.MyCards, g.DeskCards, g.Trump);
   for (const Card& k : g.MyCards)
-    (suit == 0 || k.Mast == suit ? legal : illegal).Add(k.Num);
+    (suit == 0 || k.Suit == suit ? legal : illegal).Add(k.Num);
   if (legal.size == 0)
     throw std::runtime_error("the human is to play without a legal card");
   if (illegal.size != 0 && Chance(IllegalOneIn)) {

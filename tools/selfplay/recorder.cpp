@@ -100,8 +100,8 @@ void Recorder::Passed(int first, int second) {
 void Recorder::Contract(int bid) {
   Action({bid}, "contract");
 }
-void Recorder::CardPlayed(int seat, int num, int hvalSuit) {
-  Action({seat, num, hvalSuit}, "play");
+void Recorder::CardPlayed(int seat, int num, int marriageSuit) {
+  Action({seat, num, marriageSuit}, "play");
 }
 
 void Recorder::TrickTaken(int winner, int points) {

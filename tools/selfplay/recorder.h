@@ -27,7 +27,7 @@ class Recorder : public DealObserver, public EndWatcher {
   void DeclarerFixed(int seat, int bid) override;
   void Passed(int first, int second) override;
   void Contract(int bid) override;
-  void CardPlayed(int seat, int num, int hvalSuit) override;
+  void CardPlayed(int seat, int num, int marriageSuit) override;
   void TrickTaken(int winner, int points) override;
   void ScoreSheetShown() override;
   void ClubShown() override;
