@@ -26,7 +26,7 @@ Program::Program(std::uint32_t seed) : random_(seed) {
   clubWindow_ = std::make_unique<ClubWindow>(game_, mainWindow_.get());
   scoreSheetDialog_ = std::make_unique<ScoreSheetDialog>(game_, mainWindow_.get());
   bidDialog_ = std::make_unique<BidDialog>(*scoreSheetDialog_, mainWindow_.get(), [this] {
-    const QFrame* desk = mainWindow_->Bevel1;
+    const QFrame* desk = mainWindow_->deskFrame();
     return QRect(desk->mapTo(mainWindow_.get(), QPoint(0, 0)), desk->size());
   });
   table_ = std::make_unique<WidgetTable>(*mainWindow_);

@@ -13,7 +13,7 @@ namespace drevik {
 //
 // On the table, one card of the deck:
 //   auto* card = new HotCard(table);
-//   card->setObjectName(QStringLiteral("Card%1").arg(num));
+//   card->setObjectName(QStringLiteral("card%1").arg(num));
 //   card->SetTag(num);
 //   const qreal dpr = table->devicePixelRatioF();
 //   card->SetFace(LoadBitmap(faceName, dpr));

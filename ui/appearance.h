@@ -14,11 +14,11 @@ class Appearance {
   virtual QColor MessageColor() const = 0;
   virtual void SetMessageColor(const QColor& color) = 0;
   // Shows back 0..3 on every card.
-  virtual void SetBgAll(int back) = 0;
+  virtual void SetCardBacks(int back) = 0;
   // Switches the highlight under the mouse of every card that is clickable now.
   virtual void SetHotMouseOfClickable(bool on) = 0;
   // The highlight colour of every card.
-  virtual void SetHotAll(const QColor& color) = 0;
+  virtual void SetHotColour(const QColor& color) = 0;
 };
 
 }  // namespace drevik

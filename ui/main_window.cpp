@@ -98,7 +98,7 @@ class PopupImageStyle : public QProxyStyle {
 }  // namespace
 
 MainWindow::MainWindow(Game& game, ColourChoice& colours) : game_(game), colours_(colours) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Drevik"));
   setMinimumSize(MinWidth, MinHeight);
   setFont(Font(11));
@@ -111,13 +111,13 @@ MainWindow::MainWindow(Game& game, ColourChoice& colours) : game_(game), colours
   setCentralWidget(central);
   BuildTable();
   BuildBottomPanel();
-  column->addWidget(Panel3, 1);
-  column->addWidget(Panel1);
+  column->addWidget(tablePanel_, 1);
+  column->addWidget(bottomPanel_);
 
-  StatusBar1 = MakeLabel(this, QStringLiteral("StatusBar1"), Font(15, true), Olive);
+  status_ = MakeLabel(this, QStringLiteral("status"), Font(15, true), Olive);
   statusBar()->setFixedHeight(StatusHeight);
   statusBar()->setSizeGripEnabled(false);
-  statusBar()->addWidget(StatusBar1, 1);
+  statusBar()->addWidget(status_, 1);
 
   BuildMenus();
   BuildPopupMenu();
@@ -126,71 +126,74 @@ MainWindow::MainWindow(Game& game, ColourChoice& colours) : game_(game), colours
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildBottomPanel() {
-  Panel1 = MakePanel(centralWidget(), QStringLiteral("Panel1"));
-  Panel1->setFixedHeight(BottomHeight);
-  Button2 = MakeButton(Panel1, QStringLiteral("Button2"), QStringLiteral("Замесить"),
-                       QStyle::SP_BrowserReload, QRect(3, 2, 98, 37));
-  Button4 = MakeButton(Panel1, QStringLiteral("Button4"), QStringLiteral("Дальше"),
-                       QStyle::SP_ArrowForward, QRect(63, 2, 90, 37));
-  Button3 = MakeButton(Panel1, QStringLiteral("Button3"), QStringLiteral("Взад"),
-                       QStyle::SP_ArrowBack, QRect(155, 2, 90, 37));
-  connect(Button2, &QPushButton::clicked, this, [this] { commands_.Deal(); });
-  connect(Button4, &QPushButton::clicked, this, [this] { commands_.Next(); });
-  connect(Button3, &QPushButton::clicked, this, [this] { commands_.TakeBack(); });
+  bottomPanel_ = MakePanel(centralWidget(), QStringLiteral("bottomPanel"));
+  bottomPanel_->setFixedHeight(BottomHeight);
+  dealButton_ = MakeButton(bottomPanel_, QStringLiteral("dealButton"), QStringLiteral("Замесить"),
+                           QStyle::SP_BrowserReload, QRect(3, 2, 98, 37));
+  nextButton_ = MakeButton(bottomPanel_, QStringLiteral("nextButton"), QStringLiteral("Дальше"),
+                           QStyle::SP_ArrowForward, QRect(63, 2, 90, 37));
+  takeBackButton_ = MakeButton(bottomPanel_, QStringLiteral("takeBackButton"),
+                               QStringLiteral("Взад"), QStyle::SP_ArrowBack, QRect(155, 2, 90, 37));
+  connect(dealButton_, &QPushButton::clicked, this, [this] { commands_.Deal(); });
+  connect(nextButton_, &QPushButton::clicked, this, [this] { commands_.Next(); });
+  connect(takeBackButton_, &QPushButton::clicked, this, [this] { commands_.TakeBack(); });
 
-  Label2 = MakeLabel(Panel1, QStringLiteral("Label2"), Font(16), Blue);
-  Label2->setGeometry(269, 2, 331, 20);
-  Label2->hide();
-  Label21 = MakeLabel(Panel1, QStringLiteral("Label21"), Font(12, true), Blue);
-  Label21->setGeometry(269, 20, 404, 20);
-  Label21->hide();
+  message_ = MakeLabel(bottomPanel_, QStringLiteral("message"), Font(16), Blue);
+  message_->setGeometry(269, 2, 331, 20);
+  message_->hide();
+  message2_ = MakeLabel(bottomPanel_, QStringLiteral("message2"), Font(12, true), Blue);
+  message2_->setGeometry(269, 20, 404, 20);
+  message2_->hide();
 }
 
 void MainWindow::BuildTable() {
-  Panel3 = MakePanel(centralWidget(), QStringLiteral("Panel3"));
+  tablePanel_ = MakePanel(centralWidget(), QStringLiteral("tablePanel"));
   SetTableColour(TableGreen);
-  Panel3->installEventFilter(this);
-  Panel3->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Panel3, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { PopupMenu1->popup(Panel3->mapToGlobal(at)); });
+  tablePanel_->installEventFilter(this);
+  tablePanel_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tablePanel_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { tableMenu_->popup(tablePanel_->mapToGlobal(at)); });
 
-  Image4 = new QLabel(Panel3);
-  Image4->setObjectName(QStringLiteral("Image4"));
-  Image4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image4->installEventFilter(this);
+  tablePicture_ = new QLabel(tablePanel_);
+  tablePicture_->setObjectName(QStringLiteral("tablePicture"));
+  tablePicture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  tablePicture_->installEventFilter(this);
 
-  Bevel1 = MakeBevel(Panel3, QStringLiteral("Bevel1"), QFrame::Sunken,
-                     QRect(QPoint(0, 0), DeskFrameSize));
+  deskFrame_ = MakeBevel(tablePanel_, QStringLiteral("deskFrame"), QFrame::Sunken,
+                         QRect(QPoint(0, 0), DeskFrameSize));
   const QFont talk = Font(16, true);
-  Label4 = MakeLabel(Panel3, QStringLiteral("Label4"), talk, Blue);
-  Label8 = MakeLabel(Panel3, QStringLiteral("Label8"), talk, Blue);
-  Label1 = MakeLabel(Panel3, QStringLiteral("Label1"), talk, Blue);
+  leftTalk_ = MakeLabel(tablePanel_, QStringLiteral("leftTalk"), talk, Blue);
+  rightTalk_ = MakeLabel(tablePanel_, QStringLiteral("rightTalk"), talk, Blue);
+  humanTalk_ = MakeLabel(tablePanel_, QStringLiteral("humanTalk"), talk, Blue);
   BuildScorePanel();
 
-  Panel4 = MakePanel(Panel3, QStringLiteral("Panel4"));
-  Panel4->resize(TrumpPanelSize);
-  Image1 = new QLabel(Panel4);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(QRect(QPoint(3, 3), TrumpImageSize));
-  Panel4->hide();
+  trumpPanel_ = MakePanel(tablePanel_, QStringLiteral("trumpPanel"));
+  trumpPanel_->resize(TrumpPanelSize);
+  trumpPicture_ = new QLabel(trumpPanel_);
+  trumpPicture_->setObjectName(QStringLiteral("trumpPicture"));
+  trumpPicture_->setGeometry(QRect(QPoint(3, 3), TrumpImageSize));
+  trumpPanel_->hide();
 }
 
 void MainWindow::BuildScorePanel() {
-  Panel2 = MakePanel(Panel3, QStringLiteral("Panel2"));
-  Panel2->resize(ScorePanelSize);
-  Bevel2 = MakeBevel(Panel2, QStringLiteral("Bevel2"), QFrame::Raised, QRect(2, 1, 63, 55));
-  Bevel3 = MakeBevel(Panel2, QStringLiteral("Bevel3"), QFrame::Raised, QRect(152, 1, 63, 55));
-  Bevel4 = MakeBevel(Panel2, QStringLiteral("Bevel4"), QFrame::Raised, QRect(2, 28, 213, 27));
+  scorePanel_ = MakePanel(tablePanel_, QStringLiteral("scorePanel"));
+  scorePanel_->resize(ScorePanelSize);
+  leftNameFrame_ =
+      MakeBevel(scorePanel_, QStringLiteral("leftNameFrame"), QFrame::Raised, QRect(2, 1, 63, 55));
+  rightNameFrame_ = MakeBevel(scorePanel_, QStringLiteral("rightNameFrame"), QFrame::Raised,
+                              QRect(152, 1, 63, 55));
+  pointsFrame_ =
+      MakeBevel(scorePanel_, QStringLiteral("pointsFrame"), QFrame::Raised, QRect(2, 28, 213, 27));
 
-  Label9 = MakeLabel(Panel2, QStringLiteral("Label9"), Font(11), Qt::black);
-  Label9->setText(QStringLiteral("Левый"));
-  Label9->move(16, 6);
-  Label11 = MakeLabel(Panel2, QStringLiteral("Label11"), Font(11), Qt::black);
-  Label11->setText(QStringLiteral("Правый"));
-  Label11->move(163, 6);
-  Label7 = MakeLabel(Panel2, QStringLiteral("Label7"), Font(12, true), Maroon);
-  Label7->setGeometry(68, 6, 81, 16);
-  Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  leftName_ = MakeLabel(scorePanel_, QStringLiteral("leftName"), Font(11), Qt::black);
+  leftName_->setText(QStringLiteral("Левый"));
+  leftName_->move(16, 6);
+  rightName_ = MakeLabel(scorePanel_, QStringLiteral("rightName"), Font(11), Qt::black);
+  rightName_->setText(QStringLiteral("Правый"));
+  rightName_->move(163, 6);
+  playerName_ = MakeLabel(scorePanel_, QStringLiteral("playerName"), Font(12, true), Maroon);
+  playerName_->setGeometry(68, 6, 81, 16);
+  playerName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   // The running points stand centred in their columns, as the design's "0000" at
   // (11, 29), (84, 29) and (159, 29) does; the whole column is theirs, so no
@@ -200,11 +203,11 @@ void MainWindow::BuildScorePanel() {
     QLabel** label;
     const char* name;
     QRect bounds;
-  } columns[] = {{&Label3, "Label3", {3, 29, 61, 24}},
-                 {&Label6, "Label6", {66, 29, 85, 24}},
-                 {&Label5, "Label5", {153, 29, 61, 24}}};
+  } columns[] = {{&leftPoints_, "leftPoints", {3, 29, 61, 24}},
+                 {&humanPoints_, "humanPoints", {66, 29, 85, 24}},
+                 {&rightPoints_, "rightPoints", {153, 29, 61, 24}}};
   for (const auto& column : columns) {
-    *column.label = MakeLabel(Panel2, QString::fromLatin1(column.name), points, Blue);
+    *column.label = MakeLabel(scorePanel_, QString::fromLatin1(column.name), points, Blue);
     (*column.label)->setGeometry(column.bounds);
     (*column.label)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     (*column.label)->setText(QStringLiteral("0000"));
@@ -213,78 +216,79 @@ void MainWindow::BuildScorePanel() {
 
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
-  File1 = bar->addMenu(QStringLiteral("Файл"));
-  File1->setObjectName(QStringLiteral("File1"));
+  fileMenu_ = bar->addMenu(QStringLiteral("Файл"));
+  fileMenu_->setObjectName(QStringLiteral("fileMenu"));
   // The title carries F4 as the design gives it; the key has no command of its own.
-  File1->menuAction()->setShortcut(Qt::Key_F4);
-  N10 = File1->addAction(QStringLiteral("Показать таблицу игры"), Qt::Key_F6, this,
-                         [this] { commands_.ScoreSheet(); });
-  N9 = File1->addAction(QStringLiteral("Чемпионы"), Qt::Key_F3, this,
-                        [this] { commands_.ShowClubMenu(); });
-  N8 = File1->addAction(QStringLiteral("Ноая игра"), Qt::Key_F2, this,
-                        [this] { commands_.NewGame(); });
-  File1->addSeparator();
-  N2 = File1->addAction(QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_F4), this,
-                        [this] { Exit1Click(); });
+  fileMenu_->menuAction()->setShortcut(Qt::Key_F4);
+  scoreSheetAction_ = fileMenu_->addAction(QStringLiteral("Показать таблицу игры"), Qt::Key_F6,
+                                           this, [this] { commands_.ScoreSheet(); });
+  clubAction_ = fileMenu_->addAction(QStringLiteral("Чемпионы"), Qt::Key_F3, this,
+                                     [this] { commands_.ShowClubMenu(); });
+  newGameAction_ = fileMenu_->addAction(QStringLiteral("Ноая игра"), Qt::Key_F2, this,
+                                        [this] { commands_.NewGame(); });
+  fileMenu_->addSeparator();
+  exitAction_ = fileMenu_->addAction(QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_F4),
+                                     this, [this] { close(); });
 
-  Options1 = bar->addMenu(QStringLiteral("Параметры"));
-  N3 = Options1->addAction(QStringLiteral("Настройки..."), Qt::Key_F5, this,
-                           [this] { commands_.Settings(); });
-  N14 = Options1->addAction(QStringLiteral("Цвет букв на столе..."), this,
-                            [this] { PickSeatLabelColour(); });
-  N4 = Options1->addMenu(QStringLiteral("Картинка"));
+  optionsMenu_ = bar->addMenu(QStringLiteral("Параметры"));
+  settingsAction_ = optionsMenu_->addAction(QStringLiteral("Настройки..."), Qt::Key_F5, this,
+                                            [this] { commands_.Settings(); });
+  talkColourAction_ = optionsMenu_->addAction(QStringLiteral("Цвет букв на столе..."), this,
+                                              [this] { PickTalkColour(); });
+  pictureMenu_ = optionsMenu_->addMenu(QStringLiteral("Картинка"));
   backgrounds_ = new QActionGroup(this);
   backgrounds_->setExclusive(true);
   for (int tag = 0; tag < BackgroundCount; ++tag) {
-    QAction* item =
-        N4->addAction(tag == 0 ? QStringLiteral("Цвет ...") : QStringLiteral("Фон %1").arg(tag));
-    item->setObjectName(QStringLiteral("F%1").arg(tag));
+    QAction* item = pictureMenu_->addAction(tag == 0 ? QStringLiteral("Цвет ...")
+                                                     : QStringLiteral("Фон %1").arg(tag));
+    item->setObjectName(QStringLiteral("background%1").arg(tag));
     item->setData(tag);
     item->setCheckable(true);
     backgrounds_->addAction(item);
-    connect(item, &QAction::triggered, this, [this, item] { N4aClick(item); });
-    F[static_cast<std::size_t>(tag)] = item;
+    connect(item, &QAction::triggered, this, [this, item] { OnBackgroundChosen(item); });
+    backgroundActions_[static_cast<std::size_t>(tag)] = item;
   }
 
   QMenu* help = bar->addMenu(QStringLiteral("Справка"));
-  help->setObjectName(QStringLiteral("N6"));
-  N5 = help->addAction(QStringLiteral("О программе"), Qt::Key_F1, this,
-                       [this] { commands_.ShowAbout(); });
-  Exit1 = bar->addAction(QStringLiteral("Выход !!!"), this, [this] { Exit1Click(); });
+  help->setObjectName(QStringLiteral("helpMenu"));
+  aboutAction_ = help->addAction(QStringLiteral("О программе"), Qt::Key_F1, this,
+                                 [this] { commands_.ShowAbout(); });
+  quitAction_ = bar->addAction(QStringLiteral("Выход !!!"), this, [this] { close(); });
 
-  for (QAction* action : {N10, N9, N8, N2, N3, N5}) {
+  for (QAction* action : {scoreSheetAction_, clubAction_, newGameAction_, exitAction_,
+                          settingsAction_, aboutAction_}) {
     action->setShortcutContext(Qt::WindowShortcut);
   }
 }
 
 void MainWindow::BuildPopupMenu() {
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  tableMenu_ = new QMenu(this);
+  tableMenu_->setObjectName(QStringLiteral("tableMenu"));
   auto* style = new PopupImageStyle;
-  style->setParent(PopupMenu1);
-  PopupMenu1->setStyle(style);
-  auto* group = new QActionGroup(PopupMenu1);
-  const char* names[BackgroundCount] = {"N7", "N11", "N21", "N31", "N41", "N51", "N61", "N71"};
+  style->setParent(tableMenu_);
+  tableMenu_->setStyle(style);
+  auto* group = new QActionGroup(tableMenu_);
   for (int tag = 0; tag < BackgroundCount; ++tag) {
-    QAction* item = PopupMenu1->addAction(tag == 0 ? QStringLiteral("Цвет...")
+    QAction* item = tableMenu_->addAction(tag == 0 ? QStringLiteral("Цвет...")
                                                    : QStringLiteral("Фон %1").arg(tag));
-    item->setObjectName(QString::fromLatin1(names[tag]));
+    item->setObjectName(QStringLiteral("tableBackground%1").arg(tag));
     item->setData(tag);
     item->setCheckable(true);
     group->addAction(item);
-    connect(item, &QAction::triggered, this, [this, item] { N71Click(item); });
-    PopupF[static_cast<std::size_t>(tag)] = item;
+    connect(item, &QAction::triggered, this, [this, item] { OnTableMenuBackgroundChosen(item); });
+    tableMenuBackgrounds_[static_cast<std::size_t>(tag)] = item;
   }
-  PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N12"));
-  N13 = PopupMenu1->addAction(QStringLiteral("Цвет шрифта"), this, [this] { N13Click(); });
-  N13->setObjectName(QStringLiteral("N13"));
+  tableMenu_->addSeparator()->setObjectName(QStringLiteral("tableMenuSeparator"));
+  tableMenuTalkColour_ =
+      tableMenu_->addAction(QStringLiteral("Цвет шрифта"), this, [this] { PickTalkColour(); });
+  tableMenuTalkColour_->setObjectName(QStringLiteral("tableMenuTalkColour"));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Panel3 && event->type() == QEvent::Resize) {
-    Image4->setGeometry(Panel3->contentsRect());
-    FormResize();
-  } else if (watched == Image4 && event->type() == QEvent::MouseButtonRelease &&
+  if (watched == tablePanel_ && event->type() == QEvent::Resize) {
+    tablePicture_->setGeometry(tablePanel_->contentsRect());
+    OnTableResized();
+  } else if (watched == tablePicture_ && event->type() == QEvent::MouseButtonRelease &&
              static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     commands_.Next();
     return true;
@@ -302,15 +306,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
 }
 
-void MainWindow::FormResize() {
+void MainWindow::OnTableResized() {
   game_.Resized = true;
   if (layOutTable_) {
     layOutTable_();
   }
-}
-
-void MainWindow::Exit1Click() {
-  close();
 }
 
 qreal MainWindow::Dpr() const {

@@ -50,33 +50,34 @@ class MainWindow : public QMainWindow, public Appearance {
   Game& game() { return game_; }
 
   // Start-up on the first showing and shutdown on closing.
-  void FormShow();
-  void FormClose();
+  void StartUp();
+  void ShutDown();
 
   // The 24 card controls while they exist.
-  HotCard* Card(int num) const;
+  HotCard* CardWidget(int num) const;
   bool HasCards() const;
-  void AllCardFree();
+  void FreeCards();
   // Keeps the score panel and the trump picture above the cards.
   void RaisePanels();
 
   // Appearance: what the settings dialog changes on OK.
   QColor MessageColor() const override;
   void SetMessageColor(const QColor& color) override;
-  void SetBgAll(int back) override;
+  void SetCardBacks(int back) override;
   void SetHotMouseOfClickable(bool on) override;
-  void SetHotAll(const QColor& color) override;
+  void SetHotColour(const QColor& color) override;
 
-  // The background commands: F0..F7 of the main menu and their pop-up twins.
-  void N4aClick(QAction* item);
-  void N71Click(QAction* item);
-  void N13Click();
-  // Runs the command of the main menu item "F<number>", if there is one.
+  // The background commands of the main menu ("Цвет ...", "Фон 1" .. "Фон 7") and
+  // their twins in the table's menu; "Цвет шрифта" picks the colour of the talk.
+  void OnBackgroundChosen(QAction* item);
+  void OnTableMenuBackgroundChosen(QAction* item);
+  void PickTalkColour();
+  // Runs the main menu's background command `number` (0 colour, 1..7 pictures), if there is one.
   void RunBackgroundItem(int number);
   void RetileBackground(int deskTop);
 
   // The table's layout on resize.
-  void FormResize();
+  void OnTableResized();
   void SetLayout(std::function<void()> layOutTable) { layOutTable_ = std::move(layOutTable); }
 
   // Settings as they stand now: the game's values and the window's look and place.
@@ -85,50 +86,52 @@ class MainWindow : public QMainWindow, public Appearance {
   // False when the last write of the settings file failed.
   bool SettingsWritten() const { return settingsWritten_; }
 
-  // Controls, by the names the game gives them.
-  QLabel* StatusBar1 = nullptr;
-  QFrame* Panel1 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QPushButton* Button4 = nullptr;
-  QPushButton* Button3 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label21 = nullptr;
-  QFrame* Panel3 = nullptr;
-  QLabel* Image4 = nullptr;
-  QFrame* Bevel1 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label8 = nullptr;
-  QLabel* Label1 = nullptr;
-  QFrame* Panel2 = nullptr;
-  QFrame* Bevel2 = nullptr;
-  QFrame* Bevel3 = nullptr;
-  QFrame* Bevel4 = nullptr;
-  QLabel* Label9 = nullptr;
-  QLabel* Label7 = nullptr;
-  QLabel* Label11 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label5 = nullptr;
-  QFrame* Panel4 = nullptr;
-  QLabel* Image1 = nullptr;
-
-  // Menus.
-  QMenu* File1 = nullptr;
-  QAction* N10 = nullptr;
-  QAction* N9 = nullptr;
-  QAction* N8 = nullptr;
-  QAction* N2 = nullptr;
-  QAction* Exit1 = nullptr;
-  QMenu* Options1 = nullptr;
-  QAction* N3 = nullptr;
-  QAction* N14 = nullptr;
-  QMenu* N4 = nullptr;
-  std::array<QAction*, BackgroundCount> F{};  // F0..F7
-  QAction* N5 = nullptr;
-  QMenu* PopupMenu1 = nullptr;
-  std::array<QAction*, BackgroundCount> PopupF{};  // N7, N11, N21 .. N71
-  QAction* N13 = nullptr;
-  MenuImages ImageList1;
+  // The controls, for the table interface and the tests.
+  QLabel* status() const { return status_; }
+  QFrame* bottomPanel() const { return bottomPanel_; }
+  QPushButton* dealButton() const { return dealButton_; }
+  QPushButton* nextButton() const { return nextButton_; }
+  QPushButton* takeBackButton() const { return takeBackButton_; }
+  QLabel* message() const { return message_; }
+  QLabel* message2() const { return message2_; }
+  QFrame* tablePanel() const { return tablePanel_; }
+  QLabel* tablePicture() const { return tablePicture_; }
+  QFrame* deskFrame() const { return deskFrame_; }
+  QLabel* leftTalk() const { return leftTalk_; }
+  QLabel* rightTalk() const { return rightTalk_; }
+  QLabel* humanTalk() const { return humanTalk_; }
+  QFrame* scorePanel() const { return scorePanel_; }
+  QFrame* leftNameFrame() const { return leftNameFrame_; }
+  QFrame* rightNameFrame() const { return rightNameFrame_; }
+  QFrame* pointsFrame() const { return pointsFrame_; }
+  QLabel* leftName() const { return leftName_; }
+  QLabel* playerName() const { return playerName_; }
+  QLabel* rightName() const { return rightName_; }
+  QLabel* leftPoints() const { return leftPoints_; }
+  QLabel* humanPoints() const { return humanPoints_; }
+  QLabel* rightPoints() const { return rightPoints_; }
+  QFrame* trumpPanel() const { return trumpPanel_; }
+  QLabel* trumpPicture() const { return trumpPicture_; }
+  QMenu* fileMenu() const { return fileMenu_; }
+  QAction* scoreSheetAction() const { return scoreSheetAction_; }
+  QAction* clubAction() const { return clubAction_; }
+  QAction* newGameAction() const { return newGameAction_; }
+  QAction* exitAction() const { return exitAction_; }
+  QAction* quitAction() const { return quitAction_; }
+  QMenu* optionsMenu() const { return optionsMenu_; }
+  QAction* settingsAction() const { return settingsAction_; }
+  QAction* talkColourAction() const { return talkColourAction_; }
+  QMenu* pictureMenu() const { return pictureMenu_; }
+  const std::array<QAction*, BackgroundCount>& backgroundActions() const {
+    return backgroundActions_;
+  }
+  QAction* aboutAction() const { return aboutAction_; }
+  QMenu* tableMenu() const { return tableMenu_; }
+  const std::array<QAction*, BackgroundCount>& tableMenuBackgrounds() const {
+    return tableMenuBackgrounds_;
+  }
+  QAction* tableMenuTalkColour() const { return tableMenuTalkColour_; }
+  const MenuImages& menuImages() const { return menuImages_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -146,9 +149,52 @@ class MainWindow : public QMainWindow, public Appearance {
   bool CreateCards();
   void SetMenuImage(int index, const QPixmap& image);
   void SetTableColour(const QColor& colour);
-  void PickSeatLabelColour();
-  void Exit1Click();
   qreal Dpr() const;
+
+  // Controls.
+  QLabel* status_ = nullptr;
+  QFrame* bottomPanel_ = nullptr;
+  QPushButton* dealButton_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
+  QPushButton* takeBackButton_ = nullptr;
+  QLabel* message_ = nullptr;
+  QLabel* message2_ = nullptr;
+  QFrame* tablePanel_ = nullptr;
+  QLabel* tablePicture_ = nullptr;
+  QFrame* deskFrame_ = nullptr;
+  QLabel* leftTalk_ = nullptr;
+  QLabel* rightTalk_ = nullptr;
+  QLabel* humanTalk_ = nullptr;
+  QFrame* scorePanel_ = nullptr;
+  QFrame* leftNameFrame_ = nullptr;
+  QFrame* rightNameFrame_ = nullptr;
+  QFrame* pointsFrame_ = nullptr;
+  QLabel* leftName_ = nullptr;
+  QLabel* playerName_ = nullptr;
+  QLabel* rightName_ = nullptr;
+  QLabel* leftPoints_ = nullptr;
+  QLabel* humanPoints_ = nullptr;
+  QLabel* rightPoints_ = nullptr;
+  QFrame* trumpPanel_ = nullptr;
+  QLabel* trumpPicture_ = nullptr;
+
+  // Menus.
+  QMenu* fileMenu_ = nullptr;
+  QAction* scoreSheetAction_ = nullptr;
+  QAction* clubAction_ = nullptr;
+  QAction* newGameAction_ = nullptr;
+  QAction* exitAction_ = nullptr;
+  QAction* quitAction_ = nullptr;
+  QMenu* optionsMenu_ = nullptr;
+  QAction* settingsAction_ = nullptr;
+  QAction* talkColourAction_ = nullptr;
+  QMenu* pictureMenu_ = nullptr;
+  std::array<QAction*, BackgroundCount> backgroundActions_{};  // "Цвет ...", "Фон 1" .. "Фон 7"
+  QAction* aboutAction_ = nullptr;
+  QMenu* tableMenu_ = nullptr;
+  std::array<QAction*, BackgroundCount> tableMenuBackgrounds_{};  // their twins in the table's menu
+  QAction* tableMenuTalkColour_ = nullptr;
+  MenuImages menuImages_;
 
   Game& game_;
   ColourChoice& colours_;

@@ -18,13 +18,13 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-void MainWindow::N4aClick(QAction* item) {
+void MainWindow::OnBackgroundChosen(QAction* item) {
   const int tag = item->data().toInt();
   item->setChecked(true);
   // The pop-up twins show the same choice as the main menu.
-  PopupF[static_cast<std::size_t>(tag)]->setChecked(true);
+  tableMenuBackgrounds_[static_cast<std::size_t>(tag)]->setChecked(true);
   game_.DeskTop = tag;
-  Image4->clear();
+  tablePicture_->clear();
   if (tag == 0) {
     if (const auto colour = colours_.Pick(this)) {
       SetMenuImage(0, ColourImage(*colour, Dpr()));
@@ -32,16 +32,16 @@ void MainWindow::N4aClick(QAction* item) {
     }
     return;
   }
-  Image4->setPixmap(TiledBackground(tag, Image4->size(), Dpr()));
+  tablePicture_->setPixmap(TiledBackground(tag, tablePicture_->size(), Dpr()));
 }
 
-void MainWindow::N71Click(QAction* item) {
+void MainWindow::OnTableMenuBackgroundChosen(QAction* item) {
   RunBackgroundItem(item->data().toInt());
 }
 
 void MainWindow::RunBackgroundItem(int number) {
   if (number >= 0 && number < BackgroundCount) {
-    F[static_cast<std::size_t>(number)]->trigger();
+    backgroundActions_[static_cast<std::size_t>(number)]->trigger();
   }
 }
 
@@ -49,36 +49,33 @@ void MainWindow::RetileBackground(int deskTop) {
   RunBackgroundItem(deskTop);
 }
 
-void MainWindow::N13Click() {
-  PickSeatLabelColour();
-}
-
-void MainWindow::PickSeatLabelColour() {
+void MainWindow::PickTalkColour() {
   if (const auto colour = colours_.Pick(this)) {
-    for (QLabel* label : {Label4, Label8, Label1}) {
+    for (QLabel* label : {leftTalk_, rightTalk_, humanTalk_}) {
       SetTextColour(label, *colour);
     }
   }
 }
 
 void MainWindow::SetTableColour(const QColor& colour) {
-  QPalette palette = Panel3->palette();
+  QPalette palette = tablePanel_->palette();
   palette.setColor(QPalette::Window, colour);
-  Panel3->setPalette(palette);
+  tablePanel_->setPalette(palette);
 }
 
 void MainWindow::SetMenuImage(int index, const QPixmap& image) {
-  ImageList1[static_cast<std::size_t>(index)] = image;
-  QAction* item = index == FontImage ? N13 : PopupF[static_cast<std::size_t>(index)];
+  menuImages_[static_cast<std::size_t>(index)] = image;
+  QAction* item = index == FontImage ? tableMenuTalkColour_
+                                     : tableMenuBackgrounds_[static_cast<std::size_t>(index)];
   item->setIcon(QIcon(image));
 }
 
 QColor MainWindow::MessageColor() const {
-  return Label2->palette().color(QPalette::WindowText);
+  return message_->palette().color(QPalette::WindowText);
 }
 
 void MainWindow::SetMessageColor(const QColor& color) {
-  SetTextColour(Label2, color);
+  SetTextColour(message_, color);
 }
 
 }  // namespace drevik

@@ -21,13 +21,13 @@ QString BackName(int back) {
 
 }  // namespace
 
-HotCard* MainWindow::Card(int num) const {
+HotCard* MainWindow::CardWidget(int num) const {
   return num >= 1 && num <= CardCount ? cards_[static_cast<std::size_t>(num)].data() : nullptr;
 }
 
 bool MainWindow::HasCards() const {
   for (int num = 1; num <= CardCount; ++num) {
-    if (Card(num) == nullptr) {
+    if (CardWidget(num) == nullptr) {
       return false;
     }
   }
@@ -42,14 +42,14 @@ bool MainWindow::CreateCards() {
     if (face.isNull()) {
       return false;
     }
-    auto* card = new HotCard(Panel3);
+    auto* card = new HotCard(tablePanel_);
     card->setGeometry(Offside, Offside, HotCard::DefaultWidth, HotCard::DefaultHeight);
     card->SetStretch(false);
     card->SetFace(face);
     card->SetCode(code, KeepPicture);
     card->SetHotMouseColor(hot);
     card->SetTag(i + 1);
-    card->setObjectName(QStringLiteral("Card%1").arg(i + 1));
+    card->setObjectName(QStringLiteral("card%1").arg(i + 1));
     connect(card, &CardControl::clicked, this, [this](CardControl* clicked) {
       if (commands_.CardClick) {
         commands_.CardClick(clicked->Tag());
@@ -62,7 +62,7 @@ bool MainWindow::CreateCards() {
   return true;
 }
 
-void MainWindow::AllCardFree() {
+void MainWindow::FreeCards() {
   for (auto& card : cards_) {
     if (card != nullptr) {
       // The card may be inside its own click handler further down the stack:
@@ -76,23 +76,23 @@ void MainWindow::AllCardFree() {
 
 void MainWindow::RaisePanels() {
   // The cards pass beneath the score panel and the trump picture, never over them.
-  Panel2->raise();
-  Panel4->raise();
+  scorePanel_->raise();
+  trumpPanel_->raise();
 }
 
-void MainWindow::SetBgAll(int back) {
+void MainWindow::SetCardBacks(int back) {
   const QPixmap picture = LoadBitmap(BackName(back), Dpr());
   for (int num = 1; num <= CardCount; ++num) {
-    if (HotCard* card = Card(num)) {
+    if (HotCard* card = CardWidget(num)) {
       card->SetBack(picture);
       card->ShowState();
     }
   }
 }
 
-void MainWindow::SetHotAll(const QColor& color) {
+void MainWindow::SetHotColour(const QColor& color) {
   for (int num = 1; num <= CardCount; ++num) {
-    if (HotCard* card = Card(num)) {
+    if (HotCard* card = CardWidget(num)) {
       card->SetHotMouseColor(color);
     }
   }
@@ -100,7 +100,7 @@ void MainWindow::SetHotAll(const QColor& color) {
 
 void MainWindow::SetHotMouseOfClickable(bool on) {
   for (int num = 1; num <= CardCount; ++num) {
-    HotCard* card = Card(num);
+    HotCard* card = CardWidget(num);
     if (card != nullptr && card->cursor().shape() == Qt::PointingHandCursor) {
       card->SetHotMouse(on);
     }

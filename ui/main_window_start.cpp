@@ -102,11 +102,11 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (game_.ShowCount == 0) {
     // Start-up opens modal windows: run it from the main loop, not inside show().
-    QTimer::singleShot(0, this, &MainWindow::FormShow);
+    QTimer::singleShot(0, this, &MainWindow::StartUp);
   }
 }
 
-void MainWindow::FormShow() {
+void MainWindow::StartUp() {
   if (game_.ShowCount > 0) {
     return;
   }
@@ -117,8 +117,8 @@ void MainWindow::FormShow() {
     QCoreApplication::quit();
     return;
   }
-  Label7->setText(PlayerName(game_.Player));
-  for (QLabel* label : {Label2, Label21, Label1, Label4, Label8}) {
+  playerName_->setText(PlayerName(game_.Player));
+  for (QLabel* label : {message_, message2_, humanTalk_, leftTalk_, rightTalk_}) {
     label->clear();
   }
   ApplySettings(ReadSettings(SettingsPath()));
@@ -126,20 +126,20 @@ void MainWindow::FormShow() {
   if (game_.DeskTop != 0) {
     RunBackgroundItem(game_.DeskTop);
   } else {
-    F[0]->setChecked(true);
-    PopupF[0]->setChecked(true);
+    backgroundActions_[0]->setChecked(true);
+    tableMenuBackgrounds_[0]->setChecked(true);
   }
   if (!CreateCards()) {
     QMessageBox::critical(this, QStringLiteral("Drevik"), QStringLiteral("Не хватает ресурсов"));
-    AllCardFree();
+    FreeCards();
     return;
   }
-  const MenuImages images = MakeMenuImages(Panel3->palette().color(QPalette::Window), Dpr());
+  const MenuImages images = MakeMenuImages(tablePanel_->palette().color(QPalette::Window), Dpr());
   for (int i = 0; i < MenuImageCount; ++i) {
     SetMenuImage(i, images[static_cast<std::size_t>(i)]);
   }
   game_.Quitting = false;
-  SetBgAll(game_.BGround);
+  SetCardBacks(game_.BGround);
   if (commands_.NewGame) {
     commands_.NewGame();
   }
@@ -150,8 +150,8 @@ void MainWindow::ApplySettings(const Settings& s) {
   game_.HotColor = StoredFromColour(SettingsColour(s.HotColor));
   game_.BGround = s.BGround;
   game_.HotCards = s.HotCards;
-  SetTextColour(Label2, SettingsColour(s.MyWords));
-  for (QLabel* label : {Label4, Label8, Label1}) {
+  SetTextColour(message_, SettingsColour(s.MyWords));
+  for (QLabel* label : {leftTalk_, rightTalk_, humanTalk_}) {
     SetTextColour(label, SettingsColour(s.DFColor));
   }
   game_.DeskTop = s.DeskTop;
@@ -167,12 +167,12 @@ void MainWindow::ApplySettings(const Settings& s) {
 
 Settings MainWindow::CurrentSettings() const {
   Settings s;
-  s.DeskColor = StoredFromColour(Panel3->palette().color(QPalette::Window));
+  s.DeskColor = StoredFromColour(tablePanel_->palette().color(QPalette::Window));
   s.HotColor = game_.HotColor;
   s.BGround = game_.BGround;
   s.HotCards = game_.HotCards;
-  s.MyWords = StoredFromColour(TextColour(Label2));
-  s.DFColor = StoredFromColour(TextColour(Label4));
+  s.MyWords = StoredFromColour(TextColour(message_));
+  s.DFColor = StoredFromColour(TextColour(leftTalk_));
   s.DeskTop = game_.DeskTop;
   s.ASpeed = game_.ASpeed;
   s.Rules = game_.Rules;
@@ -191,11 +191,11 @@ std::filesystem::path MainWindow::SettingsPath() const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  FormClose();
+  ShutDown();
   event->accept();
 }
 
-void MainWindow::FormClose() {
+void MainWindow::ShutDown() {
   if (closed_) {
     return;
   }
@@ -205,7 +205,7 @@ void MainWindow::FormClose() {
   game_.UserDone = true;
   game_.Quitting = true;
   game_.GameOver = true;
-  AllCardFree();
+  FreeCards();
   if (settingsRead_) {
     // A file that cannot be written must not keep the program open.
     settingsWritten_ = WriteSettings(SettingsPath(), CurrentSettings());

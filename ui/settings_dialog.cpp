@@ -232,13 +232,13 @@ bool SettingsDialog::Execute() {
     return false;
   StoreRules();
   if (game_.BGround != back)
-    table_.SetBgAll(game_.BGround);
+    table_.SetCardBacks(game_.BGround);
   table_.SetMessageColor(shapeColor_);
   game_.ASpeed = TrackBar2->value();
   if (game_.HotCards != hotCards)
     table_.SetHotMouseOfClickable(CheckBox1->isChecked());
   if (game_.HotColor != hotColor)
-    table_.SetHotAll(ColourFromStored(game_.HotColor));
+    table_.SetHotColour(ColourFromStored(game_.HotColor));
   return true;
 }
 

@@ -23,25 +23,25 @@ QString Text(std::string_view text) {
 QLabel* Label(const MainWindow& form, TextId id) {
   switch (id) {
     case TextId::HumanTalk:
-      return form.Label1;
+      return form.humanTalk();
     case TextId::Message:
-      return form.Label2;
+      return form.message();
     case TextId::Message2:
-      return form.Label21;
+      return form.message2();
     case TextId::LeftPoints:
-      return form.Label3;
+      return form.leftPoints();
     case TextId::LeftTalk:
-      return form.Label4;
+      return form.leftTalk();
     case TextId::RightPoints:
-      return form.Label5;
+      return form.rightPoints();
     case TextId::HumanPoints:
-      return form.Label6;
+      return form.humanPoints();
     case TextId::RightTalk:
-      return form.Label8;
+      return form.rightTalk();
     case TextId::Status:
-      return form.StatusBar1;
+      return form.status();
   }
-  return form.StatusBar1;
+  return form.status();
 }
 
 // The seat labels size themselves to their text, one line high even when empty.
@@ -52,13 +52,13 @@ bool SizesToText(TextId id) {
 QPushButton* Button(const MainWindow& form, ButtonId id) {
   switch (id) {
     case ButtonId::Deal:
-      return form.Button2;
+      return form.dealButton();
     case ButtonId::TakeBack:
-      return form.Button3;
+      return form.takeBackButton();
     case ButtonId::Next:
-      return form.Button4;
+      return form.nextButton();
   }
-  return form.Button2;
+  return form.dealButton();
 }
 
 const char* const SuitPictures[] = {"S", "C", "D", "H"};
@@ -66,86 +66,86 @@ const char* const SuitPictures[] = {"S", "C", "D", "H"};
 }  // namespace
 
 bool WidgetTable::CardExists(int num) const {
-  return form_.Card(num) != nullptr;
+  return form_.CardWidget(num) != nullptr;
 }
 
 void WidgetTable::BringToFront(int num) {
-  if (HotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.CardWidget(num)) {
     card->raise();
     form_.RaisePanels();
   }
 }
 
 void WidgetTable::SetClickable(int num, bool clickable) {
-  if (HotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.CardWidget(num)) {
     card->setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
 }
 
 bool WidgetTable::IsClickable(int num) const {
-  const HotCard* card = form_.Card(num);
+  const HotCard* card = form_.CardWidget(num);
   return card != nullptr && card->cursor().shape() == Qt::PointingHandCursor;
 }
 
 void WidgetTable::SetHotMouse(int num, bool on) {
-  if (HotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.CardWidget(num)) {
     card->SetHotMouse(on);
   }
 }
 
 void WidgetTable::SetCardState(int num, int state) {
-  if (HotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.CardWidget(num)) {
     card->SetCardState(static_cast<std::uint8_t>(state));
   }
 }
 
 int WidgetTable::CardState(int num) const {
-  const HotCard* card = form_.Card(num);
+  const HotCard* card = form_.CardWidget(num);
   return card != nullptr ? card->CardState() : CardBack;
 }
 
 void WidgetTable::SetCardPos(int num, int left, int top) {
-  if (HotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.CardWidget(num)) {
     card->move(left, top);
   }
 }
 
 int WidgetTable::CardLeft(int num) const {
-  const HotCard* card = form_.Card(num);
+  const HotCard* card = form_.CardWidget(num);
   return card != nullptr ? card->x() : 0;
 }
 
 int WidgetTable::CardTop(int num) const {
-  const HotCard* card = form_.Card(num);
+  const HotCard* card = form_.CardWidget(num);
   return card != nullptr ? card->y() : 0;
 }
 
 void WidgetTable::MoveTo(int num, int left, int top, int step, bool flip) {
-  if (HotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.CardWidget(num)) {
     card->MoveTo(left, top, 0, step, flip);
   }
 }
 
 void WidgetTable::FlipTo(int num, int left, int top, int step) {
-  if (HotCard* card = form_.Card(num)) {
+  if (HotCard* card = form_.CardWidget(num)) {
     card->FlipTo(left, top, 0, step);
   }
 }
 
 int WidgetTable::TableWidth() const {
-  return form_.Panel3->width();
+  return form_.tablePanel()->width();
 }
 
 int WidgetTable::TableHeight() const {
-  return form_.Panel3->height();
+  return form_.tablePanel()->height();
 }
 
 void WidgetTable::PlaceDeskFrame(int left, int top, int width, int height) {
-  form_.Bevel1->setGeometry(left, top, width, height);
+  form_.deskFrame()->setGeometry(left, top, width, height);
 }
 
 void WidgetTable::PlaceScorePanel(int left, int top) {
-  form_.Panel2->move(left, top);
+  form_.scorePanel()->move(left, top);
 }
 
 void WidgetTable::RetileBackground(int deskTop) {
@@ -154,15 +154,15 @@ void WidgetTable::RetileBackground(int deskTop) {
 
 void WidgetTable::ShowTrump(int suit, int left, int top) {
   if (suit < 1 || suit > 4) {
-    form_.Image1->clear();
-    form_.Panel4->hide();
+    form_.trumpPicture()->clear();
+    form_.trumpPanel()->hide();
     return;
   }
-  form_.Image1->setPixmap(
+  form_.trumpPicture()->setPixmap(
       LoadBitmap(QString::fromLatin1(SuitPictures[suit - 1]), form_.devicePixelRatioF()));
-  form_.Panel4->move(left, top);
-  form_.Panel4->show();
-  form_.Panel4->raise();
+  form_.trumpPanel()->move(left, top);
+  form_.trumpPanel()->show();
+  form_.trumpPanel()->raise();
 }
 
 void WidgetTable::SetText(TextId id, std::string_view text) {

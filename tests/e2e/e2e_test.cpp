@@ -75,10 +75,10 @@ class EndToEndTest : public ::testing::Test {
     out.closed = robot.closed();
     out.stuck = robot.stuck();
     out.quitting = program.game().Quitting;
-    out.member = program.mainWindow().Label7->text().toStdString();
+    out.member = program.mainWindow().playerName()->text().toStdString();
     out.rows = program.game().Sheet.size();
     for (int num = 1; num <= CardCount; ++num) {
-      out.cardsLeft += program.mainWindow().Card(num) != nullptr ? 1 : 0;
+      out.cardsLeft += program.mainWindow().CardWidget(num) != nullptr ? 1 : 0;
     }
     for (const std::string& line : robot.log()) {
       out.log += line + "\n";
@@ -132,7 +132,7 @@ TEST_F(EndToEndTest, PassingInTheAuctionTakesThePassedCardAndClosesInsideTheBidd
 
 bool AwaitingNext(Program& program) {
   return QApplication::activeModalWidget() == nullptr && program.game().DeskCards.size() == 3 &&
-         program.mainWindow().Button4->isVisible();
+         program.mainWindow().nextButton()->isVisible();
 }
 
 bool PassingCards(Program& program) {

@@ -45,10 +45,11 @@ TEST(ProgramMenus, EachCommandOpensItsWindow) {
     const char* window;
     int clubMode;
   } cases[] = {
-      {form.N10, "drevik::ScoreSheetDialog", -1},  // "Показать таблицу игры", also between games
-      {form.N9, "drevik::ClubWindow", 1},       // "Чемпионы" in its menu mode
-      {form.N3, "drevik::SettingsDialog", -1},  // "Настройки..."
-      {form.N5, "drevik::AboutDialog", -1},     // "О программе"
+      {form.scoreSheetAction(), "drevik::ScoreSheetDialog",
+       -1},  // "Показать таблицу игры", also between games
+      {form.clubAction(), "drevik::ClubWindow", 1},           // "Чемпионы" in its menu mode
+      {form.settingsAction(), "drevik::SettingsDialog", -1},  // "Настройки..."
+      {form.aboutAction(), "drevik::AboutDialog", -1},        // "О программе"
   };
   for (const auto& c : cases) {
     const SeenModal seen = TriggerAndSee(program, c.item);
@@ -70,11 +71,11 @@ TEST(ProgramMenus, WithoutCardsNoGameOrDealStarts) {
       static_cast<QDialog*>(modal)->reject();
     }
   });
-  form.N8->trigger();
-  form.Button2->click();
+  form.newGameAction()->trigger();
+  form.dealButton()->click();
   QApplication::processEvents();
   EXPECT_FALSE(opened) << "\"Ноая игра\" would open the settings dialog";
-  EXPECT_FALSE(form.Button2->isVisibleTo(&form));
+  EXPECT_FALSE(form.dealButton()->isVisibleTo(&form));
   EXPECT_TRUE(program.game().MyCards.empty());
 }
 

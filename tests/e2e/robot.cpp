@@ -129,17 +129,17 @@ bool Robot::ActOnModal(QWidget* modal) {
 void Robot::ActOnTable() {
   MainWindow& form = program_.mainWindow();
   Game& game = program_.game();
-  if (Usable(form.Button4)) {
-    const bool taking = form.Button4->text() == QStringLiteral("Берем");
+  if (Usable(form.nextButton())) {
+    const bool taking = form.nextButton()->text() == QStringLiteral("Берем");
     took_ = took_ || taking;
     tricks_ += game.DeskCards.size() == 3 ? 1 : 0;
-    Post("button 4", [&form] { form.Button4->click(); });
+    Post("button 4", [&form] { form.nextButton()->click(); });
     return;
   }
   // Try the clickable cards in turn; the game refuses one it does not allow.
   for (int i = 0; i < CardCount; ++i) {
     const int num = (nextCard_ + i - 1) % CardCount + 1;
-    HotCard* card = form.Card(num);
+    HotCard* card = form.CardWidget(num);
     if (card == nullptr || !card->isVisible() ||
         game.CardClick[static_cast<std::size_t>(num)] == CardHandler::None ||
         card->cursor().shape() != Qt::PointingHandCursor) {
@@ -156,8 +156,8 @@ void Robot::ActOnTable() {
     });
     return;
   }
-  if (Usable(form.Button2)) {
-    Post("deal", [&form] { form.Button2->click(); });
+  if (Usable(form.dealButton())) {
+    Post("deal", [&form] { form.dealButton()->click(); });
   }
 }
 

@@ -21,9 +21,9 @@ using namespace drevik;
 struct QuietTable : Appearance {
   QColor MessageColor() const override { return QColor(0, 0, 255); }
   void SetMessageColor(const QColor&) override {}
-  void SetBgAll(int) override {}
+  void SetCardBacks(int) override {}
   void SetHotMouseOfClickable(bool) override {}
-  void SetHotAll(const QColor&) override {}
+  void SetHotColour(const QColor&) override {}
 };
 
 bool Save(QWidget& window, const QDir& dir, const QString& name) {

@@ -70,15 +70,15 @@ class MainWindowTest : public ::testing::Test {
   // Shows the window and runs its start-up.
   void Start() {
     form.show();
-    form.FormShow();
+    form.StartUp();
     QApplication::processEvents();
   }
 
   // Sizes the window so that the table has the given size.
   void SizeTable(QSize size) {
     form.setMinimumSize(0, 0);
-    for (int i = 0; i < 3 && form.Panel3->size() != size; ++i) {
-      form.resize(form.size() + size - form.Panel3->size());
+    for (int i = 0; i < 3 && form.tablePanel()->size() != size; ++i) {
+      form.resize(form.size() + size - form.tablePanel()->size());
       QApplication::processEvents();
     }
   }

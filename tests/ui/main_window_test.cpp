@@ -29,7 +29,7 @@ QColor TextColour(const QLabel* label) {
 }
 
 QColor TableColour(const MainWindow& form) {
-  return form.Panel3->palette().color(QPalette::Window);
+  return form.tablePanel()->palette().color(QPalette::Window);
 }
 
 TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlaces) {
@@ -41,56 +41,56 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlaces) {
     QWidget* control;
     QRect bounds;
   } places[] = {
-      {form.Button2, {3, 2, 98, 37}},     {form.Button4, {63, 2, 90, 37}},
-      {form.Button3, {155, 2, 90, 37}},   {form.Label2, {269, 2, 331, 20}},
-      {form.Label21, {269, 20, 404, 20}}, {form.Label7, {68, 6, 81, 16}},
-      {form.Bevel2, {2, 1, 63, 55}},      {form.Bevel3, {152, 1, 63, 55}},
-      {form.Bevel4, {2, 28, 213, 27}},
+      {form.dealButton(), {3, 2, 98, 37}},       {form.nextButton(), {63, 2, 90, 37}},
+      {form.takeBackButton(), {155, 2, 90, 37}}, {form.message(), {269, 2, 331, 20}},
+      {form.message2(), {269, 20, 404, 20}},     {form.playerName(), {68, 6, 81, 16}},
+      {form.leftNameFrame(), {2, 1, 63, 55}},    {form.rightNameFrame(), {152, 1, 63, 55}},
+      {form.pointsFrame(), {2, 28, 213, 27}},
   };
   for (const auto& place : places) {
     EXPECT_EQ(place.control->geometry(), place.bounds) << place.control->objectName().toStdString();
   }
-  EXPECT_EQ(form.Label9->pos(), QPoint(16, 6));
-  EXPECT_EQ(form.Label11->pos(), QPoint(163, 6));
+  EXPECT_EQ(form.leftName()->pos(), QPoint(16, 6));
+  EXPECT_EQ(form.rightName()->pos(), QPoint(163, 6));
   // The points are centred where the design's "0000" stands, in their columns.
-  EXPECT_EQ(form.Label3->geometry().center().x(), 33);
-  EXPECT_EQ(form.Label6->geometry().center().x(), 108);
-  EXPECT_EQ(form.Label5->geometry().center().x(), 183);
-  for (const QLabel* points : {form.Label3, form.Label6, form.Label5}) {
+  EXPECT_EQ(form.leftPoints()->geometry().center().x(), 33);
+  EXPECT_EQ(form.humanPoints()->geometry().center().x(), 108);
+  EXPECT_EQ(form.rightPoints()->geometry().center().x(), 183);
+  for (const QLabel* points : {form.leftPoints(), form.humanPoints(), form.rightPoints()}) {
     EXPECT_EQ(points->y(), 29);
     EXPECT_GE(points->width(), QFontMetrics(points->font()).horizontalAdvance("000"));
   }
-  EXPECT_EQ(form.Panel1->height(), 39);
+  EXPECT_EQ(form.bottomPanel()->height(), 39);
   EXPECT_EQ(form.statusBar()->height(), 21);
-  EXPECT_EQ(form.Panel2->size(), QSize(217, 57));
-  EXPECT_EQ(form.Panel4->size(), QSize(41, 40));
-  EXPECT_EQ(form.Image1->size(), QSize(35, 34));
-  EXPECT_EQ(form.Label9->text(), "Левый");
-  EXPECT_EQ(form.Label11->text(), "Правый");
-  EXPECT_EQ(form.Label2->font().pixelSize(), 16);
-  EXPECT_TRUE(form.Label21->font().bold());
-  EXPECT_EQ(form.Label6->font().pixelSize(), 21);
-  EXPECT_EQ(form.StatusBar1->font().pixelSize(), 15);
-  EXPECT_FALSE(form.Panel4->isVisible());
-  EXPECT_FALSE(form.Button4->isVisible());
-  EXPECT_FALSE(form.Button3->isVisible());
-  EXPECT_TRUE(form.Button2->isVisible()) << "a new game shows the deal button";
+  EXPECT_EQ(form.scorePanel()->size(), QSize(217, 57));
+  EXPECT_EQ(form.trumpPanel()->size(), QSize(41, 40));
+  EXPECT_EQ(form.trumpPicture()->size(), QSize(35, 34));
+  EXPECT_EQ(form.leftName()->text(), "Левый");
+  EXPECT_EQ(form.rightName()->text(), "Правый");
+  EXPECT_EQ(form.message()->font().pixelSize(), 16);
+  EXPECT_TRUE(form.message2()->font().bold());
+  EXPECT_EQ(form.humanPoints()->font().pixelSize(), 21);
+  EXPECT_EQ(form.status()->font().pixelSize(), 15);
+  EXPECT_FALSE(form.trumpPanel()->isVisible());
+  EXPECT_FALSE(form.nextButton()->isVisible());
+  EXPECT_FALSE(form.takeBackButton()->isVisible());
+  EXPECT_TRUE(form.dealButton()->isVisible()) << "a new game shows the deal button";
 }
 
 TEST_F(MainWindowTest, DesignSizeLayoutMatchesTheTable) {
   Start();
   SizeTable({591, 324});
-  ASSERT_EQ(form.Panel3->size(), QSize(591, 324));
+  ASSERT_EQ(form.tablePanel()->size(), QSize(591, 324));
   EXPECT_EQ(game.SideWidth, 167);
-  EXPECT_EQ(form.Bevel1->geometry(), QRect(207, 70, 177, 160));
+  EXPECT_EQ(form.deskFrame()->geometry(), QRect(207, 70, 177, 160));
   EXPECT_EQ(game.DeskPos[0], (Point{266, 140}));
   EXPECT_EQ(game.DeskPos[1], (Point{241, 80}));
   EXPECT_EQ(game.DeskPos[2], (Point{291, 80}));
-  EXPECT_EQ(form.Panel2->pos(), QPoint(187, 2));
-  EXPECT_EQ(form.Image4->geometry(), QRect(2, 2, 587, 320));
-  EXPECT_EQ(form.Label4->pos(), QPoint(10, 110));
-  EXPECT_EQ(form.Label8->pos(), QPoint(414, 110));
-  EXPECT_EQ(form.Label1->y(), 324 - 100 - table.TextHeight(TextId::HumanTalk));
+  EXPECT_EQ(form.scorePanel()->pos(), QPoint(187, 2));
+  EXPECT_EQ(form.tablePicture()->geometry(), QRect(2, 2, 587, 320));
+  EXPECT_EQ(form.leftTalk()->pos(), QPoint(10, 110));
+  EXPECT_EQ(form.rightTalk()->pos(), QPoint(414, 110));
+  EXPECT_EQ(form.humanTalk()->y(), 324 - 100 - table.TextHeight(TextId::HumanTalk));
 }
 
 TEST_F(MainWindowTest, ADealAtTheDesignSizeLaysTheCardsOutByTheNumbers) {
@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, ADealAtTheDesignSizeLaysTheCardsOutByTheNumbers) {
   const auto lefts = [&](const CardList& row) {
     std::vector<int> xs;
     for (const Card& k : row) {
-      xs.push_back(form.Card(k.Num)->x());
+      xs.push_back(form.CardWidget(k.Num)->x());
     }
     std::sort(xs.begin(), xs.end());
     return xs;
@@ -112,16 +112,16 @@ TEST_F(MainWindowTest, ADealAtTheDesignSizeLaysTheCardsOutByTheNumbers) {
   EXPECT_EQ(lefts(game.RightCards), (std::vector<int>{414, 432, 450, 468, 486, 504, 522}));
   EXPECT_EQ(lefts(game.MyCards).front(), 10);
   for (const Card& k : game.Prikup) {
-    EXPECT_EQ(form.Card(k.Num)->y(), 110);
-    EXPECT_EQ(form.Card(k.Num)->CardState(), CardBack);
+    EXPECT_EQ(form.CardWidget(k.Num)->y(), 110);
+    EXPECT_EQ(form.CardWidget(k.Num)->CardState(), CardBack);
   }
   for (const Card& k : game.MyCards) {
-    EXPECT_EQ(form.Card(k.Num)->y(), 234);
-    EXPECT_EQ(form.Card(k.Num)->CardState(), CardFace);
-    EXPECT_EQ((form.Card(k.Num)->x() - 10) % 56, 0) << "a step of 56 for seven cards";
+    EXPECT_EQ(form.CardWidget(k.Num)->y(), 234);
+    EXPECT_EQ(form.CardWidget(k.Num)->CardState(), CardFace);
+    EXPECT_EQ((form.CardWidget(k.Num)->x() - 10) % 56, 0) << "a step of 56 for seven cards";
   }
   for (const Card& k : game.LeftCards) {
-    EXPECT_EQ(form.Card(k.Num)->y(), 20);
+    EXPECT_EQ(form.CardWidget(k.Num)->y(), 20);
   }
 }
 
@@ -132,42 +132,43 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
     const char* caption;
     QKeySequence keys;
   } items[] = {
-      {form.File1->menuAction(), "Файл", Qt::Key_F4},
-      {form.N10, "Показать таблицу игры", Qt::Key_F6},
-      {form.N9, "Чемпионы", Qt::Key_F3},
-      {form.N8, "Ноая игра", Qt::Key_F2},
-      {form.N2, "Выход", QKeySequence(Qt::CTRL | Qt::Key_F4)},
-      {form.Options1->menuAction(), "Параметры", {}},
-      {form.N3, "Настройки...", Qt::Key_F5},
-      {form.N14, "Цвет букв на столе...", {}},
-      {form.N4->menuAction(), "Картинка", {}},
-      {form.N5, "О программе", Qt::Key_F1},
-      {form.Exit1, "Выход !!!", {}},
-      {form.F[0], "Цвет ...", {}},
-      {form.F[7], "Фон 7", {}},
-      {form.PopupF[0], "Цвет...", {}},
-      {form.PopupF[3], "Фон 3", {}},
-      {form.N13, "Цвет шрифта", {}},
+      {form.fileMenu()->menuAction(), "Файл", Qt::Key_F4},
+      {form.scoreSheetAction(), "Показать таблицу игры", Qt::Key_F6},
+      {form.clubAction(), "Чемпионы", Qt::Key_F3},
+      {form.newGameAction(), "Ноая игра", Qt::Key_F2},
+      {form.exitAction(), "Выход", QKeySequence(Qt::CTRL | Qt::Key_F4)},
+      {form.optionsMenu()->menuAction(), "Параметры", {}},
+      {form.settingsAction(), "Настройки...", Qt::Key_F5},
+      {form.talkColourAction(), "Цвет букв на столе...", {}},
+      {form.pictureMenu()->menuAction(), "Картинка", {}},
+      {form.aboutAction(), "О программе", Qt::Key_F1},
+      {form.quitAction(), "Выход !!!", {}},
+      {form.backgroundActions()[0], "Цвет ...", {}},
+      {form.backgroundActions()[7], "Фон 7", {}},
+      {form.tableMenuBackgrounds()[0], "Цвет...", {}},
+      {form.tableMenuBackgrounds()[3], "Фон 3", {}},
+      {form.tableMenuTalkColour(), "Цвет шрифта", {}},
   };
   for (const auto& item : items) {
     EXPECT_EQ(item.item->text(), QString::fromUtf8(item.caption));
     EXPECT_EQ(item.item->shortcut(), item.keys) << item.caption;
   }
-  EXPECT_TRUE(form.menuBar()->actions().contains(form.Exit1));
+  EXPECT_TRUE(form.menuBar()->actions().contains(form.quitAction()));
   for (int tag = 0; tag < BackgroundCount; ++tag) {
-    EXPECT_EQ(form.F[static_cast<std::size_t>(tag)]->objectName(), QStringLiteral("F%1").arg(tag));
-    EXPECT_EQ(form.F[static_cast<std::size_t>(tag)]->data().toInt(), tag);
-    EXPECT_EQ(form.PopupF[static_cast<std::size_t>(tag)]->data().toInt(), tag);
+    EXPECT_EQ(form.backgroundActions()[static_cast<std::size_t>(tag)]->objectName(),
+              QStringLiteral("background%1").arg(tag));
+    EXPECT_EQ(form.backgroundActions()[static_cast<std::size_t>(tag)]->data().toInt(), tag);
+    EXPECT_EQ(form.tableMenuBackgrounds()[static_cast<std::size_t>(tag)]->data().toInt(), tag);
   }
-  EXPECT_EQ(form.PopupF[1]->objectName(), "N11");
-  EXPECT_EQ(form.PopupF[7]->objectName(), "N71");
+  EXPECT_EQ(form.tableMenuBackgrounds()[1]->objectName(), "tableBackground1");
+  EXPECT_EQ(form.tableMenuBackgrounds()[7]->objectName(), "tableBackground7");
 }
 
 TEST_F(MainWindowTest, FirstStartWithoutSettingsUsesEveryDefault) {
   Start();
   EXPECT_EQ(TableColour(form), QColor(Qt::black));
-  EXPECT_TRUE(form.F[0]->isChecked());
-  EXPECT_TRUE(form.Image4->pixmap().isNull());
+  EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
+  EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
   EXPECT_EQ(game.BGround, 1);
   EXPECT_TRUE(game.HotCards);
   EXPECT_EQ(game.HotColor, 13434794u);
@@ -178,27 +179,27 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsUsesEveryDefault) {
   EXPECT_EQ(settingsShown, 1) << "a new game opens the settings dialog";
   const QImage back = LoadBitmapImage(u"BK2", form.devicePixelRatioF());
   for (int num = 1; num <= CardCount; ++num) {
-    ASSERT_NE(form.Card(num), nullptr);
-    EXPECT_EQ(form.Card(num)->BackBitmap(), back) << num;
-    EXPECT_EQ(form.Card(num)->HotMouseColor(), QColor(170, 255, 204)) << num;
+    ASSERT_NE(form.CardWidget(num), nullptr);
+    EXPECT_EQ(form.CardWidget(num)->BackBitmap(), back) << num;
+    EXPECT_EQ(form.CardWidget(num)->HotMouseColor(), QColor(170, 255, 204)) << num;
   }
 }
 
 TEST_F(MainWindowTest, TheTwentyFourCardsAreMadeOnTheTable) {
   Start();
   for (int num = 1; num <= CardCount; ++num) {
-    HotCard* card = form.Card(num);
+    HotCard* card = form.CardWidget(num);
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->parentWidget(), form.Panel3);
-    EXPECT_EQ(card->objectName(), QStringLiteral("Card%1").arg(num));
+    EXPECT_EQ(card->parentWidget(), form.tablePanel());
+    EXPECT_EQ(card->objectName(), QStringLiteral("card%1").arg(num));
     EXPECT_EQ(card->Tag(), num);
     EXPECT_EQ(card->Code(), num + 28);
     EXPECT_EQ(card->size(), QSize(59, 80));
     EXPECT_FALSE(card->Stretch());
     EXPECT_EQ(card->x(), -100);
   }
-  EXPECT_EQ(form.Card(0), nullptr);
-  EXPECT_EQ(form.Card(25), nullptr);
+  EXPECT_EQ(form.CardWidget(0), nullptr);
+  EXPECT_EQ(form.CardWidget(25), nullptr);
 }
 
 TEST_F(MainWindowTest, SettingsFromTheFileAreApplied) {
@@ -208,17 +209,18 @@ TEST_F(MainWindowTest, SettingsFromTheFileAreApplied) {
             "[Position]\nLeft=30\nTop=40\nWidth=700\nHeight=500\n");
   Start();
   EXPECT_EQ(TableColour(form), QColor(255, 0, 0));
-  EXPECT_EQ(TextColour(form.Label2), QColor(0, 255, 0));
-  for (const QLabel* label : {form.Label4, form.Label8, form.Label1}) {
+  EXPECT_EQ(TextColour(form.message()), QColor(0, 255, 0));
+  for (const QLabel* label : {form.leftTalk(), form.rightTalk(), form.humanTalk()}) {
     EXPECT_EQ(TextColour(label), QColor(0, 0, 255));
   }
-  EXPECT_TRUE(form.F[2]->isChecked());
-  EXPECT_EQ(form.Image4->pixmap().deviceIndependentSize().toSize(), form.Image4->size())
+  EXPECT_TRUE(form.backgroundActions()[2]->isChecked());
+  EXPECT_EQ(form.tablePicture()->pixmap().deviceIndependentSize().toSize(),
+            form.tablePicture()->size())
       << "the picture covers the table at its restored size";
   EXPECT_FALSE(game.HotCards);
   EXPECT_EQ(game.ASpeed, 50);
-  EXPECT_EQ(form.Card(1)->HotMouseColor(), QColor(255, 255, 0));
-  EXPECT_EQ(form.Card(1)->BackBitmap(), LoadBitmapImage(u"BK4", form.devicePixelRatioF()));
+  EXPECT_EQ(form.CardWidget(1)->HotMouseColor(), QColor(255, 255, 0));
+  EXPECT_EQ(form.CardWidget(1)->BackBitmap(), LoadBitmapImage(u"BK4", form.devicePixelRatioF()));
   EXPECT_EQ(settingsShown, 0) << "rules 1024 start a game without the settings dialog";
   EXPECT_EQ(form.pos(), QPoint(30, 40));
   EXPECT_EQ(form.size(), QSize(700, 500));
@@ -232,16 +234,16 @@ TEST_F(MainWindowTest, StoredSystemColoursShowTheDesktopsColours) {
   Start();
   const QPalette desktop = QApplication::palette();
   EXPECT_EQ(TableColour(form), desktop.color(QPalette::Button)) << "index 15, button face";
-  EXPECT_EQ(TextColour(form.Label2), desktop.color(QPalette::Text)) << "index 8, window text";
-  EXPECT_EQ(TextColour(form.Label4), QColor(Qt::black)) << "an unknown index";
+  EXPECT_EQ(TextColour(form.message()), desktop.color(QPalette::Text)) << "index 8, window text";
+  EXPECT_EQ(TextColour(form.leftTalk()), QColor(Qt::black)) << "an unknown index";
   EXPECT_EQ(ColourFromStored(game.HotColor), desktop.color(QPalette::ToolTipBase)) << "index 24";
-  EXPECT_EQ(form.Card(1)->HotMouseColor(), desktop.color(QPalette::ToolTipBase));
+  EXPECT_EQ(form.CardWidget(1)->HotMouseColor(), desktop.color(QPalette::ToolTipBase));
 }
 
 TEST_F(MainWindowTest, OutOfRangeBackAndBackgroundStartPlainly) {
   WriteText("drevik.ini", "[Settings]\nDeskTop=9\nBGround=7\nASpeed=garbage\n");
   Start();
-  EXPECT_TRUE(form.F[0]->isChecked());
+  EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
   EXPECT_EQ(game.DeskTop, 0);
   EXPECT_EQ(game.BGround, 1);
   EXPECT_EQ(game.ASpeed, 20);
@@ -308,11 +310,11 @@ TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenDoesNotStopTheClosing) {
 TEST_F(MainWindowTest, BackgroundThreeTilesTheDesignTableWithPartialTiles) {
   Start();
   SizeTable({591, 324});
-  form.F[3]->trigger();
+  form.backgroundActions()[3]->trigger();
   EXPECT_EQ(game.DeskTop, 3);
-  EXPECT_TRUE(form.F[3]->isChecked());
+  EXPECT_TRUE(form.backgroundActions()[3]->isChecked());
   const qreal dpr = form.devicePixelRatioF();
-  const QImage picture = form.Image4->pixmap().toImage();
+  const QImage picture = form.tablePicture()->pixmap().toImage();
   ASSERT_EQ(picture.size(), QSize(587, 320) * dpr);
   const QImage tile = LoadBitmapImage(u"DT3", dpr);
   // The last column starts at 4 × 128 and the last row at 2 × 128.
@@ -328,42 +330,43 @@ TEST_F(MainWindowTest, BackgroundThreeTilesTheDesignTableWithPartialTiles) {
 
 TEST_F(MainWindowTest, AResizeRetilesTheBackgroundButLeavesAPlainColour) {
   Start();
-  form.F[5]->trigger();
+  form.backgroundActions()[5]->trigger();
   form.resize(form.size() + QSize(50, 30));
   QApplication::processEvents();
-  EXPECT_EQ(form.Image4->pixmap().deviceIndependentSize().toSize(), form.Image4->size());
+  EXPECT_EQ(form.tablePicture()->pixmap().deviceIndependentSize().toSize(),
+            form.tablePicture()->size());
 
   AnswerColourDialog(colours, QColor(10, 20, 30));
-  form.F[0]->trigger();
+  form.backgroundActions()[0]->trigger();
   ASSERT_EQ(TableColour(form), QColor(10, 20, 30));
   form.resize(form.size() - QSize(20, 10));
   QApplication::processEvents();
-  EXPECT_TRUE(form.Image4->pixmap().isNull());
+  EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
   EXPECT_EQ(colours.Dialog(), nullptr);
   EXPECT_EQ(TableColour(form), QColor(10, 20, 30));
 }
 
 TEST_F(MainWindowTest, ThePopUpBackgroundRunsTheMainMenuCommand) {
   Start();
-  form.PopupF[5]->trigger();
-  EXPECT_TRUE(form.F[5]->isChecked());
-  EXPECT_FALSE(form.F[0]->isChecked());
+  form.tableMenuBackgrounds()[5]->trigger();
+  EXPECT_TRUE(form.backgroundActions()[5]->isChecked());
+  EXPECT_FALSE(form.backgroundActions()[0]->isChecked());
   EXPECT_EQ(game.DeskTop, 5);
-  EXPECT_FALSE(form.Image4->pixmap().isNull());
+  EXPECT_FALSE(form.tablePicture()->pixmap().isNull());
 }
 
 TEST_F(MainWindowTest, ChoosingATableColourReplacesThePopUpImage) {
   Start();
-  form.F[4]->trigger();
+  form.backgroundActions()[4]->trigger();
   AnswerColourDialog(colours, QColor(200, 0, 100));
-  form.PopupF[0]->trigger();
-  EXPECT_TRUE(form.F[0]->isChecked());
+  form.tableMenuBackgrounds()[0]->trigger();
+  EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
   EXPECT_EQ(game.DeskTop, 0);
-  EXPECT_TRUE(form.Image4->pixmap().isNull());
+  EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
   EXPECT_EQ(TableColour(form), QColor(200, 0, 100));
-  const QImage image = form.ImageList1[0].toImage();
+  const QImage image = form.menuImages()[0].toImage();
   EXPECT_EQ(image.pixelColor(5, 5), QColor(200, 0, 100));
-  for (const QFrame* panel : {form.Panel1, form.Panel2, form.Panel4}) {
+  for (const QFrame* panel : {form.bottomPanel(), form.scorePanel(), form.trumpPanel()}) {
     EXPECT_NE(panel->palette().color(QPalette::Window), QColor(200, 0, 100))
         << "panels keep their own colour";
   }
@@ -372,56 +375,57 @@ TEST_F(MainWindowTest, ChoosingATableColourReplacesThePopUpImage) {
 TEST_F(MainWindowTest, CancellingTheTableColourKeepsTheLastColourWithoutPicture) {
   Start();
   const QColor before = TableColour(form);
-  form.F[6]->trigger();
+  form.backgroundActions()[6]->trigger();
   AnswerColourDialog(colours, std::nullopt);
-  form.F[0]->trigger();
-  EXPECT_TRUE(form.F[0]->isChecked());
+  form.backgroundActions()[0]->trigger();
+  EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
   EXPECT_EQ(game.DeskTop, 0);
-  EXPECT_TRUE(form.Image4->pixmap().isNull());
+  EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
   EXPECT_EQ(TableColour(form), before);
 }
 
 TEST_F(MainWindowTest, ThePopUpMenuHasNineImages) {
   Start();
-  for (const QPixmap& image : form.ImageList1) {
+  for (const QPixmap& image : form.menuImages()) {
     EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(32, 32));
   }
-  EXPECT_EQ(form.ImageList1[0].toImage().pixelColor(0, 0), TableColour(form));
+  EXPECT_EQ(form.menuImages()[0].toImage().pixelColor(0, 0), TableColour(form));
   const QImage dt1 = LoadBitmapImage(u"DT1", 1.0);
-  const QImage image1 = form.ImageList1[1].toImage();
+  const QImage image1 = form.menuImages()[1].toImage();
   EXPECT_EQ(image1.pixelColor(7, 9), dt1.pixelColor(7, 9));
   EXPECT_EQ(image1.pixelColor(31, 31).alpha(), 0) << "the corner is 31 × 31";
-  EXPECT_FALSE(form.N13->icon().isNull());
-  EXPECT_FALSE(form.PopupF[7]->icon().isNull());
+  EXPECT_FALSE(form.tableMenuTalkColour()->icon().isNull());
+  EXPECT_FALSE(form.tableMenuBackgrounds()[7]->icon().isNull());
 }
 
 TEST_F(MainWindowTest, ThePopUpMenuShowsItsPicturesAtFullSize) {
   Start();
-  form.PopupMenu1->popup(form.Image4->mapToGlobal(QPoint(20, 20)));
-  for (QAction* item : {form.PopupF[0], form.PopupF[7], form.N13}) {
-    EXPECT_GE(form.PopupMenu1->actionGeometry(item).height(), 32) << item->text().toStdString();
+  form.tableMenu()->popup(form.tablePicture()->mapToGlobal(QPoint(20, 20)));
+  for (QAction* item : {form.tableMenuBackgrounds()[0], form.tableMenuBackgrounds()[7],
+                        form.tableMenuTalkColour()}) {
+    EXPECT_GE(form.tableMenu()->actionGeometry(item).height(), 32) << item->text().toStdString();
   }
   EXPECT_EQ(
-      form.PopupMenu1->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, form.PopupMenu1),
+      form.tableMenu()->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, form.tableMenu()),
       32);
-  form.PopupMenu1->hide();
+  form.tableMenu()->hide();
 }
 
 TEST_F(MainWindowTest, BothFontColourCommandsColourTheThreeSeatLabels) {
   Start();
   AnswerColourDialog(colours, QColor(1, 2, 3));
-  form.N13->trigger();
-  for (const QLabel* label : {form.Label4, form.Label8, form.Label1}) {
+  form.tableMenuTalkColour()->trigger();
+  for (const QLabel* label : {form.leftTalk(), form.rightTalk(), form.humanTalk()}) {
     EXPECT_EQ(TextColour(label), QColor(1, 2, 3));
   }
   AnswerColourDialog(colours, QColor(200, 100, 0));
-  form.N14->trigger();
-  for (const QLabel* label : {form.Label4, form.Label8, form.Label1}) {
+  form.talkColourAction()->trigger();
+  for (const QLabel* label : {form.leftTalk(), form.rightTalk(), form.humanTalk()}) {
     EXPECT_EQ(TextColour(label), QColor(200, 100, 0));
   }
   AnswerColourDialog(colours, std::nullopt);
-  form.N14->trigger();
-  EXPECT_EQ(TextColour(form.Label8), QColor(200, 100, 0));
+  form.talkColourAction()->trigger();
+  EXPECT_EQ(TextColour(form.rightTalk()), QColor(200, 100, 0));
 }
 
 TEST_F(MainWindowTest, HotCardsOffAndOkRemoveTheHighlightFromClickableCards) {
@@ -438,35 +442,35 @@ TEST_F(MainWindowTest, HotCardsOffAndOkRemoveTheHighlightFromClickableCards) {
   });
   settings.Execute();
   EXPECT_FALSE(game.HotCards);
-  EXPECT_FALSE(form.Card(3)->HotMouse());
-  EXPECT_FALSE(form.Card(4)->HotMouse());
-  EXPECT_TRUE(form.Card(5)->HotMouse());
+  EXPECT_FALSE(form.CardWidget(3)->HotMouse());
+  EXPECT_FALSE(form.CardWidget(4)->HotMouse());
+  EXPECT_TRUE(form.CardWidget(5)->HotMouse());
 }
 
 TEST_F(MainWindowTest, TheTrumpPictureFollowsTheTable) {
   Start();
   table.ShowTrump(4, 540, 184);
-  EXPECT_TRUE(form.Panel4->isVisible());
-  EXPECT_EQ(form.Panel4->pos(), QPoint(540, 184));
-  EXPECT_FALSE(form.Image1->pixmap().isNull());
+  EXPECT_TRUE(form.trumpPanel()->isVisible());
+  EXPECT_EQ(form.trumpPanel()->pos(), QPoint(540, 184));
+  EXPECT_FALSE(form.trumpPicture()->pixmap().isNull());
   table.ShowTrump(0, 0, 0);
-  EXPECT_FALSE(form.Panel4->isVisible());
-  EXPECT_TRUE(form.Image1->pixmap().isNull());
+  EXPECT_FALSE(form.trumpPanel()->isVisible());
+  EXPECT_TRUE(form.trumpPicture()->pixmap().isNull());
 }
 
 TEST_F(MainWindowTest, TextsButtonsAndCardsGoThroughTheTable) {
   Start();
   table.SetText(TextId::LeftTalk, "Пас");
-  EXPECT_EQ(form.Label4->text(), "Пас");
-  EXPECT_GT(form.Label4->width(), 0);
+  EXPECT_EQ(form.leftTalk()->text(), "Пас");
+  EXPECT_GT(form.leftTalk()->width(), 0);
   table.SetText(TextId::Status, "Начали");
-  EXPECT_EQ(form.StatusBar1->text(), "Начали");
+  EXPECT_EQ(form.status()->text(), "Начали");
   table.SetButtonCaption(ButtonId::Next, "Берем");
   table.ShowButton(ButtonId::Next, true);
   table.EnableButton(ButtonId::Next, false);
-  EXPECT_EQ(form.Button4->text(), "Берем");
-  EXPECT_TRUE(form.Button4->isVisible());
-  EXPECT_FALSE(form.Button4->isEnabled());
+  EXPECT_EQ(form.nextButton()->text(), "Берем");
+  EXPECT_TRUE(form.nextButton()->isVisible());
+  EXPECT_FALSE(form.nextButton()->isEnabled());
 
   table.SetCardState(7, CardFace);
   table.SetCardPos(7, 100, 60);
@@ -474,10 +478,10 @@ TEST_F(MainWindowTest, TextsButtonsAndCardsGoThroughTheTable) {
   EXPECT_EQ(table.CardLeft(7), 100);
   EXPECT_EQ(table.CardTop(7), 60);
   table.MoveTo(7, 40, 20, 20, true);
-  EXPECT_EQ(form.Card(7)->pos(), QPoint(40, 20));
+  EXPECT_EQ(form.CardWidget(7)->pos(), QPoint(40, 20));
   EXPECT_EQ(table.CardState(7), CardBack);
   table.FlipTo(7, 200, 100, 20);
-  EXPECT_EQ(form.Card(7)->geometry(), QRect(200, 100, 59, 80));
+  EXPECT_EQ(form.CardWidget(7)->geometry(), QRect(200, 100, 59, 80));
   EXPECT_EQ(table.CardState(7), CardFace);
   table.SetClickable(7, true);
   EXPECT_TRUE(table.IsClickable(7));
@@ -486,15 +490,15 @@ TEST_F(MainWindowTest, TextsButtonsAndCardsGoThroughTheTable) {
 
 TEST_F(MainWindowTest, ClicksOnTheTablePictureAndOnCardsReachTheGame) {
   Start();
-  QTest::mouseClick(form.Image4, Qt::LeftButton, {}, QPoint(100, 100));
-  QTest::mouseClick(form.Image4, Qt::RightButton, {}, QPoint(100, 100));
+  QTest::mouseClick(form.tablePicture(), Qt::LeftButton, {}, QPoint(100, 100));
+  QTest::mouseClick(form.tablePicture(), Qt::RightButton, {}, QPoint(100, 100));
   EXPECT_EQ(nextPressed, 1) << "a left click on the picture acts as \"Дальше\"";
-  form.Button4->show();
-  form.Button4->click();
+  form.nextButton()->show();
+  form.nextButton()->click();
   EXPECT_EQ(nextPressed, 2);
   table.SetCardPos(9, 50, 50);
-  QTest::mouseClick(form.Card(9), Qt::LeftButton, {}, QPoint(5, 5));
-  QTest::mouseClick(form.Card(24), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(form.CardWidget(9), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(form.CardWidget(24), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(cardsClicked, (std::vector<int>{9, 24}));
 }
 
@@ -516,10 +520,10 @@ TEST_F(MainWindowTest, FunctionKeysRunTheirMenuCommands) {
 TEST_F(MainWindowTest, ARightClickOnTheTableOpensItsPopUpMenu) {
   Start();
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50),
-                          form.Image4->mapToGlobal(QPoint(50, 50)));
-  QApplication::sendEvent(form.Image4, &event);
-  EXPECT_TRUE(form.PopupMenu1->isVisible());
-  form.PopupMenu1->hide();
+                          form.tablePicture()->mapToGlobal(QPoint(50, 50)));
+  QApplication::sendEvent(form.tablePicture(), &event);
+  EXPECT_TRUE(form.tableMenu()->isVisible());
+  form.tableMenu()->hide();
 }
 
 TEST_F(MainWindowTest, NoCardIsTouchedAfterClosing) {
@@ -531,7 +535,7 @@ TEST_F(MainWindowTest, NoCardIsTouchedAfterClosing) {
   table.BringToFront(3);
   EXPECT_FALSE(table.CardExists(3));
   EXPECT_FALSE(table.IsClickable(3));
-  form.FormResize();  // the layout returns at once while quitting
+  form.OnTableResized();  // the layout returns at once while quitting
   QApplication::processEvents();
 }
 

@@ -33,9 +33,9 @@ struct RecordingTable : Appearance {
     message = color;
     messageSets++;
   }
-  void SetBgAll(int back) override { backs.push_back(back); }
+  void SetCardBacks(int back) override { backs.push_back(back); }
   void SetHotMouseOfClickable(bool on) override { hotMouse.push_back(on); }
-  void SetHotAll(const QColor& color) override { hotColours.push_back(color); }
+  void SetHotColour(const QColor& color) override { hotColours.push_back(color); }
 
   QColor message = Qt::blue;
   int messageSets = 0;
