@@ -190,12 +190,13 @@ class FakeTable : public Table {
   }
 
   static std::string Name(TextId id) {
-    static const char* const names[] = {"Label1", "Label2", "Label21", "Label3",    "Label4",
-                                        "Label5", "Label6", "Label8",  "StatusBar1"};
+    static const char* const names[] = {"HumanTalk",   "Message",   "Message2",
+                                        "LeftPoints",  "LeftTalk",  "RightPoints",
+                                        "HumanPoints", "RightTalk", "Status"};
     return names[static_cast<std::size_t>(id)];
   }
   static std::string Name(ButtonId id) {
-    static const char* const names[] = {"Button2", "Button3", "Button4"};
+    static const char* const names[] = {"Deal", "TakeBack", "Next"};
     return names[static_cast<std::size_t>(id)];
   }
 

@@ -119,7 +119,7 @@ TEST_F(WholeDeal, PlaysEightTricksScoresAndShowsTheSheetBeforeTheStatusLine) {
   EXPECT_EQ(f.table.scoreSheets, 1);
   const auto sheet = std::find(f.table.log.begin(), f.table.log.end(), "sheet");
   const auto status = std::find(f.table.log.begin(), f.table.log.end(),
-                                "text StatusBar1 Замесить - следующая сдача");
+                                "text Status Замесить - следующая сдача");
   EXPECT_LT(sheet, status);
   EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
   EXPECT_EQ(f.game.Trump, 0);

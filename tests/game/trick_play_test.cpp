@@ -74,9 +74,9 @@ TEST(LastTrick, TheWinnerIsNamedAndTheDealIsScored) {
     const char *my, *left, *right;
     int lead;
     const char* said;
-  } cases[] = {{"AS", "9S", "KS", Human, "text Label2 Твое"},
-               {"9S", "AS", "KS", LeftSeat, "text Label2 Левый взял"},
-               {"9S", "KS", "AS", RightSeat, "text Label2 Правый взял"}};
+  } cases[] = {{"AS", "9S", "KS", Human, "text Message Твое"},
+               {"9S", "AS", "KS", LeftSeat, "text Message Левый взял"},
+               {"9S", "KS", "AS", RightSeat, "text Message Правый взял"}};
   for (const Case& c : cases) {
     const auto f = LastTrick(c.my, c.left, c.right, c.lead);
     EXPECT_TRUE(Said(f->table, c.said)) << c.said;
@@ -94,7 +94,7 @@ TEST(LastTrick, TheHumanIsPromptedThenPressesNext) {
   bool prompted = false;
   for (const std::string& line : f->table.log) {
     for (int r = 0; r < 100 && !prompted; ++r)
-      prompted = line == "text Label2 " + std::string(SpeechText(SpeechYourMove, r));
+      prompted = line == "text Message " + std::string(SpeechText(SpeechYourMove, r));
   }
   EXPECT_TRUE(prompted);
   EXPECT_EQ(f->table.waits, 2);  // the card, then "Дальше"
