@@ -37,7 +37,7 @@ void Play(Game& g, int seat, int num) {
     g.Voids[static_cast<std::size_t>(seat)][g.DeskCards.front().Suit] = true;
   *it = hand.back();
   hand.pop_back();
-  card.Mark = static_cast<std::uint8_t>(seat);
+  card.Seat = static_cast<std::uint8_t>(seat);
   g.DeskCards.push_back(card);
 }
 

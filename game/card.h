@@ -12,8 +12,13 @@ struct Card {
   std::uint8_t Code = 0;
   std::uint8_t Points = 0;
   std::uint8_t Suit = 0;
-  std::uint8_t Mark = 0;
   std::uint8_t Num = 0;
+  // On the desk: the seat that played the card, or the seat a passed card goes to.
+  std::uint8_t Seat = 0;
+  // What a computer player's choice writes on its copies of candidate cards.
+  std::uint8_t Keep = 0;    // keep score of the pass: the lower, the sooner given away
+  std::uint8_t Weight = 0;  // how well the card suits the trick on the desk, 0..5
+  bool Sure = false;        // certain to take the trick on the desk
   friend bool operator==(const Card&, const Card&) = default;
 };
 
@@ -88,12 +93,12 @@ constexpr int RankOfNum(int num) {
   return RankOfCode(CodeOfNum(num));
 }
 
-// The entry AddCard makes for card number num (Mark 0).
+// The entry AddCard makes for card number num.
 constexpr Card CardOfNum(int num) {
   const int code = CodeOfNum(num);
   return Card{static_cast<std::uint8_t>(code),
               static_cast<std::uint8_t>(PointsOfRank(RankOfCode(code))),
-              static_cast<std::uint8_t>(SuitOfCode(code)), 0, static_cast<std::uint8_t>(num)};
+              static_cast<std::uint8_t>(SuitOfCode(code)), static_cast<std::uint8_t>(num)};
 }
 
 // The point sets of a list's suits, indexed by suit 1..4; entry 0 stays empty.

@@ -9,7 +9,6 @@ namespace drevik {
 
 namespace {
 
-constexpr int SureMark = 1, NotSureMark = 0;
 // The weight scan starts here: a lead of weight 5 is never picked by it.
 constexpr int TopWeight = 4;
 // With this many cards or more and this many trumps, sure winners wait.
@@ -29,10 +28,11 @@ bool HoldBack(const Game& game, const CardList& hand, const SeenCards& seen) {
 int SureChoice(const Game& game, const CardList& hand, const SeenCards& seen,
                const CardList& candidates) {
   if (HoldBack(game, hand, seen))
-    return LowestMarked(candidates, NotSureMark);
+    return LowestWhere(candidates, [](const Card& k) { return !k.Sure; });
+  const auto sure = [](const Card& k) { return k.Sure; };
   if (game.DeskCards.empty())
-    return HighestMarked(candidates, SureMark);
-  return LowestMarked(candidates, SureMark);
+    return HighestWhere(candidates, sure);
+  return LowestWhere(candidates, sure);
 }
 
 // The queen or king of the dearest marriage among the candidates.
@@ -53,7 +53,7 @@ int MarriageLead(const CardList& candidates) {
 int WeighedChoice(const Game& game, const SeenCards& seen, CardList& candidates, int seat) {
   WeighCards(game, seen, candidates, seat);
   for (int w = TopWeight; w >= 0; --w) {
-    const int i = LowestMarked(candidates, w);
+    const int i = LowestWhere(candidates, [w](const Card& k) { return k.Weight == w; });
     if (i >= 0)
       return i;
   }
@@ -79,7 +79,7 @@ int ChooseCard(Game& game, Table& table, int seat) {
   const SeenCards seen = SeenBy(game, hand);
   CardList candidates = Candidates(game, hand);
   for (Card& k : candidates)
-    k.Mark = SureWinner(game, seen, k, seat) ? SureMark : NotSureMark;
+    k.Sure = SureWinner(game, seen, k, seat);
 
   int choice = 0;
   if (candidates.size() > 1) {

@@ -124,7 +124,7 @@ void PlayCardToDesk(Session& s, int num, int seat) {
   else
     t.FlipTo(num, to.X, to.Y, AnimStep(g));
   t.SetCardPos(num, to.X, to.Y);
-  g.DeskCards.back().Mark = static_cast<std::uint8_t>(seat);
+  g.DeskCards.back().Seat = static_cast<std::uint8_t>(seat);
   g.CardClick[static_cast<std::size_t>(num)] = CardHandler::None;
   t.SetCardState(num, CardFace);
 }

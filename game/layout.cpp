@@ -138,8 +138,8 @@ void LayOutTable(Game& game, Table& table) {
               desk.Y + (DeskHeight - CardHeight) / 2, CardBack, game.Prikup, false);
 
   for (const Card& k : game.DeskCards) {
-    if (k.Mark < SeatCount && table.CardExists(k.Num))
-      table.SetCardPos(k.Num, game.DeskPos[k.Mark].X, game.DeskPos[k.Mark].Y);
+    if (k.Seat < SeatCount && table.CardExists(k.Num))
+      table.SetCardPos(k.Num, game.DeskPos[k.Seat].X, game.DeskPos[k.Seat].Y);
   }
 
   table.PlaceText(TextId::LeftTalk, TableMargin, SideLabelTop);

@@ -52,10 +52,10 @@ int LeastKept(const CardList& scored) {
     return -1;
   int least = UINT8_MAX;
   for (const Card& k : scored) {
-    if (k.Mark < least)
-      least = k.Mark;
+    if (k.Keep < least)
+      least = k.Keep;
   }
-  return LowestMarked(scored, least);
+  return LowestWhere(scored, [least](const Card& k) { return k.Keep == least; });
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ CardList KeepScores(const CardList& hand) {
   for (Card& k : scored) {
     const bool inDeck = k.Suit >= Spades && k.Suit <= Hearts;
     const SuitSummary suit = inDeck ? summary[k.Suit] : SuitSummary{};
-    k.Mark = static_cast<std::uint8_t>(KeepScore(k, suit, inDeck && IsSure(suit)));
+    k.Keep = static_cast<std::uint8_t>(KeepScore(k, suit, inDeck && IsSure(suit)));
   }
   return scored;
 }

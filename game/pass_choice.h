@@ -10,7 +10,7 @@ struct PassCards {
   int ToOther = 0;  // for the other computer seat
 };
 
-// A copy of hand whose Mark fields hold each card's keep score; the pass gives
+// A copy of hand whose Keep fields hold each card's keep score; the pass gives
 // away the cards least worth keeping.
 CardList KeepScores(const CardList& hand);
 

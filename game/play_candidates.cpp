@@ -6,13 +6,6 @@ namespace drevik {
 
 namespace {
 
-// Above every card's points, so that a nine is found as the lowest.
-constexpr int AboveAce = Ace + 1;
-
-bool Selected(const Card& k, int value) {
-  return value == -1 || k.Mark == value;
-}
-
 bool HeldBackOnFirstLead(const Game& game, const CardList& hand, const Card& k) {
   return game.TrickNo == 1 && game.Rules.test(RuleNoFirstMarriage) &&
          (k.Points == Queen || k.Points == King) && HasMarriage(hand, k.Suit);
@@ -48,30 +41,6 @@ CardList FollowCards(const Game& game, const Card& lead, const CardList& hand) {
   if (game.Trump != 0 && HasSuit(game.Trump, hand))
     return OfSuit(hand, game.Trump);
   return hand;
-}
-
-int HighestMarked(const CardList& list, int value) {
-  int best = -1;
-  int found = -1;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (Selected(list[i], value) && list[i].Points > best) {
-      best = list[i].Points;
-      found = static_cast<int>(i);
-    }
-  }
-  return found;
-}
-
-int LowestMarked(const CardList& list, int value) {
-  int best = AboveAce;
-  int found = -1;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (Selected(list[i], value) && list[i].Points < best) {
-      best = list[i].Points;
-      found = static_cast<int>(i);
-    }
-  }
-  return found;
 }
 
 }  // namespace drevik

@@ -12,12 +12,35 @@ CardList LeadCards(const Game& game, const CardList& hand);
 // Copies of the hand's cards that may follow `lead`, in hand order.
 CardList FollowCards(const Game& game, const Card& lead, const CardList& hand);
 
-// Index of the first entry with the most Points among those whose Mark is
-// `value` (every entry when `value` is -1); -1 when none.
-int HighestMarked(const CardList& list, int value);
+// Index of the first entry with the most Points among those `selected` picks;
+// -1 when none.
+template <class Selected>
+int HighestWhere(const CardList& list, Selected selected) {
+  int best = -1;
+  int found = -1;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (selected(list[i]) && list[i].Points > best) {
+      best = list[i].Points;
+      found = static_cast<int>(i);
+    }
+  }
+  return found;
+}
 
-// Index of the first entry with the fewest Points among those whose Mark is
-// `value` (every entry when `value` is -1); -1 when none.
-int LowestMarked(const CardList& list, int value);
+// Index of the first entry with the fewest Points among those `selected` picks;
+// -1 when none.
+template <class Selected>
+int LowestWhere(const CardList& list, Selected selected) {
+  constexpr int AboveAce = Ace + 1;  // so that a nine is found as the lowest
+  int best = AboveAce;
+  int found = -1;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (selected(list[i]) && list[i].Points < best) {
+      best = list[i].Points;
+      found = static_cast<int>(i);
+    }
+  }
+  return found;
+}
 
 }  // namespace drevik

@@ -35,7 +35,7 @@ void ComputerPass(Session& s, int declarer) {
   t.FlipTo(pass.ToHuman, toHuman.X, toHuman.Y, AnimStep(g));
   RemoveCard(g, t, pass.ToHuman, hand);
   AddCard(g, t, pass.ToHuman, g.DeskCards, true);
-  g.DeskCards.back().Mark = Human;
+  g.DeskCards.back().Seat = Human;
   SetHandler(g, pass.ToHuman, CardHandler::Next);
 
   const int other = declarer == LeftSeat ? RightSeat : LeftSeat;
@@ -43,7 +43,7 @@ void ComputerPass(Session& s, int declarer) {
   t.FlipTo(pass.ToOther, toOther.X, toOther.Y, AnimStep(g));
   RemoveCard(g, t, pass.ToOther, hand);
   AddCard(g, t, pass.ToOther, g.DeskCards, false);
-  g.DeskCards.back().Mark = static_cast<std::uint8_t>(other);
+  g.DeskCards.back().Seat = static_cast<std::uint8_t>(other);
 
   t.SetText(TextId::Message, "Дави \"Берем\"");
 }
@@ -56,7 +56,7 @@ void DeliverPassed(Session& s) {
   const int h = t.TableHeight();
   for (const Card& k : g.DeskCards) {
     const int num = k.Num;
-    switch (k.Mark) {
+    switch (k.Seat) {
       case Human:
         AddCard(g, t, num, g.MyCards, true);
         SetHandler(g, num, CardHandler::Play);
@@ -75,7 +75,7 @@ void DeliverPassed(Session& s) {
       default:
         continue;
     }
-    LayOutHand(g, t, k.Mark, SeatDefaultState);
+    LayOutHand(g, t, k.Seat, SeatDefaultState);
   }
 }
 
@@ -152,7 +152,7 @@ void HumanPassesCard(Session& s, int num) {
   RemoveCard(g, t, num, g.MyCards);
   AddCard(g, t, num, g.DeskCards, false);
   const int to = g.PassCount == 1 ? LeftSeat : RightSeat;
-  g.DeskCards.back().Mark = static_cast<std::uint8_t>(to);
+  g.DeskCards.back().Seat = static_cast<std::uint8_t>(to);
   const Point at = g.DeskPos[static_cast<std::size_t>(to)];
   t.MoveTo(num, at.X, at.Y, AnimStep(g), false);
   t.SetText(TextId::Message, to == LeftSeat ? "А теперь правому" : "Дави \"Берите\"");

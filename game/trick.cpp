@@ -34,7 +34,7 @@ std::uint8_t TrickCompare(const Card& first, const Card& second, const Card& thi
       bestValue = v;
     }
   }
-  return cards[best]->Mark;
+  return cards[best]->Seat;
 }
 
 std::optional<int> TrickWinner(Game& game) {

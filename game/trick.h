@@ -9,7 +9,7 @@ namespace drevik {
 
 bool HasSuit(int suit, const CardList& list);
 
-// The Mark of the card that takes the trick; first is the lead.
+// The Seat of the card that takes the trick; first is the lead.
 std::uint8_t TrickCompare(const Card& first, const Card& second, const Card& third, int trump);
 
 // Credits the trick on the desk to its winner and returns the winner's seat;

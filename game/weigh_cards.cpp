@@ -86,7 +86,7 @@ int ThirdWeight(const Game& game, const Card& x, const SuitView& v, int seat) {
     --w;
   if (game.Declarer != seat) {
     Card mine = x;
-    mine.Mark = static_cast<std::uint8_t>(seat);
+    mine.Seat = static_cast<std::uint8_t>(seat);
     const int taker = TrickCompare(game.DeskCards[0], game.DeskCards[1], mine, game.Trump);
     // A defender feeds the declarer only its cheap cards.
     w += taker == game.Declarer && x.Points < Ten ? 1 : -1;
@@ -117,7 +117,7 @@ void WeighCards(const Game& game, const SeenCards& seen, CardList& candidates, i
       w = SecondWeight(game, x, v, at, seat);
     else
       w = ThirdWeight(game, x, v, seat);
-    x.Mark = static_cast<std::uint8_t>(w);
+    x.Weight = static_cast<std::uint8_t>(w);
   }
 }
 

@@ -5,7 +5,7 @@
 
 namespace drevik {
 
-// Writes a weight (0..5) into every candidate's Mark for computer seat `seat`
+// Writes a weight (0..5) into every candidate's Weight for computer seat `seat`
 // with the trick on the desk: the higher, the better the card suits the moment.
 // Lists of fewer than two entries are left alone.
 void WeighCards(const Game& game, CardList& candidates, int seat);

@@ -31,9 +31,10 @@ inline int Num(const std::string& name) {
   return (r - 9) * 4 + static_cast<int>(suit) + 1;
 }
 
-inline Card CardNamed(const std::string& name, int mark = 0) {
+// The card, played by `seat` when it lies on the desk.
+inline Card CardNamed(const std::string& name, int seat = 0) {
   Card k = CardOfNum(Num(name));
-  k.Mark = static_cast<std::uint8_t>(mark);
+  k.Seat = static_cast<std::uint8_t>(seat);
   return k;
 }
 

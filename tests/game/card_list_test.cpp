@@ -20,7 +20,7 @@ class CardListTest : public ::testing::Test {
 TEST_F(CardListTest, AddTakesTheCardsIdentityBringsItForwardAndSetsTheCursor) {
   AddCard(game, table, Num("QS"), list, true);
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(list[0], (Card{41, 3, Spades, 0, 13}));
+  EXPECT_EQ(list[0], (Card{41, 3, Spades, 13}));
   EXPECT_EQ(table.zOrder, std::vector<int>{13});
   EXPECT_TRUE(table.IsClickable(13));
 }

@@ -33,7 +33,10 @@ TEST(CardNumber, NamesTheCardItAlwaysShows) {
     EXPECT_EQ(RankOfNum(c.num), c.rank);
     EXPECT_EQ(k.Points, c.points);
     EXPECT_EQ(k.Num, c.num);
-    EXPECT_EQ(k.Mark, 0);
+    EXPECT_EQ(k.Seat, 0);
+    EXPECT_EQ(k.Keep, 0);
+    EXPECT_EQ(k.Weight, 0);
+    EXPECT_FALSE(k.Sure);
   }
 }
 

@@ -29,35 +29,40 @@ std::vector<int> NumsOf(const char* names) {
   return NumsOf(Cards(names));
 }
 
-std::vector<int> MarksOf(const CardList& list) {
-  std::vector<int> marks;
+std::vector<int> WeightsOf(const CardList& list) {
+  std::vector<int> weights;
   for (const Card& k : list)
-    marks.push_back(k.Mark);
-  return marks;
+    weights.push_back(k.Weight);
+  return weights;
 }
 
-CardList Marked(const char* names, std::vector<int> marks) {
+CardList Weighed(const char* names, std::vector<int> weights) {
   CardList list = Cards(names);
   for (std::size_t i = 0; i < list.size(); ++i)
-    list[i].Mark = static_cast<std::uint8_t>(marks[i]);
+    list[i].Weight = static_cast<std::uint8_t>(weights[i]);
   return list;
 }
 
-TEST(HighestAndLowestMarked, FirstOfEqualEntriesWins) {
-  const CardList list = Marked("9S AS 9C AC KH", {1, 0, 1, 1, 0});
-  EXPECT_EQ(HighestMarked(list, 1), 3);
-  EXPECT_EQ(HighestMarked(list, 0), 1);
-  EXPECT_EQ(HighestMarked(list, -1), 1);
-  EXPECT_EQ(LowestMarked(list, 1), 0);
-  EXPECT_EQ(LowestMarked(list, 0), 4);
-  EXPECT_EQ(LowestMarked(list, -1), 0);
-  EXPECT_EQ(HighestMarked(list, 2), -1);
-  EXPECT_EQ(LowestMarked(list, 2), -1);
-  EXPECT_EQ(LowestMarked(CardList{}, -1), -1);
-  EXPECT_EQ(HighestMarked(CardList{}, -1), -1);
+// Picks the entries of one weight; -1 picks every entry.
+auto WeightIs(int w) {
+  return [w](const Card& k) { return w == -1 || k.Weight == w; };
+}
+
+TEST(HighestAndLowestWhere, FirstOfEqualEntriesWins) {
+  const CardList list = Weighed("9S AS 9C AC KH", {1, 0, 1, 1, 0});
+  EXPECT_EQ(HighestWhere(list, WeightIs(1)), 3);
+  EXPECT_EQ(HighestWhere(list, WeightIs(0)), 1);
+  EXPECT_EQ(HighestWhere(list, WeightIs(-1)), 1);
+  EXPECT_EQ(LowestWhere(list, WeightIs(1)), 0);
+  EXPECT_EQ(LowestWhere(list, WeightIs(0)), 4);
+  EXPECT_EQ(LowestWhere(list, WeightIs(-1)), 0);
+  EXPECT_EQ(HighestWhere(list, WeightIs(2)), -1);
+  EXPECT_EQ(LowestWhere(list, WeightIs(2)), -1);
+  EXPECT_EQ(LowestWhere(CardList{}, WeightIs(-1)), -1);
+  EXPECT_EQ(HighestWhere(CardList{}, WeightIs(-1)), -1);
   // A lone nine is found by both.
-  EXPECT_EQ(HighestMarked(Marked("9D", {0}), 0), 0);
-  EXPECT_EQ(LowestMarked(Marked("9D", {0}), 0), 0);
+  EXPECT_EQ(HighestWhere(Weighed("9D", {0}), WeightIs(0)), 0);
+  EXPECT_EQ(LowestWhere(Weighed("9D", {0}), WeightIs(0)), 0);
 }
 
 TEST(LeadCards, KeepMarriedCourtCardsBackOnTheFirstLeadOnly) {
@@ -113,7 +118,7 @@ TEST_P(WeighCardsCases, GiveTheWeights) {
   CardList candidates =
       g.DeskCards.empty() ? LeadCards(g, hand) : FollowCards(g, g.DeskCards[0], hand);
   WeighCards(g, candidates, c.at.seat);
-  EXPECT_EQ(MarksOf(candidates), c.weights);
+  EXPECT_EQ(WeightsOf(candidates), c.weights);
 }
 
 // clang-format off
@@ -153,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Table, WeighCardsCases, ::testing::Values(
 
 TEST(WeighCards, LeavesAListOfOneAlone) {
   const Game g = GameAt({.hand = "AS"});
-  CardList one = Marked("AS", {7});
+  CardList one = Weighed("AS", {7});
   WeighCards(g, one, LeftSeat);
-  EXPECT_EQ(one[0].Mark, 7);
+  EXPECT_EQ(one[0].Weight, 7);
 }
 
 TEST(WeighCards, ReadsTheLeadersVoidWhenSecond) {
@@ -163,7 +168,7 @@ TEST(WeighCards, ReadsTheLeadersVoidWhenSecond) {
   g.Voids[Human][Spades] = true;
   CardList candidates = FollowCards(g, g.DeskCards[0], g.LeftCards);
   WeighCards(g, candidates, LeftSeat);
-  EXPECT_EQ(MarksOf(candidates), (std::vector<int>{1, 2, 2}));
+  EXPECT_EQ(WeightsOf(candidates), (std::vector<int>{1, 2, 2}));
 }
 
 struct ChooseCase {

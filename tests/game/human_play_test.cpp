@@ -90,7 +90,7 @@ TEST_F(HumanCard, LeadingTheKingOfAHeldMarriageLaterDeclaresIt) {
   EXPECT_TRUE(f.game.UserDone);
   ASSERT_EQ(f.game.DeskCards.size(), 1u);
   EXPECT_EQ(f.game.DeskCards[0].Num, Num("KH"));
-  EXPECT_EQ(f.game.DeskCards[0].Mark, Human);
+  EXPECT_EQ(f.game.DeskCards[0].Seat, Human);
   EXPECT_EQ(f.table.card(Num("KH")).left, 266);
   EXPECT_EQ(f.table.card(Num("KH")).top, 140);
   EXPECT_EQ(f.table.Count("move " + std::to_string(Num("KH")) + " 266,140 step 10"), 1);
@@ -199,7 +199,7 @@ TEST_F(HumanCard, ComputerCardsTurnOverOnTheWayAndLieFaceUp) {
   EXPECT_EQ(f.table.Count("flipto " + std::to_string(ad) + " 241,80 step 10"), 1);
   EXPECT_EQ(f.table.card(ad).state, CardFace);
   EXPECT_EQ(f.game.LeftCards.size(), 6u);
-  EXPECT_EQ(f.game.DeskCards.back().Mark, LeftSeat);
+  EXPECT_EQ(f.game.DeskCards.back().Seat, LeftSeat);
 }
 
 TEST_F(HumanCard, FailingToFollowMarksTheSeatVoidEvenWhenTrumping) {

@@ -93,7 +93,7 @@ TEST_F(DesignSizeLayout, PrikupStaysOffTheTableOnceTricksArePlayed) {
 
 TEST_F(DesignSizeLayout, DeskCardsReturnToTheirSeatsPlaces) {
   AddCard(f.game, f.table, Num("QD"), f.game.DeskCards, false);
-  f.game.DeskCards.back().Mark = RightSeat;
+  f.game.DeskCards.back().Seat = RightSeat;
   f.table.width = 800;
   f.table.height = 500;
   LayOutTable(f.game, f.table);

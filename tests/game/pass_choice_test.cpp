@@ -13,17 +13,17 @@ namespace {
 using test::Cards;
 using test::Num;
 
-std::vector<int> MarksOf(const CardList& list) {
-  std::vector<int> marks;
+std::vector<int> KeepScoresOf(const CardList& list) {
+  std::vector<int> scores;
   for (const Card& k : list)
-    marks.push_back(k.Mark);
-  return marks;
+    scores.push_back(k.Keep);
+  return scores;
 }
 
 TEST(KeepScores, OfTheDeclarersTenCards) {
   const CardList hand = Cards("AS 10S KS QS 9S AC 9C JD 9D QH");
   const CardList scored = KeepScores(hand);
-  EXPECT_EQ(MarksOf(scored), (std::vector<int>{8, 7, 7, 7, 5, 4, 1, 0, 0, 2}));
+  EXPECT_EQ(KeepScoresOf(scored), (std::vector<int>{8, 7, 7, 7, 5, 4, 1, 0, 0, 2}));
   for (std::size_t i = 0; i < hand.size(); ++i)
     EXPECT_EQ(scored[i].Num, hand[i].Num);
 }
@@ -49,12 +49,12 @@ TEST(KeepScores, EachRuleOnSmallHands) {
       {"10D 9D JD QD KD", {5, 3, 3, 6, 6}},  // five without the ace: not sure, married
   };
   for (const auto& c : cases)
-    EXPECT_EQ(MarksOf(KeepScores(Cards(c.hand))), c.marks) << c.hand;
+    EXPECT_EQ(KeepScoresOf(KeepScores(Cards(c.hand))), c.marks) << c.hand;
 }
 
 TEST(KeepScores, LeaveTheHandAlone) {
   CardList hand = Cards("AS 10S KS QS 9S AC 9C JD 9D QH");
-  hand[3].Mark = 9;
+  hand[3].Keep = 9;
   const CardList before = hand;
   KeepScores(hand);
   EXPECT_EQ(hand, before);

@@ -10,7 +10,7 @@ struct Position {
   int seat = LeftSeat;
   const char* hand = "";
   const char* played = "";
-  // The desk in order of play; each card's Mark is the seat that played it.
+  // The desk in order of play; each card's Seat is the seat that played it.
   const char* desk = "";
   int trump = 0;
   int trickNo = 2;
@@ -34,7 +34,7 @@ inline Game GameAt(const Position& p) {
   int who = p.seat;
   for (auto it = g.DeskCards.rbegin(); it != g.DeskCards.rend(); ++it) {
     who = SeatBefore(who);
-    it->Mark = static_cast<std::uint8_t>(who);
+    it->Seat = static_cast<std::uint8_t>(who);
   }
   g.Trump = static_cast<std::uint8_t>(p.trump);
   g.TrickNo = static_cast<std::uint8_t>(p.trickNo);

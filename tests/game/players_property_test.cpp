@@ -58,7 +58,7 @@ void PlayCard(Game& g, int seat, int num) {
   *it = hand.back();
   hand.pop_back();
   Card onDesk = card;
-  onDesk.Mark = static_cast<std::uint8_t>(seat);
+  onDesk.Seat = static_cast<std::uint8_t>(seat);
   desk.push_back(onDesk);
 }
 
@@ -88,7 +88,7 @@ int ComputerTurn(Game& g, int seat, std::mt19937& rng, Tally& tally) {
     ++tally.thirdHands;
     for (const Card& k : hand) {
       Card mine = k;
-      mine.Mark = static_cast<std::uint8_t>(seat);
+      mine.Seat = static_cast<std::uint8_t>(seat);
       EXPECT_EQ(SureWinner(g, k, seat), TrickCompare(desk[0], desk[1], mine, g.Trump) == seat);
     }
   }

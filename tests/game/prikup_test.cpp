@@ -128,8 +128,8 @@ TEST_F(Prikup, AComputerDeclarerLaysItsTwoCardsFaceUpForTheHumanToTake) {
     ASSERT_EQ(f.game.DeskCards.size(), 2u);
     toHuman = f.game.DeskCards[0].Num;
     toRight = f.game.DeskCards[1].Num;
-    EXPECT_EQ(f.game.DeskCards[0].Mark, Human);
-    EXPECT_EQ(f.game.DeskCards[1].Mark, RightSeat);
+    EXPECT_EQ(f.game.DeskCards[0].Seat, Human);
+    EXPECT_EQ(f.game.DeskCards[1].Seat, RightSeat);
     EXPECT_EQ(f.table.card(toHuman).state, CardFace);
     EXPECT_EQ(f.table.card(toRight).state, CardFace);
     EXPECT_EQ(f.table.card(toHuman).left, 266);
