@@ -18,7 +18,7 @@
 namespace drevik {
 
 Program::Program(std::uint32_t seed) : random_(seed) {
-  mainWindow_ = std::make_unique<MainWindow>(game_, colours_);
+  mainWindow_ = std::make_unique<MainWindow>(game_, driver_, colours_);
   settingsDialog_ =
       std::make_unique<SettingsDialog>(game_, *mainWindow_, colours_, mainWindow_.get());
   aboutDialog_ = std::make_unique<AboutDialog>(mainWindow_.get());
@@ -30,7 +30,7 @@ Program::Program(std::uint32_t seed) : random_(seed) {
     return QRect(desk->mapTo(mainWindow_.get(), QPoint(0, 0)), desk->size());
   });
   table_ = std::make_unique<WidgetTable>(*mainWindow_);
-  session_ = std::make_unique<Session>(Session{game_, *table_, random_});
+  session_ = std::make_unique<Session>(Session{game_, driver_, *table_, random_});
   Wire();
 }
 
@@ -43,7 +43,7 @@ void Program::Wire() {
       .Club = [this] { return clubWindow_->ShowModal(); },
       .Settings = [this] { settingsDialog_->Execute(); },
   });
-  mainWindow_->SetLayout([this] { LayOutTable(game_, *table_); });
+  mainWindow_->SetLayout([this] { LayOutTable(*session_); });
   mainWindow_->SetCommands({
       .Login =
           [this] {
@@ -60,11 +60,11 @@ void Program::Wire() {
           [this] {
             // Without card controls there is nothing to play with.
             if (mainWindow_->HasCards()) {
-              NewGame(game_, *table_);
+              NewGame(*session_);
             }
           },
       .Deal = [this] { Deal(); },
-      .Next = [this] { Next(game_, *table_); },
+      .Next = [this] { Next(*session_); },
       .TakeBack = [this] { TakeBackPassedCards(*session_); },
       .CardClick = [this](int num) { CardClicked(*session_, num); },
       .Settings = [this] { settingsDialog_->Execute(); },
@@ -73,7 +73,7 @@ void Program::Wire() {
 }
 
 void Program::Deal() {
-  if (!mainWindow_->HasCards() || game_.Quitting) {
+  if (!mainWindow_->HasCards() || driver_.Quitting) {
     return;
   }
   if (dealing_) {

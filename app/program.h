@@ -31,7 +31,8 @@ class Program {
   // Shows the main window; start-up continues from the event loop.
   void Start();
 
-  Game& game() { return game_; }
+  GameState& game() { return game_; }
+  DriverState& driver() { return driver_; }
   MainWindow& mainWindow() { return *mainWindow_; }
   SettingsDialog& settingsDialog() { return *settingsDialog_; }
   AboutDialog& aboutDialog() { return *aboutDialog_; }
@@ -43,7 +44,8 @@ class Program {
   void Wire();
   void Deal();
 
-  Game game_;
+  GameState game_;
+  DriverState driver_;
   ColourChoice colours_;
   Random random_;
   // Declared in creation order, so they are released in the reverse order.

@@ -18,7 +18,7 @@ constexpr std::size_t PositionCount = 4096;
 constexpr int HandSize = 8;
 
 struct Position {
-  Game game;
+  GameState game;
   int seat = 0;
 };
 
@@ -29,7 +29,7 @@ std::vector<int> ShuffledDeck(std::mt19937& rng) {
   return deck;
 }
 
-void Play(Game& g, int seat, int num) {
+void Play(GameState& g, int seat, int num) {
   CardList& hand = g.Hand(seat);
   auto it = std::find_if(hand.begin(), hand.end(), [num](const Card& k) { return k.Num == num; });
   Card card = *it;
@@ -41,10 +41,10 @@ void Play(Game& g, int seat, int num) {
   g.DeskCards.push_back(card);
 }
 
-int RandomLegal(const Game& g, std::mt19937& rng) {
+int RandomLegal(const GameState& g, std::mt19937& rng) {
   CardList legal;
-  for (const Card& k : g.MyCards) {
-    if (IsLegalCard(g.MyCards, k, g.DeskCards, g.Trump))
+  for (const Card& k : g.Hand(Human)) {
+    if (IsLegalCard(g.Hand(Human), k, g.DeskCards, g.Trump))
       legal.push_back(k);
   }
   return legal[rng() % legal.size()].Num;
@@ -57,7 +57,7 @@ std::vector<Position> TrickPositions() {
   std::vector<Position> positions;
   while (positions.size() < PositionCount) {
     const std::vector<int> deck = ShuffledDeck(rng);
-    Game g;
+    GameState g;
     g.Rules = IntToRules(DefaultRules);
     for (int i = 0; i < CardCount; ++i)
       g.Hand(i / HandSize).push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
@@ -73,7 +73,7 @@ std::vector<Position> TrickPositions() {
         Play(g, seat, seat == Human ? RandomLegal(g, rng) : ChooseCard(g, table, seat));
       }
       leader = *TrickWinner(g);
-      g.Prikup.insert(g.Prikup.end(), g.DeskCards.begin(), g.DeskCards.end());
+      g.Played.insert(g.Played.end(), g.DeskCards.begin(), g.DeskCards.end());
     }
   }
   positions.resize(PositionCount);
@@ -96,10 +96,10 @@ void BM_ChooseCard(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooseCard);
 
-std::vector<Game> BiddingGames() {
+std::vector<GameState> BiddingGames() {
   std::mt19937 rng(880);
-  std::vector<Game> games(PositionCount);
-  for (Game& g : games) {
+  std::vector<GameState> games(PositionCount);
+  for (GameState& g : games) {
     const std::vector<int> deck = ShuffledDeck(rng);
     g.Rules = IntToRules(DefaultRules);
     for (int i = 0; i < 21; ++i)
@@ -112,10 +112,10 @@ std::vector<Game> BiddingGames() {
 }
 
 void BM_ComputerBid(benchmark::State& state) {
-  const std::vector<Game> games = BiddingGames();
+  const std::vector<GameState> games = BiddingGames();
   std::size_t i = 0;
   for (auto _ : state) {
-    const Game& g = games[i % PositionCount];
+    const GameState& g = games[i % PositionCount];
     const int turn = static_cast<int>(i % 3);
     const int cur = 100 + 5 * static_cast<int>(i % 9);
     benchmark::DoNotOptimize(ComputerBid(g, turn, cur, LeftSeat + static_cast<int>(i % 2)));

@@ -76,7 +76,7 @@ QTableWidgetItem* Cell(const QString& text) {
 
 }  // namespace
 
-ClubWindow::ClubWindow(Game& game, QWidget* parent)
+ClubWindow::ClubWindow(GameState& game, QWidget* parent)
     : QDialog(parent), game_(game), passDlg_(new PasswordDialog(this)) {
   FormCreate();
 }

@@ -22,7 +22,7 @@ class ClubWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit ClubWindow(Game& game, QWidget* parent = nullptr);
+  explicit ClubWindow(GameState& game, QWidget* parent = nullptr);
 
   // Shows the window modally in the game's ClubMode, which the caller sets first,
   // and returns true when it closed with OK ("Дальше"):
@@ -59,7 +59,7 @@ class ClubWindow : public QDialog {
   void BitBtn2Click();
   void StringGrid1DblClick();
 
-  Game& game_;
+  GameState& game_;
   ClubTable club_;
   PasswordDialog* passDlg_;
   std::int32_t PassMode = 0;

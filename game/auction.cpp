@@ -21,7 +21,7 @@ std::string BidText(int value) {
 
 // The human's turn: the new bid, or 0 for a pass.
 int HumanBid(Session& s, int limit, int turn) {
-  Game& g = s.game;
+  GameState& g = s.game;
   const QuestionRequest request = HumanBidRequest(g.Bid, limit, turn, g.Dealer);
   g.TorgMode = request.Mode;
   const QuestionAnswer answer = OfferedAnswer(request, s.table.AskQuestion(request));
@@ -51,8 +51,8 @@ QuestionRequest HumanBidRequest(int bid, int limit, int turn, int dealer) {
 }
 
 void RunAuction(Session& s) {
-  Game& g = s.game;
-  const int limit = MaxBid(g.MyCards);
+  GameState& g = s.game;
+  const int limit = MaxBid(g.Hand(Human));
   g.Bid = BidBase;
   std::array<bool, SeatCount> in = {true, true, true};
   int seat = g.Dealer >= 0 && g.Dealer < SeatCount ? g.Dealer : 0;
@@ -62,7 +62,7 @@ void RunAuction(Session& s) {
     if (in[static_cast<std::size_t>(seat)]) {
       const int value =
           seat == Human ? HumanBid(s, limit, turn) : ComputerBid(g, turn, g.Bid, seat);
-      if (Stopped(g))
+      if (Stopped(s.driver))
         return;
       const TextId label = TalkLabel(seat);
       if (value <= 0) {

@@ -31,7 +31,7 @@ struct BidView {
   int extra = 0;
 };
 
-BidView ViewOf(const Game& game, int seat) {
+BidView ViewOf(const GameState& game, int seat) {
   const CardList& hand = game.Hand(seat);
   BidView v;
   v.max = MaxBid(hand);
@@ -82,7 +82,7 @@ int LaterTurn(const BidView& v, int cur) {
 
 }  // namespace
 
-int ComputerBid(const Game& game, int turn, int cur, int seat) {
+int ComputerBid(const GameState& game, int turn, int cur, int seat) {
   if (!IsComputer(seat))
     return 0;
   const BidView v = ViewOf(game, seat);

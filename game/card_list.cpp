@@ -1,21 +1,24 @@
 #include "game/card_list.h"
 
+#include <cassert>
+
 namespace drevik {
 
-void AddCard(Game& game, Table& table, int num, CardList& list, bool clickable) {
-  if (!table.CardExists(num))
-    return;
-  table.BringToFront(num);
+void AddCard(Session& s, int num, CardList& list, bool clickable) {
+  assert(num >= 1 && num <= CardCount);
   list.push_back(CardOfNum(num));
+  Table& table = s.table;
+  table.BringToFront(num);
   table.SetClickable(num, clickable);
-  if (game.HotCards)
+  if (s.game.HotCards)
     table.SetHotMouse(num, clickable);
 }
 
-void RemoveCard(Game& game, Table& table, int num, CardList& list) {
-  if (list.empty() || !table.CardExists(num))
+void RemoveCard(Session& s, int num, CardList& list) {
+  assert(num >= 1 && num <= CardCount);
+  if (list.empty())
     return;
-  game.CardClick[static_cast<std::size_t>(num)] = CardHandler::None;
+  s.driver.CardClick[static_cast<std::size_t>(num)] = CardHandler::None;
   for (std::size_t i = list.size(); i-- > 0;) {
     if (list[i].Num == num) {
       list[i] = list.back();

@@ -16,16 +16,16 @@ constexpr int HoldBackCards = 5;
 constexpr int HoldBackTrumps = 3;
 constexpr const char* SelectError = "Error_Select_Card\nError Recovered";
 
-bool MarriageAllowed(const Game& game) {
+bool MarriageAllowed(const GameState& game) {
   return game.TrickNo > 1 || !game.Rules.test(RuleNoFirstMarriage);
 }
 
-bool HoldBack(const Game& game, const CardList& hand, const SeenCards& seen) {
+bool HoldBack(const GameState& game, const CardList& hand, const SeenCards& seen) {
   return game.Trump != 0 && CountMarriages(hand) == 0 && CountSuit(hand, 0) >= HoldBackCards &&
          CountSuit(hand, game.Trump) >= HoldBackTrumps && NoMarriageLeft(seen);
 }
 
-int SureChoice(const Game& game, const CardList& hand, const SeenCards& seen,
+int SureChoice(const GameState& game, const CardList& hand, const SeenCards& seen,
                const CardList& candidates) {
   if (HoldBack(game, hand, seen))
     return LowestWhere(candidates, [](const Card& k) { return !k.Sure; });
@@ -50,7 +50,7 @@ int MarriageLead(const CardList& candidates) {
   return -1;
 }
 
-int WeighedChoice(const Game& game, const SeenCards& seen, CardList& candidates, int seat) {
+int WeighedChoice(const GameState& game, const SeenCards& seen, CardList& candidates, int seat) {
   WeighCards(game, seen, candidates, seat);
   for (int w = TopWeight; w >= 0; --w) {
     const int i = LowestWhere(candidates, [w](const Card& k) { return k.Weight == w; });
@@ -60,7 +60,7 @@ int WeighedChoice(const Game& game, const SeenCards& seen, CardList& candidates,
   return -1;
 }
 
-CardList Candidates(const Game& game, const CardList& hand) {
+CardList Candidates(const GameState& game, const CardList& hand) {
   CardList list =
       game.DeskCards.empty() ? LeadCards(game, hand) : FollowCards(game, game.DeskCards[0], hand);
   // Only a hand that cannot arise in a deal leaves nothing; it may play any card.
@@ -71,7 +71,7 @@ CardList Candidates(const Game& game, const CardList& hand) {
 
 }  // namespace
 
-int ChooseCard(Game& game, Table& table, int seat) {
+int ChooseCard(GameState& game, Table& table, int seat) {
   const CardList& hand = game.Hand(seat);
   if (hand.empty())
     return 0;

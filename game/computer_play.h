@@ -9,6 +9,6 @@ namespace drevik {
 // hand must not be empty). A lead that declares a marriage sets Trump and
 // credits the seat's deal points before returning. When no rule picks a card
 // it tells the player through a message box and plays the first candidate.
-int ChooseCard(Game& game, Table& table, int seat);
+int ChooseCard(GameState& game, Table& table, int seat);
 
 }  // namespace drevik

@@ -8,6 +8,7 @@
 #include "game/human_play.h"
 #include "game/layout.h"
 #include "game/prikup.h"
+#include "game/scoring.h"
 #include "game/throw_in.h"
 #include "game/trick_play.h"
 
@@ -19,37 +20,30 @@ constexpr int HandSize = 7;
 constexpr int GoldenBid = 120;
 constexpr int GoldenRounds = 3;
 constexpr int PrikupShowMs = 1000;
+constexpr std::uint8_t AfterGameClubMode = 2;
 
-void EmptyLists(Game& g) {
-  g.DeskCards.clear();
-  g.MyCards.clear();
-  g.LeftCards.clear();
-  g.Prikup.clear();
-  g.RightCards.clear();
+void ShowPoints(GameState& g, Table& t) {
+  t.SetText(TextId::LeftPoints, std::to_string(g.Points(LeftSeat)));
+  t.SetText(TextId::RightPoints, std::to_string(g.Points(RightSeat)));
+  t.SetText(TextId::HumanPoints, std::to_string(g.Points(Human)));
 }
 
-void ShowPoints(Game& g, Table& t) {
-  t.SetText(TextId::LeftPoints, std::to_string(g.LeftPoints));
-  t.SetText(TextId::RightPoints, std::to_string(g.RightPoints));
-  t.SetText(TextId::HumanPoints, std::to_string(g.MyPoints));
-}
-
-bool IsGolden(const Game& g) {
+bool IsGolden(const GameState& g) {
   return g.GoldenRound != 0 && g.Rules.test(RuleGoldenRound);
 }
 
 // Refusals of the dealt hands, by the rules in force: true when thrown in.
 bool DealtRefused(Session& s) {
-  Game& g = s.game;
+  GameState& g = s.game;
   if (g.Rules.test(RuleFourNines)) {
     for (int seat = 0; seat < SeatCount; ++seat) {
-      if (OfferThrowIn(s, g.Hand(seat), 0, 6 + seat) || Stopped(g))
+      if (OfferThrowIn(s, g.Hand(seat), 0, 6 + seat) || Stopped(s.driver))
         return true;
     }
   }
   if (g.Rules.test(RuleUnder14)) {
     for (int seat = 0; seat < SeatCount; ++seat) {
-      if (OfferThrowIn(s, g.Hand(seat), DealtPointsLimit, seat) || Stopped(g))
+      if (OfferThrowIn(s, g.Hand(seat), DealtPointsLimit, seat) || Stopped(s.driver))
         return true;
     }
   }
@@ -58,16 +52,16 @@ bool DealtRefused(Session& s) {
 
 // Refusals of the prikup by the declarer: true when thrown in.
 bool PrikupRefused(Session& s) {
-  Game& g = s.game;
+  GameState& g = s.game;
   if (g.Rules.test(RuleTwoNinesPrikup) &&
-      (OfferThrowIn(s, g.Prikup, 4, g.Declarer + 3) || Stopped(g)))
+      (OfferThrowIn(s, g.Prikup, 4, g.Declarer + 3) || Stopped(s.driver)))
     return true;
   return g.Rules.test(RulePrikupUnder5) &&
-         (OfferThrowIn(s, g.Prikup, PrikupPointsLimit, g.Declarer + 9) || Stopped(g));
+         (OfferThrowIn(s, g.Prikup, PrikupPointsLimit, g.Declarer + 9) || Stopped(s.driver));
 }
 
 void GoldenDeclarer(Session& s) {
-  Game& g = s.game;
+  GameState& g = s.game;
   g.Bid = GoldenBid;
   // Golden deals 1, 2, 3 are played by left, right, human.
   g.Declarer = static_cast<std::uint8_t>(g.GoldenRound % GoldenRounds);
@@ -75,8 +69,19 @@ void GoldenDeclarer(Session& s) {
     s.table.SetText(TalkLabel(seat), seat == g.Declarer ? "Мой золотой" : "Пас");
 }
 
+// The member's result takes the game; the club shows the standing and may start
+// a new game.
+void EndOfGame(Session& s) {
+  UpdatePlayer(s.game);
+  s.game.ClubMode = AfterGameClubMode;
+  if (s.table.ShowClub())
+    NewGame(s);
+  else
+    s.table.Quit();
+}
+
 // The prikup turned face up in the middle of the desk frame.
-void ShowPrikup(Game& g, Table& t) {
+void ShowPrikup(GameState& g, Table& t) {
   const Point desk = DeskFramePos(t);
   LayOutRow(t, desk.X + TableMargin, DeskWidth - 2 * TableMargin,
             desk.Y + (DeskHeight - CardHeight) / 2, CardFace, g.Prikup, false);
@@ -95,7 +100,9 @@ void Shuffle(std::span<std::uint8_t> deck, Random& random) {
   }
 }
 
-void NewGame(Game& game, Table& table) {
+void NewGame(Session& s) {
+  GameState& game = s.game;
+  Table& table = s.table;
   game.Dealer = 0;
   table.ShowButton(ButtonId::Next, false);
   table.ShowButton(ButtonId::TakeBack, false);
@@ -103,19 +110,20 @@ void NewGame(Game& game, Table& table) {
   // A game started during the pass leaves the button as the pass made it.
   table.EnableButton(ButtonId::Next, true);
   table.SetButtonCaption(ButtonId::Next, NextCaption);
-  game.MyScore = game.LeftScore = game.RightScore = Standing{};
+  game.Score(Human) = game.Score(LeftSeat) = game.Score(RightSeat) = Standing{};
   game.Sheet.clear();
-  game.MyPoints = game.LeftPoints = game.RightPoints = 0;
+  game.Points(Human) = game.Points(LeftSeat) = game.Points(RightSeat) = 0;
   ShowPoints(game, table);
   game.Trump = 0;
   ShowTrumpPicture(game, table);
   game.GameOver = true;
+  s.driver.StopDeal = true;
   game.GoldenRound = 1;
   for (int num = 1; num <= CardCount; ++num) {
     if (table.CardExists(num))
       table.SetCardPos(num, OffTable, table.CardTop(num));
   }
-  EmptyLists(game);
+  game.ClearCards();
   if (game.Rules.test(RuleNoSettingsAtNew)) {
     table.SetText(TextId::Status, "Начали с начала. В настройках можно поменять условия (F5)");
   } else {
@@ -128,7 +136,7 @@ void NewGame(Game& game, Table& table) {
 }
 
 void DealCards(Session& s) {
-  Game& g = s.game;
+  GameState& g = s.game;
   Table& t = s.table;
   for (TextId id : {TextId::Message, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk})
     t.SetText(id, "");
@@ -141,33 +149,34 @@ void DealCards(Session& s) {
   g.TrickNo = 0;
   g.Trump = 0;
   g.Voids = {};
-  EmptyLists(g);
+  g.ClearCards();
 
   for (int i = 0; i < CardCount; ++i) {
     const int num = g.Deck[static_cast<std::size_t>(i)];
     const int block = i / HandSize;
-    g.CardClick[static_cast<std::size_t>(num)] = CardHandler::None;
+    s.driver.CardClick[static_cast<std::size_t>(num)] = CardHandler::None;
     if (block < SeatCount)
-      AddCard(g, t, num, g.Hand(block), block == Human);
+      AddCard(s, num, g.Hand(block), block == Human);
     else
-      AddCard(g, t, num, g.Prikup, false);
+      AddCard(s, num, g.Prikup, false);
   }
-  LayOutTable(g, t);
+  LayOutTable(s);
 
-  g.LeftPoints = g.RightPoints = g.MyPoints = 0;
+  g.Points(LeftSeat) = g.Points(RightSeat) = g.Points(Human) = 0;
   ShowPoints(g, t);
   g.Dealer = g.Dealer + 1 >= SeatCount ? 0 : g.Dealer + 1;
   g.GameOver = false;
+  s.driver.StopDeal = false;
 }
 
 void PlayDeal(Session& s) {
-  Game& g = s.game;
+  GameState& g = s.game;
   Table& t = s.table;
   t.ShowButton(ButtonId::Deal, false);
   DealCards(s);
   if (s.observer)
     s.observer->Dealt();
-  g.UserDone = true;
+  s.driver.UserDone = true;
   g.PassCount = 0;
   if (DealtRefused(s))
     return;
@@ -176,7 +185,7 @@ void PlayDeal(Session& s) {
     GoldenDeclarer(s);
   else
     RunAuction(s);
-  if (Stopped(g))
+  if (Stopped(s.driver))
     return;
   if (s.observer)
     s.observer->DeclarerFixed(g.Declarer, g.Bid);
@@ -184,43 +193,48 @@ void PlayDeal(Session& s) {
   ShowPrikup(g, t);
   t.HandlePending();
   t.Sleep(PrikupShowMs);
-  if (Stopped(g) || PrikupRefused(s))
+  if (Stopped(s.driver) || PrikupRefused(s))
     return;
 
-  GivePrikupToDeclarer(g, t);
+  GivePrikupToDeclarer(s);
   PassTwoCards(s, g.Declarer);
-  if (Stopped(g))
+  if (Stopped(s.driver))
     return;
 
   if (IsGolden(g))
     t.SetText(TalkLabel(g.Declarer), ContractText(GoldenBid));
   else
     DeclareContract(s);
-  if (Stopped(g))
+  if (Stopped(s.driver))
     return;
   if (s.observer)
     s.observer->Contract(g.Bid);
 
   g.Turn = g.Declarer;
-  PlayTricks(s);
-  if (Stopped(g))
+  const TricksOutcome outcome = PlayTricks(s);
+  if (outcome == TricksOutcome::GameWon) {
+    EndOfGame(s);
+    t.ShowButton(ButtonId::Deal, true);
+    return;
+  }
+  if (outcome == TricksOutcome::Stopped || Stopped(s.driver))
     return;
   if (g.GoldenRound != 0 && ++g.GoldenRound > GoldenRounds)
     g.GoldenRound = 0;
   t.ShowButton(ButtonId::Deal, true);
 }
 
-void Next(Game& game, Table& table) {
-  if (game.PassCount <= 1)
+void Next(Session& s) {
+  if (s.game.PassCount <= 1)
     return;
-  game.UserDone = true;
-  table.ShowButton(ButtonId::Next, false);
+  s.driver.UserDone = true;
+  s.table.ShowButton(ButtonId::Next, false);
 }
 
 void CardClicked(Session& s, int num) {
   if (num < 1 || num > CardCount)
     return;
-  switch (s.game.CardClick[static_cast<std::size_t>(num)]) {
+  switch (s.driver.CardClick[static_cast<std::size_t>(num)]) {
     case CardHandler::Play:
       HumanPlaysCard(s, num);
       break;
@@ -228,7 +242,7 @@ void CardClicked(Session& s, int num) {
       HumanPassesCard(s, num);
       break;
     case CardHandler::Next:
-      Next(s.game, s.table);
+      Next(s);
       break;
     case CardHandler::None:
       break;

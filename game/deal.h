@@ -15,7 +15,7 @@ void Shuffle(std::span<std::uint8_t> deck, Random& random);
 
 // Starts a new game: scores, score sheet and hands emptied, Dealer 0, the golden
 // round counter at 1, GameOver set; may open the settings dialog.
-void NewGame(Game& game, Table& table);
+void NewGame(Session& s);
 
 // Shuffles and deals one deal, lays the table out, advances Dealer.
 void DealCards(Session& s);
@@ -24,7 +24,7 @@ void DealCards(Session& s);
 void PlayDeal(Session& s);
 
 // The button under the table (and the table picture): ends a wait for "Дальше".
-void Next(Game& game, Table& table);
+void Next(Session& s);
 
 // The screen reports a click on card num; the game decides what it means.
 void CardClicked(Session& s, int num);

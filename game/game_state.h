@@ -10,14 +10,6 @@
 
 namespace drevik {
 
-// Which handler a card's click runs.
-enum class CardHandler : std::uint8_t {
-  None,
-  Play,  // play the card (trick play)
-  Pass,  // pass the card (declarer's pass)
-  Next   // act as "Дальше" (the card a computer declarer passes to the human)
-};
-
 // A point on the table, in pixels.
 struct Point {
   std::int32_t X = 0;
@@ -32,10 +24,20 @@ constexpr int NextSeat(int seat) {
   return seat == 2 ? 0 : seat + 1;
 }
 
-// The whole state of a game. Everything starts at zero, as at program start.
-struct Game {
-  // Card lists.
-  CardList MyCards, LeftCards, Prikup, RightCards, DeskCards;
+// The game itself: what the rules and the players act on. Everything starts at
+// zero, as at program start.
+struct GameState {
+  // Cards, by seat where they belong to one.
+  std::array<CardList, SeatCount> Hands;
+  CardList Prikup;
+  // Every card that has left the desk with its trick, in order; each card's Seat
+  // is the seat that played it.
+  CardList Played;
+  // The trick being played, in order of play; each card's Seat as in Played.
+  CardList DeskCards;
+  // The last trick taken, and by whom.
+  CardList LastTrick;
+  std::uint8_t LastTrickWinner = 0;
   std::array<std::uint8_t, CardCount> Deck{};
 
   // The deal.
@@ -48,25 +50,22 @@ struct Game {
   std::uint8_t TrickNo = 0;
   std::uint8_t PassCount = 0;
   std::uint8_t GoldenRound = 0;
-  std::int32_t MyPoints = 0, LeftPoints = 0, RightPoints = 0;
+  std::array<std::int32_t, SeatCount> DealPoints{};
   // [seat][suit 1..4]: the seat is known to hold no card of the suit.
   std::array<std::array<bool, 5>, SeatCount> Voids{};
 
   // The game.
-  Standing MyScore, LeftScore, RightScore;
+  std::array<Standing, SeatCount> Standings{};
   ScoreSheet Sheet;
   RuleSwitches Rules;
   MemberRecord Player;
-
-  // Flags between the deal driver and the handlers that run inside its waits.
-  bool UserDone = false;
-  bool Quitting = false;
+  // No game is under way: none has been dealt since the last new game, or the
+  // last one has been won.
   bool GameOver = false;
 
-  // Dialog selectors and start-up guard.
+  // Dialog selectors.
   std::uint8_t TorgMode = 0;
   std::uint8_t ClubMode = 0;
-  std::int32_t ShowCount = 0;
 
   // Appearance.
   std::int32_t ASpeed = 0;     // animation step, 5..50 pixels
@@ -80,23 +79,22 @@ struct Game {
   std::array<Point, SeatCount> DeskPos{};  // where each seat's card lies on the desk
   bool Resized = false;                    // the table changed size since the last layout
 
-  // Which handler each card number's click runs; index 0 is unused.
-  std::array<CardHandler, CardCount + 1> CardClick{};
+  // Every card list emptied: no card in any hand, the prikup, the desk or the pile.
+  void ClearCards() {
+    for (CardList& hand : Hands)
+      hand.clear();
+    Prikup.clear();
+    Played.clear();
+    DeskCards.clear();
+    LastTrick.clear();
+  }
 
-  CardList& Hand(int seat) { return seat == 0 ? MyCards : seat == 1 ? LeftCards : RightCards; }
-  const CardList& Hand(int seat) const {
-    return seat == 0 ? MyCards : seat == 1 ? LeftCards : RightCards;
-  }
-  std::int32_t& Points(int seat) {
-    return seat == 0 ? MyPoints : seat == 1 ? LeftPoints : RightPoints;
-  }
-  std::int32_t Points(int seat) const {
-    return seat == 0 ? MyPoints : seat == 1 ? LeftPoints : RightPoints;
-  }
-  Standing& Score(int seat) { return seat == 0 ? MyScore : seat == 1 ? LeftScore : RightScore; }
-  const Standing& Score(int seat) const {
-    return seat == 0 ? MyScore : seat == 1 ? LeftScore : RightScore;
-  }
+  CardList& Hand(int seat) { return Hands[static_cast<std::size_t>(seat)]; }
+  const CardList& Hand(int seat) const { return Hands[static_cast<std::size_t>(seat)]; }
+  std::int32_t& Points(int seat) { return DealPoints[static_cast<std::size_t>(seat)]; }
+  std::int32_t Points(int seat) const { return DealPoints[static_cast<std::size_t>(seat)]; }
+  Standing& Score(int seat) { return Standings[static_cast<std::size_t>(seat)]; }
+  const Standing& Score(int seat) const { return Standings[static_cast<std::size_t>(seat)]; }
 };
 
 }  // namespace drevik

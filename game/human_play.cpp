@@ -56,12 +56,12 @@ void ShowSpeech(Session& s, int mode) {
 }
 
 void HumanPlaysCard(Session& s, int num) {
-  Game& g = s.game;
-  if (g.UserDone || g.PassCount >= 2)
+  GameState& g = s.game;
+  if (s.driver.UserDone || g.PassCount >= 2)
     return;
   const int m = SuitOfNum(num);
   const int rank = RankOfNum(num);
-  const bool hv = HasMarriage(g.MyCards, m);
+  const bool hv = HasMarriage(g.Hand(Human), m);
   const bool qk = rank == RankQueen || rank == RankKing;
   const bool leads = g.DeskCards.empty();
   const bool firstLead = g.TrickNo == 1 && g.Rules.test(RuleNoFirstMarriage);
@@ -72,17 +72,17 @@ void HumanPlaysCard(Session& s, int num) {
       QuestionRequest question;
       question.Mode = MarriageQuestionMode;
       const bool wanted = s.table.AskQuestion(question).Ok;
-      if (wanted || Stopped(g))
+      if (wanted || Stopped(s.driver))
         return;
     }
   } else {
     const int lead = g.DeskCards.front().Suit;
-    const bool hasLead = HasSuit(lead, g.MyCards);
+    const bool hasLead = HasSuit(lead, g.Hand(Human));
     if (hasLead && m != lead) {
       ShowSpeech(s, SpeechFollowSuit);
       return;
     }
-    if (!hasLead && g.Trump != 0 && HasSuit(g.Trump, g.MyCards) && m != g.Trump) {
+    if (!hasLead && g.Trump != 0 && HasSuit(g.Trump, g.Hand(Human)) && m != g.Trump) {
       ShowSpeech(s, SpeechPlayTrump);
       return;
     }
@@ -92,11 +92,11 @@ void HumanPlaysCard(Session& s, int num) {
   if (hv && qk && leads && !firstLead)
     DeclareMarriage(g, Human, m);
   PlayCardToDesk(s, num, Human);
-  g.UserDone = true;
+  s.driver.UserDone = true;
 }
 
 void PlayCardToDesk(Session& s, int num, int seat) {
-  Game& g = s.game;
+  GameState& g = s.game;
   Table& t = s.table;
   if (!t.CardExists(num) || seat < 0 || seat >= SeatCount)
     return;
@@ -104,7 +104,7 @@ void PlayCardToDesk(Session& s, int num, int seat) {
   const int m = card.Suit;
   const CardList& desk = g.DeskCards;
 
-  PointSet gone = SuitSetOf(g.Prikup, m) | PointBit(card.Points);
+  PointSet gone = SuitSetOf(g.Played, m) | PointBit(card.Points);
   for (std::size_t i = 0; i < desk.size() && i < 2; ++i) {
     if (desk[i].Suit == m)
       gone |= PointBit(desk[i].Points);
@@ -116,8 +116,8 @@ void PlayCardToDesk(Session& s, int num, int seat) {
   if (!desk.empty() && m != desk.front().Suit)
     g.Voids[static_cast<std::size_t>(seat)][desk.front().Suit] = true;
 
-  RemoveCard(g, t, num, g.Hand(seat));
-  AddCard(g, t, num, g.DeskCards, false);
+  RemoveCard(s, num, g.Hand(seat));
+  AddCard(s, num, g.DeskCards, false);
   const Point to = g.DeskPos[static_cast<std::size_t>(seat)];
   if (seat == Human)
     t.MoveTo(num, to.X, to.Y, AnimStep(g), false);
@@ -125,7 +125,7 @@ void PlayCardToDesk(Session& s, int num, int seat) {
     t.FlipTo(num, to.X, to.Y, AnimStep(g));
   t.SetCardPos(num, to.X, to.Y);
   g.DeskCards.back().Seat = static_cast<std::uint8_t>(seat);
-  g.CardClick[static_cast<std::size_t>(num)] = CardHandler::None;
+  s.driver.CardClick[static_cast<std::size_t>(num)] = CardHandler::None;
   t.SetCardState(num, CardFace);
 }
 

@@ -22,7 +22,7 @@ int SideWidthFor(const Table& table) {
 
 }  // namespace
 
-int AnimStep(const Game& game, int factor) {
+int AnimStep(const GameState& game, int factor) {
   return std::max(1, game.ASpeed) * factor;
 }
 
@@ -69,28 +69,28 @@ void LayOutRow(Table& table, int x, int width, int top, int state, CardList& row
   }
 }
 
-void LayOutHand(Game& game, Table& table, int seat, int state) {
+void LayOutHand(GameState& game, Table& table, int seat, int state) {
   const int w = table.TableWidth();
   const int h = table.TableHeight();
   switch (seat) {
     case Human:
       LayOutRow(table, TableMargin, w - 2 * TableMargin, h - HumanRowRise,
-                state == SeatDefaultState ? CardFace : state, game.MyCards, true);
+                state == SeatDefaultState ? CardFace : state, game.Hand(Human), true);
       break;
     case LeftSeat:
       LayOutRow(table, TableMargin, game.SideWidth, SideRowTop,
-                state == SeatDefaultState ? CardBack : state, game.LeftCards, false);
+                state == SeatDefaultState ? CardBack : state, game.Hand(LeftSeat), false);
       break;
     case RightSeat:
       LayOutRow(table, w - game.SideWidth - TableMargin, game.SideWidth, SideRowTop,
-                state == SeatDefaultState ? CardBack : state, game.RightCards, false);
+                state == SeatDefaultState ? CardBack : state, game.Hand(RightSeat), false);
       break;
     default:
       break;
   }
 }
 
-void ShowTrumpPicture(const Game& game, Table& table) {
+void ShowTrumpPicture(const GameState& game, Table& table) {
   const int w = table.TableWidth();
   const int h = table.TableHeight();
   Point at;
@@ -112,9 +112,11 @@ void ShowTrumpPicture(const Game& game, Table& table) {
   table.ShowTrump(suit, at.X, at.Y);
 }
 
-void LayOutTable(Game& game, Table& table) {
-  if (game.Quitting)
+void LayOutTable(Session& s) {
+  if (s.driver.Quitting)
     return;
+  GameState& game = s.game;
+  Table& table = s.table;
   if (game.Resized && game.DeskTop != 0)
     table.RetileBackground(game.DeskTop);
   const int w = table.TableWidth();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/game_state.h"
-#include "game/table.h"
+#include "game/session.h"
 
 namespace drevik {
 
@@ -34,11 +33,11 @@ Point DeskFramePos(const Table& table);
 
 // Lays the whole table out for its current size: rows, prikup, desk, labels,
 // trump picture. Sets SideWidth and DeskPos; clears Resized.
-void LayOutTable(Game& game, Table& table);
+void LayOutTable(Session& s);
 
 // Lays out one seat's hand; state SeatDefaultState gives the human's face up
 // and a computer player's face down. Other seats do nothing.
-void LayOutHand(Game& game, Table& table, int seat, int state);
+void LayOutHand(GameState& game, Table& table, int seat, int state);
 
 // Lays out a row of cards from x across width at top, each brought to the front
 // over its left neighbour. With group the row is sorted by suit first and each
@@ -49,9 +48,9 @@ void LayOutRow(Table& table, int x, int width, int top, int state, CardList& row
 void SortBySuit(CardList& row);
 
 // Brings the trump picture in line with Trump and MarriageSeat.
-void ShowTrumpPicture(const Game& game, Table& table);
+void ShowTrumpPicture(const GameState& game, Table& table);
 
 // The animation step, ASpeed pixels times factor, never below one pixel.
-int AnimStep(const Game& game, int factor = 1);
+int AnimStep(const GameState& game, int factor = 1);
 
 }  // namespace drevik

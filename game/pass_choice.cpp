@@ -85,7 +85,7 @@ PassCards ChoosePassCards(const CardList& hand) {
   return pass;
 }
 
-int ComputerContract(const Game& game, int seat) {
+int ComputerContract(const GameState& game, int seat) {
   if (!IsComputer(seat))
     return game.Bid;
   const CardList& hand = game.Hand(seat);

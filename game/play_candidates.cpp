@@ -6,7 +6,7 @@ namespace drevik {
 
 namespace {
 
-bool HeldBackOnFirstLead(const Game& game, const CardList& hand, const Card& k) {
+bool HeldBackOnFirstLead(const GameState& game, const CardList& hand, const Card& k) {
   return game.TrickNo == 1 && game.Rules.test(RuleNoFirstMarriage) &&
          (k.Points == Queen || k.Points == King) && HasMarriage(hand, k.Suit);
 }
@@ -23,7 +23,7 @@ CardList OfSuit(const CardList& hand, int suit) {
 
 }  // namespace
 
-CardList LeadCards(const Game& game, const CardList& hand) {
+CardList LeadCards(const GameState& game, const CardList& hand) {
   CardList list;
   list.reserve(hand.size());
   for (const Card& k : hand) {
@@ -35,7 +35,7 @@ CardList LeadCards(const Game& game, const CardList& hand) {
   return list;
 }
 
-CardList FollowCards(const Game& game, const Card& lead, const CardList& hand) {
+CardList FollowCards(const GameState& game, const Card& lead, const CardList& hand) {
   if (HasSuit(lead.Suit, hand))
     return OfSuit(hand, lead.Suit);
   if (game.Trump != 0 && HasSuit(game.Trump, hand))

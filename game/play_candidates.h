@@ -7,10 +7,10 @@ namespace drevik {
 // Copies of the hand's cards a computer seat may lead, in hand order: no queen
 // or king of a held marriage on the first lead when that is forbidden; a hand of
 // nothing else leads its spades.
-CardList LeadCards(const Game& game, const CardList& hand);
+CardList LeadCards(const GameState& game, const CardList& hand);
 
 // Copies of the hand's cards that may follow `lead`, in hand order.
-CardList FollowCards(const Game& game, const Card& lead, const CardList& hand);
+CardList FollowCards(const GameState& game, const Card& lead, const CardList& hand);
 
 // Index of the first entry with the most Points among those `selected` picks;
 // -1 when none.

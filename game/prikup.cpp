@@ -18,13 +18,13 @@ constexpr std::uint8_t ContractMode = 1;
 
 constexpr const char* GiveLeftFirst = "Отдай карту сперва левому";
 
-void SetHandler(Game& g, int num, CardHandler handler) {
-  g.CardClick[static_cast<std::size_t>(num)] = handler;
+void SetHandler(DriverState& driver, int num, CardHandler handler) {
+  driver.CardClick[static_cast<std::size_t>(num)] = handler;
 }
 
 // A computer declarer puts its two cards face up on the desk for the human to take.
 void ComputerPass(Session& s, int declarer) {
-  Game& g = s.game;
+  GameState& g = s.game;
   Table& t = s.table;
   CardList& hand = g.Hand(declarer);
   const PassCards pass = ChoosePassCards(hand);
@@ -33,16 +33,16 @@ void ComputerPass(Session& s, int declarer) {
 
   const Point toHuman = g.DeskPos[Human];
   t.FlipTo(pass.ToHuman, toHuman.X, toHuman.Y, AnimStep(g));
-  RemoveCard(g, t, pass.ToHuman, hand);
-  AddCard(g, t, pass.ToHuman, g.DeskCards, true);
+  RemoveCard(s, pass.ToHuman, hand);
+  AddCard(s, pass.ToHuman, g.DeskCards, true);
   g.DeskCards.back().Seat = Human;
-  SetHandler(g, pass.ToHuman, CardHandler::Next);
+  SetHandler(s.driver, pass.ToHuman, CardHandler::Next);
 
   const int other = declarer == LeftSeat ? RightSeat : LeftSeat;
   const Point toOther = g.DeskPos[static_cast<std::size_t>(other)];
   t.FlipTo(pass.ToOther, toOther.X, toOther.Y, AnimStep(g));
-  RemoveCard(g, t, pass.ToOther, hand);
-  AddCard(g, t, pass.ToOther, g.DeskCards, false);
+  RemoveCard(s, pass.ToOther, hand);
+  AddCard(s, pass.ToOther, g.DeskCards, false);
   g.DeskCards.back().Seat = static_cast<std::uint8_t>(other);
 
   t.SetText(TextId::Message, "Дави \"Берем\"");
@@ -50,7 +50,7 @@ void ComputerPass(Session& s, int declarer) {
 
 // The passed cards go from the desk to their new owners.
 void DeliverPassed(Session& s) {
-  Game& g = s.game;
+  GameState& g = s.game;
   Table& t = s.table;
   const int w = t.TableWidth();
   const int h = t.TableHeight();
@@ -58,18 +58,18 @@ void DeliverPassed(Session& s) {
     const int num = k.Num;
     switch (k.Seat) {
       case Human:
-        AddCard(g, t, num, g.MyCards, true);
-        SetHandler(g, num, CardHandler::Play);
+        AddCard(s, num, g.Hand(Human), true);
+        SetHandler(s.driver, num, CardHandler::Play);
         t.MoveTo(num, TableMargin, h - HumanRowRise, AnimStep(g), false);
         break;
       case LeftSeat:
-        AddCard(g, t, num, g.LeftCards, false);
-        SetHandler(g, num, CardHandler::None);
+        AddCard(s, num, g.Hand(LeftSeat), false);
+        SetHandler(s.driver, num, CardHandler::None);
         t.FlipTo(num, TableMargin, SideRowTop, AnimStep(g));
         break;
       case RightSeat:
-        AddCard(g, t, num, g.RightCards, false);
-        SetHandler(g, num, CardHandler::None);
+        AddCard(s, num, g.Hand(RightSeat), false);
+        SetHandler(s.driver, num, CardHandler::None);
         t.FlipTo(num, w - g.SideWidth - TableMargin, SideRowTop, AnimStep(g));
         break;
       default:
@@ -81,7 +81,9 @@ void DeliverPassed(Session& s) {
 
 }  // namespace
 
-void GivePrikupToDeclarer(Game& game, Table& table) {
+void GivePrikupToDeclarer(Session& s) {
+  GameState& game = s.game;
+  Table& table = s.table;
   const int w = table.TableWidth();
   const int h = table.TableHeight();
   const int declarer = game.Declarer;
@@ -89,18 +91,18 @@ void GivePrikupToDeclarer(Game& game, Table& table) {
     const int num = k.Num;
     switch (declarer) {
       case Human:
-        AddCard(game, table, num, game.MyCards, true);
-        SetHandler(game, num, CardHandler::Play);
+        AddCard(s, num, game.Hand(Human), true);
+        SetHandler(s.driver, num, CardHandler::Play);
         table.MoveTo(num, w / 2, h - PrikupHumanRise, AnimStep(game), false);
         break;
       case LeftSeat:
-        SetHandler(game, num, CardHandler::None);
-        AddCard(game, table, num, game.LeftCards, false);
+        SetHandler(s.driver, num, CardHandler::None);
+        AddCard(s, num, game.Hand(LeftSeat), false);
         table.FlipTo(num, game.SideWidth / 2 + TableMargin, SideRowTop, AnimStep(game));
         break;
       case RightSeat:
-        SetHandler(game, num, CardHandler::None);
-        AddCard(game, table, num, game.RightCards, false);
+        SetHandler(s.driver, num, CardHandler::None);
+        AddCard(s, num, game.Hand(RightSeat), false);
         table.FlipTo(num, w - game.SideWidth / 2 - TableMargin, SideRowTop, AnimStep(game));
         break;
       default:
@@ -112,12 +114,12 @@ void GivePrikupToDeclarer(Game& game, Table& table) {
 }
 
 void PassTwoCards(Session& s, int declarer) {
-  Game& g = s.game;
+  GameState& g = s.game;
   Table& t = s.table;
-  g.UserDone = false;
+  s.driver.UserDone = false;
   if (declarer == Human) {
-    for (const Card& k : g.MyCards)
-      SetHandler(g, k.Num, CardHandler::Pass);
+    for (const Card& k : g.Hand(Human))
+      SetHandler(s.driver, k.Num, CardHandler::Pass);
     t.SetButtonCaption(ButtonId::Next, "Берите");
     t.EnableButton(ButtonId::Next, false);
     t.ShowButton(ButtonId::TakeBack, true);
@@ -126,8 +128,8 @@ void PassTwoCards(Session& s, int declarer) {
     ComputerPass(s, declarer);
   }
   t.ShowButton(ButtonId::Next, true);
-  t.WaitUntil([&g] { return g.UserDone || g.GameOver; });
-  if (Stopped(g))
+  t.WaitUntil([&s] { return s.driver.UserDone || s.driver.StopDeal; });
+  if (Stopped(s.driver))
     return;
 
   LayOutHand(g, t, declarer, SeatDefaultState);
@@ -144,32 +146,32 @@ void PassTwoCards(Session& s, int declarer) {
 }
 
 void HumanPassesCard(Session& s, int num) {
-  Game& g = s.game;
+  GameState& g = s.game;
   Table& t = s.table;
   if (g.PassCount > 1)
     return;
   ++g.PassCount;
-  RemoveCard(g, t, num, g.MyCards);
-  AddCard(g, t, num, g.DeskCards, false);
+  RemoveCard(s, num, g.Hand(Human));
+  AddCard(s, num, g.DeskCards, false);
   const int to = g.PassCount == 1 ? LeftSeat : RightSeat;
   g.DeskCards.back().Seat = static_cast<std::uint8_t>(to);
   const Point at = g.DeskPos[static_cast<std::size_t>(to)];
   t.MoveTo(num, at.X, at.Y, AnimStep(g), false);
   t.SetText(TextId::Message, to == LeftSeat ? "А теперь правому" : "Дави \"Берите\"");
-  SetHandler(g, num, CardHandler::None);
+  SetHandler(s.driver, num, CardHandler::None);
   t.EnableButton(ButtonId::Next, g.PassCount == 2);
 }
 
 void TakeBackPassedCards(Session& s) {
-  Game& g = s.game;
+  GameState& g = s.game;
   Table& t = s.table;
   if (g.DeskCards.empty())
     return;
   const int h = t.TableHeight();
   for (const Card& k : g.DeskCards) {
-    AddCard(g, t, k.Num, g.MyCards, true);
+    AddCard(s, k.Num, g.Hand(Human), true);
     t.MoveTo(k.Num, TableMargin, h - HumanRowRise, AnimStep(g), false);
-    SetHandler(g, k.Num, CardHandler::Pass);
+    SetHandler(s.driver, k.Num, CardHandler::Pass);
   }
   LayOutHand(g, t, Human, SeatDefaultState);
   g.DeskCards.clear();
@@ -197,13 +199,13 @@ std::string ContractText(int bid) {
 }
 
 void DeclareContract(Session& s) {
-  Game& g = s.game;
+  GameState& g = s.game;
   const int declarer = g.Declarer;
   if (declarer == Human) {
-    const QuestionRequest request = HumanContractRequest(g.Bid, g.MyCards);
+    const QuestionRequest request = HumanContractRequest(g.Bid, g.Hand(Human));
     g.TorgMode = request.Mode;
     const QuestionAnswer answer = OfferedAnswer(request, s.table.AskQuestion(request));
-    if (Stopped(g))
+    if (Stopped(s.driver))
       return;
     g.Bid = TrackValue(answer.Position);
   } else {

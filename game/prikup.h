@@ -11,7 +11,7 @@ namespace drevik {
 inline constexpr std::string_view NextCaption = "Дальше";
 
 // The prikup joins the declarer's hand.
-void GivePrikupToDeclarer(Game& game, Table& table);
+void GivePrikupToDeclarer(Session& s);
 
 // The declarer passes one card to each opponent: the human by clicking cards
 // and confirming, a computer player by its choice. Waits for the human; returns

@@ -82,7 +82,7 @@ void ScorePlayer(ScoreCell& cell, Standing& s, std::int32_t v, int seat, int dec
   }
 }
 
-bool ScoreDeal(Game& game) {
+bool ScoreDeal(GameState& game) {
   ScoreRow& row = game.Sheet.emplace_back();
   std::int32_t& declared = game.Points(game.Declarer);
   declared = declared >= game.Bid ? game.Bid : -game.Bid;
@@ -95,19 +95,20 @@ bool ScoreDeal(Game& game) {
     ScorePlayer(row.Cells[ScoreColumn(seat)], game.Score(seat), game.Points(seat), seat,
                 game.Declarer, game.Rules);
   }
-  game.GameOver = game.MyScore.Score >= GameTarget || game.LeftScore.Score >= GameTarget ||
-                  game.RightScore.Score >= GameTarget;
+  game.GameOver = game.Score(Human).Score >= GameTarget ||
+                  game.Score(LeftSeat).Score >= GameTarget ||
+                  game.Score(RightSeat).Score >= GameTarget;
   return game.GameOver;
 }
 
-std::int32_t GameResult(const Game& game) {
-  if (game.MyScore.Score >= GameTarget) {
-    return (GameTarget - game.LeftScore.Score) + (GameTarget - game.RightScore.Score);
+std::int32_t GameResult(const GameState& game) {
+  if (game.Score(Human).Score >= GameTarget) {
+    return (GameTarget - game.Score(LeftSeat).Score) + (GameTarget - game.Score(RightSeat).Score);
   }
-  return game.MyScore.Score - GameTarget;
+  return game.Score(Human).Score - GameTarget;
 }
 
-void UpdatePlayer(Game& game) {
+void UpdatePlayer(GameState& game) {
   MemberRecord& p = game.Player;
   p.Result = Saturated(std::int64_t{p.Result} + GameResult(game));
   p.Games = Saturated(std::int64_t{p.Games} + 1);

@@ -19,12 +19,12 @@ void ScorePlayer(ScoreCell& cell, Standing& s, std::int32_t v, int seat, int dec
 
 // Scores the finished deal: the deal points become deal values, the standings
 // move, a score-sheet row is appended. Returns (and sets) GameOver.
-bool ScoreDeal(Game& game);
+bool ScoreDeal(GameState& game);
 
 // The result of a finished game for the human, by the three final scores.
-std::int32_t GameResult(const Game& game);
+std::int32_t GameResult(const GameState& game);
 
 // Adds a finished game to the playing member's result, games and rating.
-void UpdatePlayer(Game& game);
+void UpdatePlayer(GameState& game);
 
 }  // namespace drevik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/driver_state.h"
 #include "game/game_state.h"
 #include "game/random.h"
 #include "game/table.h"
@@ -29,15 +30,16 @@ class DealObserver {
 
 // What every handler of the deal works on: the game, its screen and its chance.
 struct Session {
-  Game& game;
+  GameState& game;
+  DriverState& driver;
   Table& table;
   Random& random;
   DealObserver* observer = nullptr;
 };
 
 // A deal stops at once when the window closes or a new game begins.
-inline bool Stopped(const Game& game) {
-  return game.Quitting || game.GameOver;
+inline bool Stopped(const DriverState& driver) {
+  return driver.Quitting || driver.StopDeal;
 }
 
 }  // namespace drevik

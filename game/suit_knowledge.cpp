@@ -14,13 +14,13 @@ bool Has(PointSet set, int points) {
   return (set & PointBit(points)) != 0;
 }
 
-bool IsTrump(const Game& game, const Card& k) {
+bool IsTrump(const GameState& game, const Card& k) {
   return game.Trump != 0 && k.Suit == game.Trump;
 }
 
 // What the seat sees of a trick it is asked about.
 struct TrickView {
-  const Game& game;
+  const GameState& game;
   const SeenCards& seen;
   const Card& card;
   int next;  // the seat that plays after this one
@@ -48,7 +48,7 @@ bool SecondWithoutTrump(const TrickView& v, const Card& lead) {
 }
 
 bool SecondWithTrump(const TrickView& v, const Card& lead) {
-  const Game& g = v.game;
+  const GameState& g = v.game;
   const bool leadTrump = IsTrump(g, lead);
   if (IsTrump(g, v.card)) {
     if (leadTrump && v.p() < lead.Points)
@@ -63,7 +63,7 @@ bool SecondWithTrump(const TrickView& v, const Card& lead) {
 
 // With two cards on the desk the answer is exact: the trick's own comparison.
 bool Third(const TrickView& v, const Card& lead, const Card& second) {
-  const Game& g = v.game;
+  const GameState& g = v.game;
   if (IsTrump(g, v.card)) {
     return !(IsTrump(g, lead) && lead.Points >= v.p()) &&
            !(IsTrump(g, second) && second.Points >= v.p());
@@ -101,11 +101,11 @@ bool IsTopCard(int points, PointSet known) {
   }
 }
 
-SeenCards SeenBy(const Game& game, const CardList& hand) {
-  return {SuitSetsOf(hand), SuitSetsOf(game.Prikup), SuitSetsOf(game.DeskCards)};
+SeenCards SeenBy(const GameState& game, const CardList& hand) {
+  return {SuitSetsOf(hand), SuitSetsOf(game.Played), SuitSetsOf(game.DeskCards)};
 }
 
-PointSet HiddenSet(const Game& game, const CardList& hand, int suit) {
+PointSet HiddenSet(const GameState& game, const CardList& hand, int suit) {
   return HiddenSet(SeenBy(game, hand), suit);
 }
 
@@ -114,7 +114,7 @@ PointSet HiddenSet(const SeenCards& seen, int suit) {
   return static_cast<PointSet>(FullSuit & ~shown);
 }
 
-bool NoMarriageLeft(const Game& game, const CardList& hand) {
+bool NoMarriageLeft(const GameState& game, const CardList& hand) {
   return NoMarriageLeft(SeenBy(game, hand));
 }
 
@@ -126,11 +126,11 @@ bool NoMarriageLeft(const SeenCards& seen) {
   return true;
 }
 
-bool SureWinner(const Game& game, const Card& card, int seat) {
+bool SureWinner(const GameState& game, const Card& card, int seat) {
   return SureWinner(game, SeenBy(game, game.Hand(seat)), card, seat);
 }
 
-bool SureWinner(const Game& game, const SeenCards& seen, const Card& card, int seat) {
+bool SureWinner(const GameState& game, const SeenCards& seen, const Card& card, int seat) {
   const TrickView v{game, seen, card, NextSeat(seat)};
   const CardList& desk = game.DeskCards;
   switch (desk.size()) {

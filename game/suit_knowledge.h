@@ -21,21 +21,21 @@ struct SeenCards {
   PointSet ownAndPlayed(int suit) const { return SetOf(own, suit) | SetOf(played, suit); }
 };
 
-SeenCards SeenBy(const Game& game, const CardList& hand);
+SeenCards SeenBy(const GameState& game, const CardList& hand);
 
 // Cards of `suit` the seat with `hand` cannot see: neither in its hand, nor
 // played, nor on the desk. The two other seats hold them.
-PointSet HiddenSet(const Game& game, const CardList& hand, int suit);
+PointSet HiddenSet(const GameState& game, const CardList& hand, int suit);
 PointSet HiddenSet(const SeenCards& seen, int suit);
 
 // True when no other seat can hold both cards of any marriage, judged from
 // `hand` and the played pile.
-bool NoMarriageLeft(const Game& game, const CardList& hand);
+bool NoMarriageLeft(const GameState& game, const CardList& hand);
 bool NoMarriageLeft(const SeenCards& seen);
 
 // Is `card` of computer seat `seat` certain to take the trick on the desk?
 // `seen` is what that seat sees, SeenBy(game, game.Hand(seat)).
-bool SureWinner(const Game& game, const Card& card, int seat);
-bool SureWinner(const Game& game, const SeenCards& seen, const Card& card, int seat);
+bool SureWinner(const GameState& game, const Card& card, int seat);
+bool SureWinner(const GameState& game, const SeenCards& seen, const Card& card, int seat);
 
 }  // namespace drevik

@@ -54,7 +54,7 @@ int ShownSeat(int mode) {
 }  // namespace
 
 bool OfferThrowIn(Session& s, const CardList& hand, int limit, int mode) {
-  Game& g = s.game;
+  GameState& g = s.game;
   if (mode < 0 || mode >= RefusalModes || !ConditionHolds(hand, limit, mode))
     return false;
   QuestionRequest announcement;
@@ -62,7 +62,7 @@ bool OfferThrowIn(Session& s, const CardList& hand, int limit, int mode) {
   g.TorgMode = announcement.Mode;
   const bool thrown =
       IsHumanMode(mode) ? s.table.AskQuestion(announcement).Ok : ComputerRefuses(g, mode);
-  if (Stopped(g))
+  if (Stopped(s.driver))
     return false;
   if (s.observer)
     s.observer->Refusal(mode, thrown);
@@ -75,7 +75,7 @@ bool OfferThrowIn(Session& s, const CardList& hand, int limit, int mode) {
     if (const int seat = ShownSeat(mode); seat != 0)
       LayOutHand(g, s.table, seat, CardFace);
     s.table.AskQuestion(announcement);
-    if (Stopped(g))
+    if (Stopped(s.driver))
       return true;
   }
   ClearTable(g, s.table);
@@ -83,12 +83,8 @@ bool OfferThrowIn(Session& s, const CardList& hand, int limit, int mode) {
   return true;
 }
 
-void ClearTable(Game& game, Table& table) {
-  game.DeskCards.clear();
-  game.MyCards.clear();
-  game.LeftCards.clear();
-  game.Prikup.clear();
-  game.RightCards.clear();
+void ClearTable(GameState& game, Table& table) {
+  game.ClearCards();
   for (int num = 1; num <= CardCount; ++num) {
     if (table.CardExists(num))
       table.MoveTo(num, OffTable, OffTable, AnimStep(game, CardsOutStepFactor), false);

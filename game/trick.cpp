@@ -37,7 +37,7 @@ std::uint8_t TrickCompare(const Card& first, const Card& second, const Card& thi
   return cards[best]->Seat;
 }
 
-std::optional<int> TrickWinner(Game& game) {
+std::optional<int> TrickWinner(GameState& game) {
   const CardList& desk = game.DeskCards;
   if (desk.size() < 3)
     return std::nullopt;
@@ -75,7 +75,7 @@ bool DeclaresMarriage(const CardList& hand, const Card& card, const CardList& de
   return trickNo > 1 || !rules.test(RuleNoFirstMarriage);
 }
 
-void DeclareMarriage(Game& game, int seat, int suit) {
+void DeclareMarriage(GameState& game, int seat, int suit) {
   game.Trump = static_cast<std::uint8_t>(suit);
   game.Points(seat) += MarriageValue(suit);
 }

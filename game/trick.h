@@ -14,7 +14,7 @@ std::uint8_t TrickCompare(const Card& first, const Card& second, const Card& thi
 
 // Credits the trick on the desk to its winner and returns the winner's seat;
 // with fewer than three cards on the desk it credits nothing and names no seat.
-std::optional<int> TrickWinner(Game& game);
+std::optional<int> TrickWinner(GameState& game);
 
 // The suit a card from hand onto desk must be of now: the lead's, else the
 // trump, when the hand holds it; 0 when any card may be played.
@@ -29,6 +29,6 @@ bool DeclaresMarriage(const CardList& hand, const Card& card, const CardList& de
 
 // The marriage of suit is declared by seat: it becomes the trump and the
 // seat's deal points grow by its value.
-void DeclareMarriage(Game& game, int seat, int suit);
+void DeclareMarriage(GameState& game, int seat, int suit);
 
 }  // namespace drevik

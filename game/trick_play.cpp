@@ -5,7 +5,6 @@
 
 #include "game/card_list.h"
 #include "game/computer_play.h"
-#include "game/deal.h"
 #include "game/human_play.h"
 #include "game/layout.h"
 #include "game/scoring.h"
@@ -19,19 +18,18 @@ constexpr int TricksPerDeal = 8;
 constexpr int ShowScoreStepFactor = 5;
 // How far past the bottom or the right edge a taken trick disappears.
 constexpr int PastTheEdge = 100;
-constexpr std::uint8_t AfterGameClubMode = 2;
 
 constexpr std::array<const char*, SeatCount> TookIt = {"Твое", "Левый взял", "Правый взял"};
 
 // One card of the trick from the seat whose turn it is; false when the deal stops.
 bool PlayOneCard(Session& s) {
-  Game& g = s.game;
+  GameState& g = s.game;
   const int seat = g.Turn;
   if (seat == Human) {
-    g.UserDone = false;
+    s.driver.UserDone = false;
     ShowSpeech(s, SpeechYourMove);
-    s.table.WaitUntil([&g] { return g.UserDone || g.GameOver; });
-    return !Stopped(g);
+    s.table.WaitUntil([&s] { return s.driver.UserDone || s.driver.StopDeal; });
+    return !Stopped(s.driver);
   }
   const std::size_t before = g.DeskCards.size();
   PlayCardToDesk(s, ChooseCard(g, s.table, seat), seat);
@@ -41,7 +39,7 @@ bool PlayOneCard(Session& s) {
 
 // The trick play of one trick; false when the deal stops.
 bool PlayTrick(Session& s, std::uint8_t& trump) {
-  Game& g = s.game;
+  GameState& g = s.game;
   Table& t = s.table;
   t.SetText(TextId::Message, "");
   g.DeskCards.clear();
@@ -63,7 +61,7 @@ bool PlayTrick(Session& s, std::uint8_t& trump) {
   }
 
   g.PassCount = 2;
-  g.UserDone = false;
+  s.driver.UserDone = false;
   t.ShowButton(ButtonId::Next, true);
   const int points = SumPoints(g.DeskCards, 0);
   const std::optional<int> winner = TrickWinner(g);
@@ -73,36 +71,27 @@ bool PlayTrick(Session& s, std::uint8_t& trump) {
   t.SetText(TextId::Message, TookIt[g.Turn]);
   if (s.observer)
     s.observer->TrickTaken(g.Turn, points);
-  t.WaitUntil([&g] { return g.UserDone || g.GameOver; });
-  if (Stopped(g))
+  t.WaitUntil([&s] { return s.driver.UserDone || s.driver.StopDeal; });
+  if (Stopped(s.driver))
     return false;
   t.SetText(TextId::Message, "");
-  SweepTrickToWinner(g, t, g.Turn);
+  SweepTrickToWinner(s, g.Turn);
   return true;
-}
-
-void EndOfGame(Session& s) {
-  Game& g = s.game;
-  UpdatePlayer(g);
-  g.ClubMode = AfterGameClubMode;
-  if (s.table.ShowClub())
-    NewGame(g, s.table);
-  else
-    s.table.Quit();
 }
 
 }  // namespace
 
-void SweepTrickToWinner(Game& game, Table& table, int winner) {
+void SweepTrickToWinner(Session& s, int winner) {
+  GameState& game = s.game;
+  Table& table = s.table;
   if (game.DeskCards.size() < SeatCount)
     return;
   const int w = table.TableWidth();
   const int h = table.TableHeight();
   for (const Card& k : game.DeskCards) {
     const int num = k.Num;
-    if (!table.CardExists(num))
-      continue;
-    AddCard(game, table, num, game.Prikup, false);
+    AddCard(s, num, game.Played, false);
+    game.Played.back().Seat = k.Seat;
     int x = OffTable;
     int y = OffTable;
     if (winner == Human) {
@@ -114,39 +103,41 @@ void SweepTrickToWinner(Game& game, Table& table, int winner) {
     table.MoveTo(num, x, y, AnimStep(game, ShowScoreStepFactor), false);
     table.SetCardPos(num, OffTable, OffTable);
   }
+  game.LastTrick = game.DeskCards;
+  game.LastTrickWinner = static_cast<std::uint8_t>(winner);
   game.DeskCards.clear();
-  table.SetText(TextId::HumanPoints, std::to_string(game.MyPoints));
-  table.SetText(TextId::LeftPoints, std::to_string(game.LeftPoints));
-  table.SetText(TextId::RightPoints, std::to_string(game.RightPoints));
+  table.SetText(TextId::HumanPoints, std::to_string(game.Points(Human)));
+  table.SetText(TextId::LeftPoints, std::to_string(game.Points(LeftSeat)));
+  table.SetText(TextId::RightPoints, std::to_string(game.Points(RightSeat)));
 }
 
-void PlayTricks(Session& s) {
-  Game& g = s.game;
+TricksOutcome PlayTricks(Session& s) {
+  GameState& g = s.game;
   Table& t = s.table;
-  for (const Card& k : g.MyCards)
-    g.CardClick[k.Num] = CardHandler::Play;
-  for (const Card& k : g.LeftCards)
-    g.CardClick[k.Num] = CardHandler::None;
-  for (const Card& k : g.RightCards)
-    g.CardClick[k.Num] = CardHandler::None;
+  for (const Card& k : g.Hand(Human))
+    s.driver.CardClick[k.Num] = CardHandler::Play;
+  for (const Card& k : g.Hand(LeftSeat))
+    s.driver.CardClick[k.Num] = CardHandler::None;
+  for (const Card& k : g.Hand(RightSeat))
+    s.driver.CardClick[k.Num] = CardHandler::None;
 
   std::uint8_t trump = g.Trump;
   while (g.TrickNo < TricksPerDeal) {
     if (!PlayTrick(s, trump))
-      return;
+      return TricksOutcome::Stopped;
   }
 
   g.Trump = 0;
   ShowTrumpPicture(g, t);
   ScoreDeal(g);
   t.ShowScoreSheet();
-  if (g.Quitting)
-    return;
+  if (s.driver.Quitting)
+    return TricksOutcome::Stopped;
   if (g.GameOver)
-    EndOfGame(s);
-  else
-    t.SetText(TextId::Status, "Замесить - следующая сдача");
+    return TricksOutcome::GameWon;
+  t.SetText(TextId::Status, "Замесить - следующая сдача");
   t.ShowButton(ButtonId::Deal, true);
+  return TricksOutcome::Scored;
 }
 
 }  // namespace drevik

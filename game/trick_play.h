@@ -4,13 +4,19 @@
 
 namespace drevik {
 
-// Eight tricks led first by Turn, then the end of the deal: scoring, the score
-// sheet and, when a score reached 1000, the end of the game. Returns at once
-// when the window closes or a new game begins.
-void PlayTricks(Session& s);
+// How the trick play of a deal ended.
+enum class TricksOutcome : std::uint8_t {
+  Stopped,  // the window closed or a new game began
+  Scored,   // the deal is scored and the game goes on
+  GameWon   // the deal is scored and a score reached 1000
+};
 
-// The finished trick leaves the desk towards its winner and joins the pile of
-// played cards; the points labels show the deal points.
-void SweepTrickToWinner(Game& game, Table& table, int winner);
+// Eight tricks led first by Turn, then the end of the deal: scoring and the
+// score sheet. Returns at once when the window closes or a new game begins.
+TricksOutcome PlayTricks(Session& s);
+
+// The finished trick leaves the desk towards its winner, joins the pile of
+// played cards and becomes the last trick; the points labels show the deal points.
+void SweepTrickToWinner(Session& s, int winner);
 
 }  // namespace drevik

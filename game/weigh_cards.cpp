@@ -47,7 +47,7 @@ constexpr int LeaderBefore(int seat) {
   return seat == LeftSeat ? Human : LeftSeat;
 }
 
-int LeadWeight(const Game& game, const Card& x, const SuitView& v) {
+int LeadWeight(const GameState& game, const Card& x, const SuitView& v) {
   int w = StartWeight;
   if (v.guardedPair())
     return w - 2;
@@ -62,7 +62,7 @@ int LeadWeight(const Game& game, const Card& x, const SuitView& v) {
   return w;
 }
 
-int SecondWeight(const Game& game, const Card& x, const SuitView& v, Situation at, int seat) {
+int SecondWeight(const GameState& game, const Card& x, const SuitView& v, Situation at, int seat) {
   int w = StartWeight;
   if (x.Points == Ace && v.h > 1)
     return w - 2;
@@ -78,7 +78,7 @@ int SecondWeight(const Game& game, const Card& x, const SuitView& v, Situation a
   return w;
 }
 
-int ThirdWeight(const Game& game, const Card& x, const SuitView& v, int seat) {
+int ThirdWeight(const GameState& game, const Card& x, const SuitView& v, int seat) {
   int w = StartWeight;
   if (x.Points == Ace || v.guardedPair())
     return w - 2;
@@ -96,11 +96,11 @@ int ThirdWeight(const Game& game, const Card& x, const SuitView& v, int seat) {
 
 }  // namespace
 
-void WeighCards(const Game& game, CardList& candidates, int seat) {
+void WeighCards(const GameState& game, CardList& candidates, int seat) {
   WeighCards(game, SeenBy(game, game.Hand(seat)), candidates, seat);
 }
 
-void WeighCards(const Game& game, const SeenCards& seen, CardList& candidates, int seat) {
+void WeighCards(const GameState& game, const SeenCards& seen, CardList& candidates, int seat) {
   if (candidates.size() < 2)
     return;
   const CardList& desk = game.DeskCards;

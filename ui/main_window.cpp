@@ -97,12 +97,12 @@ class PopupImageStyle : public QProxyStyle {
 
 }  // namespace
 
-MainWindow::MainWindow(Game& game, ColourChoice& colours) : game_(game), colours_(colours) {
+MainWindow::MainWindow(GameState& game, DriverState& driver, ColourChoice& colours)
+    : game_(game), driver_(driver), colours_(colours) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Drevik"));
   setMinimumSize(MinWidth, MinHeight);
   setFont(Font(11));
-  game_.ShowCount = 0;
 
   auto* central = new QWidget(this);
   auto* column = new QVBoxLayout(central);

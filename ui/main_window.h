@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "game/driver_state.h"
 #include "game/game_state.h"
 #include "ui/appearance.h"
 #include "ui/background.h"
@@ -43,11 +44,11 @@ class MainWindow : public QMainWindow, public Appearance {
   Q_OBJECT
 
  public:
-  MainWindow(Game& game, ColourChoice& colours);
+  MainWindow(GameState& game, DriverState& driver, ColourChoice& colours);
   ~MainWindow() override;
 
   void SetCommands(MainWindowCommands commands) { commands_ = std::move(commands); }
-  Game& game() { return game_; }
+  GameState& game() { return game_; }
 
   // Start-up on the first showing and shutdown on closing.
   void StartUp();
@@ -196,12 +197,14 @@ class MainWindow : public QMainWindow, public Appearance {
   QAction* tableMenuTalkColour_ = nullptr;
   MenuImages menuImages_;
 
-  Game& game_;
+  GameState& game_;
+  DriverState& driver_;
   ColourChoice& colours_;
   MainWindowCommands commands_;
   std::function<void()> layOutTable_;
   QActionGroup* backgrounds_ = nullptr;
   std::array<QPointer<HotCard>, CardCount + 1> cards_{};
+  bool started_ = false;  // start-up runs on the first showing only
   bool settingsRead_ = false;
   bool settingsWritten_ = true;
   bool closed_ = false;

@@ -100,17 +100,17 @@ QPoint VisiblePlace(QPoint place, QSize size) {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (game_.ShowCount == 0) {
+  if (!started_) {
     // Start-up opens modal windows: run it from the main loop, not inside show().
     QTimer::singleShot(0, this, &MainWindow::StartUp);
   }
 }
 
 void MainWindow::StartUp() {
-  if (game_.ShowCount > 0) {
+  if (started_) {
     return;
   }
-  ++game_.ShowCount;
+  started_ = true;
   game_.ClubMode = 0;
   if (!commands_.Login || !commands_.Login()) {
     // Nothing was read, so nothing will be written: the settings file stays as it was.
@@ -138,7 +138,7 @@ void MainWindow::StartUp() {
   for (int i = 0; i < MenuImageCount; ++i) {
     SetMenuImage(i, images[static_cast<std::size_t>(i)]);
   }
-  game_.Quitting = false;
+  driver_.Quitting = false;
   SetCardBacks(game_.BGround);
   if (commands_.NewGame) {
     commands_.NewGame();
@@ -202,9 +202,9 @@ void MainWindow::ShutDown() {
   closed_ = true;
   // A deal may be waiting below this handler: the flags make every level of it
   // return without touching a card once the cards are gone.
-  game_.UserDone = true;
-  game_.Quitting = true;
-  game_.GameOver = true;
+  driver_.UserDone = true;
+  driver_.Quitting = true;
+  driver_.StopDeal = true;
   FreeCards();
   if (settingsRead_) {
     // A file that cannot be written must not keep the program open.

@@ -104,7 +104,7 @@ void DrawScoreCell(QPainter& painter, const QRect& rect, const ScoreCell& cell) 
 
 }  // namespace
 
-ScoreSheetDialog::ScoreSheetDialog(const Game& game, QWidget* mainWindow)
+ScoreSheetDialog::ScoreSheetDialog(const GameState& game, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       game_(game),

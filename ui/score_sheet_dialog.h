@@ -16,7 +16,7 @@ class ScoreSheetDialog : public QDialog {
   Q_OBJECT
 
  public:
-  ScoreSheetDialog(const Game& game, QWidget* mainWindow);
+  ScoreSheetDialog(const GameState& game, QWidget* mainWindow);
 
   // Stands under the top of the main window, centred across it.
   void FormShow();
@@ -34,7 +34,7 @@ class ScoreSheetDialog : public QDialog {
  private:
   void TablicaDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected);
 
-  const Game& game_;
+  const GameState& game_;
   QWidget* mainWindow_;
 };
 

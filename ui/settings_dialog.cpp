@@ -54,7 +54,7 @@ QCheckBox* Switch(const QString& text, QGroupBox* group) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(Game& game, Appearance& table, ColourChoice& colours,
+SettingsDialog::SettingsDialog(GameState& game, Appearance& table, ColourChoice& colours,
                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       game_(game),

@@ -25,7 +25,8 @@ class SettingsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  SettingsDialog(Game& game, Appearance& table, ColourChoice& colours, QWidget* parent = nullptr);
+  SettingsDialog(GameState& game, Appearance& table, ColourChoice& colours,
+                 QWidget* parent = nullptr);
 
   // Loads the rule switches, shows the dialog modally and, on OK, writes the
   // rules back and applies the appearance to the table. True when confirmed.
@@ -74,7 +75,7 @@ class SettingsDialog : public QDialog {
   void ShowHotLabel();
   void ShowFrames();
 
-  Game& game_;
+  GameState& game_;
   Appearance& table_;
   ColourChoice& colours_;
   std::uint8_t backChoice_ = 0;

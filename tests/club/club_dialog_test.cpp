@@ -130,7 +130,7 @@ class ClubWindowTest : public ::testing::Test {
   }
 
   test::TempCwd cwd_;
-  Game game_;
+  GameState game_;
   ClubWindow form_{game_};
   ModalScript script_;
 };
@@ -466,7 +466,7 @@ TEST_F(ClubWindowTest, KeysActAsTheDefaultAndCancelButtons) {
 }
 
 TEST(ClubWindowLayout, GridColumnsAndCaptions) {
-  Game game;
+  GameState game;
   ClubWindow form(game);
   QTableWidget* grid = Grid(&form);
   ASSERT_NE(grid, nullptr);

@@ -28,7 +28,7 @@ bool HumanToPlay(Program& program) {
   if (QApplication::activeModalWidget() != nullptr) {
     return false;
   }
-  for (CardHandler handler : program.game().CardClick) {
+  for (CardHandler handler : program.driver().CardClick) {
     if (handler == CardHandler::Play) {
       return true;
     }
@@ -74,7 +74,7 @@ class EndToEndTest : public ::testing::Test {
     out.tricks = robot.tricksSeen();
     out.closed = robot.closed();
     out.stuck = robot.stuck();
-    out.quitting = program.game().Quitting;
+    out.quitting = program.driver().Quitting;
     out.member = program.mainWindow().playerName()->text().toStdString();
     out.rows = program.game().Sheet.size();
     for (int num = 1; num <= CardCount; ++num) {
@@ -139,7 +139,7 @@ bool PassingCards(Program& program) {
   if (QApplication::activeModalWidget() != nullptr) {
     return false;
   }
-  for (CardHandler handler : program.game().CardClick) {
+  for (CardHandler handler : program.driver().CardClick) {
     if (handler == CardHandler::Pass) {
       return true;
     }

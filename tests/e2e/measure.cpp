@@ -54,7 +54,7 @@ bool HumanToPlay(drevik::Program& program) {
   if (QApplication::activeModalWidget() != nullptr) {
     return false;
   }
-  for (drevik::CardHandler handler : program.game().CardClick) {
+  for (drevik::CardHandler handler : program.driver().CardClick) {
     if (handler == drevik::CardHandler::Play) {
       return true;
     }

@@ -76,7 +76,7 @@ TEST(ProgramMenus, WithoutCardsNoGameOrDealStarts) {
   QApplication::processEvents();
   EXPECT_FALSE(opened) << "\"Ноая игра\" would open the settings dialog";
   EXPECT_FALSE(form.dealButton()->isVisibleTo(&form));
-  EXPECT_TRUE(program.game().MyCards.empty());
+  EXPECT_TRUE(program.game().Hand(Human).empty());
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ bool Robot::ActOnModal(QWidget* modal) {
 
 void Robot::ActOnTable() {
   MainWindow& form = program_.mainWindow();
-  Game& game = program_.game();
+  GameState& game = program_.game();
   if (Usable(form.nextButton())) {
     const bool taking = form.nextButton()->text() == QStringLiteral("Берем");
     took_ = took_ || taking;
@@ -141,12 +141,13 @@ void Robot::ActOnTable() {
     const int num = (nextCard_ + i - 1) % CardCount + 1;
     HotCard* card = form.CardWidget(num);
     if (card == nullptr || !card->isVisible() ||
-        game.CardClick[static_cast<std::size_t>(num)] == CardHandler::None ||
+        program_.driver().CardClick[static_cast<std::size_t>(num)] == CardHandler::None ||
         card->cursor().shape() != Qt::PointingHandCursor) {
       continue;
     }
     nextCard_ = num % CardCount + 1;
-    const bool passing = game.CardClick[static_cast<std::size_t>(num)] == CardHandler::Pass;
+    const bool passing =
+        program_.driver().CardClick[static_cast<std::size_t>(num)] == CardHandler::Pass;
     passes_ += passing ? 1 : 0;
     cardClicks_ += passing ? 0 : 1;
     Post(passing ? "pass card" : "play card", [card = QPointer<HotCard>(card)] {

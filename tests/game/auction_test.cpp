@@ -116,7 +116,7 @@ TEST_F(Auction, TheHumansChosenPositionBecomesTheBid) {
 TEST_F(Auction, ClosingTheWindowDuringTheDialogEndsTheAuction) {
   f.game.Dealer = Human;
   f.table.onQuestion = [this](const QuestionRequest&) {
-    f.game.Quitting = f.game.GameOver = f.game.UserDone = true;
+    f.driver.Quitting = f.game.GameOver = f.driver.UserDone = true;
     return QuestionAnswer{true, 0};
   };
   f.game.Declarer = RightSeat;

@@ -54,17 +54,17 @@ struct BidCase {
   int expected = 0;
 };
 
-Game GameFor(const BidCase& c, int seat) {
-  Game g;
+GameState GameFor(const BidCase& c, int seat) {
+  GameState g;
   g.Rules = IntToRules(DefaultRules);
   g.Rules.set(RuleFinish120, c.finish120);
   g.Hand(seat) = Cards(c.hand);
   g.Hand(3 - seat) = Cards("9S 9C 9D 9H JS JC JD");
-  g.MyCards = Cards("AH 10H KH QH JH");
+  g.Hand(Human) = Cards("AH 10H KH QH JH");
   g.Score(seat).Score = c.ownScore;
   g.Score(seat).Bolts = static_cast<std::uint8_t>(c.ownBolts);
   g.Score(3 - seat).Score = c.otherScore;
-  g.MyScore.Score = c.humanScore;
+  g.Score(Human).Score = c.humanScore;
   return g;
 }
 
@@ -73,7 +73,7 @@ class ComputerBidCases : public ::testing::TestWithParam<BidCase> {};
 TEST_P(ComputerBidCases, GivesTheBidOfItsRow) {
   const BidCase& c = GetParam();
   for (int seat : {LeftSeat, RightSeat}) {
-    const Game g = GameFor(c, seat);
+    const GameState g = GameFor(c, seat);
     EXPECT_EQ(ComputerBid(g, c.turn, c.cur, seat), c.expected) << "seat " << seat;
   }
 }
@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ComputerBidCases, ::testing::Values(
 // clang-format on
 
 TEST(ComputerBid, AnySeatButTheComputersPasses) {
-  Game g;
-  g.MyCards = Cards(Value93);
+  GameState g;
+  g.Hand(Human) = Cards(Value93);
   for (int seat : {0, 3, -1})
     EXPECT_EQ(ComputerBid(g, 0, 100, seat), 0) << seat;
 }
@@ -139,16 +139,16 @@ TEST(ComputerBid, LaterTurnsRaiseByOneStepWithinMaxBid) {
     deck[static_cast<std::size_t>(i)] = i + 1;
   for (int round = 0; round < 2000; ++round) {
     std::shuffle(deck.begin(), deck.end(), rng);
-    Game g;
+    GameState g;
     for (int i = 0; i < 7; ++i)
-      g.LeftCards.push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
+      g.Hand(LeftSeat).push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
     for (int cur = 100; cur <= 300; cur += 5) {
       const int bid = ComputerBid(g, 1, cur, LeftSeat);
       if (bid == 0)
         continue;
       EXPECT_EQ(bid, cur + 5);
-      EXPECT_LE(bid, MaxBid(g.LeftCards));
-      EXPECT_LT(bid, HandValue(g.LeftCards) + 45);
+      EXPECT_LE(bid, MaxBid(g.Hand(LeftSeat)));
+      EXPECT_LT(bid, HandValue(g.Hand(LeftSeat)) + 45);
     }
     EXPECT_GE(ComputerBid(g, 0, 100, LeftSeat), 100);
   }
@@ -178,9 +178,9 @@ TEST(ComputerRefuses, FollowsTheModeTable) {
       {12, Value44, Value44, 200, false},     {-1, Value44, Value44, 200, false},
   };
   for (const RefusalCase& c : cases) {
-    Game g;
-    g.LeftCards = Cards(c.left);
-    g.RightCards = Cards(c.right);
+    GameState g;
+    g.Hand(LeftSeat) = Cards(c.left);
+    g.Hand(RightSeat) = Cards(c.right);
     g.Bid = c.bid;
     g.Prikup = Cards("9S 9C JD");
     EXPECT_EQ(ComputerRefuses(g, c.mode), c.expected) << "mode " << c.mode << " bid " << c.bid;
@@ -189,12 +189,12 @@ TEST(ComputerRefuses, FollowsTheModeTable) {
 
 TEST(ComputerRefuses, FourNinesPlayOnOnlyFrom120) {
   // A hand valued exactly 120 is worth the finishing bid and plays on.
-  Game g;
-  g.LeftCards = Cards("AH AS 10H 10S KS QC KC");
-  ASSERT_EQ(HandValue(g.LeftCards), 120);
+  GameState g;
+  g.Hand(LeftSeat) = Cards("AH AS 10H 10S KS QC KC");
+  ASSERT_EQ(HandValue(g.Hand(LeftSeat)), 120);
   EXPECT_FALSE(ComputerRefuses(g, 7));
-  g.RightCards = Cards("10S KS AS QS AC 9S 10D");
-  ASSERT_EQ(HandValue(g.RightCards), 99);
+  g.Hand(RightSeat) = Cards("10S KS AS QS AC 9S 10D");
+  ASSERT_EQ(HandValue(g.Hand(RightSeat)), 99);
   EXPECT_TRUE(ComputerRefuses(g, 8));
 }
 

@@ -12,59 +12,63 @@ using test::Num;
 
 class CardListTest : public ::testing::Test {
  protected:
-  Game game;
+  GameState game;
+  DriverState driver;
   test::FakeTable table;
+  Random random{1};
+  Session session{game, driver, table, random};
   CardList list;
 };
 
 TEST_F(CardListTest, AddTakesTheCardsIdentityBringsItForwardAndSetsTheCursor) {
-  AddCard(game, table, Num("QS"), list, true);
+  AddCard(session, Num("QS"), list, true);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0], (Card{41, 3, Spades, 13}));
   EXPECT_EQ(table.zOrder, std::vector<int>{13});
   EXPECT_TRUE(table.IsClickable(13));
 }
 
-TEST_F(CardListTest, AddIgnoresACardThatIsNotOnTheTable) {
+TEST_F(CardListTest, TheListChangesWhetherOrNotTheCardIsShown) {
   table.card(5).exists = false;
-  AddCard(game, table, 5, list, true);
-  AddCard(game, table, 0, list, true);
+  AddCard(session, 5, list, true);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].Num, 5);
+  RemoveCard(session, 5, list);
   EXPECT_TRUE(list.empty());
-  EXPECT_TRUE(table.zOrder.empty());
 }
 
 TEST_F(CardListTest, HighlightFollowsClickableOnlyWhileHotCardsIsOn) {
   table.card(7).hotMouse = true;
-  AddCard(game, table, 7, list, false);
+  AddCard(session, 7, list, false);
   EXPECT_TRUE(table.card(7).hotMouse);
   game.HotCards = true;
-  AddCard(game, table, 7, list, false);
+  AddCard(session, 7, list, false);
   EXPECT_FALSE(table.card(7).hotMouse);
-  AddCard(game, table, 7, list, true);
+  AddCard(session, 7, list, true);
   EXPECT_TRUE(table.card(7).hotMouse);
 }
 
 TEST_F(CardListTest, DeleteMovesTheLastEntryIntoTheGap) {
   for (int n : {1, 2, 3})
-    AddCard(game, table, n, list, false);
-  RemoveCard(game, table, 1, list);
+    AddCard(session, n, list, false);
+  RemoveCard(session, 1, list);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].Num, 3);
   EXPECT_EQ(list[1].Num, 2);
 }
 
 TEST_F(CardListTest, DeleteOfAnAbsentCardStillClearsItsClickHandler) {
-  AddCard(game, table, 1, list, false);
-  game.CardClick[9] = CardHandler::Play;
-  RemoveCard(game, table, 9, list);
+  AddCard(session, 1, list, false);
+  driver.CardClick[9] = CardHandler::Play;
+  RemoveCard(session, 9, list);
   EXPECT_EQ(list.size(), 1u);
-  EXPECT_EQ(game.CardClick[9], CardHandler::None);
+  EXPECT_EQ(driver.CardClick[9], CardHandler::None);
 }
 
 TEST_F(CardListTest, DeleteRemovesTheLastOfDuplicateEntries) {
   for (int n : {4, 6, 4, 8})
-    AddCard(game, table, n, list, false);
-  RemoveCard(game, table, 4, list);
+    AddCard(session, n, list, false);
+  RemoveCard(session, 4, list);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].Num, 4);
   EXPECT_EQ(list[1].Num, 6);
@@ -72,9 +76,9 @@ TEST_F(CardListTest, DeleteRemovesTheLastOfDuplicateEntries) {
 }
 
 TEST_F(CardListTest, DeleteFromAnEmptyListChangesNothing) {
-  game.CardClick[9] = CardHandler::Pass;
-  RemoveCard(game, table, 9, list);
-  EXPECT_EQ(game.CardClick[9], CardHandler::Pass);
+  driver.CardClick[9] = CardHandler::Pass;
+  RemoveCard(session, 9, list);
+  EXPECT_EQ(driver.CardClick[9], CardHandler::Pass);
 }
 
 }  // namespace

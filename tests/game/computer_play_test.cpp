@@ -79,9 +79,9 @@ TEST(LeadCards, KeepMarriedCourtCardsBackOnTheFirstLeadOnly) {
       {"QC KC QD KD", 1, true, ""},  // never dealt: no spades either
   };
   for (const auto& c : cases) {
-    const Game g =
+    const GameState g =
         GameAt({.hand = c.hand, .trickNo = c.trickNo, .noFirstMarriage = c.noFirstMarriage});
-    EXPECT_EQ(NumsOf(LeadCards(g, g.LeftCards)), NumsOf(c.expected)) << c.hand;
+    EXPECT_EQ(NumsOf(LeadCards(g, g.Hand(LeftSeat))), NumsOf(c.expected)) << c.hand;
   }
 }
 
@@ -97,8 +97,8 @@ TEST(FollowCards, ApplyTheLegalityRuleInHandOrder) {
       {"AC JD", "QS", Hearts, "AC JD"},
   };
   for (const auto& c : cases) {
-    const Game g = GameAt({.hand = c.hand, .trump = c.trump});
-    EXPECT_EQ(NumsOf(FollowCards(g, test::CardNamed(c.lead), g.LeftCards)), NumsOf(c.expected))
+    const GameState g = GameAt({.hand = c.hand, .trump = c.trump});
+    EXPECT_EQ(NumsOf(FollowCards(g, test::CardNamed(c.lead), g.Hand(LeftSeat))), NumsOf(c.expected))
         << c.hand << " on " << c.lead;
   }
 }
@@ -113,7 +113,7 @@ class WeighCardsCases : public ::testing::TestWithParam<WeighCase> {};
 
 TEST_P(WeighCardsCases, GiveTheWeights) {
   const WeighCase& c = GetParam();
-  const Game g = GameAt(c.at);
+  const GameState g = GameAt(c.at);
   const CardList& hand = g.Hand(c.at.seat);
   CardList candidates =
       g.DeskCards.empty() ? LeadCards(g, hand) : FollowCards(g, g.DeskCards[0], hand);
@@ -157,16 +157,16 @@ INSTANTIATE_TEST_SUITE_P(Table, WeighCardsCases, ::testing::Values(
 // clang-format on
 
 TEST(WeighCards, LeavesAListOfOneAlone) {
-  const Game g = GameAt({.hand = "AS"});
+  const GameState g = GameAt({.hand = "AS"});
   CardList one = Weighed("AS", {7});
   WeighCards(g, one, LeftSeat);
   EXPECT_EQ(one[0].Weight, 7);
 }
 
 TEST(WeighCards, ReadsTheLeadersVoidWhenSecond) {
-  Game g = GameAt({.hand = "AS 9S 10S", .played = "JS", .desk = "QS"});
+  GameState g = GameAt({.hand = "AS 9S 10S", .played = "JS", .desk = "QS"});
   g.Voids[Human][Spades] = true;
-  CardList candidates = FollowCards(g, g.DeskCards[0], g.LeftCards);
+  CardList candidates = FollowCards(g, g.DeskCards[0], g.Hand(LeftSeat));
   WeighCards(g, candidates, LeftSeat);
   EXPECT_EQ(WeightsOf(candidates), (std::vector<int>{1, 2, 2}));
 }
@@ -183,7 +183,7 @@ class ChooseCardCases : public ::testing::TestWithParam<ChooseCase> {};
 
 TEST_P(ChooseCardCases, PlaysTheCardAndDeclaresTheMarriage) {
   const ChooseCase& c = GetParam();
-  Game g = GameAt(c.at);
+  GameState g = GameAt(c.at);
   const CardList before = g.Hand(c.at.seat);
   test::FakeTable table;
   EXPECT_EQ(ChooseCard(g, table, c.at.seat), Num(c.expected));
@@ -235,21 +235,21 @@ INSTANTIATE_TEST_SUITE_P(Table, ChooseCardCases, ::testing::Values(
 
 TEST(ChooseCard, RecoversWhenNoWeightIsScanned) {
   // Both leads weigh 5: the scan from 4 finds nothing and the first candidate is played.
-  Game g = GameAt({.hand = "10S JS", .played = "9S AS KC", .trump = Hearts, .trickNo = 7});
+  GameState g = GameAt({.hand = "10S JS", .played = "9S AS KC", .trump = Hearts, .trickNo = 7});
   test::FakeTable table;
   EXPECT_EQ(ChooseCard(g, table, LeftSeat), Num("10S"));
   ASSERT_EQ(table.messages.size(), 1u);
   EXPECT_EQ(table.messages[0], "Error_Select_Card\nError Recovered");
   EXPECT_EQ(g.Trump, Hearts);
-  EXPECT_EQ(g.LeftPoints, 0);
+  EXPECT_EQ(g.Points(LeftSeat), 0);
 }
 
 TEST(ChooseCard, UnreachableHandsStillGiveACard) {
   test::FakeTable table;
-  Game empty = GameAt({.hand = ""});
+  GameState empty = GameAt({.hand = ""});
   EXPECT_EQ(ChooseCard(empty, table, LeftSeat), 0);
   // Only married court cards and no spade on a forbidden first lead: any card will do.
-  Game courts = GameAt({.hand = "QC KC QD KD", .trickNo = 1});
+  GameState courts = GameAt({.hand = "QC KC QD KD", .trickNo = 1});
   EXPECT_EQ(ChooseCard(courts, table, LeftSeat), Num("QC"));
   EXPECT_EQ(courts.Trump, 0);
 }

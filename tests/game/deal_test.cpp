@@ -40,30 +40,30 @@ TEST(NewGame, StartsOverAndOpensTheSettingsUnlessTheRuleSaysNot) {
   DriverFixture f;
   f.SetHands("9S", "9C", "9D", "9H");
   f.game.Dealer = 2;
-  f.game.MyScore = {300, 1, 0};
+  f.game.Score(Human) = {300, 1, 0};
   f.game.Sheet.resize(3);
-  f.game.LeftPoints = 40;
+  f.game.Points(LeftSeat) = 40;
   f.game.Trump = Spades;
-  NewGame(f.game, f.table);
+  NewGame(f.session);
   EXPECT_EQ(f.game.Dealer, 0);
   EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
   EXPECT_FALSE(f.table.button(ButtonId::TakeBack).visible);
   EXPECT_FALSE(f.table.button(ButtonId::Next).visible);
-  EXPECT_EQ(f.game.MyScore, Standing{});
+  EXPECT_EQ(f.game.Score(Human), Standing{});
   EXPECT_TRUE(f.game.Sheet.empty());
-  EXPECT_EQ(f.game.LeftPoints, 0);
+  EXPECT_EQ(f.game.Points(LeftSeat), 0);
   EXPECT_EQ(f.table.text(TextId::LeftPoints), "0");
   EXPECT_EQ(f.game.Trump, 0);
   EXPECT_EQ(f.table.trump.suit, 0);
   EXPECT_TRUE(f.game.GameOver);
   EXPECT_EQ(f.game.GoldenRound, 1);
   EXPECT_EQ(f.table.card(Num("9S")).left, -100);
-  EXPECT_TRUE(f.game.MyCards.empty() && f.game.Prikup.empty());
+  EXPECT_TRUE(f.game.Hand(Human).empty() && f.game.Prikup.empty());
   EXPECT_EQ(f.table.text(TextId::Status), "Начали с начала.");
   EXPECT_EQ(f.table.settingsShown, 1);
 
   f.game.Rules.set(RuleNoSettingsAtNew);
-  NewGame(f.game, f.table);
+  NewGame(f.session);
   EXPECT_EQ(f.table.text(TextId::Status),
             "Начали с начала. В настройках можно поменять условия (F5)");
   EXPECT_EQ(f.table.settingsShown, 1);
@@ -74,7 +74,7 @@ class WholeDeal : public ::testing::Test {
   explicit WholeDeal(std::uint32_t seed = 1) : f(seed) {}
   void StartGame(RuleSwitches rules) {
     f.game.Rules = rules;
-    NewGame(f.game, f.table);
+    NewGame(f.session);
     f.PlainHuman();
   }
   DriverFixture f;
@@ -88,22 +88,22 @@ TEST_F(WholeDeal, DealsSevenCardsEachAndThreeToThePrikup) {
       EXPECT_EQ(f.table.card(k.Num).state, CardFace);
   };
   DealCards(f.session);
-  EXPECT_EQ(f.game.MyCards.size(), 7u);
-  EXPECT_EQ(f.game.LeftCards.size(), 7u);
-  EXPECT_EQ(f.game.RightCards.size(), 7u);
+  EXPECT_EQ(f.game.Hand(Human).size(), 7u);
+  EXPECT_EQ(f.game.Hand(LeftSeat).size(), 7u);
+  EXPECT_EQ(f.game.Hand(RightSeat).size(), 7u);
   EXPECT_EQ(f.game.Prikup.size(), 3u);
   for (int i = 0; i < 7; ++i) {
     const auto has = [&](const CardList& hand, int pos) {
       const int num = f.game.Deck[static_cast<std::size_t>(pos)];
       return std::any_of(hand.begin(), hand.end(), [&](const Card& k) { return k.Num == num; });
     };
-    EXPECT_TRUE(has(f.game.MyCards, i));
-    EXPECT_TRUE(has(f.game.LeftCards, 7 + i));
-    EXPECT_TRUE(has(f.game.RightCards, 14 + i));
+    EXPECT_TRUE(has(f.game.Hand(Human), i));
+    EXPECT_TRUE(has(f.game.Hand(LeftSeat), 7 + i));
+    EXPECT_TRUE(has(f.game.Hand(RightSeat), 14 + i));
   }
-  for (const Card& k : f.game.MyCards)
+  for (const Card& k : f.game.Hand(Human))
     EXPECT_TRUE(f.table.IsClickable(k.Num));
-  for (const Card& k : f.game.LeftCards)
+  for (const Card& k : f.game.Hand(LeftSeat))
     EXPECT_FALSE(f.table.IsClickable(k.Num));
   EXPECT_FALSE(f.game.GameOver);
   EXPECT_EQ(f.game.Dealer, 1);
@@ -113,13 +113,14 @@ TEST_F(WholeDeal, PlaysEightTricksScoresAndShowsTheSheetBeforeTheStatusLine) {
   StartGame(NoRefusals());
   PlayDeal(f.session);
   EXPECT_EQ(f.game.TrickNo, 8);
-  EXPECT_TRUE(f.game.MyCards.empty() && f.game.LeftCards.empty() && f.game.RightCards.empty());
-  EXPECT_EQ(f.game.Prikup.size(), 24u);
+  EXPECT_TRUE(f.game.Hand(Human).empty() && f.game.Hand(LeftSeat).empty() &&
+              f.game.Hand(RightSeat).empty());
+  EXPECT_EQ(f.game.Played.size(), 24u);
   EXPECT_EQ(f.game.Sheet.size(), 1u);
   EXPECT_EQ(f.table.scoreSheets, 1);
   const auto sheet = std::find(f.table.log.begin(), f.table.log.end(), "sheet");
-  const auto status = std::find(f.table.log.begin(), f.table.log.end(),
-                                "text Status Замесить - следующая сдача");
+  const auto status =
+      std::find(f.table.log.begin(), f.table.log.end(), "text Status Замесить - следующая сдача");
   EXPECT_LT(sheet, status);
   EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
   EXPECT_EQ(f.game.Trump, 0);
@@ -178,17 +179,17 @@ TEST_F(WholeDeal, WithoutTheGoldenRuleTheCounterStillRunsOut) {
 
 TEST_F(WholeDeal, ARefusedDealKeepsTheOpenerAndScoresNothing) {
   const std::uint32_t seed =
-      DriverFixture::SeedWhere([](const Game& g) { return SumPoints(g.MyCards, 0) < 14; });
+      DriverFixture::SeedWhere([](const GameState& g) { return SumPoints(g.Hand(Human), 0) < 14; });
   DriverFixture d(seed);
   d.game.Rules = IntToRules(DefaultRules);
-  NewGame(d.game, d.table);
+  NewGame(d.session);
   d.table.onQuestion = [](const QuestionRequest& r) {
     EXPECT_EQ(r.Mode, 4);
     return QuestionAnswer{true, 0};
   };
   PlayDeal(d.session);
   EXPECT_EQ(d.game.Dealer, 0);
-  EXPECT_TRUE(d.game.MyCards.empty() && d.game.Prikup.empty());
+  EXPECT_TRUE(d.game.Hand(Human).empty() && d.game.Prikup.empty());
   EXPECT_TRUE(d.table.button(ButtonId::Deal).visible);
   EXPECT_TRUE(d.game.Sheet.empty());
   EXPECT_EQ(d.game.GoldenRound, 1);
@@ -209,12 +210,13 @@ int Nines(const CardList& hand) {
 
 TEST(DealtRefusals, RunInTheDriversOrderAndShowOnlyTheFirstRefusal) {
   // Only one seat can be dealt under 14 points or four nines; the human here has both.
-  const std::uint32_t seed = DriverFixture::SeedWhere(
-      [](const Game& g) { return Nines(g.MyCards) == 4 && SumPoints(g.MyCards, 0) < 14; });
+  const std::uint32_t seed = DriverFixture::SeedWhere([](const GameState& g) {
+    return Nines(g.Hand(Human)) == 4 && SumPoints(g.Hand(Human), 0) < 14;
+  });
   for (const bool redeal : {true, false}) {
     DriverFixture f(seed);
     f.game.Rules = IntToRules(DefaultRules);
-    NewGame(f.game, f.table);
+    NewGame(f.session);
     f.table.onQuestion = [&](const QuestionRequest& r) {
       return QuestionAnswer{redeal || r.Mode == 4, 0};
     };
@@ -225,7 +227,7 @@ TEST(DealtRefusals, RunInTheDriversOrderAndShowOnlyTheFirstRefusal) {
     // Four nines are asked about first; only when the human plays on do the points count.
     const std::vector<int> expected = redeal ? std::vector<int>{6} : std::vector<int>{6, 4};
     EXPECT_EQ(modes, expected);
-    EXPECT_TRUE(f.game.MyCards.empty());
+    EXPECT_TRUE(f.game.Hand(Human).empty());
     EXPECT_EQ(f.game.Dealer, 0);
   }
 }
@@ -233,13 +235,13 @@ TEST(DealtRefusals, RunInTheDriversOrderAndShowOnlyTheFirstRefusal) {
 TEST(GoldenRefusal, AThrownInGoldenDealIsDealtAgainAsGolden) {
   // The prikup of the human's golden deal holds two nines.
   const std::uint32_t seed =
-      DriverFixture::SeedWhere([](const Game& g) { return Nines(g.Prikup) >= 2; });
+      DriverFixture::SeedWhere([](const GameState& g) { return Nines(g.Prikup) >= 2; });
   DriverFixture f(seed);
   RuleSwitches rules = NoRefusals();
   rules.set(RuleGoldenRound);
   rules.set(RuleTwoNinesPrikup);
   f.game.Rules = rules;
-  NewGame(f.game, f.table);
+  NewGame(f.session);
   f.game.GoldenRound = 3;
   f.game.Dealer = 1;
   f.table.onQuestion = [](const QuestionRequest& r) {
@@ -271,7 +273,7 @@ TEST_F(WholeDeal, NewGameWhileTheHumanIsToPlayEndsTheDealAtOnce) {
   std::size_t logAtNewGame = 0;
   f.table.onWait = [&] {
     if (f.game.TrickNo >= 1 && f.game.PassCount == 0) {
-      NewGame(f.game, f.table);
+      NewGame(f.session);
       logAtNewGame = f.table.log.size();
       return;
     }
@@ -280,7 +282,8 @@ TEST_F(WholeDeal, NewGameWhileTheHumanIsToPlayEndsTheDealAtOnce) {
   PlayDeal(f.session);
   ASSERT_NE(logAtNewGame, 0u);
   EXPECT_EQ(f.table.log.size(), logAtNewGame) << f.table.log.back();
-  EXPECT_TRUE(f.game.MyCards.empty() && f.game.LeftCards.empty() && f.game.RightCards.empty());
+  EXPECT_TRUE(f.game.Hand(Human).empty() && f.game.Hand(LeftSeat).empty() &&
+              f.game.Hand(RightSeat).empty());
   EXPECT_TRUE(f.game.DeskCards.empty());
   EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
   EXPECT_TRUE(f.game.GameOver);
@@ -302,7 +305,7 @@ TEST_P(NewGameDuringThePass, LeavesTheButtonReadyForTheNextDeal) {
   f.table.onWait = [&] {
     // The human has passed one card, or a computer player has laid out both.
     if (!started && f.game.TrickNo == 0 && !f.game.DeskCards.empty()) {
-      NewGame(f.game, f.table);
+      NewGame(f.session);
       started = true;
       return;
     }
@@ -335,14 +338,14 @@ INSTANTIATE_TEST_SUITE_P(Passers, NewGameDuringThePass, ::testing::Values(3, 1))
 
 // Closing the window: the flags are set and the card controls are gone.
 void CloseWindow(DriverFixture& f) {
-  f.game.UserDone = f.game.Quitting = f.game.GameOver = true;
+  f.driver.UserDone = f.driver.Quitting = f.game.GameOver = true;
   for (auto& c : f.table.cards)
     c.exists = false;
 }
 
 struct ClosePoint {
   const char* what;
-  std::function<bool(const Game&)> when;  // close at the first wait where this holds
+  std::function<bool(const GameState&)> when;  // close at the first wait where this holds
 };
 
 class CloseDuringDeal : public WholeDeal, public ::testing::WithParamInterface<ClosePoint> {};
@@ -369,21 +372,21 @@ TEST_P(CloseDuringDeal, TheDriverReturnsTouchingNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, CloseDuringDeal,
-    ::testing::Values(ClosePoint{"during the pass",
-                                 [](const Game& g) { return g.TrickNo == 0 && g.PassCount == 1; }},
-                      ClosePoint{"while the human is to play",
-                                 [](const Game& g) { return g.TrickNo == 3 && g.PassCount == 0; }},
-                      ClosePoint{"while the trick awaits Дальше", [](const Game& g) {
-                                   return g.TrickNo == 8 && g.PassCount == 2;
-                                 }}));
+    ::testing::Values(
+        ClosePoint{"during the pass",
+                   [](const GameState& g) { return g.TrickNo == 0 && g.PassCount == 1; }},
+        ClosePoint{"while the human is to play",
+                   [](const GameState& g) { return g.TrickNo == 3 && g.PassCount == 0; }},
+        ClosePoint{"while the trick awaits Дальше",
+                   [](const GameState& g) { return g.TrickNo == 8 && g.PassCount == 2; }}));
 
 TEST_F(WholeDeal, TheTablePictureActsAsNextOnlyOnceTheTrickIsComplete) {
   StartGame(NoRefusals());
   int ignored = 0;
   f.table.onWait = [&] {
     if (f.game.TrickNo >= 1 && f.game.PassCount == 0) {
-      Next(f.game, f.table);  // a click on the table while a card is awaited
-      if (!f.game.UserDone)
+      Next(f.session);  // a click on the table while a card is awaited
+      if (!f.driver.UserDone)
         ++ignored;
     }
     f.PlainHumanAct();
@@ -417,7 +420,7 @@ TEST_F(WholeDeal, TheEndOfAGameOpensTheClubAndOkStartsANewGame) {
 
 TEST_F(WholeDeal, TheEndOfAGameClosedOtherwiseEndsTheProgram) {
   StartGame(NoRefusals());
-  f.game.LeftScore = {880, 0, 1};
+  f.game.Score(LeftSeat) = {880, 0, 1};
   f.table.onClub = [] { return false; };
   int deals = 0;
   while (f.table.clubShown == 0 && deals < 500) {
@@ -444,8 +447,8 @@ struct Plays : DealObserver {
 // The human declares a golden deal holding a marriage and leads its king first.
 class MarriageOnTheFirstLead : public ::testing::TestWithParam<bool> {
  protected:
-  static int MarriageSuit(const Game& g) {
-    CardList all = g.MyCards;
+  static int MarriageSuit(const GameState& g) {
+    CardList all = g.Hand(Human);
     all.insert(all.end(), g.Prikup.begin(), g.Prikup.end());
     for (int suit = Spades; suit <= Hearts; ++suit) {
       if (HasMarriage(all, suit))
@@ -458,13 +461,13 @@ class MarriageOnTheFirstLead : public ::testing::TestWithParam<bool> {
 TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
   const bool needed = GetParam();
   const std::uint32_t seed =
-      DriverFixture::SeedWhere([](const Game& g) { return MarriageSuit(g) != 0; });
+      DriverFixture::SeedWhere([](const GameState& g) { return MarriageSuit(g) != 0; });
   DriverFixture f(seed);
   RuleSwitches rules = NoRefusals();
   rules.set(RuleGoldenRound);
   rules.set(RuleNoFirstMarriage);
   f.game.Rules = rules;
-  NewGame(f.game, f.table);
+  NewGame(f.session);
   f.game.GoldenRound = 3;
   Plays plays;
   f.session.observer = &plays;
@@ -484,7 +487,7 @@ TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
       suit = MarriageSuit(f.game);
     const bool leadsFirst = f.game.TrickNo == 1 && f.game.DeskCards.empty() && questions == 0;
     if (f.game.TrickNo == 0 && f.game.PassCount < 2) {
-      for (const Card& k : f.game.MyCards) {
+      for (const Card& k : f.game.Hand(Human)) {
         if (!isMarriage(k.Num)) {
           CardClicked(f.session, k.Num);
           return;
@@ -514,13 +517,13 @@ INSTANTIATE_TEST_SUITE_P(NeededOrNot, MarriageOnTheFirstLead, ::testing::Bool())
 TEST(CardClicked, EachCardRunsTheHandlerTheGameGaveIt) {
   DriverFixture f;
   f.game.PassCount = 2;
-  f.game.CardClick[5] = CardHandler::Next;
+  f.driver.CardClick[5] = CardHandler::Next;
   CardClicked(f.session, 6);
-  EXPECT_FALSE(f.game.UserDone);
+  EXPECT_FALSE(f.driver.UserDone);
   CardClicked(f.session, 0);
   CardClicked(f.session, 25);
   CardClicked(f.session, 5);
-  EXPECT_TRUE(f.game.UserDone);
+  EXPECT_TRUE(f.driver.UserDone);
 }
 
 }  // namespace

@@ -24,15 +24,15 @@ struct DriverFixture {
   // Gives the seats exactly these cards, as a deal would, and lays the table out.
   void SetHands(const std::string& my, const std::string& left, const std::string& right,
                 const std::string& prikup = "") {
-    AddAll(my, game.MyCards, true);
-    AddAll(left, game.LeftCards, false);
-    AddAll(right, game.RightCards, false);
+    AddAll(my, game.Hand(Human), true);
+    AddAll(left, game.Hand(LeftSeat), false);
+    AddAll(right, game.Hand(RightSeat), false);
     AddAll(prikup, game.Prikup, false);
   }
 
   void AddAll(const std::string& names, CardList& list, bool clickable) {
     for (const Card& k : Cards(names))
-      AddCard(game, table, k.Num, list, clickable);
+      AddCard(session, k.Num, list, clickable);
   }
 
   // The human's side played plainly: passes where allowed, plays the first legal
@@ -50,13 +50,14 @@ struct DriverFixture {
 
   void PlainHumanAct() {
     if (game.PassCount >= 2) {
-      Next(game, table);
+      Next(session);
       return;
     }
-    for (const Card& k : game.MyCards) {
-      const CardHandler h = game.CardClick[k.Num];
+    for (const Card& k : game.Hand(Human)) {
+      const CardHandler h = driver.CardClick[k.Num];
       if (h == CardHandler::Pass ||
-          (h == CardHandler::Play && IsLegalCard(game.MyCards, k, game.DeskCards, game.Trump))) {
+          (h == CardHandler::Play &&
+           IsLegalCard(game.Hand(Human), k, game.DeskCards, game.Trump))) {
         CardClicked(session, k.Num);
         return;
       }
@@ -64,11 +65,11 @@ struct DriverFixture {
   }
 
   // A seed whose first shuffle satisfies the test.
-  static std::uint32_t SeedWhere(const std::function<bool(const Game&)>& wanted) {
+  static std::uint32_t SeedWhere(const std::function<bool(const GameState&)>& wanted) {
     constexpr std::uint32_t MaxSeed = 1000000;
     for (std::uint32_t seed = 1; seed <= MaxSeed; ++seed) {
       Random r(seed);
-      Game g;
+      GameState g;
       Shuffle(g.Deck, r);
       const auto hand = [&g](int from) {
         CardList list;
@@ -76,9 +77,9 @@ struct DriverFixture {
           list.push_back(CardOfNum(g.Deck[static_cast<std::size_t>(i)]));
         return list;
       };
-      g.MyCards = hand(0);
-      g.LeftCards = hand(7);
-      g.RightCards = hand(14);
+      g.Hand(Human) = hand(0);
+      g.Hand(LeftSeat) = hand(7);
+      g.Hand(RightSeat) = hand(14);
       g.Prikup = hand(21);
       if (wanted(g))
         return seed;
@@ -86,10 +87,11 @@ struct DriverFixture {
     throw std::logic_error("no deal of the first million seeds fits the test");
   }
 
-  Game game;
+  GameState game;
   FakeTable table;
   Random random;
-  Session session{game, table, random};
+  DriverState driver;
+  Session session{game, driver, table, random};
 };
 
 }  // namespace drevik::test

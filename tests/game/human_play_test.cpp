@@ -67,16 +67,16 @@ class HumanCard : public ::testing::Test {
              const std::string& right = "JC QC KC 10C AC 9H JH") {
     f.game.Rules = rules;
     f.SetHands(my, left, right);
-    LayOutTable(f.game, f.table);
-    for (const Card& k : f.game.MyCards)
-      f.game.CardClick[k.Num] = CardHandler::Play;
+    LayOutTable(f.session);
+    for (const Card& k : f.game.Hand(Human))
+      f.driver.CardClick[k.Num] = CardHandler::Play;
     f.game.TrickNo = static_cast<std::uint8_t>(trickNo);
   }
   // Seat `seat` has put card `name` on the desk.
   void OnDesk(const std::string& name, int seat) { PlayCardToDesk(f.session, Num(name), seat); }
   void Click(const std::string& name) { CardClicked(f.session, Num(name)); }
   bool InHand(const std::string& name) {
-    return std::any_of(f.game.MyCards.begin(), f.game.MyCards.end(),
+    return std::any_of(f.game.Hand(Human).begin(), f.game.Hand(Human).end(),
                        [&](const Card& k) { return k.Num == Num(name); });
   }
   DriverFixture f;
@@ -86,15 +86,15 @@ TEST_F(HumanCard, LeadingTheKingOfAHeldMarriageLaterDeclaresIt) {
   Start("KH QH 9S", 2);
   Click("KH");
   EXPECT_EQ(f.game.Trump, Hearts);
-  EXPECT_EQ(f.game.MyPoints, 100);
-  EXPECT_TRUE(f.game.UserDone);
+  EXPECT_EQ(f.game.Points(Human), 100);
+  EXPECT_TRUE(f.driver.UserDone);
   ASSERT_EQ(f.game.DeskCards.size(), 1u);
   EXPECT_EQ(f.game.DeskCards[0].Num, Num("KH"));
   EXPECT_EQ(f.game.DeskCards[0].Seat, Human);
   EXPECT_EQ(f.table.card(Num("KH")).left, 266);
   EXPECT_EQ(f.table.card(Num("KH")).top, 140);
   EXPECT_EQ(f.table.Count("move " + std::to_string(Num("KH")) + " 266,140 step 10"), 1);
-  EXPECT_EQ(f.game.CardClick[Num("KH")], CardHandler::None);
+  EXPECT_EQ(f.driver.CardClick[Num("KH")], CardHandler::None);
 }
 
 TEST_F(HumanCard, FirstLeadAsksAboutTheMarriageAndNeededUndoesTheClick) {
@@ -106,7 +106,7 @@ TEST_F(HumanCard, FirstLeadAsksAboutTheMarriageAndNeededUndoesTheClick) {
   EXPECT_EQ(f.game.TorgMode, 13);
   EXPECT_TRUE(InHand("QS"));
   EXPECT_TRUE(f.game.DeskCards.empty());
-  EXPECT_FALSE(f.game.UserDone);
+  EXPECT_FALSE(f.driver.UserDone);
   EXPECT_EQ(f.game.Trump, 0);
 }
 
@@ -115,9 +115,9 @@ TEST_F(HumanCard, FirstLeadAnsweredNeverMindPlaysWithoutMarriage) {
   f.table.onQuestion = [](const QuestionRequest&) { return QuestionAnswer{false, 0}; };
   Click("KS");
   EXPECT_FALSE(InHand("KS"));
-  EXPECT_TRUE(f.game.UserDone);
+  EXPECT_TRUE(f.driver.UserDone);
   EXPECT_EQ(f.game.Trump, 0);
-  EXPECT_EQ(f.game.MyPoints, 0);
+  EXPECT_EQ(f.game.Points(Human), 0);
 }
 
 TEST_F(HumanCard, FirstLeadWithoutTheRuleDeclaresAtOnce) {
@@ -127,14 +127,14 @@ TEST_F(HumanCard, FirstLeadWithoutTheRuleDeclaresAtOnce) {
   Click("QC");
   EXPECT_TRUE(f.table.questions.empty());
   EXPECT_EQ(f.game.Trump, Clubs);
-  EXPECT_EQ(f.game.MyPoints, 60);
+  EXPECT_EQ(f.game.Points(Human), 60);
 }
 
 TEST_F(HumanCard, AQueenWithoutItsKingDeclaresNothing) {
   Start("QH 9H 9S", 3);
   Click("QH");
   EXPECT_EQ(f.game.Trump, 0);
-  EXPECT_EQ(f.game.MyPoints, 0);
+  EXPECT_EQ(f.game.Points(Human), 0);
 }
 
 struct FollowCase {
@@ -153,18 +153,18 @@ TEST_P(HumanFollows, IllegalCardsAreRefusedWithTalk) {
   Start(c.hand, 3);
   f.game.Trump = static_cast<std::uint8_t>(c.trump);
   // The lead comes from the left player's hand.
-  f.AddAll(c.lead, f.game.LeftCards, false);
+  f.AddAll(c.lead, f.game.Hand(LeftSeat), false);
   OnDesk(c.lead, LeftSeat);
-  const CardList before = f.game.MyCards;
+  const CardList before = f.game.Hand(Human);
   Click(c.click);
   if (c.refusedWith == 0) {
     EXPECT_FALSE(InHand(c.click));
-    EXPECT_TRUE(f.game.UserDone);
+    EXPECT_TRUE(f.driver.UserDone);
     EXPECT_EQ(f.game.DeskCards.size(), 2u);
     EXPECT_EQ(f.table.text(TextId::Message), "");
   } else {
-    EXPECT_EQ(f.game.MyCards, before);
-    EXPECT_FALSE(f.game.UserDone);
+    EXPECT_EQ(f.game.Hand(Human), before);
+    EXPECT_FALSE(f.driver.UserDone);
     EXPECT_EQ(f.game.DeskCards.size(), 1u);
     EXPECT_TRUE(IsTalkOf(c.refusedWith, f.table.text(TextId::Message)))
         << f.table.text(TextId::Message);
@@ -183,10 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HumanCard, ClicksAreIgnoredWhilePlayedOrWhileTheTrickIsComplete) {
   Start("9H AS 10S", 2);
-  f.game.UserDone = true;
+  f.driver.UserDone = true;
   Click("AS");
   EXPECT_TRUE(InHand("AS"));
-  f.game.UserDone = false;
+  f.driver.UserDone = false;
   f.game.PassCount = 2;
   Click("AS");
   EXPECT_TRUE(InHand("AS"));
@@ -198,7 +198,7 @@ TEST_F(HumanCard, ComputerCardsTurnOverOnTheWayAndLieFaceUp) {
   const int ad = Num("AD");
   EXPECT_EQ(f.table.Count("flipto " + std::to_string(ad) + " 241,80 step 10"), 1);
   EXPECT_EQ(f.table.card(ad).state, CardFace);
-  EXPECT_EQ(f.game.LeftCards.size(), 6u);
+  EXPECT_EQ(f.game.Hand(LeftSeat).size(), 6u);
   EXPECT_EQ(f.game.DeskCards.back().Seat, LeftSeat);
 }
 
@@ -215,7 +215,7 @@ TEST_F(HumanCard, FailingToFollowMarksTheSeatVoidEvenWhenTrumping) {
 TEST_F(HumanCard, TheSixthCardOfASuitMarksItVoidForEveryone) {
   Start("9H AS 10S", 2, IntToRules(DefaultRules), "10D 9C", "AD JC");
   // Four diamonds are in the pile of played cards; the fifth and sixth follow.
-  f.game.Prikup = Cards("9D JD QD KD");
+  f.game.Played = Cards("9D JD QD KD");
   OnDesk("10D", LeftSeat);
   EXPECT_FALSE(f.game.Voids[Human][Diamonds]);
   OnDesk("AD", RightSeat);
@@ -235,8 +235,9 @@ TEST(PlayCardToDesk, BothEarlierDeskCardsCountTowardsTheSixthCard) {
   };
   for (const Case& c : cases) {
     DriverFixture f;
-    f.SetHands("AD 9H", c.left, c.right, c.pile);
-    LayOutTable(f.game, f.table);
+    f.SetHands("AD 9H", c.left, c.right);
+    f.AddAll(c.pile, f.game.Played, false);
+    LayOutTable(f.session);
     PlayCardToDesk(f.session, Num(c.left), LeftSeat);
     PlayCardToDesk(f.session, Num(c.right), RightSeat);
     PlayCardToDesk(f.session, Num("AD"), Human);

@@ -13,7 +13,7 @@ class DesignSizeLayout : public ::testing::Test {
     // 591 x 324 is the table of the design-size window.
     f.SetHands("9S JS QC KC 10D AD AH", "AS 10S KS QS 9C JC AC", "9D JD QD KD 9H JH QH",
                "10C KH 10H");
-    LayOutTable(f.game, f.table);
+    LayOutTable(f.session);
   }
   FakeTable::CardView& At(const std::string& name) { return f.table.card(Num(name)); }
   DriverFixture f;
@@ -45,9 +45,9 @@ TEST_F(DesignSizeLayout, PrikupLiesFaceDownInTheDeskFrame) {
 TEST_F(DesignSizeLayout, HumanRowIsSortedAndGroupedBySuitFaceUp) {
   // Four suits: step (571 - 59) / 9 = 56, one step of gap at each change of suit.
   const char* sorted[] = {"9S", "JS", "QC", "KC", "10D", "AD", "AH"};
-  ASSERT_EQ(f.game.MyCards.size(), 7u);
+  ASSERT_EQ(f.game.Hand(Human).size(), 7u);
   for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(f.game.MyCards[static_cast<std::size_t>(i)].Num, Num(sorted[i])) << i;
+    EXPECT_EQ(f.game.Hand(Human)[static_cast<std::size_t>(i)].Num, Num(sorted[i])) << i;
   const int lefts[] = {10, 66, 178, 234, 346, 402, 514};
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(At(sorted[i]).left, lefts[i]) << sorted[i];
@@ -59,8 +59,8 @@ TEST_F(DesignSizeLayout, HumanRowIsSortedAndGroupedBySuitFaceUp) {
 TEST_F(DesignSizeLayout, SideRowsLieFaceDownAtTheTop) {
   // Left: step (167 - 59) / 6 = 18 from x 10; right from x 591 - 167 - 10 = 414.
   for (int i = 0; i < 7; ++i) {
-    const int left = f.game.LeftCards[static_cast<std::size_t>(i)].Num;
-    const int right = f.game.RightCards[static_cast<std::size_t>(i)].Num;
+    const int left = f.game.Hand(LeftSeat)[static_cast<std::size_t>(i)].Num;
+    const int right = f.game.Hand(RightSeat)[static_cast<std::size_t>(i)].Num;
     EXPECT_EQ(f.table.card(left).left, 10 + 18 * i);
     EXPECT_EQ(f.table.card(right).left, 414 + 18 * i);
     EXPECT_EQ(f.table.card(left).top, 20);
@@ -76,27 +76,28 @@ TEST_F(DesignSizeLayout, TalkLabelsStandBesideTheRows) {
 }
 
 TEST_F(DesignSizeLayout, TenCardsOnTheLeftCloseUpTheStep) {
-  f.AddAll("10C KH 10H", f.game.LeftCards, false);
+  f.AddAll("10C KH 10H", f.game.Hand(LeftSeat), false);
   LayOutHand(f.game, f.table, LeftSeat, SeatDefaultState);
   for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(f.table.card(f.game.LeftCards[static_cast<std::size_t>(i)].Num).left, 10 + 12 * i);
+    EXPECT_EQ(f.table.card(f.game.Hand(LeftSeat)[static_cast<std::size_t>(i)].Num).left,
+              10 + 12 * i);
 }
 
 TEST_F(DesignSizeLayout, PrikupStaysOffTheTableOnceTricksArePlayed) {
   f.game.TrickNo = 1;
   for (const Card& k : f.game.Prikup)
     f.table.SetCardPos(k.Num, -100, -100);
-  LayOutTable(f.game, f.table);
+  LayOutTable(f.session);
   for (const Card& k : f.game.Prikup)
     EXPECT_EQ(f.table.card(k.Num).left, -100);
 }
 
 TEST_F(DesignSizeLayout, DeskCardsReturnToTheirSeatsPlaces) {
-  AddCard(f.game, f.table, Num("QD"), f.game.DeskCards, false);
+  AddCard(f.session, Num("QD"), f.game.DeskCards, false);
   f.game.DeskCards.back().Seat = RightSeat;
   f.table.width = 800;
   f.table.height = 500;
-  LayOutTable(f.game, f.table);
+  LayOutTable(f.session);
   EXPECT_EQ(f.table.card(Num("QD")).left, f.game.DeskPos[2].X);
   EXPECT_EQ(f.table.card(Num("QD")).top, f.game.DeskPos[2].Y);
   EXPECT_EQ(f.game.SideWidth, (800 - 217 - 40) / 2);
@@ -105,7 +106,7 @@ TEST_F(DesignSizeLayout, DeskCardsReturnToTheirSeatsPlaces) {
 TEST(LayOutRow, OneCardLiesAtXAndRowsKeepTheirWidth) {
   DriverFixture f;
   CardList row;
-  AddCard(f.game, f.table, Num("AS"), row, false);
+  AddCard(f.session, Num("AS"), row, false);
   LayOutRow(f.table, 33, 500, 7, CardFace, row, true);
   EXPECT_EQ(f.table.card(Num("AS")).left, 33);
   EXPECT_EQ(f.table.card(Num("AS")).top, 7);
@@ -159,22 +160,22 @@ TEST(ShowTrumpPicture, PictureStandsBesideTheSeatThatSetTheTrump) {
 
 TEST(LayOutTable, DoesNothingWhileQuittingAndRetilesOnlyAPictureAfterAResize) {
   DriverFixture f;
-  f.game.Quitting = true;
-  LayOutTable(f.game, f.table);
+  f.driver.Quitting = true;
+  LayOutTable(f.session);
   EXPECT_EQ(f.game.SideWidth, 0);
-  f.game.Quitting = false;
+  f.driver.Quitting = false;
 
   f.game.Resized = true;
   f.game.DeskTop = 0;
-  LayOutTable(f.game, f.table);
+  LayOutTable(f.session);
   EXPECT_EQ(f.table.Count("background"), 0);
   EXPECT_FALSE(f.game.Resized);
 
   f.game.Resized = true;
   f.game.DeskTop = 5;
-  LayOutTable(f.game, f.table);
+  LayOutTable(f.session);
   EXPECT_EQ(f.table.Count("background 5"), 1);
-  LayOutTable(f.game, f.table);
+  LayOutTable(f.session);
   EXPECT_EQ(f.table.Count("background"), 1);
 }
 

@@ -97,7 +97,7 @@ class ComputerContractCases : public ::testing::TestWithParam<ContractCase> {};
 TEST_P(ComputerContractCases, DeclaresTheContractOfItsRule) {
   const ContractCase& c = GetParam();
   for (int seat : {LeftSeat, RightSeat}) {
-    Game g;
+    GameState g;
     g.Rules = IntToRules(DefaultRules);
     g.Rules.set(RuleFinish120, c.finish120);
     g.Hand(seat) = Cards(c.hand);
@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ComputerContractCases, ::testing::Values(
 // clang-format on
 
 TEST(ComputerContract, TheHumanSeatKeepsTheBid) {
-  Game g;
-  g.MyCards = Cards(Value137);
+  GameState g;
+  g.Hand(Human) = Cards(Value137);
   g.Bid = 105;
   EXPECT_EQ(ComputerContract(g, Human), 105);
 }

@@ -23,12 +23,12 @@ constexpr int SeatBefore(int seat) {
   return seat == 0 ? 2 : seat - 1;
 }
 
-inline Game GameAt(const Position& p) {
-  Game g;
+inline GameState GameAt(const Position& p) {
+  GameState g;
   g.Rules = IntToRules(DefaultRules);
   g.Rules.set(RuleNoFirstMarriage, p.noFirstMarriage);
   g.Hand(p.seat) = Cards(p.hand);
-  g.Prikup = Cards(p.played);
+  g.Played = Cards(p.played);
   g.DeskCards = Cards(p.desk);
   // The desk's last card was played by the seat before this one, and so on back.
   int who = p.seat;

@@ -28,8 +28,8 @@ Card Find(const CardList& hand, int num) {
 }
 
 // Deals the cards of the two other seats afresh, keeping how many each holds.
-Game WithOthersRedealt(const Game& g, int seat, std::mt19937& rng) {
-  Game copy = g;
+GameState WithOthersRedealt(const GameState& g, int seat, std::mt19937& rng) {
+  GameState copy = g;
   CardList& a = copy.Hand(NextSeat(seat));
   CardList& b = copy.Hand(NextSeat(NextSeat(seat)));
   CardList pool = a;
@@ -42,11 +42,11 @@ Game WithOthersRedealt(const Game& g, int seat, std::mt19937& rng) {
 }
 
 // The card goes from the seat's hand to the desk, and the voids it reveals are noted.
-void PlayCard(Game& g, int seat, int num) {
+void PlayCard(GameState& g, int seat, int num) {
   CardList& hand = g.Hand(seat);
   const Card card = Find(hand, num);
   CardList& desk = g.DeskCards;
-  PointSet gone = static_cast<PointSet>(SuitSetOf(g.Prikup, card.Suit) |
+  PointSet gone = static_cast<PointSet>(SuitSetOf(g.Played, card.Suit) |
                                         SuitSetOf(desk, card.Suit) | PointBit(card.Points));
   if (gone == FullSuit) {
     for (auto& voids : g.Voids)
@@ -62,14 +62,14 @@ void PlayCard(Game& g, int seat, int num) {
   desk.push_back(onDesk);
 }
 
-int HumanCard(Game& g, std::mt19937& rng) {
+int HumanCard(GameState& g, std::mt19937& rng) {
   CardList legal;
-  for (const Card& k : g.MyCards) {
-    if (IsLegalCard(g.MyCards, k, g.DeskCards, g.Trump))
+  for (const Card& k : g.Hand(Human)) {
+    if (IsLegalCard(g.Hand(Human), k, g.DeskCards, g.Trump))
       legal.push_back(k);
   }
   const Card card = legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)];
-  if (DeclaresMarriage(g.MyCards, card, g.DeskCards, g.TrickNo, g.Rules))
+  if (DeclaresMarriage(g.Hand(Human), card, g.DeskCards, g.TrickNo, g.Rules))
     DeclareMarriage(g, Human, card.Suit);
   return card.Num;
 }
@@ -81,7 +81,7 @@ struct Tally {
 };
 
 // Lets the seat decide in g and checks the decision; returns the card, 0 on failure.
-int ComputerTurn(Game& g, int seat, std::mt19937& rng, Tally& tally) {
+int ComputerTurn(GameState& g, int seat, std::mt19937& rng, Tally& tally) {
   const CardList hand = g.Hand(seat);
   const CardList& desk = g.DeskCards;
   if (desk.size() == 2) {
@@ -92,8 +92,8 @@ int ComputerTurn(Game& g, int seat, std::mt19937& rng, Tally& tally) {
       EXPECT_EQ(SureWinner(g, k, seat), TrickCompare(desk[0], desk[1], mine, g.Trump) == seat);
     }
   }
-  Game other = WithOthersRedealt(g, seat, rng);
-  const Game before = g;
+  GameState other = WithOthersRedealt(g, seat, rng);
+  const GameState before = g;
   test::FakeTable table, otherTable;
   const int num = ChooseCard(g, table, seat);
   ++tally.decisions;
@@ -120,7 +120,7 @@ void PlayOneDeal(std::mt19937& rng, Tally& tally) {
   for (int i = 0; i < CardCount; ++i)
     deck[static_cast<std::size_t>(i)] = i + 1;
   std::shuffle(deck.begin(), deck.end(), rng);
-  Game g;
+  GameState g;
   g.Rules = IntToRules(DefaultRules);
   g.Rules.set(RuleNoFirstMarriage, rng() % 2 == 0);
   for (int i = 0; i < CardCount; ++i)
@@ -144,10 +144,10 @@ void PlayOneDeal(std::mt19937& rng, Tally& tally) {
     }
     const auto winner = TrickWinner(g);
     ASSERT_TRUE(winner.has_value());
-    g.Prikup.insert(g.Prikup.end(), g.DeskCards.begin(), g.DeskCards.end());
+    g.Played.insert(g.Played.end(), g.DeskCards.begin(), g.DeskCards.end());
     leader = *winner;
   }
-  EXPECT_EQ(g.Prikup.size(), static_cast<std::size_t>(CardCount));
+  EXPECT_EQ(g.Played.size(), static_cast<std::size_t>(CardCount));
 }
 
 TEST(ComputerPlayProperty, RandomDealsGiveLegalDecisionsFromVisibleCardsOnly) {
@@ -171,7 +171,7 @@ TEST(ComputerBidProperty, ReadsNoHiddenCard) {
     deck[static_cast<std::size_t>(i)] = i + 1;
   for (int round = 0; round < 300; ++round) {
     std::shuffle(deck.begin(), deck.end(), rng);
-    Game g;
+    GameState g;
     g.Rules = IntToRules(DefaultRules);
     for (int i = 0; i < 21; ++i)
       g.Hand(i / 7).push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
@@ -179,7 +179,7 @@ TEST(ComputerBidProperty, ReadsNoHiddenCard) {
       g.Prikup.push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
     g.Score(static_cast<int>(rng() % SeatCount)).Score = 880;
     for (int seat : {LeftSeat, RightSeat}) {
-      Game other = WithOthersRedealt(g, seat, rng);
+      GameState other = WithOthersRedealt(g, seat, rng);
       std::swap(other.Prikup[0], other.Hand(NextSeat(seat))[0]);
       for (int cur = 100; cur <= 200; cur += 5) {
         EXPECT_EQ(ComputerBid(g, 0, cur, seat), ComputerBid(other, 0, cur, seat));

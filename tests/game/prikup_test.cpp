@@ -16,7 +16,7 @@ class Prikup : public ::testing::Test {
   void Deal(int declarer) {
     f.SetHands("AS KS QS AC KC QC 10C", "9S 9C 9D JS JC JD 9H", "AD KD QD 10D AH KH QH",
                "10S JH 10H");
-    LayOutTable(f.game, f.table);
+    LayOutTable(f.session);
     f.game.Declarer = static_cast<std::uint8_t>(declarer);
     f.game.Bid = 100;
   }
@@ -40,10 +40,10 @@ class Prikup : public ::testing::Test {
 
 TEST_F(Prikup, TheHumanDeclarerTakesThePrikupIntoTheHand) {
   Deal(Human);
-  GivePrikupToDeclarer(f.game, f.table);
+  GivePrikupToDeclarer(f.session);
   EXPECT_TRUE(f.game.Prikup.empty());
-  EXPECT_EQ(f.game.MyCards.size(), 10u);
-  EXPECT_EQ(f.game.CardClick[Num("JH")], CardHandler::Play);
+  EXPECT_EQ(f.game.Hand(Human).size(), 10u);
+  EXPECT_EQ(f.driver.CardClick[Num("JH")], CardHandler::Play);
   EXPECT_TRUE(f.table.IsClickable(Num("JH")));
   EXPECT_EQ(f.table.Count("move " + std::to_string(Num("JH")) + " 295,244 step 10"), 1);
   EXPECT_EQ(f.table.card(Num("JH")).top, 234);  // laid out again in the row
@@ -51,8 +51,8 @@ TEST_F(Prikup, TheHumanDeclarerTakesThePrikupIntoTheHand) {
 
 TEST_F(Prikup, AComputerDeclarerTakesItFaceDown) {
   Deal(RightSeat);
-  GivePrikupToDeclarer(f.game, f.table);
-  EXPECT_EQ(f.game.RightCards.size(), 10u);
+  GivePrikupToDeclarer(f.session);
+  EXPECT_EQ(f.game.Hand(RightSeat).size(), 10u);
   // 591 - 167 / 2 - 10 = 498
   EXPECT_EQ(f.table.Count("flipto " + std::to_string(Num("10S")) + " 498,20 step 10"), 1);
   EXPECT_EQ(f.table.card(Num("10S")).state, CardBack);
@@ -61,23 +61,23 @@ TEST_F(Prikup, AComputerDeclarerTakesItFaceDown) {
 
 TEST_F(Prikup, TheHumanPassesOneCardTakesItBackAndPassesTwoOthers) {
   Deal(Human);
-  GivePrikupToDeclarer(f.game, f.table);
+  GivePrikupToDeclarer(f.session);
   Script({
       [&] {
         EXPECT_EQ(f.table.text(TextId::Message), "Отдай карту сперва левому");
         EXPECT_TRUE(f.table.button(ButtonId::TakeBack).visible);
         EXPECT_EQ(f.table.button(ButtonId::Next).caption, "Берите");
         EXPECT_FALSE(f.table.button(ButtonId::Next).enabled);
-        Next(f.game, f.table);  // the table picture before two cards: nothing
-        EXPECT_FALSE(f.game.UserDone);
+        Next(f.session);  // the table picture before two cards: nothing
+        EXPECT_FALSE(f.driver.UserDone);
         Click("AS");
         EXPECT_EQ(f.table.text(TextId::Message), "А теперь правому");
         EXPECT_EQ(f.table.card(Num("AS")).left, 241);
       },
       [&] {
         TakeBackPassedCards(f.session);
-        EXPECT_TRUE(Holds(f.game.MyCards, "AS"));
-        EXPECT_EQ(f.game.CardClick[Num("AS")], CardHandler::Pass);
+        EXPECT_TRUE(Holds(f.game.Hand(Human), "AS"));
+        EXPECT_EQ(f.driver.CardClick[Num("AS")], CardHandler::Pass);
         EXPECT_TRUE(f.game.DeskCards.empty());
         EXPECT_EQ(f.game.PassCount, 0);
         EXPECT_EQ(f.table.text(TextId::Message), "Отдай карту сперва левому");
@@ -90,20 +90,20 @@ TEST_F(Prikup, TheHumanPassesOneCardTakesItBackAndPassesTwoOthers) {
         EXPECT_EQ(f.table.text(TextId::Message), "Дави \"Берите\"");
         EXPECT_TRUE(f.table.button(ButtonId::Next).enabled);
         Click("KS");  // a third card: ignored
-        EXPECT_TRUE(Holds(f.game.MyCards, "KS"));
-        Next(f.game, f.table);
+        EXPECT_TRUE(Holds(f.game.Hand(Human), "KS"));
+        Next(f.session);
       },
   });
   PassTwoCards(f.session, Human);
   EXPECT_TRUE(steps_.empty());
-  EXPECT_EQ(f.game.MyCards.size(), 8u);
-  EXPECT_EQ(f.game.LeftCards.size(), 8u);
-  EXPECT_EQ(f.game.RightCards.size(), 8u);
-  EXPECT_TRUE(Holds(f.game.LeftCards, "JH"));
-  EXPECT_TRUE(Holds(f.game.RightCards, "10C"));
-  EXPECT_TRUE(Holds(f.game.MyCards, "AS"));
+  EXPECT_EQ(f.game.Hand(Human).size(), 8u);
+  EXPECT_EQ(f.game.Hand(LeftSeat).size(), 8u);
+  EXPECT_EQ(f.game.Hand(RightSeat).size(), 8u);
+  EXPECT_TRUE(Holds(f.game.Hand(LeftSeat), "JH"));
+  EXPECT_TRUE(Holds(f.game.Hand(RightSeat), "10C"));
+  EXPECT_TRUE(Holds(f.game.Hand(Human), "AS"));
   EXPECT_EQ(f.table.card(Num("JH")).state, CardBack);
-  EXPECT_EQ(f.game.CardClick[Num("JH")], CardHandler::None);
+  EXPECT_EQ(f.driver.CardClick[Num("JH")], CardHandler::None);
   EXPECT_TRUE(f.game.DeskCards.empty());
   EXPECT_FALSE(f.table.button(ButtonId::TakeBack).visible);
   EXPECT_FALSE(f.table.button(ButtonId::Next).visible);
@@ -117,12 +117,12 @@ TEST_F(Prikup, TakingBackWithAnEmptyDeskDoesNothing) {
   const std::size_t effects = f.table.log.size();
   TakeBackPassedCards(f.session);
   EXPECT_EQ(f.table.log.size(), effects);
-  EXPECT_EQ(f.game.MyCards.size(), 7u);
+  EXPECT_EQ(f.game.Hand(Human).size(), 7u);
 }
 
 TEST_F(Prikup, AComputerDeclarerLaysItsTwoCardsFaceUpForTheHumanToTake) {
   Deal(LeftSeat);
-  GivePrikupToDeclarer(f.game, f.table);
+  GivePrikupToDeclarer(f.session);
   int toHuman = 0, toRight = 0;
   Script({[&] {
     ASSERT_EQ(f.game.DeskCards.size(), 2u);
@@ -138,14 +138,14 @@ TEST_F(Prikup, AComputerDeclarerLaysItsTwoCardsFaceUpForTheHumanToTake) {
     EXPECT_EQ(f.table.text(TextId::Message), "Дави \"Берем\"");
     EXPECT_TRUE(f.table.IsClickable(toHuman));
     CardClicked(f.session, toRight);  // not the human's: nothing
-    EXPECT_FALSE(f.game.UserDone);
+    EXPECT_FALSE(f.driver.UserDone);
     CardClicked(f.session, toHuman);  // acts as "Берем"
   }});
   PassTwoCards(f.session, LeftSeat);
-  EXPECT_EQ(f.game.MyCards.size(), 8u);
-  EXPECT_EQ(f.game.LeftCards.size(), 8u);
-  EXPECT_EQ(f.game.RightCards.size(), 8u);
-  EXPECT_EQ(f.game.CardClick[static_cast<std::size_t>(toHuman)], CardHandler::Play);
+  EXPECT_EQ(f.game.Hand(Human).size(), 8u);
+  EXPECT_EQ(f.game.Hand(LeftSeat).size(), 8u);
+  EXPECT_EQ(f.game.Hand(RightSeat).size(), 8u);
+  EXPECT_EQ(f.driver.CardClick[static_cast<std::size_t>(toHuman)], CardHandler::Play);
   EXPECT_EQ(f.table.card(toHuman).state, CardFace);
   EXPECT_EQ(f.table.card(toRight).state, CardBack);
 }

@@ -147,61 +147,61 @@ class CheckGameTest : public ::testing::Test {
     game.Declarer = Human;
     game.Bid = 120;
   }
-  Game game;
+  GameState game;
 };
 
 TEST_F(CheckGameTest, MadeContractScoresTheBidAndDefendersTheirRoundedPoints) {
-  game.MyPoints = 131;
-  game.LeftPoints = 37;
-  game.RightPoints = 2;
+  game.Points(Human) = 131;
+  game.Points(LeftSeat) = 37;
+  game.Points(RightSeat) = 2;
   EXPECT_FALSE(ScoreDeal(game));
   ASSERT_EQ(game.Sheet.size(), 1u);
   const ScoreRow& row = game.Sheet[0];
   EXPECT_EQ(row.Cells[0], (ScoreCell{35, KindScore}));   // left
   EXPECT_EQ(row.Cells[1], (ScoreCell{120, KindScore}));  // human
   EXPECT_EQ(row.Cells[2], (ScoreCell{0, KindBolt}));     // right: 2 rounds to a bolt
-  EXPECT_EQ(game.MyPoints, 120);
-  EXPECT_EQ(game.RightScore.Bolts, 1);
+  EXPECT_EQ(game.Points(Human), 120);
+  EXPECT_EQ(game.Score(RightSeat).Bolts, 1);
 }
 
 TEST_F(CheckGameTest, LostContractCostsTheBid) {
   game.Declarer = RightSeat;
   game.Bid = 150;
-  game.RightPoints = 149;
-  game.MyPoints = 3;
+  game.Points(RightSeat) = 149;
+  game.Points(Human) = 3;
   ScoreDeal(game);
-  EXPECT_EQ(game.RightScore.Score, -150);
-  EXPECT_EQ(game.MyScore.Score, 5);
+  EXPECT_EQ(game.Score(RightSeat).Score, -150);
+  EXPECT_EQ(game.Score(Human).Score, 5);
 }
 
 TEST_F(CheckGameTest, GoldenRoundDoublesEveryValue) {
   game.Rules.set(RuleGoldenRound);
   game.GoldenRound = 2;
-  game.MyPoints = 125;
-  game.LeftPoints = 37;
+  game.Points(Human) = 125;
+  game.Points(LeftSeat) = 37;
   ScoreDeal(game);
-  EXPECT_EQ(game.MyScore.Score, 240);
-  EXPECT_EQ(game.LeftScore.Score, 70);
+  EXPECT_EQ(game.Score(Human).Score, 240);
+  EXPECT_EQ(game.Score(LeftSeat).Score, 70);
 
-  Game lost;
+  GameState lost;
   lost.Rules = game.Rules;
   lost.GoldenRound = 1;
   lost.Bid = 120;
-  lost.MyPoints = 90;
+  lost.Points(Human) = 90;
   ScoreDeal(lost);
-  EXPECT_EQ(lost.MyScore.Score, -240);
+  EXPECT_EQ(lost.Score(Human).Score, -240);
 }
 
 TEST_F(CheckGameTest, GoldenRoundNeedsItsRuleBit) {
   game.GoldenRound = 1;
-  game.MyPoints = 125;
+  game.Points(Human) = 125;
   ScoreDeal(game);
-  EXPECT_EQ(game.MyScore.Score, 120);
+  EXPECT_EQ(game.Score(Human).Score, 120);
 }
 
 TEST_F(CheckGameTest, FinishingFromTheBarrelEndsTheGame) {
-  game.MyScore = {880, 0, 1};
-  game.MyPoints = 130;
+  game.Score(Human) = {880, 0, 1};
+  game.Points(Human) = 130;
   EXPECT_TRUE(ScoreDeal(game));
   EXPECT_TRUE(game.GameOver);
   EXPECT_EQ(game.Sheet[0].Cells[1], (ScoreCell{1000, KindFinished}));
@@ -209,15 +209,15 @@ TEST_F(CheckGameTest, FinishingFromTheBarrelEndsTheGame) {
 
 TEST_F(CheckGameTest, ThreeBoltsInARow) {
   game.Declarer = LeftSeat;
-  game.RightScore.Score = 200;
+  game.Score(RightSeat).Score = 200;
   std::vector<ScoreCell> withRule, without;
   for (bool rule : {true, false}) {
-    Game g = game;
+    GameState g = game;
     g.Rules.set(RuleThreeBolts, rule);
     for (int deal = 0; deal < 3; ++deal) {
-      g.LeftPoints = 120;
-      g.MyPoints = 10;
-      g.RightPoints = 1;
+      g.Points(LeftSeat) = 120;
+      g.Points(Human) = 10;
+      g.Points(RightSeat) = 1;
       ScoreDeal(g);
       (rule ? withRule : without).push_back(g.Sheet.back().Cells[2]);
     }
@@ -227,18 +227,18 @@ TEST_F(CheckGameTest, ThreeBoltsInARow) {
 }
 
 TEST(GameEnd, ResultGamesAndRating) {
-  Game game;
-  game.MyScore.Score = 1000;
-  game.LeftScore.Score = 500;
-  game.RightScore.Score = 300;
+  GameState game;
+  game.Score(Human).Score = 1000;
+  game.Score(LeftSeat).Score = 500;
+  game.Score(RightSeat).Score = 300;
   EXPECT_EQ(GameResult(game), 1200);
   UpdatePlayer(game);
   EXPECT_EQ(game.Player.Result, 1200);
   EXPECT_EQ(game.Player.Games, 1);
   EXPECT_EQ(game.Player.Rating, 1200);
 
-  game.MyScore.Score = 640;
-  game.LeftScore.Score = 1000;
+  game.Score(Human).Score = 640;
+  game.Score(LeftSeat).Score = 1000;
   EXPECT_EQ(GameResult(game), -360);
   UpdatePlayer(game);
   EXPECT_EQ(game.Player.Result, 840);
@@ -253,7 +253,7 @@ TEST(GameEnd, RatingHalvesGoToEven) {
     std::int32_t result, rating;
   } cases[] = {{-401, -200}, {-399, -200}, {5, 2}, {7, 4}, {-1, 0}};
   for (const Case& c : cases) {
-    Game game;
+    GameState game;
     game.Player.Result = c.result + 1000;
     game.Player.Games = 1;
     UpdatePlayer(game);
@@ -263,8 +263,8 @@ TEST(GameEnd, RatingHalvesGoToEven) {
 
 TEST(GameEnd, DamagedTotalsStopAtTheirLimits) {
   using Limits = std::numeric_limits<std::int32_t>;
-  Game won;
-  won.MyScore.Score = 1000;
+  GameState won;
+  won.Score(Human).Score = 1000;
   won.Player.Result = Limits::max() - 100;
   won.Player.Games = Limits::max();
   UpdatePlayer(won);
@@ -272,7 +272,7 @@ TEST(GameEnd, DamagedTotalsStopAtTheirLimits) {
   EXPECT_EQ(won.Player.Games, Limits::max());
   EXPECT_EQ(won.Player.Rating, 1);
 
-  Game lost;
+  GameState lost;
   lost.Player.Result = Limits::min() + 100;
   lost.Player.Games = 1;
   UpdatePlayer(lost);

@@ -62,23 +62,23 @@ TEST(IsTopCard, NeedsEveryHigherCardKnown) {
 }
 
 TEST(HiddenSet, IsWhatNeitherHandNorPileNorDeskShows) {
-  const Game g = GameAt({.hand = "AS 9S QH", .played = "10S JD", .desk = "KS QD"});
-  EXPECT_EQ(HiddenSet(g, g.LeftCards, Spades), Set({Jack, Queen}));
-  EXPECT_EQ(HiddenSet(g, g.LeftCards, Diamonds), Set({Nine, King, Ten, Ace}));
-  EXPECT_EQ(HiddenSet(g, g.LeftCards, Hearts), Set({Nine, Jack, King, Ten, Ace}));
-  EXPECT_EQ(HiddenSet(g, g.LeftCards, Clubs), FullSuit);
+  const GameState g = GameAt({.hand = "AS 9S QH", .played = "10S JD", .desk = "KS QD"});
+  EXPECT_EQ(HiddenSet(g, g.Hand(LeftSeat), Spades), Set({Jack, Queen}));
+  EXPECT_EQ(HiddenSet(g, g.Hand(LeftSeat), Diamonds), Set({Nine, King, Ten, Ace}));
+  EXPECT_EQ(HiddenSet(g, g.Hand(LeftSeat), Hearts), Set({Nine, Jack, King, Ten, Ace}));
+  EXPECT_EQ(HiddenSet(g, g.Hand(LeftSeat), Clubs), FullSuit);
 }
 
 TEST(SeenBy, GathersHandPileAndDeskBySuit) {
-  const Game g = GameAt({.hand = "AS 9S QH", .played = "10S JD", .desk = "KS QD"});
-  const SeenCards seen = SeenBy(g, g.LeftCards);
+  const GameState g = GameAt({.hand = "AS 9S QH", .played = "10S JD", .desk = "KS QD"});
+  const SeenCards seen = SeenBy(g, g.Hand(LeftSeat));
   EXPECT_EQ(SetOf(seen.own, Spades), Set({Ace, Nine}));
   EXPECT_EQ(SetOf(seen.own, Hearts), Set({Queen}));
   EXPECT_EQ(SetOf(seen.played, Diamonds), Set({Jack}));
   EXPECT_EQ(SetOf(seen.desk, Spades), Set({King}));
   EXPECT_EQ(seen.ownAndPlayed(Spades), Set({Ace, Nine, Ten}));
   EXPECT_EQ(seen.ownAndPlayed(Clubs), 0);
-  EXPECT_EQ(HiddenSet(seen, Diamonds), HiddenSet(g, g.LeftCards, Diamonds));
+  EXPECT_EQ(HiddenSet(seen, Diamonds), HiddenSet(g, g.Hand(LeftSeat), Diamonds));
 }
 
 TEST(NoMarriageLeft, NeedsAQueenOrKingOfEverySuitSeen) {
@@ -93,8 +93,8 @@ TEST(NoMarriageLeft, NeedsAQueenOrKingOfEverySuitSeen) {
       {"QS QC QD", "", false},
   };
   for (const auto& c : cases) {
-    const Game g = GameAt({.hand = c.hand, .played = c.played});
-    EXPECT_EQ(NoMarriageLeft(g, g.LeftCards), c.none) << c.hand << " / " << c.played;
+    const GameState g = GameAt({.hand = c.hand, .played = c.played});
+    EXPECT_EQ(NoMarriageLeft(g, g.Hand(LeftSeat)), c.none) << c.hand << " / " << c.played;
   }
 }
 
@@ -111,7 +111,7 @@ class SureWinnerCases : public ::testing::TestWithParam<SureCase> {};
 
 TEST_P(SureWinnerCases, Decides) {
   const SureCase& c = GetParam();
-  Game g = GameAt(c.at);
+  GameState g = GameAt(c.at);
   if (c.voidSeat >= 0)
     g.Voids[static_cast<std::size_t>(c.voidSeat)][static_cast<std::size_t>(c.voidSuit)] = true;
   EXPECT_EQ(SureWinner(g, CardNamed(c.card), c.at.seat), c.sure);

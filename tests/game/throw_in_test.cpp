@@ -13,7 +13,7 @@ class Refusal : public ::testing::Test {
   void Deal(const std::string& my, const std::string& left, const std::string& right,
             const std::string& prikup) {
     f.SetHands(my, left, right, prikup);
-    LayOutTable(f.game, f.table);
+    LayOutTable(f.session);
     f.game.Dealer = LeftSeat;
     f.table.ShowButton(ButtonId::Deal, false);
   }
@@ -24,8 +24,8 @@ class Refusal : public ::testing::Test {
     f.table.onQuestion = [ok](const QuestionRequest&) { return QuestionAnswer{ok, 0}; };
   }
   void ExpectThrownIn() {
-    EXPECT_TRUE(f.game.MyCards.empty() && f.game.LeftCards.empty() && f.game.RightCards.empty() &&
-                f.game.Prikup.empty());
+    EXPECT_TRUE(f.game.Hand(Human).empty() && f.game.Hand(LeftSeat).empty() &&
+                f.game.Hand(RightSeat).empty() && f.game.Prikup.empty());
     for (int num = 1; num <= 24; ++num) {
       EXPECT_EQ(f.table.card(num).left, -100) << num;
       EXPECT_EQ(f.table.card(num).top, -100) << num;
@@ -38,9 +38,9 @@ class Refusal : public ::testing::Test {
 
 TEST_F(Refusal, FourteenPointsAskNothingThirteenAskTheHuman) {
   Deal("10S JC 9S 9C 9D JD 9H", "AS KS QS AC KC QC 10C", "AD KD QD 10D AH KH QH", "JS JH 10H");
-  EXPECT_EQ(SumPoints(f.game.MyCards, 0), 14);
+  EXPECT_EQ(SumPoints(f.game.Hand(Human), 0), 14);
   const std::size_t effects = f.table.log.size();
-  EXPECT_FALSE(Check(f.game.MyCards, 14, 0));
+  EXPECT_FALSE(Check(f.game.Hand(Human), 14, 0));
   EXPECT_TRUE(f.table.questions.empty());
   EXPECT_EQ(f.table.log.size(), effects);
 
@@ -52,13 +52,13 @@ TEST_F(Refusal, FourteenPointsAskNothingThirteenAskTheHuman) {
   EXPECT_EQ(f.game.TorgMode, 4);
   EXPECT_FALSE(f.table.button(ButtonId::Deal).visible);
   EXPECT_EQ(f.game.Dealer, LeftSeat);
-  EXPECT_EQ(f.game.MyCards.size(), 7u);
+  EXPECT_EQ(f.game.Hand(Human).size(), 7u);
 }
 
 TEST_F(Refusal, TheHumanWhoSaysYesThrowsTheDealIn) {
   Deal("9S 9C 9D 9H JS JC JD", "AS KS QS AC KC QC 10C", "AD KD QD 10D AH KH QH", "10S JH 10H");
   Answer(true);
-  EXPECT_TRUE(Check(f.game.MyCards, 0, 6));
+  EXPECT_TRUE(Check(f.game.Hand(Human), 0, 6));
   EXPECT_EQ(f.table.questions.at(0).Mode, 6);
   EXPECT_EQ(f.game.Dealer, Human);
   ExpectThrownIn();
@@ -70,11 +70,11 @@ TEST_F(Refusal, AComputerPlayerShowsItsCardsAndAnnouncesTheRefusal) {
   std::vector<int> shownFaceUp;
   f.table.onQuestion = [&](const QuestionRequest& r) {
     EXPECT_EQ(r.Mode, 7);
-    for (const Card& k : f.game.LeftCards)
+    for (const Card& k : f.game.Hand(LeftSeat))
       shownFaceUp.push_back(f.table.card(k.Num).state);
     return QuestionAnswer{true, 0};
   };
-  EXPECT_TRUE(Check(f.game.LeftCards, 14, 1));
+  EXPECT_TRUE(Check(f.game.Hand(LeftSeat), 14, 1));
   EXPECT_EQ(shownFaceUp, std::vector<int>(7, CardFace));
   // The redeal is opened by the same seat: 0 steps back to 2.
   EXPECT_EQ(f.game.Dealer, RightSeat);
@@ -85,13 +85,13 @@ TEST_F(Refusal, ClosingTheWindowDuringTheAnnouncementTouchesNothingMore) {
   Deal("AS KS QS AC KC QC 10C", "9S 9C 9D JS JC JD 9H", "AD KD QD 10D AH KH QH", "10S JH 10H");
   std::size_t effectsAtClose = 0;
   f.table.onQuestion = [&](const QuestionRequest&) {
-    f.game.UserDone = f.game.Quitting = f.game.GameOver = true;
+    f.driver.UserDone = f.driver.Quitting = f.game.GameOver = true;
     for (auto& c : f.table.cards)
       c.exists = false;
     effectsAtClose = f.table.log.size();
     return QuestionAnswer{true, 0};
   };
-  EXPECT_TRUE(Check(f.game.LeftCards, 14, 1));
+  EXPECT_TRUE(Check(f.game.Hand(LeftSeat), 14, 1));
   ASSERT_NE(effectsAtClose, 0u);
   EXPECT_EQ(f.table.log.size(), effectsAtClose) << f.table.log.back();
   EXPECT_FALSE(f.table.button(ButtonId::Deal).visible);
@@ -138,8 +138,8 @@ TEST_F(Refusal, AWeakPrikupAsksTheHumanDeclarer) {
 
 TEST_F(Refusal, UnknownModesThrowNothingIn) {
   Deal("9S 9C 9D 9H JS JC JD", "AS KS QS AC KC QC 10C", "AD KD QD 10D AH KH QH", "10S JH 10H");
-  EXPECT_FALSE(Check(f.game.MyCards, 100, 12));
-  EXPECT_FALSE(Check(f.game.MyCards, 100, -1));
+  EXPECT_FALSE(Check(f.game.Hand(Human), 100, 12));
+  EXPECT_FALSE(Check(f.game.Hand(Human), 100, -1));
   EXPECT_TRUE(f.table.questions.empty());
 }
 

@@ -20,16 +20,16 @@ TEST(SweepTrickToWinner, TheTrickLeavesTowardsItsWinner) {
   for (const Case& c : cases) {
     DriverFixture f;
     f.SetHands("AS", "KS", "QS");
-    LayOutTable(f.game, f.table);
+    LayOutTable(f.session);
     PlayCardToDesk(f.session, Num("AS"), Human);
     PlayCardToDesk(f.session, Num("KS"), LeftSeat);
     PlayCardToDesk(f.session, Num("QS"), RightSeat);
-    f.game.MyPoints = 18;
-    SweepTrickToWinner(f.game, f.table, c.winner);
+    f.game.Points(Human) = 18;
+    SweepTrickToWinner(f.session, c.winner);
     EXPECT_EQ(f.table.Count("move " + std::to_string(Num("AS")) + " " + c.target + " step 50"), 1)
         << c.winner;
     EXPECT_TRUE(f.game.DeskCards.empty());
-    EXPECT_EQ(f.game.Prikup.size(), 3u);
+    EXPECT_EQ(f.game.Played.size(), 3u);
     for (const char* name : {"AS", "KS", "QS"}) {
       EXPECT_EQ(f.table.card(Num(name)).left, -100);
       EXPECT_EQ(f.table.card(Num(name)).top, -100);
@@ -45,7 +45,7 @@ TEST(SweepTrickToWinner, AnIncompleteTrickStays) {
   PlayCardToDesk(f.session, Num("AS"), Human);
   PlayCardToDesk(f.session, Num("KS"), LeftSeat);
   const std::size_t effects = f.table.log.size();
-  SweepTrickToWinner(f.game, f.table, Human);
+  SweepTrickToWinner(f.session, Human);
   EXPECT_EQ(f.game.DeskCards.size(), 2u);
   EXPECT_EQ(f.table.log.size(), effects);
 }
@@ -55,7 +55,7 @@ std::unique_ptr<DriverFixture> LastTrick(const std::string& my, const std::strin
                                          const std::string& right, int lead) {
   auto f = std::make_unique<DriverFixture>();
   f->SetHands(my, left, right);
-  LayOutTable(f->game, f->table);
+  LayOutTable(f->session);
   f->game.TrickNo = 7;
   f->game.Declarer = LeftSeat;
   f->game.Bid = 100;

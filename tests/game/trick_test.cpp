@@ -32,20 +32,20 @@ TEST(TrickCompare, Examples) {
 }
 
 TEST(TrickWinner, CreditsTheTrickToTheWinningSeat) {
-  Game game;
+  GameState game;
   game.Trump = Hearts;
   game.DeskCards = {CardNamed("AC", 2), CardNamed("9H", 0), CardNamed("KC", 1)};
   EXPECT_EQ(TrickWinner(game), 0);
-  EXPECT_EQ(game.MyPoints, 15);
-  EXPECT_EQ(game.LeftPoints, 0);
-  EXPECT_EQ(game.RightPoints, 0);
+  EXPECT_EQ(game.Points(Human), 15);
+  EXPECT_EQ(game.Points(LeftSeat), 0);
+  EXPECT_EQ(game.Points(RightSeat), 0);
 }
 
 TEST(TrickWinner, IncompleteTrickCreditsNothing) {
-  Game game;
+  GameState game;
   game.DeskCards = {CardNamed("AC", 2), CardNamed("10C", 0)};
   EXPECT_EQ(TrickWinner(game), std::nullopt);
-  EXPECT_EQ(game.MyPoints + game.LeftPoints + game.RightPoints, 0);
+  EXPECT_EQ(game.Points(Human) + game.Points(LeftSeat) + game.Points(RightSeat), 0);
 }
 
 TEST(LegalCard, FollowSuitThenTrumpThenAnything) {
@@ -115,14 +115,14 @@ TEST(Marriage, DeclaredOnlyByLeadingHalfOfAHeldPair) {
 }
 
 TEST(Marriage, ALaterMarriageReplacesTheTrumpAndKeepsThePoints) {
-  Game game;
+  GameState game;
   DeclareMarriage(game, LeftSeat, Hearts);
   EXPECT_EQ(game.Trump, Hearts);
-  EXPECT_EQ(game.LeftPoints, 100);
+  EXPECT_EQ(game.Points(LeftSeat), 100);
   DeclareMarriage(game, Human, Spades);
   EXPECT_EQ(game.Trump, Spades);
-  EXPECT_EQ(game.LeftPoints, 100);
-  EXPECT_EQ(game.MyPoints, 40);
+  EXPECT_EQ(game.Points(LeftSeat), 100);
+  EXPECT_EQ(game.Points(Human), 40);
 }
 
 TEST(HasSuit, EmptyListHasNoSuit) {

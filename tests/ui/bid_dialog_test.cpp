@@ -21,7 +21,7 @@ class BidDialogTest : public testing::Test {
  protected:
   BidDialogTest() { main.setGeometry(MainRect); }
 
-  Game game;
+  GameState game;
   QWidget main;
   ScoreSheetDialog sheet{game, &main};
   BidDialog dialog{sheet, &main, [] { return Desk; }};

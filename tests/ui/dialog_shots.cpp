@@ -36,7 +36,7 @@ bool Save(QWidget& window, const QDir& dir, const QString& name) {
   return ok;
 }
 
-void SampleGame(Game& game) {
+void SampleGame(GameState& game) {
   const char name[] = "\xC2\xE0\xF1\xFF";  // "Вася" in code page 1251
   game.Player.Name.Length = 4;
   std::memcpy(game.Player.Name.Chars.data(), name, 4);
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   if (!QDir().mkpath(dir.path()))
     return 1;
 
-  Game game;
+  GameState game;
   SampleGame(game);
   game.Rules = IntToRules(DefaultRules);
   game.ASpeed = 25;

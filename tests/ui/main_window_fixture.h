@@ -50,14 +50,14 @@ class MainWindowTest : public ::testing::Test {
     table.SetDialogs({.Ask = nullptr, .ScoreSheet = nullptr, .Club = nullptr, .Settings = [this] {
                         ++settingsShown;
                       }});
-    form.SetLayout([this] { LayOutTable(game, table); });
+    form.SetLayout([this] { LayOutTable(session); });
     form.SetCommands({.Login = [this] { return loginAnswer; },
                       .ShowClubMenu = [this] { commandsRun.push_back("club"); },
                       .ShowAbout = [this] { commandsRun.push_back("about"); },
                       .NewGame =
                           [this] {
                             commandsRun.push_back("new game");
-                            NewGame(game, table);
+                            NewGame(session);
                           },
                       .Deal = [] {},
                       .Next = [this] { ++nextPressed; },
@@ -84,10 +84,13 @@ class MainWindowTest : public ::testing::Test {
   }
 
   TempCwd dir;
-  Game game;
+  GameState game;
+  DriverState driver;
   ColourChoice colours;
-  MainWindow form{game, colours};
+  MainWindow form{game, driver, colours};
   WidgetTable table{form};
+  Random random{1};
+  Session session{game, driver, table, random};
   bool loginAnswer = true;
   int settingsShown = 0;
   int nextPressed = 0;

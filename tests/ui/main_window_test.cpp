@@ -96,9 +96,9 @@ TEST_F(MainWindowTest, DesignSizeLayoutMatchesTheTable) {
 TEST_F(MainWindowTest, ADealAtTheDesignSizeLaysTheCardsOutByTheNumbers) {
   Start();
   SizeTable({591, 324});
-  Random random(7);
-  Session session{game, table, random};
-  DealCards(session);
+  Random dealing(7);
+  Session dealt{game, driver, table, dealing};
+  DealCards(dealt);
   const auto lefts = [&](const CardList& row) {
     std::vector<int> xs;
     for (const Card& k : row) {
@@ -108,19 +108,19 @@ TEST_F(MainWindowTest, ADealAtTheDesignSizeLaysTheCardsOutByTheNumbers) {
     return xs;
   };
   EXPECT_EQ(lefts(game.Prikup), (std::vector<int>{217, 266, 315}));
-  EXPECT_EQ(lefts(game.LeftCards), (std::vector<int>{10, 28, 46, 64, 82, 100, 118}));
-  EXPECT_EQ(lefts(game.RightCards), (std::vector<int>{414, 432, 450, 468, 486, 504, 522}));
-  EXPECT_EQ(lefts(game.MyCards).front(), 10);
+  EXPECT_EQ(lefts(game.Hand(LeftSeat)), (std::vector<int>{10, 28, 46, 64, 82, 100, 118}));
+  EXPECT_EQ(lefts(game.Hand(RightSeat)), (std::vector<int>{414, 432, 450, 468, 486, 504, 522}));
+  EXPECT_EQ(lefts(game.Hand(Human)).front(), 10);
   for (const Card& k : game.Prikup) {
     EXPECT_EQ(form.CardWidget(k.Num)->y(), 110);
     EXPECT_EQ(form.CardWidget(k.Num)->CardState(), CardBack);
   }
-  for (const Card& k : game.MyCards) {
+  for (const Card& k : game.Hand(Human)) {
     EXPECT_EQ(form.CardWidget(k.Num)->y(), 234);
     EXPECT_EQ(form.CardWidget(k.Num)->CardState(), CardFace);
     EXPECT_EQ((form.CardWidget(k.Num)->x() - 10) % 56, 0) << "a step of 56 for seven cards";
   }
-  for (const Card& k : game.LeftCards) {
+  for (const Card& k : game.Hand(LeftSeat)) {
     EXPECT_EQ(form.CardWidget(k.Num)->y(), 20);
   }
 }
@@ -264,9 +264,9 @@ TEST_F(MainWindowTest, ClosingSetsTheFlagsFreesTheCardsAndWritesTheSettings) {
   Start();
   game.ASpeed = 35;
   form.close();
-  EXPECT_TRUE(game.UserDone);
-  EXPECT_TRUE(game.Quitting);
-  EXPECT_TRUE(game.GameOver);
+  EXPECT_TRUE(driver.UserDone);
+  EXPECT_TRUE(driver.Quitting);
+  EXPECT_TRUE(driver.StopDeal);
   for (int num = 1; num <= CardCount; ++num) {
     EXPECT_FALSE(table.CardExists(num));
   }
@@ -282,7 +282,7 @@ TEST_F(MainWindowTest, EndingTheProgramFromTheGameClosesTheWindowAndSavesTheSett
   game.ASpeed = 15;
   table.Quit();
   EXPECT_FALSE(form.isVisible());
-  EXPECT_TRUE(game.Quitting);
+  EXPECT_TRUE(driver.Quitting);
   EXPECT_FALSE(table.CardExists(1));
   EXPECT_EQ(ReadSettings("drevik.ini").ASpeed, 15);
 }
@@ -304,7 +304,7 @@ TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenDoesNotStopTheClosing) {
   EXPECT_TRUE(form.close());
   EXPECT_FALSE(form.isVisible());
   EXPECT_FALSE(form.SettingsWritten());
-  EXPECT_TRUE(game.Quitting);
+  EXPECT_TRUE(driver.Quitting);
 }
 
 TEST_F(MainWindowTest, BackgroundThreeTilesTheDesignTableWithPartialTiles) {
@@ -514,7 +514,7 @@ TEST_F(MainWindowTest, FunctionKeysRunTheirMenuCommands) {
             (std::vector<std::string>{"score sheet", "club", "settings", "about", "new game"}));
   QTest::keyClick(&form, Qt::Key_F4, Qt::ControlModifier);
   EXPECT_FALSE(form.isVisible()) << "Ctrl+F4 closes the window";
-  EXPECT_TRUE(game.Quitting);
+  EXPECT_TRUE(driver.Quitting);
 }
 
 TEST_F(MainWindowTest, ARightClickOnTheTableOpensItsPopUpMenu) {

@@ -43,7 +43,7 @@ class ScoreSheetDialogTest : public testing::Test {
     return sheet.Tablica->grab().toImage().copy(rect);
   }
 
-  Game game;
+  GameState game;
   QWidget main;
   ScoreSheetDialog sheet{game, &main};
 };

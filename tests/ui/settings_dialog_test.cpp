@@ -74,7 +74,7 @@ class Settings : public testing::Test {
   }
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
-  Game game;
+  GameState game;
   RecordingTable table;
   ColourChoice colours;
   SettingsDialog dialog{game, table, colours};

@@ -78,12 +78,13 @@ struct Headless {
         humanRandom(o.seed ^ HumanSeedSalt),
         recorder(game, transcript),
         table(human, recorder),
-        session{game, table, random, &recorder},
+        session{game, driver, table, random, &recorder},
         human(session, humanRandom) {
     game.Rules = IntToRules(o.rules);
     game.ASpeed = 10;
   }
-  Game game;
+  GameState game;
+  DriverState driver;
   Random random;
   Random humanRandom;
   Recorder recorder;
@@ -95,7 +96,7 @@ struct Headless {
 Totals Play(const Options& o, std::ostream* out) {
   Headless h(o, out != nullptr);
   Totals t;
-  NewGame(h.game, h.table);
+  NewGame(h.session);
   for (long gameNo = 1; gameNo <= o.games; ++gameNo) {
     bool ended = false;
     for (long dealNo = 1; !ended && dealNo <= o.maxDeals; ++dealNo) {
@@ -112,7 +113,7 @@ Totals Play(const Options& o, std::ostream* out) {
     if (!ended) {
       ++t.unfinished;
       std::cerr << "game " << gameNo << " did not end within " << o.maxDeals << " deals\n";
-      NewGame(h.game, h.table);
+      NewGame(h.session);
     }
   }
   t.messages = h.table.messages;

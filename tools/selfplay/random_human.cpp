@@ -42,13 +42,13 @@ QuestionAnswer RandomHuman::Answer(const QuestionRequest& r) {
 }
 
 void RandomHuman::Act() {
-  Game& g = s_.game;
+  GameState& g = s_.game;
   const bool passing = g.TrickNo == 0;
   if (g.PassCount >= 2) {
     if (passing && g.Declarer == Human && Chance(BackOneIn))
       TakeBackPassedCards(s_);
     else
-      Next(g, s_.table);
+      Next(s_);
     return;
   }
   if (passing)
@@ -58,14 +58,14 @@ void RandomHuman::Act() {
 }
 
 void RandomHuman::Pass() {
-  Game& g = s_.game;
+  GameState& g = s_.game;
   if (g.PassCount == 1 && Chance(BackOneIn)) {
     TakeBackPassedCards(s_);
     return;
   }
   Cards cards;
-  for (const Card& k : g.MyCards) {
-    if (g.CardClick[k.Num] == CardHandler::Pass)
+  for (const Card& k : g.Hand(Human)) {
+    if (s_.driver.CardClick[k.Num] == CardHandler::Pass)
       cards.Add(k.Num);
   }
   if (cards.size == 0)
@@ -74,19 +74,19 @@ void RandomHuman::Pass() {
 }
 
 void RandomHuman::PlayCard() {
-  Game& g = s_.game;
+  GameState& g = s_.game;
   Cards legal, illegal;
-  const int suit = SuitToPlay(g.MyCards, g.DeskCards, g.Trump);
-  for (const Card& k : g.MyCards)
+  const int suit = SuitToPlay(g.Hand(Human), g.DeskCards, g.Trump);
+  for (const Card& k : g.Hand(Human))
     (suit == 0 || k.Suit == suit ? legal : illegal).Add(k.Num);
   if (legal.size == 0)
     throw std::runtime_error("the human is to play without a legal card");
   if (illegal.size != 0 && Chance(IllegalOneIn)) {
     ++illegalTries;
-    const std::size_t hand = g.MyCards.size();
+    const std::size_t hand = g.Hand(Human).size();
     const std::size_t desk = g.DeskCards.size();
     CardClicked(s_, illegal.Pick(random_));
-    if (g.UserDone || g.MyCards.size() != hand || g.DeskCards.size() != desk)
+    if (s_.driver.UserDone || g.Hand(Human).size() != hand || g.DeskCards.size() != desk)
       throw std::runtime_error("an illegal card was accepted");
     return;
   }

@@ -8,7 +8,7 @@ void Append(std::string& out, int value) {
   out += std::to_string(value);
 }
 
-std::string Standings(const Game& g) {
+std::string Standings(const GameState& g) {
   std::string out = "[";
   for (int seat = 0; seat < SeatCount; ++seat) {
     const Standing& s = g.Score(seat);
@@ -23,7 +23,7 @@ std::string Standings(const Game& g) {
   return out + "]";
 }
 
-std::string SeatPoints(const Game& g) {
+std::string SeatPoints(const GameState& g) {
   std::string out = "[";
   for (int seat = 0; seat < SeatCount; ++seat) {
     if (seat)

@@ -11,7 +11,7 @@ namespace drevik::selfplay {
 // writes each deal as one line of JSON.
 class Recorder : public DealObserver, public EndWatcher {
  public:
-  Recorder(const Game& game, bool transcript) : game_(game), transcript_(transcript) {}
+  Recorder(const GameState& game, bool transcript) : game_(game), transcript_(transcript) {}
 
   // Before the deal button: the standings the deal starts from.
   void StartDeal(int gameNo, int dealNo);
@@ -35,7 +35,7 @@ class Recorder : public DealObserver, public EndWatcher {
  private:
   void Action(std::initializer_list<int> values, const char* name);
 
-  const Game& game_;
+  const GameState& game_;
   bool transcript_;
   std::string head_, actions_, end_;
   std::string points_;
