@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "club/club_message.h"
@@ -43,7 +44,6 @@ constexpr std::array<Column, 4> Columns{{
 constexpr std::uint8_t LoginMode = 0;
 constexpr std::uint8_t ViewMode = 1;
 constexpr std::uint8_t GameEndMode = 2;
-constexpr std::int32_t SaveRowMode = 1;
 
 const QString GridStyle = QStringLiteral(
     "QTableWidget { background-color: #808080; color: white; gridline-color: #a0a0a0;"
@@ -77,70 +77,75 @@ QTableWidgetItem* Cell(const QString& text) {
 }  // namespace
 
 ClubWindow::ClubWindow(GameState& game, QWidget* parent)
-    : QDialog(parent), game_(game), passDlg_(new PasswordDialog(this)) {
-  FormCreate();
+    : QDialog(parent), game_(game), passwordDialog_(new PasswordDialog(this)) {
+  Build();
 }
 
-void ClubWindow::FormCreate() {
-  setObjectName(QStringLiteral("Form5"));
+void ClubWindow::Build() {
+  setObjectName(QStringLiteral("clubWindow"));
   setWindowTitle(QStringLiteral("Клуб \"DREVIK\""));
   setFixedSize(ClientSize);
   UseDialogFont(*this);
 
-  StringGrid1 = new QTableWidget(0, static_cast<int>(Columns.size()), this);
-  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->setGeometry(GridRect);
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->verticalHeader()->setMinimumSectionSize(RowHeight);
-  StringGrid1->verticalHeader()->setDefaultSectionSize(RowHeight);
-  StringGrid1->horizontalHeader()->setFixedHeight(RowHeight);
-  StringGrid1->horizontalHeader()->setSectionsClickable(false);
-  StringGrid1->setStyleSheet(GridStyle);
+  memberGrid_ = new QTableWidget(0, static_cast<int>(Columns.size()), this);
+  memberGrid_->setObjectName(QStringLiteral("memberGrid"));
+  memberGrid_->setGeometry(GridRect);
+  memberGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  memberGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  memberGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  memberGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memberGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memberGrid_->verticalHeader()->hide();
+  memberGrid_->verticalHeader()->setMinimumSectionSize(RowHeight);
+  memberGrid_->verticalHeader()->setDefaultSectionSize(RowHeight);
+  memberGrid_->horizontalHeader()->setFixedHeight(RowHeight);
+  memberGrid_->horizontalHeader()->setSectionsClickable(false);
+  memberGrid_->setStyleSheet(GridStyle);
   for (std::size_t c = 0; c < Columns.size(); ++c) {
     // Halves go to the even neighbour.
     const double width = std::nearbyint(GridRect.width() * Columns[c].percent / 100.0);
-    StringGrid1->setColumnWidth(static_cast<int>(c), static_cast<int>(width));
+    memberGrid_->setColumnWidth(static_cast<int>(c), static_cast<int>(width));
   }
-  connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { StringGrid1DblClick(); });
+  // A double click on a member is "Дальше" for him.
+  connect(memberGrid_, &QTableWidget::cellDoubleClicked, this, [this] {
+    OnNext();
+    done(Accepted);
+  });
 
   auto* bevel = new QFrame(this);
-  bevel->setObjectName(QStringLiteral("Bevel1"));
+  bevel->setObjectName(QStringLiteral("buttonFrame"));
   bevel->setFrameShape(QFrame::Box);
   bevel->setFrameShadow(QFrame::Sunken);
   bevel->setGeometry(BevelRect);
 
-  BitBtn1 =
-      MakeButton(this, "BitBtn1", QStringLiteral("Новый"), NewRect, QStyle::SP_FileDialogNewFolder);
-  BitBtn3 =
-      MakeButton(this, "BitBtn3", QStringLiteral("Обнулить"), ResetRect, QStyle::SP_BrowserReload);
-  Button2 =
-      MakeButton(this, "Button2", QStringLiteral("Удалить"), DeleteRect, QStyle::SP_TrashIcon);
-  BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Закрыть"), CloseRect,
-                       QStyle::SP_DialogCancelButton);
-  BitBtn4 =
-      MakeButton(this, "BitBtn4", QStringLiteral("Дальше"), NextRect, QStyle::SP_DialogOkButton);
-  BitBtn4->setDefault(true);
+  newMemberButton_ = MakeButton(this, "newMemberButton", QStringLiteral("Новый"), NewRect,
+                                QStyle::SP_FileDialogNewFolder);
+  resetButton_ = MakeButton(this, "resetButton", QStringLiteral("Обнулить"), ResetRect,
+                            QStyle::SP_BrowserReload);
+  deleteButton_ =
+      MakeButton(this, "deleteButton", QStringLiteral("Удалить"), DeleteRect, QStyle::SP_TrashIcon);
+  closeButton_ = MakeButton(this, "closeButton", QStringLiteral("Закрыть"), CloseRect,
+                            QStyle::SP_DialogCancelButton);
+  nextButton_ =
+      MakeButton(this, "nextButton", QStringLiteral("Дальше"), NextRect, QStyle::SP_DialogOkButton);
+  nextButton_->setDefault(true);
 
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { PlayDeal(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] {
-    BitBtn2Click();
+  connect(newMemberButton_, &QPushButton::clicked, this, [this] { OnNewMember(); });
+  connect(resetButton_, &QPushButton::clicked, this, [this] { OnReset(); });
+  connect(deleteButton_, &QPushButton::clicked, this, [this] { OnDeleteMember(); });
+  connect(closeButton_, &QPushButton::clicked, this, [this] {
+    // "Закрыть" closes even after a failed login.
+    mayClose_ = true;
     done(Rejected);
   });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] {
-    Button1Click();
+  connect(nextButton_, &QPushButton::clicked, this, [this] {
+    OnNext();
     done(Accepted);
   });
 }
 
 bool ClubWindow::ShowModal() {
-  FormActivate();
+  PrepareForMode();
   return exec() == Accepted;
 }
 
@@ -149,29 +154,28 @@ void ClubWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void ClubWindow::FormActivate() {
+void ClubWindow::PrepareForMode() {
   QStringList headers;
   for (const Column& c : Columns) {
     headers << QString::fromUtf8(c.header);
   }
-  StringGrid1->setHorizontalHeaderLabels(headers);
-  ClubMayClose = true;
-  PassMode = 0;
+  memberGrid_->setHorizontalHeaderLabels(headers);
+  mayClose_ = true;
 
   const bool login = game_.ClubMode == LoginMode;
-  BitBtn4->setVisible(game_.ClubMode != ViewMode);
-  BitBtn3->setVisible(login);
-  BitBtn1->setVisible(login);
-  Button2->setVisible(login);
-  StringGrid1->setEnabled(login);
-  BitBtn2->setVisible(true);
+  nextButton_->setVisible(game_.ClubMode != ViewMode);
+  resetButton_->setVisible(login);
+  newMemberButton_->setVisible(login);
+  deleteButton_->setVisible(login);
+  memberGrid_->setEnabled(login);
+  closeButton_->setVisible(true);
   if (login) {
-    StringGrid1->setFocus();
+    memberGrid_->setFocus();
   }
-  ReadTab();
+  LoadMembers(Selection::Kept);
 }
 
-void ClubWindow::ReadTab() {
+void ClubWindow::LoadMembers(Selection selection) {
   if (game_.ClubMode == LoginMode) {
     if (const std::optional<std::string> failure = club_.Load()) {
       ShowClubWarning(this, QString::fromStdString(*failure));
@@ -179,24 +183,25 @@ void ClubWindow::ReadTab() {
   } else if (game_.ClubMode == GameEndMode) {
     club_.StorePlayer(game_.Player);
   }
-  ShowGrid();
+  ShowMembers(selection);
 }
 
-void ClubWindow::WriteTab() {
+void ClubWindow::SaveMembers() {
   if (const std::optional<std::string> failure = club_.Save()) {
     ShowClubWarning(this, QString::fromStdString(*failure));
   }
 }
 
-void ClubWindow::ShowGrid() {
+void ClubWindow::ShowMembers(Selection selection) {
   const std::optional<std::size_t> kept = SelectedMember();
   club_.SortByRating();
-  const bool savePlayer = game_.ClubMode == GameEndMode || PassMode == SaveRowMode;
+  // The player's record changed: the file takes the sorted order and the grid shows him.
+  const bool savePlayer = game_.ClubMode == GameEndMode || selection == Selection::Player;
   const std::optional<std::size_t> playerRow =
       savePlayer ? club_.PlayerRow(game_.Player) : std::nullopt;
   FillGrid();
   if (savePlayer) {
-    WriteTab();
+    SaveMembers();
     SelectRow(playerRow);
   } else {
     SelectRow(kept.value_or(0));
@@ -204,28 +209,28 @@ void ClubWindow::ShowGrid() {
 }
 
 void ClubWindow::FillGrid() {
-  StringGrid1->setRowCount(static_cast<int>(club_.Records.size()));
+  memberGrid_->setRowCount(static_cast<int>(club_.Records.size()));
   for (std::size_t i = 0; i < club_.Records.size(); ++i) {
     const MemberRecord& r = club_.Records[i];
     const int row = static_cast<int>(i);
-    StringGrid1->setItem(row, 0, Cell(FromCp(Text(r.Name))));
-    StringGrid1->setItem(row, 1, Cell(QString::number(r.Result)));
-    StringGrid1->setItem(row, 2, Cell(QString::number(r.Games)));
-    StringGrid1->setItem(row, 3, Cell(QString::number(r.Rating)));
+    memberGrid_->setItem(row, 0, Cell(FromCp(Text(r.Name))));
+    memberGrid_->setItem(row, 1, Cell(QString::number(r.Result)));
+    memberGrid_->setItem(row, 2, Cell(QString::number(r.Games)));
+    memberGrid_->setItem(row, 3, Cell(QString::number(r.Rating)));
   }
 }
 
 void ClubWindow::SelectRow(std::optional<std::size_t> row) {
-  StringGrid1->clearSelection();
+  memberGrid_->clearSelection();
   if (club_.Records.empty() || !row) {
     return;
   }
   const int last = static_cast<int>(club_.Records.size()) - 1;
-  StringGrid1->selectRow(std::min(static_cast<int>(*row), last));
+  memberGrid_->selectRow(std::min(static_cast<int>(*row), last));
 }
 
 std::optional<std::size_t> ClubWindow::SelectedMember() const {
-  const QModelIndexList rows = StringGrid1->selectionModel()->selectedRows();
+  const QModelIndexList rows = memberGrid_->selectionModel()->selectedRows();
   if (rows.isEmpty() || rows.front().row() >= static_cast<int>(club_.Records.size())) {
     return std::nullopt;
   }
@@ -238,12 +243,11 @@ std::optional<std::size_t> ClubWindow::CheckPassword() {
     return std::nullopt;
   }
   const MemberRecord& record = club_.Records[*member];
-  passDlg_->SetName(FromCp(Text(record.Name)));
-  PassMode = 0;
-  if (!passDlg_->Execute(PassMode)) {
+  passwordDialog_->SetName(FromCp(Text(record.Name)));
+  if (!passwordDialog_->Execute(PasswordDialog::Mode::KnownMember)) {
     return std::nullopt;
   }
-  const Cp1251Text typed = ToCp1251(passDlg_->Password().toStdString());
+  const Cp1251Text typed = ToCp1251(passwordDialog_->Password().toStdString());
   if (!typed.Bytes || !SameTextCp1251(*typed.Bytes, Text(record.Password))) {
     ShowClubMessage(this, QStringLiteral("Пароль не верен"));
     return std::nullopt;
@@ -251,12 +255,12 @@ std::optional<std::size_t> ClubWindow::CheckPassword() {
   return member;
 }
 
-bool ClubWindow::FormCloseQuery() const {
-  return ClubMayClose || game_.ClubMode != LoginMode;
+bool ClubWindow::MayClose() const {
+  return mayClose_ || game_.ClubMode != LoginMode;
 }
 
 void ClubWindow::done(int result) {
-  if (!FormCloseQuery()) {
+  if (!MayClose()) {
     setResult(0);
     return;
   }
@@ -266,70 +270,57 @@ void ClubWindow::done(int result) {
 void ClubWindow::keyPressEvent(QKeyEvent* event) {
   // Esc is the "Закрыть" button, which always closes the window.
   if (event->key() == Qt::Key_Escape) {
-    BitBtn2->click();
+    closeButton_->click();
     return;
   }
   QDialog::keyPressEvent(event);
 }
 
-void ClubWindow::Button1Click() {
-  PassMode = 0;
+void ClubWindow::OnNext() {
   if (game_.ClubMode != LoginMode) {
     return;
   }
-  ClubMayClose = false;
+  mayClose_ = false;
   if (const std::optional<std::size_t> member = CheckPassword()) {
     game_.Player = club_.Records[*member];
-    ClubMayClose = true;
+    mayClose_ = true;
   }
 }
 
-void ClubWindow::StringGrid1DblClick() {
-  Button1Click();
-  done(Accepted);
-}
-
-void ClubWindow::BitBtn2Click() {
-  ClubMayClose = true;
-}
-
-void ClubWindow::BitBtn1Click() {
-  PassMode = SaveRowMode;
-  if (passDlg_->Execute(PassMode)) {
-    const std::string name = Cp(passDlg_->Name());
-    // Compared as it would be stored, so a longer spelling cannot slip a twin in.
-    if (club_.FindMember(name.substr(0, NameCapacity))) {
-      ShowClubMessage(this, QStringLiteral("Такой уже ЕСТЬ."));
-    } else {
-      const MemberRecord member = NewMember(name, Cp(passDlg_->Password()));
-      club_.Records.push_back(member);
-      game_.Player = member;
-      WriteTab();
-      ReadTab();
-    }
+void ClubWindow::OnNewMember() {
+  if (!passwordDialog_->Execute(PasswordDialog::Mode::NewMember)) {
+    return;
   }
-  PassMode = 0;
+  const std::string name = Cp(passwordDialog_->Name());
+  // Compared as it would be stored, so a longer spelling cannot slip a twin in.
+  if (club_.FindMember(name.substr(0, NameCapacity))) {
+    ShowClubMessage(this, QStringLiteral("Такой уже ЕСТЬ."));
+    return;
+  }
+  const MemberRecord member = NewMember(name, Cp(passwordDialog_->Password()));
+  club_.Records.push_back(member);
+  game_.Player = member;
+  SaveMembers();
+  LoadMembers(Selection::Player);
 }
 
-void ClubWindow::BitBtn3Click() {
+void ClubWindow::OnReset() {
   if (const std::optional<std::size_t> member = CheckPassword()) {
-    PassMode = SaveRowMode;
     MemberRecord& record = club_.Records[*member];
     record.Result = 0;
     record.Rating = 0;
     record.Games = 0;
     game_.Player = record;
-    WriteTab();
-    ReadTab();
+    SaveMembers();
+    LoadMembers(Selection::Player);
   }
-  PassMode = 0;
 }
 
-void ClubWindow::PlayDeal() {
+void ClubWindow::OnDeleteMember() {
   if (const std::optional<std::size_t> member = CheckPassword()) {
     club_.Remove(*member);
-    WriteTab();
-    ReadTab();
+    SaveMembers();
+    LoadMembers(Selection::Kept);
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <cstdint>
 #include <optional>
 
 #include "club/records.h"
@@ -41,36 +40,37 @@ class ClubWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormCreate();
-  void FormActivate();
-  void ReadTab();
-  void WriteTab();
-  void ShowGrid();
+  // Which row the grid selects once the members are shown again.
+  enum class Selection { Kept, Player };
+
+  void Build();
+  void PrepareForMode();
+  void LoadMembers(Selection selection);
+  void SaveMembers();
+  void ShowMembers(Selection selection);
   void FillGrid();
   void SelectRow(std::optional<std::size_t> row);
   std::optional<std::size_t> SelectedMember() const;
   std::optional<std::size_t> CheckPassword();
-  bool FormCloseQuery() const;
+  bool MayClose() const;
 
-  void Button1Click();
-  void BitBtn1Click();
-  void BitBtn3Click();
-  void PlayDeal();
-  void BitBtn2Click();
-  void StringGrid1DblClick();
+  void OnNext();
+  void OnNewMember();
+  void OnReset();
+  void OnDeleteMember();
 
   GameState& game_;
   ClubTable club_;
-  PasswordDialog* passDlg_;
-  std::int32_t PassMode = 0;
-  bool ClubMayClose = true;
+  PasswordDialog* passwordDialog_;
+  // False from a login attempt until it succeeds or the player presses "Закрыть".
+  bool mayClose_ = true;
 
-  QTableWidget* StringGrid1;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn3;
-  QPushButton* Button2;
-  QPushButton* BitBtn2;
-  QPushButton* BitBtn4;
+  QTableWidget* memberGrid_;
+  QPushButton* newMemberButton_;
+  QPushButton* resetButton_;
+  QPushButton* deleteButton_;
+  QPushButton* closeButton_;
+  QPushButton* nextButton_;
 };
 
 }  // namespace drevik

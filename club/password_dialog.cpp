@@ -17,17 +17,15 @@ namespace {
 
 constexpr QSize ClientSize(184, 163);
 constexpr QRect BevelRect(14, 10, 153, 113);
-constexpr QRect Edit1Rect(70, 26, 81, 21);
-constexpr QRect MaskEdit1Rect(70, 58, 81, 21);
-constexpr QRect MaskEdit2Rect(70, 90, 81, 21);
-constexpr QRect OKBtnRect(94, 128, 75, 25);
-constexpr QRect CancelBtnRect(14, 128, 75, 25);
-constexpr QPoint Label1At(22, 31);
-constexpr QPoint Label2At(22, 63);
-constexpr QPoint Label3At(22, 95);
+constexpr QRect NameEditRect(70, 26, 81, 21);
+constexpr QRect PasswordEditRect(70, 58, 81, 21);
+constexpr QRect RepeatEditRect(70, 90, 81, 21);
+constexpr QRect OkButtonRect(94, 128, 75, 25);
+constexpr QRect CancelButtonRect(14, 128, 75, 25);
+constexpr QPoint NameLabelAt(22, 31);
+constexpr QPoint PasswordLabelAt(22, 63);
+constexpr QPoint RepeatLabelAt(22, 95);
 constexpr int PasswordMark = '*';
-
-constexpr std::int32_t NewMemberMode = 1;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
   auto* label = new QLabel(text, parent);
@@ -62,56 +60,57 @@ std::string Cp(const QString& text) {
 }  // namespace
 
 PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("PassDlg"));
+  setObjectName(QStringLiteral("passwordDialog"));
   setWindowTitle(QStringLiteral("Пароль"));
   setFixedSize(ClientSize);
   UseDialogFont(*this);
   auto* bevel = new QFrame(this);
-  bevel->setObjectName(QStringLiteral("Bevel1"));
+  bevel->setObjectName(QStringLiteral("fieldFrame"));
   bevel->setFrameShape(QFrame::Box);
   bevel->setFrameShadow(QFrame::Sunken);
   bevel->setGeometry(BevelRect);
 
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("Имя"), Label1At);
-  Edit1 = MakeEdit(this, "Edit1", Edit1Rect, false);
-  Label2 = MakeLabel(this, "Label2", QStringLiteral("Пароль"), Label2At);
-  MaskEdit1 = MakeEdit(this, "MaskEdit1", MaskEdit1Rect, true);
-  Label3 = MakeLabel(this, "Label3", QStringLiteral("Еще раз"), Label3At);
-  MaskEdit2 = MakeEdit(this, "MaskEdit2", MaskEdit2Rect, true);
-  OKBtn = MakeButton(this, "OKBtn", QStringLiteral("Готово"), OKBtnRect);
-  CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Не помню"), CancelBtnRect);
-  OKBtn->setDefault(true);
+  MakeLabel(this, "nameLabel", QStringLiteral("Имя"), NameLabelAt);
+  nameEdit_ = MakeEdit(this, "nameEdit", NameEditRect, false);
+  MakeLabel(this, "passwordLabel", QStringLiteral("Пароль"), PasswordLabelAt);
+  passwordEdit_ = MakeEdit(this, "passwordEdit", PasswordEditRect, true);
+  repeatLabel_ = MakeLabel(this, "repeatLabel", QStringLiteral("Еще раз"), RepeatLabelAt);
+  repeatEdit_ = MakeEdit(this, "repeatEdit", RepeatEditRect, true);
+  okButton_ = MakeButton(this, "okButton", QStringLiteral("Готово"), OkButtonRect);
+  cancelButton_ = MakeButton(this, "cancelButton", QStringLiteral("Не помню"), CancelButtonRect);
+  okButton_->setDefault(true);
 
-  connect(OKBtn, &QPushButton::clicked, this, [this] {
-    OKBtnClick();
+  connect(okButton_, &QPushButton::clicked, this, [this] {
+    OnDone();
     done(Accepted);
   });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] {
-    CancelBtnClick();
+  connect(cancelButton_, &QPushButton::clicked, this, [this] {
+    // "Не помню" closes whatever was typed.
+    mayClose_ = true;
     done(Rejected);
   });
 }
 
-bool PasswordDialog::Execute(std::int32_t passMode) {
-  PassMode = passMode;
-  FormActivate();
+bool PasswordDialog::Execute(Mode mode) {
+  mode_ = mode;
+  ClearForMode();
   return exec() == Accepted;
 }
 
 void PasswordDialog::SetName(const QString& name) {
-  Edit1->setText(name);
+  nameEdit_->setText(name);
 }
 
 QString PasswordDialog::Name() const {
-  return Edit1->text();
+  return nameEdit_->text();
 }
 
 QString PasswordDialog::Password() const {
-  return MaskEdit1->text();
+  return passwordEdit_->text();
 }
 
 void PasswordDialog::done(int result) {
-  if (!FormCloseQuery()) {
+  if (!mayClose_) {
     setResult(0);
     return;
   }
@@ -126,32 +125,32 @@ void PasswordDialog::showEvent(QShowEvent* event) {
 void PasswordDialog::keyPressEvent(QKeyEvent* event) {
   // Esc is the "Не помню" button, which always closes the dialog.
   if (event->key() == Qt::Key_Escape) {
-    CancelBtn->click();
+    cancelButton_->click();
     return;
   }
   QDialog::keyPressEvent(event);
 }
 
-void PasswordDialog::FormActivate() {
-  const bool newMember = PassMode == NewMemberMode;
-  Label3->setVisible(newMember);
-  MaskEdit2->setVisible(newMember);
-  Edit1->setEnabled(newMember);
-  PassMayClose = true;
+void PasswordDialog::ClearForMode() {
+  const bool newMember = mode_ == Mode::NewMember;
+  repeatLabel_->setVisible(newMember);
+  repeatEdit_->setVisible(newMember);
+  nameEdit_->setEnabled(newMember);
+  mayClose_ = true;
   if (newMember) {
-    Edit1->clear();
-    Edit1->setFocus();
+    nameEdit_->clear();
+    nameEdit_->setFocus();
   } else {
-    MaskEdit1->setFocus();
+    passwordEdit_->setFocus();
   }
-  MaskEdit1->clear();
-  MaskEdit2->clear();
+  passwordEdit_->clear();
+  repeatEdit_->clear();
 }
 
 bool PasswordDialog::TypedTextFits() {
-  QList<const QLineEdit*> typed{MaskEdit1};
-  if (PassMode == NewMemberMode) {
-    typed = {Edit1, MaskEdit1, MaskEdit2};
+  QList<const QLineEdit*> typed{passwordEdit_};
+  if (mode_ == Mode::NewMember) {
+    typed = {nameEdit_, passwordEdit_, repeatEdit_};
   }
   for (const QLineEdit* edit : typed) {
     const Cp1251Text text = ToCp1251(edit->text().toStdString());
@@ -166,23 +165,19 @@ bool PasswordDialog::TypedTextFits() {
   return true;
 }
 
-void PasswordDialog::OKBtnClick() {
+void PasswordDialog::OnDone() {
   if (!TypedTextFits()) {
-    PassMayClose = false;
+    mayClose_ = false;
     return;
   }
-  if (PassMode != NewMemberMode) {
-    PassMayClose = true;
+  if (mode_ != Mode::NewMember) {
+    mayClose_ = true;
     return;
   }
-  PassMayClose = SameTextCp1251(Cp(MaskEdit1->text()), Cp(MaskEdit2->text()));
-  if (!PassMayClose) {
+  mayClose_ = SameTextCp1251(Cp(passwordEdit_->text()), Cp(repeatEdit_->text()));
+  if (!mayClose_) {
     ShowClubMessage(this, QStringLiteral("Пароли не совпадают"));
   }
-}
-
-void PasswordDialog::CancelBtnClick() {
-  PassMayClose = true;
 }
 
 }  // namespace drevik

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <cstdint>
 
 class QLabel;
 class QLineEdit;
@@ -16,13 +15,16 @@ class PasswordDialog : public QDialog {
   Q_OBJECT
 
  public:
+  // Who the dialog asks: a new member types a name and the password twice, which
+  // must agree without regard to case; a known member, whose name SetName put in,
+  // types the password.
+  enum class Mode { KnownMember, NewMember };
+
   explicit PasswordDialog(QWidget* parent = nullptr);
 
   // Shows the dialog modally and returns true when it closed with "Готово".
-  // passMode 1: a new member types a name and the password twice, which must agree
-  // without regard to case. 0: the password of the member whose name SetName put in.
   // Texts that code page 1251 cannot hold are refused with a message.
-  bool Execute(std::int32_t passMode);
+  bool Execute(Mode mode);
 
   void SetName(const QString& name);
   QString Name() const;
@@ -34,23 +36,20 @@ class PasswordDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormActivate();
-  void OKBtnClick();
-  void CancelBtnClick();
-  bool FormCloseQuery() const { return PassMayClose; }
+  void ClearForMode();
+  void OnDone();
   bool TypedTextFits();
 
-  std::int32_t PassMode = 0;
-  bool PassMayClose = true;
+  Mode mode_ = Mode::KnownMember;
+  // False while what was typed keeps the dialog open.
+  bool mayClose_ = true;
 
-  QLabel* Label1;
-  QLineEdit* Edit1;
-  QLabel* Label2;
-  QLineEdit* MaskEdit1;
-  QLabel* Label3;
-  QLineEdit* MaskEdit2;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
+  QLineEdit* nameEdit_;
+  QLineEdit* passwordEdit_;
+  QLabel* repeatLabel_;
+  QLineEdit* repeatEdit_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
 };
 
 }  // namespace drevik

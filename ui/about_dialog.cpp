@@ -93,56 +93,61 @@ AboutDialog::AboutDialog(QWidget* parent)
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(2);
 
-  ProgramIcon = new QLabel(panel);
-  ProgramIcon->setGeometry(QRect(QPoint(10, 10), CardSize));
-  ProgramIcon->setScaledContents(true);
+  card_ = new QLabel(panel);
+  card_->setObjectName(QStringLiteral("card"));
+  card_->setGeometry(QRect(QPoint(10, 10), CardSize));
+  card_->setScaledContents(true);
 
   const QLabel* product = Text(QStringLiteral("Игрушка \"Drevik\"."), panel, {82, 9});
   Text(QStringLiteral("V.1.2"), panel, Beside(product, {186, 9}));
   const QLabel* rights = Text(QStringLiteral(DREVIK_ABOUT_COPYRIGHT), panel, {82, 24});
   Text(QStringLiteral(DREVIK_ABOUT_YEAR " г."), panel, Beside(rights, {218, 23}));
   Text(QStringLiteral("Автор: " DREVIK_ABOUT_AUTHOR), panel, {82, 39});
-  Label2 = Link(QStringLiteral("Home Page"), HomeUrl().toString(), panel, {82, 54});
-  Label1 = Link(QStringLiteral("Почта"), QStringLiteral(DREVIK_ABOUT_EMAIL), panel, {82, 75});
+  homeLink_ = Link(QStringLiteral("Home Page"), HomeUrl().toString(), panel, {82, 54});
+  mailLink_ = Link(QStringLiteral("Почта"), QStringLiteral(DREVIK_ABOUT_EMAIL), panel, {82, 75});
+  homeLink_->setObjectName(QStringLiteral("homeLink"));
+  mailLink_->setObjectName(QStringLiteral("mailLink"));
   // Nothing is reported when the desktop cannot open a link.
-  connect(Label1, &ClickLabel::clicked, this, [] { QDesktopServices::openUrl(MailUrl()); });
-  connect(Label2, &ClickLabel::clicked, this, [] { QDesktopServices::openUrl(HomeUrl()); });
+  connect(mailLink_, &ClickLabel::clicked, this, [] { QDesktopServices::openUrl(MailUrl()); });
+  connect(homeLink_, &ClickLabel::clicked, this, [] { QDesktopServices::openUrl(HomeUrl()); });
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setGeometry(111, 124, 75, 25);
-  OKButton->setDefault(true);
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_->setObjectName(QStringLiteral("okButton"));
+  okButton_->setGeometry(111, 124, 75, 25);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-  Timer1 = new QTimer(this);
-  connect(Timer1, &QTimer::timeout, this, &AboutDialog::Timer1Timer);
+  cardTimer_ = new QTimer(this);
+  cardTimer_->setObjectName(QStringLiteral("cardTimer"));
+  connect(cardTimer_, &QTimer::timeout, this, &AboutDialog::ShowNextPicture);
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);
-  FormActivate();
+  StartCardCycle();
   QDialog::showEvent(event);
 }
 
 void AboutDialog::hideEvent(QHideEvent* event) {
   // However the box closes, no tick may reach it hidden.
-  Timer1->stop();
+  cardTimer_->stop();
   QDialog::hideEvent(event);
 }
 
-void AboutDialog::FormActivate() {
+void AboutDialog::StartCardCycle() {
   ShowPicture(QStringLiteral("AD"));
   counter_ = 1;
-  Timer1->start(TickMs);
+  cardTimer_->start(TickMs);
 }
 
-void AboutDialog::Timer1Timer() {
+void AboutDialog::ShowNextPicture() {
   counter_ = counter_ % CycleLength + 1;
   ShowPicture(PictureOf(counter_));
 }
 
 void AboutDialog::ShowPicture(const QString& name) {
   picture_ = name;
-  ProgramIcon->setPixmap(LoadBitmap(name, devicePixelRatioF()));
+  card_->setPixmap(LoadBitmap(name, devicePixelRatioF()));
 }
 
 }  // namespace drevik

@@ -26,17 +26,17 @@ class AboutDialog : public QDialog {
   static QUrl HomeUrl();
 
   // Starts the cycle from the ace of diamonds.
-  void FormActivate();
+  void StartCardCycle();
   // Shows the next picture.
-  void Timer1Timer();
+  void ShowNextPicture();
   // The picture shown now, by bitmap name.
   QString Picture() const { return picture_; }
 
-  QLabel* ProgramIcon = nullptr;
-  ClickLabel* Label1 = nullptr;  // mail
-  ClickLabel* Label2 = nullptr;  // home page
-  QPushButton* OKButton = nullptr;
-  QTimer* Timer1 = nullptr;
+  QLabel* card() const { return card_; }
+  ClickLabel* mailLink() const { return mailLink_; }
+  ClickLabel* homeLink() const { return homeLink_; }
+  QPushButton* okButton() const { return okButton_; }
+  QTimer* cardTimer() const { return cardTimer_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -47,6 +47,12 @@ class AboutDialog : public QDialog {
 
   std::uint8_t counter_ = 1;
   QString picture_;
+
+  QLabel* card_;
+  ClickLabel* mailLink_;
+  ClickLabel* homeLink_;
+  QPushButton* okButton_;
+  QTimer* cardTimer_;
 };
 
 }  // namespace drevik

@@ -82,8 +82,9 @@ QString BidText(const QString& prefix, int position) {
   return prefix + QString::number(BidBase + BidStep * position);
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& rect) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
   auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
   button->setGeometry(rect);
   return button;
 }
@@ -114,118 +115,123 @@ BidDialog::BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame des
   bevel->setFrameShadow(QFrame::Sunken);
   bevel->setGeometry(2, 11, 236, 78);
 
-  TrackBar1 = new QSlider(Qt::Horizontal, this);
-  TrackBar1->setGeometry(7, 18, 225, 41);
-  TrackBar1->setSingleStep(1);
-  TrackBar1->setPageStep(1);
-  TrackBar1->setTickInterval(1);
-  TrackBar1->setTickPosition(QSlider::TicksBelow);
-  connect(TrackBar1, &QSlider::valueChanged, this, &BidDialog::TrackBar1Change);
+  bidSlider_ = new QSlider(Qt::Horizontal, this);
+  bidSlider_->setObjectName(QStringLiteral("bidSlider"));
+  bidSlider_->setGeometry(7, 18, 225, 41);
+  bidSlider_->setSingleStep(1);
+  bidSlider_->setPageStep(1);
+  bidSlider_->setTickInterval(1);
+  bidSlider_->setTickPosition(QSlider::TicksBelow);
+  connect(bidSlider_, &QSlider::valueChanged, this, &BidDialog::ShowBid);
 
   QFont bold = font();
   bold.setBold(true);
-  Label1 = new QLabel(this);
-  Label1->setFont(bold);
-  Label1->move(7, 64);
-  Label1->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0)"));
+  valueReadout_ = new QLabel(this);
+  valueReadout_->setObjectName(QStringLiteral("valueReadout"));
+  valueReadout_->setFont(bold);
+  valueReadout_->move(7, 64);
+  valueReadout_->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0)"));
 
-  Label2 = new QLabel(this);
-  Label2->setFont(bold);
-  Label2->setGeometry(14, 30, 207, 16);
-  Label2->setAlignment(Qt::AlignCenter);
-  Label2->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
+  hint_ = new QLabel(this);
+  hint_->setObjectName(QStringLiteral("hint"));
+  hint_->setFont(bold);
+  hint_->setGeometry(14, 30, 207, 16);
+  hint_->setAlignment(Qt::AlignCenter);
+  hint_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
 
-  OKBtn = MakeButton(this, QStringLiteral("OK"), {6, 98, 75, 25});
-  OKBtn->setDefault(true);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  CancelBtn = MakeButton(this, QStringLiteral("Cancel"), {84, 98, 75, 25});
-  connect(CancelBtn, &QPushButton::clicked, this, &BidDialog::reject);
-  Button1 = MakeButton(this, QStringLiteral("Таблица"), {162, 98, 75, 25});
-  Button1->setAutoDefault(false);
-  connect(Button1, &QPushButton::clicked, this, &BidDialog::Button1Click);
+  okButton_ = MakeButton(this, "okButton", QStringLiteral("OK"), {6, 98, 75, 25});
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  cancelButton_ = MakeButton(this, "cancelButton", QStringLiteral("Cancel"), {84, 98, 75, 25});
+  connect(cancelButton_, &QPushButton::clicked, this, &BidDialog::reject);
+  scoreSheetButton_ =
+      MakeButton(this, "scoreSheetButton", QStringLiteral("Таблица"), {162, 98, 75, 25});
+  scoreSheetButton_->setAutoDefault(false);
+  connect(scoreSheetButton_, &QPushButton::clicked, this, &BidDialog::ShowScoreSheet);
 }
 
 QuestionAnswer BidDialog::Ask(const QuestionRequest& request) {
   Prepare(request);
   const bool ok = exec() == QDialog::Accepted;
-  return {ok, TrackBar1->value()};
+  return {ok, bidSlider_->value()};
 }
 
 void BidDialog::Prepare(const QuestionRequest& request) {
   mode_ = request.Mode;
-  TrackBar1->setRange(request.TrackMin, request.TrackMax);
-  TrackBar1->setValue(request.TrackPos);
-  TrackBar1->setVisible(request.TrackVisible);
-  Label1->setVisible(request.ReadoutVisible);
-  OKBtn->setEnabled(request.OkEnabled);
-  CancelBtn->setEnabled(request.CancelEnabled);
-  Label2->setText(QString::fromStdString(request.Hint));
+  bidSlider_->setRange(request.TrackMin, request.TrackMax);
+  bidSlider_->setValue(request.TrackPos);
+  bidSlider_->setVisible(request.TrackVisible);
+  valueReadout_->setVisible(request.ReadoutVisible);
+  okButton_->setEnabled(request.OkEnabled);
+  cancelButton_->setEnabled(request.CancelEnabled);
+  hint_->setText(QString::fromStdString(request.Hint));
 }
 
 void BidDialog::showEvent(QShowEvent* event) {
-  FormShow();
+  PlaceAndFill();
   QDialog::showEvent(event);
 }
 
-void BidDialog::FormShow() {
+void BidDialog::PlaceAndFill() {
   if (mainWindow_) {
     const int deskWidth = deskFrame_ ? deskFrame_().width() : 0;
     move(QuestionPlace(mode_, mainWindow_->frameGeometry(), frameGeometry().size(), deskWidth));
   }
   if (mode_ == ModeBid) {
     setWindowTitle(QStringLiteral("Моя ставка будет..."));
-    Label1->setText(BidText(QStringLiteral("Ставлю "), TrackBar1->value()));
-    OKBtn->setText(QStringLiteral("Ставлю"));
-    CancelBtn->setText(QStringLiteral("Пас"));
-    CancelBtn->show();
+    valueReadout_->setText(BidText(QStringLiteral("Ставлю "), bidSlider_->value()));
+    okButton_->setText(QStringLiteral("Ставлю"));
+    cancelButton_->setText(QStringLiteral("Пас"));
+    cancelButton_->show();
   } else if (mode_ == ModeDeclare) {
     setWindowTitle(QStringLiteral("Заявление игры."));
-    Label1->setText(BidText(QStringLiteral("Играю "), TrackBar1->value()));
-    Label2->clear();
-    OKBtn->setText(QStringLiteral("Погнали"));
+    valueReadout_->setText(BidText(QStringLiteral("Играю "), bidSlider_->value()));
+    hint_->clear();
+    okButton_->setText(QStringLiteral("Погнали"));
     // With no cancel on offer a disabled OK would leave no way out.
-    OKBtn->setEnabled(true);
-    CancelBtn->hide();
+    okButton_->setEnabled(true);
+    cancelButton_->hide();
   } else {
     ShowQuestion();
   }
-  Label1->adjustSize();
+  valueReadout_->adjustSize();
 }
 
 void BidDialog::ShowQuestion() {
   const bool marriage = mode_ == ModeMarriage;
-  OKBtn->setText(marriage ? QStringLiteral("Нужная") : QStringLiteral("Аха"));
-  OKBtn->setEnabled(true);
-  TrackBar1->hide();
+  okButton_->setText(marriage ? QStringLiteral("Нужная") : QStringLiteral("Аха"));
+  okButton_->setEnabled(true);
+  bidSlider_->hide();
   if (IsRefusal(mode_)) {
-    CancelBtn->hide();
-    Label1->clear();
+    cancelButton_->hide();
+    valueReadout_->clear();
     setWindowTitle(IsLeftRefusal(mode_) ? QStringLiteral("Левый: Не хочу играть !")
                                         : QStringLiteral("Правый: Не буду играть !"));
   } else {
-    CancelBtn->setText(marriage ? QStringLiteral("Плевать") : QStringLiteral("Не стоит"));
-    Label1->setText(marriage ? QStringLiteral("Ответь мне.") : QStringLiteral("Пересдать ?"));
-    CancelBtn->show();
-    CancelBtn->setEnabled(true);
+    cancelButton_->setText(marriage ? QStringLiteral("Плевать") : QStringLiteral("Не стоит"));
+    valueReadout_->setText(marriage ? QStringLiteral("Ответь мне.")
+                                    : QStringLiteral("Пересдать ?"));
+    cancelButton_->show();
+    cancelButton_->setEnabled(true);
     setWindowTitle(QStringLiteral("Вопрос такой"));
   }
-  Label2->setText(Reason(mode_));
+  hint_->setText(Reason(mode_));
 }
 
-void BidDialog::TrackBar1Change(int position) {
+void BidDialog::ShowBid(int position) {
   if (mode_ == ModeBid)
-    Label1->setText(BidText(QStringLiteral("Ставлю "), position));
+    valueReadout_->setText(BidText(QStringLiteral("Ставлю "), position));
   else if (mode_ == ModeDeclare)
-    Label1->setText(BidText(QStringLiteral("Играю "), position));
-  Label1->adjustSize();
+    valueReadout_->setText(BidText(QStringLiteral("Играю "), position));
+  valueReadout_->adjustSize();
 }
 
-void BidDialog::Button1Click() {
+void BidDialog::ShowScoreSheet() {
   sheet_.exec();
 }
 
 bool BidDialog::CanCancel() const {
-  return CancelBtn->isVisibleTo(this) && CancelBtn->isEnabled();
+  return cancelButton_->isVisibleTo(this) && cancelButton_->isEnabled();
 }
 
 void BidDialog::reject() {

@@ -35,14 +35,14 @@ class BidDialog : public QDialog {
   // Sets the controls a caller prepares; Ask does it before showing.
   void Prepare(const QuestionRequest& request);
   // Places the window and fills its texts by mode; runs on every showing.
-  void FormShow();
+  void PlaceAndFill();
 
-  QSlider* TrackBar1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* Button1 = nullptr;
+  QSlider* bidSlider() const { return bidSlider_; }
+  QLabel* valueReadout() const { return valueReadout_; }
+  QLabel* hint() const { return hint_; }
+  QPushButton* okButton() const { return okButton_; }
+  QPushButton* cancelButton() const { return cancelButton_; }
+  QPushButton* scoreSheetButton() const { return scoreSheetButton_; }
 
  public slots:
   void reject() override;
@@ -51,8 +51,8 @@ class BidDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void TrackBar1Change(int position);
-  void Button1Click();
+  void ShowBid(int position);
+  void ShowScoreSheet();
   void ShowQuestion();
   bool CanCancel() const;
 
@@ -60,6 +60,13 @@ class BidDialog : public QDialog {
   QWidget* mainWindow_;
   DeskFrame deskFrame_;
   int mode_ = 0;
+
+  QSlider* bidSlider_;
+  QLabel* valueReadout_;
+  QLabel* hint_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
+  QPushButton* scoreSheetButton_;
 };
 
 }  // namespace drevik

@@ -20,15 +20,15 @@ ScoreGrid::ScoreGrid(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ScoreGrid::SetDefaultColWidth(int width) {
+void ScoreGrid::SetColumnWidth(int width) {
   colWidth_ = std::max(width, 1);
   update();
 }
 
 void ScoreGrid::SetRowCount(int rows) {
   rowCount_ = std::max(rows, 2);
-  if (row_ >= rowCount_)
-    row_ = NoRow;
+  if (selectedRow_ >= rowCount_)
+    selectedRow_ = NoRow;
   SetTopRow(topRow_);
   update();
 }
@@ -40,7 +40,7 @@ void ScoreGrid::SetTopRow(int row) {
 }
 
 void ScoreGrid::SelectRow(int row) {
-  row_ = (row >= 1 && row < rowCount_) ? row : NoRow;
+  selectedRow_ = (row >= 1 && row < rowCount_) ? row : NoRow;
   update();
 }
 
@@ -72,35 +72,35 @@ void ScoreGrid::paintEvent(QPaintEvent*) {
         continue;
       painter.save();
       painter.setClipRect(cell);
-      draw_(painter, col, row, cell, row == row_);
+      draw_(painter, col, row, cell, row == selectedRow_);
       painter.restore();
     }
   }
 }
 
 void ScoreGrid::MoveSelection(int row) {
-  if (row_ == NoRow)
+  if (selectedRow_ == NoRow)
     return;
   SelectRow(std::clamp(row, 1, rowCount_ - 1));
-  if (row_ < topRow_)
-    SetTopRow(row_);
-  else if (row_ >= topRow_ + VisibleRowCount())
-    SetTopRow(row_ - VisibleRowCount() + 1);
+  if (selectedRow_ < topRow_)
+    SetTopRow(selectedRow_);
+  else if (selectedRow_ >= topRow_ + VisibleRowCount())
+    SetTopRow(selectedRow_ - VisibleRowCount() + 1);
 }
 
 void ScoreGrid::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Up:
-      MoveSelection(row_ - 1);
+      MoveSelection(selectedRow_ - 1);
       break;
     case Qt::Key_Down:
-      MoveSelection(row_ + 1);
+      MoveSelection(selectedRow_ + 1);
       break;
     case Qt::Key_PageUp:
-      MoveSelection(row_ - VisibleRowCount());
+      MoveSelection(selectedRow_ - VisibleRowCount());
       break;
     case Qt::Key_PageDown:
-      MoveSelection(row_ + VisibleRowCount());
+      MoveSelection(selectedRow_ + VisibleRowCount());
       break;
     case Qt::Key_Home:
       MoveSelection(1);
@@ -124,7 +124,7 @@ int ScoreGrid::RowAt(int y) const {
 void ScoreGrid::mousePressEvent(QMouseEvent* event) {
   const int row = RowAt(event->position().toPoint().y());
   // An empty sheet has nothing to pick.
-  if (row >= 1 && row_ != NoRow)
+  if (row >= 1 && selectedRow_ != NoRow)
     SelectRow(row);
 }
 

@@ -21,8 +21,8 @@ class ScoreGrid : public QWidget {
   explicit ScoreGrid(QWidget* parent);
 
   void SetDrawCell(DrawCell draw) { draw_ = std::move(draw); }
-  void SetDefaultColWidth(int width);
-  int DefaultColWidth() const { return colWidth_; }
+  void SetColumnWidth(int width);
+  int ColumnWidth() const { return colWidth_; }
 
   // Rows count the header row 0.
   void SetRowCount(int rows);
@@ -32,7 +32,7 @@ class ScoreGrid : public QWidget {
   int TopRow() const { return topRow_; }
   // The selected row, or NoRow.
   void SelectRow(int row);
-  int Row() const { return row_; }
+  int SelectedRow() const { return selectedRow_; }
   // Data rows that fit below the header.
   int VisibleRowCount() const;
   // Where a cell is drawn; an empty rectangle when it is out of view.
@@ -52,7 +52,7 @@ class ScoreGrid : public QWidget {
   int colWidth_ = 64;
   int rowCount_ = 2;
   int topRow_ = 1;
-  int row_ = NoRow;
+  int selectedRow_ = NoRow;
 };
 
 }  // namespace drevik

@@ -26,7 +26,7 @@ constexpr int PointsPerInch = 72, PixelsPerInch = 96;
 const QColor Green(0, 128, 0), Red(255, 0, 0), Blue(0, 0, 255), Teal(0, 128, 128);
 const QColor Selection(255, 255, 0);
 
-enum TxtStyle { StyleHeader, StylePlus, StyleMinus, StyleFinish };
+enum TextStyle { StyleHeader, StylePlus, StyleMinus, StyleFinish };
 
 QFont SizedFont(QFont font, int points) {
   // Sizes are given in points at the classic 96 pixels per inch, rounded to the
@@ -36,7 +36,7 @@ QFont SizedFont(QFont font, int points) {
 }
 
 // Text centred both ways in the rectangle, clipped to it.
-void TXT(QPainter& painter, const QRect& rect, const QString& text, TxtStyle style) {
+void DrawCentredText(QPainter& painter, const QRect& rect, const QString& text, TextStyle style) {
   painter.save();
   if (style == StyleHeader) {
     painter.setFont(SizedFont(painter.font(), HeaderPointSize));
@@ -57,12 +57,12 @@ int DrawTopCentred(QPainter& painter, const QRect& rect, const QPixmap& picture)
   return left;
 }
 
-void Bolt(QPainter& painter, const QRect& rect, bool golden) {
+void DrawBolt(QPainter& painter, const QRect& rect, bool golden) {
   const qreal dpr = painter.device()->devicePixelRatioF();
   DrawTopCentred(painter, rect, LoadBitmap(golden ? u"BOLTG" : u"BOLT", dpr));
 }
 
-void Bochka(QPainter& painter, const QRect& rect, int number) {
+void DrawBarrel(QPainter& painter, const QRect& rect, int number) {
   static const QString Numerals[] = {
       {}, QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III")};
   const QString label = number >= 1 && number <= 3 ? Numerals[number] : QString();
@@ -81,21 +81,22 @@ void Bochka(QPainter& painter, const QRect& rect, int number) {
 void DrawScoreCell(QPainter& painter, const QRect& rect, const ScoreCell& cell) {
   switch (cell.Kind) {
     case KindScore:
-      TXT(painter, rect, QString::number(cell.Value), cell.Value >= 0 ? StylePlus : StyleMinus);
+      DrawCentredText(painter, rect, QString::number(cell.Value),
+                      cell.Value >= 0 ? StylePlus : StyleMinus);
       break;
     case KindBolt:
-      Bolt(painter, rect, false);
+      DrawBolt(painter, rect, false);
       break;
     case KindBarrel1:
     case KindBarrel2:
     case KindBarrel3:
-      Bochka(painter, rect, cell.Kind - KindBarrel1 + 1);
+      DrawBarrel(painter, rect, cell.Kind - KindBarrel1 + 1);
       break;
     case KindFinished:
-      TXT(painter, rect, QString::number(cell.Value), StyleFinish);
+      DrawCentredText(painter, rect, QString::number(cell.Value), StyleFinish);
       break;
     case KindOnBarrel:
-      Bolt(painter, rect, true);
+      DrawBolt(painter, rect, true);
       break;
     default:
       break;
@@ -123,40 +124,41 @@ ScoreSheetDialog::ScoreSheetDialog(const GameState& game, QWidget* mainWindow)
   panel->setAutoFillBackground(true);
   panel->setPalette(QWidget::palette());
 
-  Tablica = new ScoreGrid(panel);
-  Tablica->setGeometry(panel->contentsRect());
-  Tablica->SetDrawCell(
-      [this](QPainter& painter, int col, int row, const QRect& rect, bool selected) {
-        TablicaDrawCell(painter, col, row, rect, selected);
-      });
-  Tablica->SetDefaultColWidth(Tablica->width() / ScoreGrid::Columns - 2);
+  grid_ = new ScoreGrid(panel);
+  grid_->setObjectName(QStringLiteral("grid"));
+  grid_->setGeometry(panel->contentsRect());
+  grid_->SetDrawCell([this](QPainter& painter, int col, int row, const QRect& rect, bool selected) {
+    DrawCell(painter, col, row, rect, selected);
+  });
+  grid_->SetColumnWidth(grid_->width() / ScoreGrid::Columns - 2);
 
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setGeometry(10, 287, 247, 39);
-  OKBtn->setDefault(true);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_->setObjectName(QStringLiteral("okButton"));
+  okButton_->setGeometry(10, 287, 247, 39);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void ScoreSheetDialog::showEvent(QShowEvent* event) {
-  FormShow();
-  FormActivate();
+  PlaceOverMainWindow();
+  ShowLatestDeals();
   QDialog::showEvent(event);
 }
 
-void ScoreSheetDialog::FormShow() {
+void ScoreSheetDialog::PlaceOverMainWindow() {
   if (!mainWindow_)
     return;
   const QRect main = mainWindow_->frameGeometry();
   move(main.left() + (main.width() - frameGeometry().width()) / 2, main.top() + FromMainTop);
 }
 
-void ScoreSheetDialog::FormActivate() {
+void ScoreSheetDialog::ShowLatestDeals() {
   const int n = static_cast<int>(game_.Sheet.size());
-  Tablica->SetRowCount(n > 0 ? n + 1 : 2);
-  Tablica->SelectRow(n > 0 ? n : ScoreGrid::NoRow);
-  Tablica->SetTopRow(n > LatestRows + 1 ? n - LatestRows : 1);
+  grid_->SetRowCount(n > 0 ? n + 1 : 2);
+  grid_->SelectRow(n > 0 ? n : ScoreGrid::NoRow);
+  grid_->SetTopRow(n > LatestRows + 1 ? n - LatestRows : 1);
   if (n > 0)
-    Tablica->setFocus();
+    grid_->setFocus();
 }
 
 QString ScoreSheetDialog::HeaderText(int col) const {
@@ -170,12 +172,12 @@ QString ScoreSheetDialog::HeaderText(int col) const {
   return QString::fromStdString(FromCp1251(std::string_view(name.Chars.data(), length)));
 }
 
-void ScoreSheetDialog::TablicaDrawCell(QPainter& painter, int col, int row, const QRect& rect,
-                                       bool selected) {
+void ScoreSheetDialog::DrawCell(QPainter& painter, int col, int row, const QRect& rect,
+                                bool selected) {
   if (selected)
     painter.fillRect(rect, Selection);
   if (row == 0) {
-    TXT(painter, rect, HeaderText(col), StyleHeader);
+    DrawCentredText(painter, rect, HeaderText(col), StyleHeader);
     return;
   }
   const int n = static_cast<int>(game_.Sheet.size());

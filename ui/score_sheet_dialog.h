@@ -19,23 +19,25 @@ class ScoreSheetDialog : public QDialog {
   ScoreSheetDialog(const GameState& game, QWidget* mainWindow);
 
   // Stands under the top of the main window, centred across it.
-  void FormShow();
+  void PlaceOverMainWindow();
   // Sizes the grid to the sheet and brings the latest deal into view.
-  void FormActivate();
+  void ShowLatestDeals();
   // The header of a column: the two computer players and the member who plays.
   QString HeaderText(int col) const;
 
-  ScoreGrid* Tablica = nullptr;
-  QPushButton* OKBtn = nullptr;
+  ScoreGrid* grid() const { return grid_; }
+  QPushButton* okButton() const { return okButton_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void TablicaDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected);
+  void DrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected);
 
   const GameState& game_;
   QWidget* mainWindow_;
+  ScoreGrid* grid_;
+  QPushButton* okButton_;
 };
 
 }  // namespace drevik

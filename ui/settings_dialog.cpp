@@ -24,8 +24,7 @@ namespace {
 
 constexpr QSize ClientSize{500, 317};
 constexpr QRect RulesRect{303, 0, 196, 295};
-constexpr int Backs = 4;
-constexpr QPoint BackPlaces[Backs] = {{14, 22}, {85, 22}, {155, 23}, {227, 23}};
+constexpr QPoint BackPlaces[SettingsDialog::Backs] = {{14, 22}, {85, 22}, {155, 23}, {227, 23}};
 constexpr QSize BackSize{59, 80};
 constexpr int FrameMargin = 3;
 constexpr int SpeedMin = 5, SpeedMax = 50, SpeedTick = 5;
@@ -67,46 +66,72 @@ SettingsDialog::SettingsDialog(GameState& game, Appearance& table, ColourChoice&
   BuildRules();
 
   // The rule switches take the room their captions need in the fonts at hand.
-  const QSize rules = ARBox->sizeHint().expandedTo(RulesRect.size());
-  ARBox->setGeometry(QRect(RulesRect.topLeft(), rules));
+  const QSize rules = rulesBox_->sizeHint().expandedTo(RulesRect.size());
+  rulesBox_->setGeometry(QRect(RulesRect.topLeft(), rules));
   const QSize client(
       std::max(ClientSize.width(), RulesRect.left() + rules.width() + 1),
       std::max(ClientSize.height(), rules.height() + ClientSize.height() - RulesRect.height()));
   setFixedSize(client);
-  RBox10->move(3, client.height() - 20);
+  ruleNoSettingsAtNew_->move(3, client.height() - 20);
 
   auto* bottom = new QFrame(this);
   bottom->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   bottom->setGeometry(0, client.height() - 2, client.width(), 2);
 
-  BitBtn1 =
+  okButton_ =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-  BitBtn1->setGeometry(16, 255, 91, 37);
-  BitBtn1->setDefault(true);
-  connect(BitBtn1, &QPushButton::clicked, this, &SettingsDialog::OKBtnClick);
-  BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                            QStringLiteral("Закройся"), this);
-  BitBtn2->setGeometry(192, 255, 91, 37);
-  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  okButton_->setGeometry(16, 255, 91, 37);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::OnOk);
+  closeButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                 QStringLiteral("Закройся"), this);
+  closeButton_->setGeometry(192, 255, 91, 37);
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+  const std::pair<QObject*, const char*> names[] = {{messageColourSwatch_, "messageColourSwatch"},
+                                                    {messageColourButton_, "messageColourButton"},
+                                                    {hotCardsBox_, "hotCardsBox"},
+                                                    {hotColourLink_, "hotColourLink"},
+                                                    {speedSlider_, "speedSlider"},
+                                                    {rulesBox_, "rulesBox"},
+                                                    {fixedRulesBox_, "fixedRulesBox"},
+                                                    {ruleFourNines_, "ruleFourNines"},
+                                                    {ruleUnder14_, "ruleUnder14"},
+                                                    {ruleTwoNinesPrikup_, "ruleTwoNinesPrikup"},
+                                                    {ruleNoFirstMarriage_, "ruleNoFirstMarriage"},
+                                                    {ruleGoldenRound_, "ruleGoldenRound"},
+                                                    {ruleBarrelBolts_, "ruleBarrelBolts"},
+                                                    {ruleThirdFall_, "ruleThirdFall"},
+                                                    {ruleThreeBolts_, "ruleThreeBolts"},
+                                                    {rulePrikupUnder5_, "rulePrikupUnder5"},
+                                                    {ruleNoSettingsAtNew_, "ruleNoSettingsAtNew"},
+                                                    {finish120_, "finish120"},
+                                                    {finish125_, "finish125"},
+                                                    {okButton_, "okButton"},
+                                                    {closeButton_, "closeButton"}};
+  for (const auto& [widget, name] : names)
+    widget->setObjectName(QString::fromLatin1(name));
 }
 
 void SettingsDialog::BuildBacks() {
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   bevel->setGeometry(1, 5, 299, 136);
-  for (int tag = 0; tag < Backs; ++tag) {
-    const QRect place(BackPlaces[tag], BackSize);
+  for (int back = 0; back < Backs; ++back) {
+    const QRect place(BackPlaces[back], BackSize);
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setLineWidth(2);
     frame->setGeometry(place.adjusted(-FrameMargin, -FrameMargin, FrameMargin, FrameMargin));
+    frame->setObjectName(QStringLiteral("backFrame%1").arg(back));
     frame->hide();
-    Frames[static_cast<std::size_t>(tag)] = frame;
-    auto* image = new ClickLabel(this);
-    image->setGeometry(place);
-    image->setCursor(Qt::PointingHandCursor);
-    connect(image, &ClickLabel::clicked, this, [this, tag] { Image3Click(tag); });
-    Images[static_cast<std::size_t>(tag)] = image;
+    backFrames_[static_cast<std::size_t>(back)] = frame;
+    auto* picture = new ClickLabel(this);
+    picture->setObjectName(QStringLiteral("backPicture%1").arg(back));
+    picture->setGeometry(place);
+    picture->setCursor(Qt::PointingHandCursor);
+    connect(picture, &ClickLabel::clicked, this, [this, back] { ChooseBack(back); });
+    backPictures_[static_cast<std::size_t>(back)] = picture;
   }
   auto* heading = new QLabel(QStringLiteral("Рубашка"), this);
   QFont bold = heading->font();
@@ -119,32 +144,32 @@ void SettingsDialog::BuildBacks() {
 void SettingsDialog::BuildInterface() {
   auto* group = new QGroupBox(QStringLiteral("Интерфейс"), this);
   group->setGeometry(1, 146, 300, 104);
-  Shape1 = new QFrame(group);
-  Shape1->setGeometry(5, 17, 102, 36);
-  Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Shape1->setAutoFillBackground(true);
-  Button1 = new QPushButton(QStringLiteral("Цвет моих слов"), group);
-  Button1->setGeometry(10, 23, 93, 25);
-  Button1->setAutoDefault(false);
-  connect(Button1, &QPushButton::clicked, this, &SettingsDialog::Button1Click);
-  CheckBox1 = new QCheckBox(QStringLiteral("Горячие карты"), group);
-  CheckBox1->move(7, 59);
-  connect(CheckBox1, &QCheckBox::clicked, this, &SettingsDialog::CheckBox1Click);
-  Label2 = new ClickLabel(QStringLiteral("и их цвет"), group);
-  QFont underlined = Label2->font();
+  messageColourSwatch_ = new QFrame(group);
+  messageColourSwatch_->setGeometry(5, 17, 102, 36);
+  messageColourSwatch_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  messageColourSwatch_->setAutoFillBackground(true);
+  messageColourButton_ = new QPushButton(QStringLiteral("Цвет моих слов"), group);
+  messageColourButton_->setGeometry(10, 23, 93, 25);
+  messageColourButton_->setAutoDefault(false);
+  connect(messageColourButton_, &QPushButton::clicked, this, &SettingsDialog::PickMessageColour);
+  hotCardsBox_ = new QCheckBox(QStringLiteral("Горячие карты"), group);
+  hotCardsBox_->move(7, 59);
+  connect(hotCardsBox_, &QCheckBox::clicked, this, &SettingsDialog::OnHotCardsToggled);
+  hotColourLink_ = new ClickLabel(QStringLiteral("и их цвет"), group);
+  QFont underlined = hotColourLink_->font();
   underlined.setUnderline(true);
-  Label2->setFont(underlined);
-  Label2->move(26, 78);
-  connect(Label2, &ClickLabel::clicked, this, &SettingsDialog::Label2Click);
+  hotColourLink_->setFont(underlined);
+  hotColourLink_->move(26, 78);
+  connect(hotColourLink_, &ClickLabel::clicked, this, &SettingsDialog::PickHotColour);
 
   auto* speed = new QGroupBox(QStringLiteral("Скорость анимации"), group);
   speed->setGeometry(111, 11, 185, 81);
-  TrackBar2 = new QSlider(Qt::Horizontal, speed);
-  TrackBar2->setGeometry(6, 18, 173, 32);
-  TrackBar2->setRange(SpeedMin, SpeedMax);
-  TrackBar2->setTickInterval(SpeedTick);
-  TrackBar2->setPageStep(SpeedTick);
-  TrackBar2->setTickPosition(QSlider::TicksBelow);
+  speedSlider_ = new QSlider(Qt::Horizontal, speed);
+  speedSlider_->setGeometry(6, 18, 173, 32);
+  speedSlider_->setRange(SpeedMin, SpeedMax);
+  speedSlider_->setTickInterval(SpeedTick);
+  speedSlider_->setPageStep(SpeedTick);
+  speedSlider_->setTickPosition(QSlider::TicksBelow);
   const std::pair<const char*, Qt::Alignment> scale[] = {
       {"Медленно", Qt::AlignLeft}, {"Само то", Qt::AlignHCenter}, {"Быстро", Qt::AlignRight}};
   for (const auto& [text, align] : scale) {
@@ -155,72 +180,69 @@ void SettingsDialog::BuildInterface() {
 }
 
 void SettingsDialog::BuildRules() {
-  ARBox = new QGroupBox(OpenTitle, this);
-  auto* layout = new QVBoxLayout(ARBox);
+  rulesBox_ = new QGroupBox(OpenTitle, this);
+  auto* layout = new QVBoxLayout(rulesBox_);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(2);
 
-  auto* refuse = Group(QStringLiteral("Можно не играть, если"), ARBox);
-  RBox1 = Switch(QStringLiteral("4 девятки с раздачи"), refuse);
-  RBox2 = Switch(QStringLiteral("Меньше 14 очков с раздачи"), refuse);
-  RBox3 = Switch(QStringLiteral("2 девятки в прикупе"), refuse);
-  RBox9 = Switch(QStringLiteral("Прикуп меньше 5 очков"), refuse);
-  auto* play = Group(QStringLiteral("Игра "), ARBox);
-  RBox4 = Switch(QStringLiteral("Первым ходом не хвалют"), play);
-  RBox5 = Switch(QStringLiteral("Золотой кон"), play);
-  RBox8 = Switch(QStringLiteral("3 болта подряд минус 120"), play);
-  auto* finish = new QGroupBox(QStringLiteral("Чтоб закончить, надо сыграть"), ARBox);
+  auto* refuse = Group(QStringLiteral("Можно не играть, если"), rulesBox_);
+  ruleFourNines_ = Switch(QStringLiteral("4 девятки с раздачи"), refuse);
+  ruleUnder14_ = Switch(QStringLiteral("Меньше 14 очков с раздачи"), refuse);
+  ruleTwoNinesPrikup_ = Switch(QStringLiteral("2 девятки в прикупе"), refuse);
+  rulePrikupUnder5_ = Switch(QStringLiteral("Прикуп меньше 5 очков"), refuse);
+  auto* play = Group(QStringLiteral("Игра "), rulesBox_);
+  ruleNoFirstMarriage_ = Switch(QStringLiteral("Первым ходом не хвалют"), play);
+  ruleGoldenRound_ = Switch(QStringLiteral("Золотой кон"), play);
+  ruleThreeBolts_ = Switch(QStringLiteral("3 болта подряд минус 120"), play);
+  auto* finish = new QGroupBox(QStringLiteral("Чтоб закончить, надо сыграть"), rulesBox_);
   auto* items = new QHBoxLayout(finish);
   items->setContentsMargins(6, 2, 6, 2);
-  BGr120 = new QRadioButton(QStringLiteral("120 "), finish);
-  BGr125 = new QRadioButton(QStringLiteral("125 "), finish);
-  items->addWidget(BGr120);
-  items->addWidget(BGr125);
+  finish120_ = new QRadioButton(QStringLiteral("120 "), finish);
+  finish125_ = new QRadioButton(QStringLiteral("125 "), finish);
+  items->addWidget(finish120_);
+  items->addWidget(finish125_);
   // These two always apply; they are shown for the player's information.
-  GroupBox3 = Group(QStringLiteral("Железно "), ARBox);
-  RBox6 = Switch(QStringLiteral("3 болта на бочке минус 120"), GroupBox3);
-  RBox7 = Switch(QStringLiteral("3й раз с бочки - в ноль"), GroupBox3);
-  RBox6->setChecked(true);
-  RBox7->setChecked(true);
-  GroupBox3->setEnabled(false);
+  fixedRulesBox_ = Group(QStringLiteral("Железно "), rulesBox_);
+  ruleBarrelBolts_ = Switch(QStringLiteral("3 болта на бочке минус 120"), fixedRulesBox_);
+  ruleThirdFall_ = Switch(QStringLiteral("3й раз с бочки - в ноль"), fixedRulesBox_);
+  ruleBarrelBolts_->setChecked(true);
+  ruleThirdFall_->setChecked(true);
+  fixedRulesBox_->setEnabled(false);
   for (QWidget* part : {static_cast<QWidget*>(refuse), static_cast<QWidget*>(play),
-                        static_cast<QWidget*>(finish), static_cast<QWidget*>(GroupBox3)})
+                        static_cast<QWidget*>(finish), static_cast<QWidget*>(fixedRulesBox_)})
     layout->addWidget(part);
 
-  RBox10 = new QCheckBox(QStringLiteral("Не показывать это окно перед новой игрой"), this);
+  ruleNoSettingsAtNew_ =
+      new QCheckBox(QStringLiteral("Не показывать это окно перед новой игрой"), this);
   QFont italic(QStringLiteral("Times New Roman"));
   italic.setItalic(true);
   italic.setPixelSize(HeadingPixels);
-  RBox10->setFont(italic);
+  ruleNoSettingsAtNew_->setFont(italic);
 }
 
-namespace {
-
-// The plain switches and the bits they show; the radio group has bit 8.
-std::array<std::pair<QCheckBox*, RuleBit>, 8> SwitchBits(const SettingsDialog& dialog) {
-  return {{{dialog.RBox1, RuleFourNines},
-           {dialog.RBox2, RuleUnder14},
-           {dialog.RBox3, RuleTwoNinesPrikup},
-           {dialog.RBox4, RuleNoFirstMarriage},
-           {dialog.RBox5, RuleGoldenRound},
-           {dialog.RBox8, RuleThreeBolts},
-           {dialog.RBox9, RulePrikupUnder5},
-           {dialog.RBox10, RuleNoSettingsAtNew}}};
+// The plain switches and the bits they show; the radio group shows RuleFinish120.
+std::array<std::pair<QCheckBox*, RuleBit>, 8> SettingsDialog::SwitchBits() const {
+  return {{{ruleFourNines_, RuleFourNines},
+           {ruleUnder14_, RuleUnder14},
+           {ruleTwoNinesPrikup_, RuleTwoNinesPrikup},
+           {ruleNoFirstMarriage_, RuleNoFirstMarriage},
+           {ruleGoldenRound_, RuleGoldenRound},
+           {ruleThreeBolts_, RuleThreeBolts},
+           {rulePrikupUnder5_, RulePrikupUnder5},
+           {ruleNoSettingsAtNew_, RuleNoSettingsAtNew}}};
 }
-
-}  // namespace
 
 void SettingsDialog::LoadRules() {
-  for (const auto& [box, bit] : SwitchBits(*this))
+  for (const auto& [box, bit] : SwitchBits())
     box->setChecked(game_.Rules.test(bit));
-  (game_.Rules.test(RuleFinish120) ? BGr120 : BGr125)->setChecked(true);
+  (game_.Rules.test(RuleFinish120) ? finish120_ : finish125_)->setChecked(true);
 }
 
 void SettingsDialog::StoreRules() {
   // The fixed rules are not switches here: their bits keep whatever they hold.
-  for (const auto& [box, bit] : SwitchBits(*this))
+  for (const auto& [box, bit] : SwitchBits())
     game_.Rules.set(bit, box->isChecked());
-  game_.Rules.set(RuleFinish120, BGr120->isChecked());
+  game_.Rules.set(RuleFinish120, finish120_->isChecked());
 }
 
 bool SettingsDialog::Execute() {
@@ -233,10 +255,10 @@ bool SettingsDialog::Execute() {
   StoreRules();
   if (game_.BGround != back)
     table_.SetCardBacks(game_.BGround);
-  table_.SetMessageColor(shapeColor_);
-  game_.ASpeed = TrackBar2->value();
+  table_.SetMessageColor(messageColor_);
+  game_.ASpeed = speedSlider_->value();
   if (game_.HotCards != hotCards)
-    table_.SetHotMouseOfClickable(CheckBox1->isChecked());
+    table_.SetHotMouseOfClickable(hotCardsBox_->isChecked());
   if (game_.HotColor != hotColor)
     table_.SetHotColour(ColourFromStored(game_.HotColor));
   return true;
@@ -244,78 +266,78 @@ bool SettingsDialog::Execute() {
 
 void SettingsDialog::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);
-  FormShow();
-  FormActivate();
+  LockRulesDuringGame();
+  FillFromSettings();
   QDialog::showEvent(event);
 }
 
-void SettingsDialog::FormShow() {
+void SettingsDialog::LockRulesDuringGame() {
   // The rules may change only between games; during one they are for reading.
-  ARBox->setTitle(game_.GameOver ? OpenTitle : LockedTitle);
-  ARBox->setEnabled(game_.GameOver);
+  rulesBox_->setTitle(game_.GameOver ? OpenTitle : LockedTitle);
+  rulesBox_->setEnabled(game_.GameOver);
 }
 
-void SettingsDialog::FormActivate() {
-  for (int tag = 0; tag < Backs; ++tag)
-    Images[static_cast<std::size_t>(tag)]->setPixmap(
-        LoadBitmap(BackName(tag), devicePixelRatioF()));
-  SetShapeColor(table_.MessageColor());
+void SettingsDialog::FillFromSettings() {
+  for (int back = 0; back < Backs; ++back)
+    backPictures_[static_cast<std::size_t>(back)]->setPixmap(
+        LoadBitmap(BackName(back), devicePixelRatioF()));
+  SetMessageColor(table_.MessageColor());
   backChoice_ = static_cast<std::uint8_t>(std::clamp(game_.BGround, 0, Backs - 1));
-  TrackBar2->setValue(game_.ASpeed);
-  CheckBox1->setChecked(game_.HotCards);
-  ShowHotLabel();
-  ShowFrames();
+  speedSlider_->setValue(game_.ASpeed);
+  hotCardsBox_->setChecked(game_.HotCards);
+  ShowHotColourLink();
+  ShowBackFrame();
 }
 
-void SettingsDialog::Image3Click(int tag) {
-  if (tag == backChoice_)
+void SettingsDialog::ChooseBack(int back) {
+  if (back == backChoice_)
     return;
-  backChoice_ = static_cast<std::uint8_t>(tag);
-  ShowFrames();
+  backChoice_ = static_cast<std::uint8_t>(back);
+  ShowBackFrame();
 }
 
-void SettingsDialog::OKBtnClick() {
+void SettingsDialog::OnOk() {
   game_.BGround = backChoice_;
   accept();
 }
 
-void SettingsDialog::Button1Click() {
+void SettingsDialog::PickMessageColour() {
   if (const auto colour = colours_.Pick(this))
-    SetShapeColor(*colour);
+    SetMessageColor(*colour);
 }
 
-void SettingsDialog::CheckBox1Click() {
-  game_.HotCards = CheckBox1->isChecked();
-  ShowHotLabel();
+void SettingsDialog::OnHotCardsToggled() {
+  game_.HotCards = hotCardsBox_->isChecked();
+  ShowHotColourLink();
 }
 
-void SettingsDialog::Label2Click() {
+void SettingsDialog::PickHotColour() {
   if (!game_.HotCards)
     return;
   if (const auto colour = colours_.Pick(this)) {
     game_.HotColor = StoredFromColour(*colour);
-    ShowHotLabel();
+    ShowHotColourLink();
   }
 }
 
-void SettingsDialog::SetShapeColor(const QColor& color) {
-  shapeColor_ = color;
-  QPalette filled = Shape1->palette();
+void SettingsDialog::SetMessageColor(const QColor& color) {
+  messageColor_ = color;
+  QPalette filled = messageColourSwatch_->palette();
   filled.setColor(QPalette::Window, color);
-  Shape1->setPalette(filled);
+  messageColourSwatch_->setPalette(filled);
 }
 
-void SettingsDialog::ShowHotLabel() {
-  QPalette text = Label2->palette();
+void SettingsDialog::ShowHotColourLink() {
+  QPalette text = hotColourLink_->palette();
   const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
   text.setColor(QPalette::WindowText, game_.HotCards ? ColourFromStored(game_.HotColor) : grey);
-  Label2->setPalette(text);
-  Label2->setCursor(game_.HotCards ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  hotColourLink_->setPalette(text);
+  hotColourLink_->setCursor(game_.HotCards ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void SettingsDialog::ShowFrames() {
-  for (int tag = 0; tag < Backs; ++tag)
-    Frames[static_cast<std::size_t>(tag)]->setVisible(tag == backChoice_);
+void SettingsDialog::ShowBackFrame() {
+  for (int back = 0; back < Backs; ++back)
+    backFrames_[static_cast<std::size_t>(back)]->setVisible(back == backChoice_);
 }
 
 }  // namespace drevik

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "game/game_state.h"
 
@@ -25,43 +26,48 @@ class SettingsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  SettingsDialog(GameState& game, Appearance& table, ColourChoice& colours,
-                 QWidget* parent = nullptr);
+  static constexpr int Backs = 4;
+
+  SettingsDialog(GameState& game, Appearance& table, ColourChoice& colours, QWidget* parent = nullptr);
 
   // Loads the rule switches, shows the dialog modally and, on OK, writes the
   // rules back and applies the appearance to the table. True when confirmed.
   bool Execute();
 
-  // The steps of Execute, for callers that drive the window themselves.
-  void LoadRules();
-  void StoreRules();
   // Locks the rules during a game.
-  void FormShow();
+  void LockRulesDuringGame();
   // Fills the dialog from the current settings.
-  void FormActivate();
-  void Image3Click(int tag);
-  void Button1Click();
-  void CheckBox1Click();
-  void Label2Click();
+  void FillFromSettings();
+  // Frames the back picked by its number; only OK applies it.
+  void ChooseBack(int back);
 
   std::uint8_t BackChoice() const { return backChoice_; }
-  QColor ShapeColor() const { return shapeColor_; }
+  QColor MessageColor() const { return messageColor_; }
 
-  std::array<ClickLabel*, 4> Images{};
-  std::array<QFrame*, 4> Frames{};  // Bevel2..Bevel5
-  QFrame* Shape1 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QCheckBox* CheckBox1 = nullptr;
-  ClickLabel* Label2 = nullptr;
-  QSlider* TrackBar2 = nullptr;
-  QGroupBox* ARBox = nullptr;
-  QGroupBox* GroupBox3 = nullptr;
-  QCheckBox *RBox1 = nullptr, *RBox2 = nullptr, *RBox3 = nullptr, *RBox4 = nullptr,
-            *RBox5 = nullptr, *RBox6 = nullptr, *RBox7 = nullptr, *RBox8 = nullptr,
-            *RBox9 = nullptr, *RBox10 = nullptr;
-  QRadioButton *BGr120 = nullptr, *BGr125 = nullptr;
-  QPushButton* BitBtn1 = nullptr;
-  QPushButton* BitBtn2 = nullptr;
+  ClickLabel* backPicture(int back) const {
+    return backPictures_.at(static_cast<std::size_t>(back));
+  }
+  QFrame* backFrame(int back) const { return backFrames_.at(static_cast<std::size_t>(back)); }
+  QPushButton* messageColourButton() const { return messageColourButton_; }
+  QCheckBox* hotCardsBox() const { return hotCardsBox_; }
+  ClickLabel* hotColourLink() const { return hotColourLink_; }
+  QSlider* speedSlider() const { return speedSlider_; }
+  QGroupBox* rulesBox() const { return rulesBox_; }
+  QGroupBox* fixedRulesBox() const { return fixedRulesBox_; }
+  QCheckBox* ruleFourNines() const { return ruleFourNines_; }
+  QCheckBox* ruleUnder14() const { return ruleUnder14_; }
+  QCheckBox* ruleTwoNinesPrikup() const { return ruleTwoNinesPrikup_; }
+  QCheckBox* ruleNoFirstMarriage() const { return ruleNoFirstMarriage_; }
+  QCheckBox* ruleGoldenRound() const { return ruleGoldenRound_; }
+  QCheckBox* ruleBarrelBolts() const { return ruleBarrelBolts_; }
+  QCheckBox* ruleThirdFall() const { return ruleThirdFall_; }
+  QCheckBox* ruleThreeBolts() const { return ruleThreeBolts_; }
+  QCheckBox* rulePrikupUnder5() const { return rulePrikupUnder5_; }
+  QCheckBox* ruleNoSettingsAtNew() const { return ruleNoSettingsAtNew_; }
+  QRadioButton* finish120() const { return finish120_; }
+  QRadioButton* finish125() const { return finish125_; }
+  QPushButton* okButton() const { return okButton_; }
+  QPushButton* closeButton() const { return closeButton_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -70,16 +76,46 @@ class SettingsDialog : public QDialog {
   void BuildBacks();
   void BuildInterface();
   void BuildRules();
-  void OKBtnClick();
-  void SetShapeColor(const QColor& color);
-  void ShowHotLabel();
-  void ShowFrames();
+  std::array<std::pair<QCheckBox*, RuleBit>, 8> SwitchBits() const;
+  void LoadRules();
+  void StoreRules();
+  void OnOk();
+  void PickMessageColour();
+  void OnHotCardsToggled();
+  void PickHotColour();
+  void SetMessageColor(const QColor& color);
+  void ShowHotColourLink();
+  void ShowBackFrame();
 
   GameState& game_;
   Appearance& table_;
   ColourChoice& colours_;
   std::uint8_t backChoice_ = 0;
-  QColor shapeColor_;
+  QColor messageColor_;
+
+  std::array<ClickLabel*, Backs> backPictures_{};
+  std::array<QFrame*, Backs> backFrames_{};
+  QFrame* messageColourSwatch_;
+  QPushButton* messageColourButton_;
+  QCheckBox* hotCardsBox_;
+  ClickLabel* hotColourLink_;
+  QSlider* speedSlider_;
+  QGroupBox* rulesBox_;
+  QGroupBox* fixedRulesBox_;
+  QCheckBox* ruleFourNines_;
+  QCheckBox* ruleUnder14_;
+  QCheckBox* ruleTwoNinesPrikup_;
+  QCheckBox* ruleNoFirstMarriage_;
+  QCheckBox* ruleGoldenRound_;
+  QCheckBox* ruleBarrelBolts_;
+  QCheckBox* ruleThirdFall_;
+  QCheckBox* ruleThreeBolts_;
+  QCheckBox* rulePrikupUnder5_;
+  QCheckBox* ruleNoSettingsAtNew_;
+  QRadioButton* finish120_;
+  QRadioButton* finish125_;
+  QPushButton* okButton_;
+  QPushButton* closeButton_;
 };
 
 }  // namespace drevik

@@ -60,13 +60,13 @@ QLineEdit* Edit(QWidget* w, const char* name) {
 }
 
 QTableWidget* Grid(QWidget* w) {
-  return w->findChild<QTableWidget*>("StringGrid1");
+  return w->findChild<QTableWidget*>("memberGrid");
 }
 
 // The grid's rows as "name result games rating".
-std::vector<std::string> Rows(QWidget* form) {
+std::vector<std::string> Rows(QWidget* window) {
   std::vector<std::string> rows;
-  QTableWidget* grid = Grid(form);
+  QTableWidget* grid = Grid(window);
   for (int r = 0; r < grid->rowCount(); ++r) {
     QStringList cells;
     for (int c = 0; c < grid->columnCount(); ++c) {
@@ -77,25 +77,25 @@ std::vector<std::string> Rows(QWidget* form) {
   return rows;
 }
 
-int SelectedRow(QWidget* form) {
-  const QModelIndexList rows = Grid(form)->selectionModel()->selectedRows();
+int SelectedRow(QWidget* window) {
+  const QModelIndexList rows = Grid(window)->selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.front().row();
 }
 
-void SelectRow(QWidget* form, int row) {
-  Grid(form)->selectRow(row);
+void SelectRow(QWidget* window, int row) {
+  Grid(window)->selectRow(row);
 }
 
 // Types a new member into the password dialog and presses "Готово".
 std::function<void(PasswordDialog*)> Join(const std::string& name, const std::string& password,
                                           const std::string& again) {
   return [=](PasswordDialog* dlg) {
-    EXPECT_TRUE(Edit(dlg, "Edit1")->isEnabled());
-    EXPECT_TRUE(Edit(dlg, "MaskEdit2")->isVisible());
-    Edit(dlg, "Edit1")->setText(QString::fromStdString(name));
-    Edit(dlg, "MaskEdit1")->setText(QString::fromStdString(password));
-    Edit(dlg, "MaskEdit2")->setText(QString::fromStdString(again));
-    Button(dlg, "OKBtn")->click();
+    EXPECT_TRUE(Edit(dlg, "nameEdit")->isEnabled());
+    EXPECT_TRUE(Edit(dlg, "repeatEdit")->isVisible());
+    Edit(dlg, "nameEdit")->setText(QString::fromStdString(name));
+    Edit(dlg, "passwordEdit")->setText(QString::fromStdString(password));
+    Edit(dlg, "repeatEdit")->setText(QString::fromStdString(again));
+    Button(dlg, "okButton")->click();
   };
 }
 
@@ -103,23 +103,23 @@ std::function<void(PasswordDialog*)> Join(const std::string& name, const std::st
 std::function<void(PasswordDialog*)> GivePassword(const std::string& expectedName,
                                                   const std::string& password) {
   return [=](PasswordDialog* dlg) {
-    EXPECT_EQ(Edit(dlg, "Edit1")->text().toStdString(), expectedName);
-    EXPECT_FALSE(Edit(dlg, "Edit1")->isEnabled());
-    EXPECT_FALSE(Edit(dlg, "MaskEdit2")->isVisible());
-    EXPECT_TRUE(Edit(dlg, "MaskEdit1")->text().isEmpty());
-    Edit(dlg, "MaskEdit1")->setText(QString::fromStdString(password));
-    Button(dlg, "OKBtn")->click();
+    EXPECT_EQ(Edit(dlg, "nameEdit")->text().toStdString(), expectedName);
+    EXPECT_FALSE(Edit(dlg, "nameEdit")->isEnabled());
+    EXPECT_FALSE(Edit(dlg, "repeatEdit")->isVisible());
+    EXPECT_TRUE(Edit(dlg, "passwordEdit")->text().isEmpty());
+    Edit(dlg, "passwordEdit")->setText(QString::fromStdString(password));
+    Button(dlg, "okButton")->click();
   };
 }
 
 std::function<void(ClubWindow*)> Press(const char* button) {
-  return [button](ClubWindow* form) { Button(form, button)->click(); };
+  return [button](ClubWindow* window) { Button(window, button)->click(); };
 }
 
 std::function<void(ClubWindow*)> PressOnRow(int row, const char* button) {
-  return [row, button](ClubWindow* form) {
-    SelectRow(form, row);
-    Button(form, button)->click();
+  return [row, button](ClubWindow* window) {
+    SelectRow(window, row);
+    Button(window, button)->click();
   };
 }
 
@@ -131,32 +131,32 @@ class ClubWindowTest : public ::testing::Test {
 
   test::TempCwd cwd_;
   GameState game_;
-  ClubWindow form_{game_};
+  ClubWindow window_{game_};
   ModalScript script_;
 };
 
 TEST_F(ClubWindowTest, FirstStartJoinsAndLogsInWithPasswordInAnyCase) {
   script_
-      .On<ClubWindow>([this](ClubWindow* form) {
-        EXPECT_EQ(form->windowTitle().toStdString(), "Клуб \"DREVIK\"");
-        EXPECT_TRUE(Rows(form).empty());
+      .On<ClubWindow>([this](ClubWindow* window) {
+        EXPECT_EQ(window->windowTitle().toStdString(), "Клуб \"DREVIK\"");
+        EXPECT_TRUE(Rows(window).empty());
         EXPECT_EQ(std::filesystem::file_size(RecordsFile), 0u);
-        Button(form, "BitBtn4")->click();  // "Дальше" with nobody to log in: nothing
-        EXPECT_TRUE(form->isVisible());
-        Button(form, "BitBtn1")->click();  // "Новый"
+        Button(window, "nextButton")->click();  // "Дальше" with nobody to log in: nothing
+        EXPECT_TRUE(window->isVisible());
+        Button(window, "newMemberButton")->click();  // "Новый"
       })
       .On<PasswordDialog>(Join("Иван", "Пароль", "пароль"))
-      .On<ClubWindow>([this](ClubWindow* form) {
-        EXPECT_EQ(Rows(form), std::vector<std::string>{"Иван 0 0 0"});
-        EXPECT_EQ(SelectedRow(form), 0);
+      .On<ClubWindow>([this](ClubWindow* window) {
+        EXPECT_EQ(Rows(window), std::vector<std::string>{"Иван 0 0 0"});
+        EXPECT_EQ(SelectedRow(window), 0);
         EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Иван", "Пароль")}));
         EXPECT_EQ(ReadBytes(RecordsFile).size(), 44u);
         EXPECT_EQ(game_.Player, Member("Иван", "Пароль"));
-        Button(form, "BitBtn4")->click();
+        Button(window, "nextButton")->click();
       })
       .On<PasswordDialog>(GivePassword("Иван", "пАРОЛЬ"));
   script_.Start();
-  EXPECT_TRUE(form_.ShowModal());
+  EXPECT_TRUE(window_.ShowModal());
   EXPECT_TRUE(script_.messages.empty());
   EXPECT_EQ(game_.Player, Member("Иван", "Пароль"));
 }
@@ -167,18 +167,18 @@ TEST_F(ClubWindowTest, WrongPasswordChangesNothingAndKeepsTheWindowOpen) {
   WriteClub(club);
   game_.Player = Member("Кто-то", "x");
   const MemberRecord before = game_.Player;
-  script_.On<ClubWindow>(PressOnRow(1, "BitBtn4"))
+  script_.On<ClubWindow>(PressOnRow(1, "nextButton"))
       .On<PasswordDialog>(GivePassword("Иван", "Парол"))
       .Message()
-      .On<ClubWindow>([&](ClubWindow* form) {
-        EXPECT_TRUE(form->isVisible());
-        form->close();  // the close box is refused after a failed login
-        EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(Rows(form), (std::vector<std::string>{"Петр 300 2 150", "Иван 0 0 0"}));
-        Button(form, "BitBtn2")->click();  // "Закрыть" always closes
+      .On<ClubWindow>([&](ClubWindow* window) {
+        EXPECT_TRUE(window->isVisible());
+        window->close();  // the close box is refused after a failed login
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Rows(window), (std::vector<std::string>{"Петр 300 2 150", "Иван 0 0 0"}));
+        Button(window, "closeButton")->click();  // "Закрыть" always closes
       });
   script_.Start();
-  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal());
   EXPECT_EQ(script_.messages, std::vector<std::string>{"Пароль не верен"});
   EXPECT_EQ(game_.Player, before);
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf(club));
@@ -186,34 +186,34 @@ TEST_F(ClubWindowTest, WrongPasswordChangesNothingAndKeepsTheWindowOpen) {
 
 TEST_F(ClubWindowTest, PasswordDialogForgottenDropsTheLogin) {
   WriteClub({Member("Иван", "Пароль")});
-  script_.On<ClubWindow>(PressOnRow(0, "BitBtn4"))
-      .On<PasswordDialog>([](PasswordDialog* dlg) { Button(dlg, "CancelBtn")->click(); })
-      .On<ClubWindow>([](ClubWindow* form) {
-        EXPECT_TRUE(form->isVisible());
-        Button(form, "BitBtn2")->click();
+  script_.On<ClubWindow>(PressOnRow(0, "nextButton"))
+      .On<PasswordDialog>([](PasswordDialog* dlg) { Button(dlg, "cancelButton")->click(); })
+      .On<ClubWindow>([](ClubWindow* window) {
+        EXPECT_TRUE(window->isVisible());
+        Button(window, "closeButton")->click();
       });
   script_.Start();
-  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal());
   EXPECT_TRUE(script_.messages.empty());
 }
 
 TEST_F(ClubWindowTest, CloseBoxWorksUntilALoginFails) {
   WriteClub({Member("Иван", "Пароль")});
-  script_.On<ClubWindow>([](ClubWindow* form) { form->close(); });
+  script_.On<ClubWindow>([](ClubWindow* window) { window->close(); });
   script_.Start();
-  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal());
 }
 
 TEST_F(ClubWindowTest, DoubleClickOnARowLogsIn) {
   WriteClub({Member("Петр", "сыр", 300, 2, 150), Member("Иван", "Пароль")});
   script_
-      .On<ClubWindow>([](ClubWindow* form) {
-        QTableWidget* grid = Grid(form);
+      .On<ClubWindow>([](ClubWindow* window) {
+        QTableWidget* grid = Grid(window);
         emit grid->cellDoubleClicked(0, 0);
       })
       .On<PasswordDialog>(GivePassword("Петр", "СЫР"));
   script_.Start();
-  EXPECT_TRUE(form_.ShowModal());
+  EXPECT_TRUE(window_.ShowModal());
   EXPECT_EQ(game_.Player, Member("Петр", "сыр", 300, 2, 150));
 }
 
@@ -223,66 +223,66 @@ TEST_F(ClubWindowTest, NameTakenInOtherLetterCaseIsRefused) {
   for (const char* name : taken) {
     WriteClub(club);
     ModalScript script;
-    script.On<ClubWindow>(Press("BitBtn1"))
+    script.On<ClubWindow>(Press("newMemberButton"))
         .On<PasswordDialog>(Join(name, "new", "new"))
         .Message()
-        .On<ClubWindow>(Press("BitBtn2"));
+        .On<ClubWindow>(Press("closeButton"));
     script.Start();
-    EXPECT_FALSE(form_.ShowModal());
+    EXPECT_FALSE(window_.ShowModal());
     EXPECT_EQ(script.messages, std::vector<std::string>{"Такой уже ЕСТЬ."}) << name;
     EXPECT_EQ(ReadBytes(RecordsFile), FileOf(club)) << name;
   }
 }
 
 TEST_F(ClubWindowTest, DifferentPasswordsKeepTheDialogOpen) {
-  script_.On<ClubWindow>(Press("BitBtn1"))
+  script_.On<ClubWindow>(Press("newMemberButton"))
       .On<PasswordDialog>(Join("Иван", "Пароль", "Пароли"))
       .Message()
       .On<PasswordDialog>([](PasswordDialog* dlg) {
         EXPECT_TRUE(dlg->isVisible());
-        EXPECT_EQ(Edit(dlg, "Edit1")->text().toStdString(), "Иван");
-        EXPECT_EQ(Edit(dlg, "MaskEdit2")->text().toStdString(), "Пароли");
+        EXPECT_EQ(Edit(dlg, "nameEdit")->text().toStdString(), "Иван");
+        EXPECT_EQ(Edit(dlg, "repeatEdit")->text().toStdString(), "Пароли");
         dlg->close();  // refused while the passwords disagree
         EXPECT_TRUE(dlg->isVisible());
-        Button(dlg, "CancelBtn")->click();
+        Button(dlg, "cancelButton")->click();
       })
-      .On<ClubWindow>([](ClubWindow* form) {
-        EXPECT_TRUE(Rows(form).empty());
-        Button(form, "BitBtn2")->click();
+      .On<ClubWindow>([](ClubWindow* window) {
+        EXPECT_TRUE(Rows(window).empty());
+        Button(window, "closeButton")->click();
       });
   script_.Start();
-  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal());
   EXPECT_EQ(script_.messages, std::vector<std::string>{"Пароли не совпадают"});
   EXPECT_EQ(std::filesystem::file_size(RecordsFile), 0u);
 }
 
 TEST_F(ClubWindowTest, CharactersOutsideTheCodePageAreRefusedWhenTyped) {
-  script_.On<ClubWindow>(Press("BitBtn1"))
+  script_.On<ClubWindow>(Press("newMemberButton"))
       .On<PasswordDialog>(Join("Ivan☺", "p", "p"))
       .Message()
       .On<PasswordDialog>([](PasswordDialog* dlg) {
         EXPECT_TRUE(dlg->isVisible());
-        Edit(dlg, "Edit1")->setText(QStringLiteral("Ivan"));
-        Button(dlg, "OKBtn")->click();
+        Edit(dlg, "nameEdit")->setText(QStringLiteral("Ivan"));
+        Button(dlg, "okButton")->click();
       })
-      .On<ClubWindow>(Press("BitBtn2"));
+      .On<ClubWindow>(Press("closeButton"));
   script_.Start();
-  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal());
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_NE(script_.messages[0].find("«☺»"), std::string::npos) << script_.messages[0];
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Ivan", "p")}));
 }
 
 TEST_F(ClubWindowTest, LongPasswordIsStoredAsItsFirstTen) {
-  script_.On<ClubWindow>(Press("BitBtn1"))
+  script_.On<ClubWindow>(Press("newMemberButton"))
       .On<PasswordDialog>(Join("Иван", "абвгдежзийкл", "АБВГДЕЖЗИЙКЛ"))
-      .On<ClubWindow>(Press("BitBtn4"))
+      .On<ClubWindow>(Press("nextButton"))
       .On<PasswordDialog>(GivePassword("Иван", "абвгдежзийкл"))
       .Message()
-      .On<ClubWindow>(Press("BitBtn4"))
+      .On<ClubWindow>(Press("nextButton"))
       .On<PasswordDialog>(GivePassword("Иван", "АбвгдежзиЙ"));
   script_.Start();
-  EXPECT_TRUE(form_.ShowModal());
+  EXPECT_TRUE(window_.ShowModal());
   EXPECT_EQ(script_.messages, std::vector<std::string>{"Пароль не верен"});
   EXPECT_EQ(game_.Player, Member("Иван", "абвгдежзий"));
 }
@@ -291,12 +291,12 @@ TEST_F(ClubWindowTest, GridShowsRatingOrderWhileTheFileKeepsItsOrder) {
   const std::vector<MemberRecord> club{Member("Десять", "1", 20, 2, 10),
                                        Member("Тридцать", "2", 90, 3, 30)};
   WriteClub(club);
-  script_.On<ClubWindow>([](ClubWindow* form) {
-    EXPECT_EQ(Rows(form), (std::vector<std::string>{"Тридцать 90 3 30", "Десять 20 2 10"}));
-    Button(form, "BitBtn2")->click();
+  script_.On<ClubWindow>([](ClubWindow* window) {
+    EXPECT_EQ(Rows(window), (std::vector<std::string>{"Тридцать 90 3 30", "Десять 20 2 10"}));
+    Button(window, "closeButton")->click();
   });
   script_.Start();
-  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal());
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf(club));
 }
 
@@ -304,16 +304,16 @@ TEST_F(ClubWindowTest, DeletingTheSecondOfFourMovesTheFourthIntoItsPlace) {
   const MemberRecord a = Member("А", "a", 400, 1, 400), b = Member("Б", "b", 300, 1, 300),
                      c = Member("В", "c", 200, 1, 200), d = Member("Г", "d", 100, 1, 100);
   WriteClub({a, b, c, d});
-  script_.On<ClubWindow>(PressOnRow(1, "Button2"))
+  script_.On<ClubWindow>(PressOnRow(1, "deleteButton"))
       .On<PasswordDialog>(GivePassword("Б", "B"))
-      .On<ClubWindow>([&](ClubWindow* form) {
+      .On<ClubWindow>([&](ClubWindow* window) {
         EXPECT_EQ(ReadBytes(RecordsFile), FileOf({a, d, c}));
-        EXPECT_EQ(Rows(form),
+        EXPECT_EQ(Rows(window),
                   (std::vector<std::string>{"А 400 1 400", "В 200 1 200", "Г 100 1 100"}));
-        Button(form, "BitBtn2")->click();
+        Button(window, "closeButton")->click();
       });
   script_.Start();
-  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal());
   EXPECT_TRUE(script_.messages.empty());
 }
 
@@ -322,41 +322,41 @@ TEST_F(ClubWindowTest, ResetZeroesTheMemberAndWritesInRatingOrder) {
                      top = Member("Верх", "v", 500, 1, 500);
   WriteClub({low, top});
   script_
-      .On<ClubWindow>(PressOnRow(1, "BitBtn3"))  // the sorted grid shows "Низ" second
+      .On<ClubWindow>(PressOnRow(1, "resetButton"))  // the sorted grid shows "Низ" second
       .On<PasswordDialog>(GivePassword("Низ", "N"))
-      .On<ClubWindow>([&](ClubWindow* form) {
+      .On<ClubWindow>([&](ClubWindow* window) {
         const MemberRecord zeroed = Member("Низ", "n");
         EXPECT_EQ(game_.Player, zeroed);
         EXPECT_EQ(ReadBytes(RecordsFile), FileOf({top, zeroed}));
-        EXPECT_EQ(SelectedRow(form), 1);
-        Button(form, "BitBtn2")->click();
+        EXPECT_EQ(SelectedRow(window), 1);
+        Button(window, "closeButton")->click();
       });
   script_.Start();
-  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal());
 }
 
 TEST_F(ClubWindowTest, ViewModeHidesTheButtonsAndWritesNothing) {
   const std::vector<MemberRecord> club{Member("Десять", "1", 20, 2, 10),
                                        Member("Тридцать", "2", 90, 3, 30)};
   WriteClub(club);
-  script_.On<ClubWindow>(Press("BitBtn2"));
+  script_.On<ClubWindow>(Press("closeButton"));
   script_.Start();
-  ASSERT_FALSE(form_.ShowModal());  // the club is read at the log-in window
+  ASSERT_FALSE(window_.ShowModal());  // the club is read at the log-in window
 
   test::WriteBytes(RecordsFile, Bytes{1, 2, 3});  // the view must not touch the file
   game_.ClubMode = 1;
   ModalScript view;
-  view.On<ClubWindow>([](ClubWindow* form) {
-    for (const char* hidden : {"BitBtn1", "BitBtn3", "Button2", "BitBtn4"}) {
-      EXPECT_FALSE(Button(form, hidden)->isVisible()) << hidden;
+  view.On<ClubWindow>([](ClubWindow* window) {
+    for (const char* hidden : {"newMemberButton", "resetButton", "deleteButton", "nextButton"}) {
+      EXPECT_FALSE(Button(window, hidden)->isVisible()) << hidden;
     }
-    EXPECT_TRUE(Button(form, "BitBtn2")->isVisible());
-    EXPECT_FALSE(Grid(form)->isEnabled());
-    EXPECT_EQ(Rows(form), (std::vector<std::string>{"Тридцать 90 3 30", "Десять 20 2 10"}));
-    Button(form, "BitBtn2")->click();
+    EXPECT_TRUE(Button(window, "closeButton")->isVisible());
+    EXPECT_FALSE(Grid(window)->isEnabled());
+    EXPECT_EQ(Rows(window), (std::vector<std::string>{"Тридцать 90 3 30", "Десять 20 2 10"}));
+    Button(window, "closeButton")->click();
   });
   view.Start();
-  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal());
   EXPECT_EQ(ReadBytes(RecordsFile), (Bytes{1, 2, 3}));
   EXPECT_TRUE(view.messages.empty());
 }
@@ -365,27 +365,27 @@ TEST_F(ClubWindowTest, FinishedGameIsStoredWithTheGrownGames) {
   const MemberRecord ivan = Member("Иван", "Пароль", 100, 1, 100);
   const MemberRecord petr = Member("Петр", "сыр", 300, 2, 150);
   WriteClub({ivan, petr});
-  script_.On<ClubWindow>(PressOnRow(1, "BitBtn4"))
+  script_.On<ClubWindow>(PressOnRow(1, "nextButton"))
       .On<PasswordDialog>(GivePassword("Иван", "пароль"));
   script_.Start();
-  ASSERT_TRUE(form_.ShowModal());
+  ASSERT_TRUE(window_.ShowModal());
 
   game_.Player.Result += 400;
   game_.Player.Games += 1;
   game_.Player.Rating = 250;
   game_.ClubMode = 2;
   ModalScript end;
-  end.On<ClubWindow>([](ClubWindow* form) {
-    for (const char* hidden : {"BitBtn1", "BitBtn3", "Button2"}) {
-      EXPECT_FALSE(Button(form, hidden)->isVisible()) << hidden;
+  end.On<ClubWindow>([](ClubWindow* window) {
+    for (const char* hidden : {"newMemberButton", "resetButton", "deleteButton"}) {
+      EXPECT_FALSE(Button(window, hidden)->isVisible()) << hidden;
     }
-    EXPECT_TRUE(Button(form, "BitBtn4")->isVisible());
-    EXPECT_EQ(Rows(form), (std::vector<std::string>{"Иван 500 2 250", "Петр 300 2 150"}));
-    EXPECT_EQ(SelectedRow(form), 0);
-    Button(form, "BitBtn4")->click();
+    EXPECT_TRUE(Button(window, "nextButton")->isVisible());
+    EXPECT_EQ(Rows(window), (std::vector<std::string>{"Иван 500 2 250", "Петр 300 2 150"}));
+    EXPECT_EQ(SelectedRow(window), 0);
+    Button(window, "nextButton")->click();
   });
   end.Start();
-  EXPECT_TRUE(form_.ShowModal());
+  EXPECT_TRUE(window_.ShowModal());
   EXPECT_TRUE(end.messages.empty());
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Иван", "Пароль", 500, 2, 250), petr}));
 }
@@ -397,19 +397,19 @@ TEST_F(ClubWindowTest, ByteWithoutCharacterShowsAsReplacementAndIsKept) {
   damaged.Name.Length = 3;
   WriteClub({damaged});
   game_.Player = damaged;
-  script_.On<ClubWindow>([](ClubWindow* form) {
-    EXPECT_EQ(Rows(form), std::vector<std::string>{"A\uFFFDB 10 1 10"});
-    Button(form, "BitBtn2")->click();
+  script_.On<ClubWindow>([](ClubWindow* window) {
+    EXPECT_EQ(Rows(window), std::vector<std::string>{"A\uFFFDB 10 1 10"});
+    Button(window, "closeButton")->click();
   });
   script_.Start();
-  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal());
 
   game_.ClubMode = 2;  // a finished game writes the damaged name back as it was
   game_.Player.Games = 2;
   ModalScript end;
-  end.On<ClubWindow>(Press("BitBtn4"));
+  end.On<ClubWindow>(Press("nextButton"));
   end.Start();
-  EXPECT_TRUE(form_.ShowModal());
+  EXPECT_TRUE(window_.ShowModal());
   MemberRecord stored = damaged;
   stored.Games = 2;
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({stored}));
@@ -420,15 +420,15 @@ TEST_F(ClubWindowTest, TruncatedFileIsReportedAndBackedUpBeforeTheFirstWrite) {
   original.insert(original.end(), {7, 'x', 'y'});
   test::WriteBytes(RecordsFile, original);
   script_.Message()
-      .On<ClubWindow>([&](ClubWindow* form) {
-        EXPECT_EQ(Rows(form), std::vector<std::string>{"Иван 100 1 100"});
+      .On<ClubWindow>([&](ClubWindow* window) {
+        EXPECT_EQ(Rows(window), std::vector<std::string>{"Иван 100 1 100"});
         EXPECT_EQ(ReadBytes(RecordsFile), original);
-        Button(form, "BitBtn1")->click();
+        Button(window, "newMemberButton")->click();
       })
       .On<PasswordDialog>(Join("Петр", "сыр", "сыр"))
-      .On<ClubWindow>(Press("BitBtn2"));
+      .On<ClubWindow>(Press("closeButton"));
   script_.Start();
-  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal());
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_NE(script_.messages[0].find("drevik.re.bak"), std::string::npos);
   EXPECT_EQ(ReadBytes(RecordsBackup), original);
@@ -443,52 +443,52 @@ void PressKey(QWidget* w, Qt::Key key) {
 
 TEST_F(ClubWindowTest, KeysActAsTheDefaultAndCancelButtons) {
   WriteClub({Member("Иван", "Пароль")});
-  script_.On<ClubWindow>(PressOnRow(0, "BitBtn4"))
+  script_.On<ClubWindow>(PressOnRow(0, "nextButton"))
       .On<PasswordDialog>([](PasswordDialog* dlg) {
-        Edit(dlg, "MaskEdit1")->setText(QStringLiteral("нет"));
+        Edit(dlg, "passwordEdit")->setText(QStringLiteral("нет"));
         PressKey(dlg, Qt::Key_Return);  // "Готово"
       })
       .Message()
-      .On<ClubWindow>(Press("BitBtn1"))
+      .On<ClubWindow>(Press("newMemberButton"))
       .On<PasswordDialog>(Join("Петр", "a", "b"))
       .Message()
       .On<PasswordDialog>([](PasswordDialog* dlg) {
         PressKey(dlg, Qt::Key_Escape);  // "Не помню" closes even now
         EXPECT_FALSE(dlg->isVisible());
       })
-      .On<ClubWindow>([](ClubWindow* form) {
-        PressKey(form, Qt::Key_Escape);  // "Закрыть" closes even after a failed login
+      .On<ClubWindow>([](ClubWindow* window) {
+        PressKey(window, Qt::Key_Escape);  // "Закрыть" closes even after a failed login
       });
   script_.Start();
-  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal());
   EXPECT_EQ(script_.messages, (std::vector<std::string>{"Пароль не верен", "Пароли не совпадают"}));
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Иван", "Пароль")}));
 }
 
 TEST(ClubWindowLayout, GridColumnsAndCaptions) {
   GameState game;
-  ClubWindow form(game);
-  QTableWidget* grid = Grid(&form);
+  ClubWindow window(game);
+  QTableWidget* grid = Grid(&window);
   ASSERT_NE(grid, nullptr);
   const int widths[] = {83, 61, 32, 61};
   for (int c = 0; c < 4; ++c) {
     EXPECT_EQ(grid->columnWidth(c), widths[c]) << c;
   }
-  EXPECT_EQ(form.size(), QSize(351, 211));
-  const std::pair<const char*, const char*> captions[] = {{"BitBtn1", "Новый"},
-                                                          {"BitBtn3", "Обнулить"},
-                                                          {"Button2", "Удалить"},
-                                                          {"BitBtn2", "Закрыть"},
-                                                          {"BitBtn4", "Дальше"}};
+  EXPECT_EQ(window.size(), QSize(351, 211));
+  const std::pair<const char*, const char*> captions[] = {{"newMemberButton", "Новый"},
+                                                          {"resetButton", "Обнулить"},
+                                                          {"deleteButton", "Удалить"},
+                                                          {"closeButton", "Закрыть"},
+                                                          {"nextButton", "Дальше"}};
   for (const auto& [name, caption] : captions) {
-    EXPECT_EQ(Button(&form, name)->text().toStdString(), caption);
+    EXPECT_EQ(Button(&window, name)->text().toStdString(), caption);
   }
-  auto* pass = form.findChild<PasswordDialog*>();
+  auto* pass = window.findChild<PasswordDialog*>();
   ASSERT_NE(pass, nullptr);
   EXPECT_EQ(pass->windowTitle().toStdString(), "Пароль");
-  EXPECT_EQ(Button(pass, "OKBtn")->text().toStdString(), "Готово");
-  EXPECT_EQ(Button(pass, "CancelBtn")->text().toStdString(), "Не помню");
-  EXPECT_EQ(Edit(pass, "MaskEdit1")->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(Button(pass, "okButton")->text().toStdString(), "Готово");
+  EXPECT_EQ(Button(pass, "cancelButton")->text().toStdString(), "Не помню");
+  EXPECT_EQ(Edit(pass, "passwordEdit")->echoMode(), QLineEdit::Password);
 }
 
 }  // namespace

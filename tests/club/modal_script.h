@@ -90,7 +90,7 @@ class ModalScript {
 
   // Closes a window by the button that always closes it.
   static void Escape(QWidget* top) {
-    for (const char* name : {"BitBtn2", "CancelBtn"}) {
+    for (const char* name : {"closeButton", "cancelButton"}) {
       if (auto* button = top->findChild<QPushButton*>(name)) {
         button->click();
         return;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <utility>
 
 #include "app/program.h"
 #include "card/hot_card.h"
@@ -84,19 +85,23 @@ void Robot::Tick() {
 
 bool Robot::ActOnModal(QWidget* modal) {
   if (auto* pass = qobject_cast<PasswordDialog*>(modal)) {
-    for (const char* edit : {"Edit1", "MaskEdit1", "MaskEdit2"}) {
+    const std::pair<const char*, const std::string&> fields[] = {
+        {"nameEdit", plan_.name}, {"passwordEdit", plan_.password}, {"repeatEdit", plan_.password}};
+    for (const auto& [edit, text] : fields) {
       auto* field = Child<QLineEdit>(pass, edit);
       if (field != nullptr && field->isVisible() && field->isEnabled() && !field->isReadOnly()) {
-        field->setText(QString::fromStdString(edit[0] == 'E' ? plan_.name : plan_.password));
+        field->setText(QString::fromStdString(text));
       }
     }
-    Post("password", [pass] { Child<QPushButton>(pass, "OKBtn")->click(); });
+    Post("password", [pass] { Child<QPushButton>(pass, "okButton")->click(); });
     return true;
   }
   if (auto* club = qobject_cast<ClubWindow*>(modal)) {
-    const auto* members = Child<QTableWidget>(club, "StringGrid1");
+    const auto* members = Child<QTableWidget>(club, "memberGrid");
     const bool joined = members != nullptr && members->rowCount() > 0;
-    const char* button = plan_.refuseLogin ? "BitBtn2" : joined ? "BitBtn4" : "BitBtn1";
+    const char* button = plan_.refuseLogin ? "closeButton"
+                         : joined          ? "nextButton"
+                                           : "newMemberButton";
     Post(button, [club, button] { Child<QPushButton>(club, button)->click(); });
     return true;
   }
@@ -113,8 +118,9 @@ bool Robot::ActOnModal(QWidget* modal) {
     const bool bidding = program_.game().TorgMode == BidMode;
     bids_ += bidding ? 1 : 0;
     // Bids follow the plan; refusal questions are declined; everything else is agreed to.
-    const bool ok = bidding ? plan_.bid || !Usable(bid->CancelBtn) : !Usable(bid->CancelBtn);
-    QPushButton* button = ok && Usable(bid->OKBtn) ? bid->OKBtn : bid->CancelBtn;
+    const bool ok =
+        bidding ? plan_.bid || !Usable(bid->cancelButton()) : !Usable(bid->cancelButton());
+    QPushButton* button = ok && Usable(bid->okButton()) ? bid->okButton() : bid->cancelButton();
     Post(ok ? "bid dialog OK" : "bid dialog cancel", [button] { button->click(); });
     return true;
   }

@@ -21,7 +21,7 @@ using test::WhenModal;
 QStringList Pictures(AboutDialog& box, int ticks) {
   QStringList seen{box.Picture()};
   for (int i = 0; i < ticks; ++i) {
-    box.Timer1Timer();
+    box.ShowNextPicture();
     seen << box.Picture();
   }
   return seen;
@@ -30,11 +30,11 @@ QStringList Pictures(AboutDialog& box, int ticks) {
 TEST(AboutBox, CardCyclesFromTheAceOfDiamondsThroughTheAcesAndTheBack) {
   AboutDialog box;
   box.show();
-  EXPECT_TRUE(box.Timer1->isActive());
-  EXPECT_EQ(box.Timer1->interval(), 700);
+  EXPECT_TRUE(box.cardTimer()->isActive());
+  EXPECT_EQ(box.cardTimer()->interval(), 700);
   const QStringList expected{"AD", "BK4", "AC", "BK4", "AD", "BK4", "AH", "BK4", "AS", "BK4", "AC"};
   EXPECT_EQ(Pictures(box, 10), expected);
-  EXPECT_FALSE(box.ProgramIcon->pixmap().isNull());
+  EXPECT_FALSE(box.card()->pixmap().isNull());
 }
 
 TEST(AboutBox, EveryOpeningStartsAgainFromTheAceOfDiamonds) {
@@ -43,10 +43,10 @@ TEST(AboutBox, EveryOpeningStartsAgainFromTheAceOfDiamonds) {
     WhenModal([&](QWidget* open) {
       ASSERT_EQ(open, &box);
       EXPECT_EQ(Pictures(box, 7).join(' '), QStringLiteral("AD BK4 AC BK4 AD BK4 AH BK4"));
-      QTest::mouseClick(box.OKButton, Qt::LeftButton);
+      QTest::mouseClick(box.okButton(), Qt::LeftButton);
     });
     EXPECT_EQ(box.exec(), QDialog::Accepted);
-    EXPECT_FALSE(box.Timer1->isActive()) << "no tick may reach a hidden box";
+    EXPECT_FALSE(box.cardTimer()->isActive()) << "no tick may reach a hidden box";
   }
 }
 
@@ -62,9 +62,9 @@ TEST(AboutBox, StandsInTheMiddleOfTheScreenOnNavy) {
 TEST(AboutBox, ClosingByTheCloseBoxStopsTheTimer) {
   AboutDialog box;
   box.show();
-  box.Timer1Timer();
+  box.ShowNextPicture();
   box.close();
-  EXPECT_FALSE(box.Timer1->isActive());
+  EXPECT_FALSE(box.cardTimer()->isActive());
   box.show();
   EXPECT_EQ(box.Picture(), QStringLiteral("AD"));
 }
@@ -86,8 +86,8 @@ TEST(AboutBox, LinksOpenTheMailAndTheHomePageThroughTheDesktop) {
     QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
   AboutDialog box;
   box.show();
-  QTest::mouseClick(box.Label1, Qt::LeftButton);
-  QTest::mouseClick(box.Label2, Qt::LeftButton);
+  QTest::mouseClick(box.mailLink(), Qt::LeftButton);
+  QTest::mouseClick(box.homeLink(), Qt::LeftButton);
   for (const char* scheme : {"mailto", "http", "https"})
     QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 
@@ -97,10 +97,10 @@ TEST(AboutBox, LinksOpenTheMailAndTheHomePageThroughTheDesktop) {
   EXPECT_TRUE(catcher.opened[0].path().contains('@'));
   EXPECT_EQ(catcher.opened[1], AboutDialog::HomeUrl());
   EXPECT_TRUE(AboutDialog::HomeUrl().isValid());
-  EXPECT_EQ(box.Label1->toolTip(), AboutDialog::MailUrl().path());
-  EXPECT_EQ(box.Label2->toolTip(), AboutDialog::HomeUrl().toString());
-  EXPECT_EQ(box.Label1->text(), QStringLiteral("Почта"));
-  EXPECT_EQ(box.Label2->text(), QStringLiteral("Home Page"));
+  EXPECT_EQ(box.mailLink()->toolTip(), AboutDialog::MailUrl().path());
+  EXPECT_EQ(box.homeLink()->toolTip(), AboutDialog::HomeUrl().toString());
+  EXPECT_EQ(box.mailLink()->text(), QStringLiteral("Почта"));
+  EXPECT_EQ(box.homeLink()->text(), QStringLiteral("Home Page"));
 }
 
 }  // namespace

@@ -32,12 +32,12 @@ enum class Side { Middle, LeftOfDesk, RightOfDesk };
 struct ModeCase {
   int mode;
   const char* caption;
-  const char* label1;
-  const char* label2;
+  const char* readout;
+  const char* hint;
   const char* ok;
   bool cancelShown;
   const char* cancel;
-  bool trackShown;
+  bool sliderShown;
   Side side;
 };
 
@@ -83,20 +83,20 @@ TEST_P(BidDialogModes, ShowsTheTextsButtonsAndPlaceOfTheMode) {
   // A question after a refusal with everything switched off must still be answerable.
   request.OkEnabled = c.mode == 0;
   dialog.Prepare(request);
-  dialog.FormShow();
+  dialog.PlaceAndFill();
 
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.caption));
-  EXPECT_EQ(dialog.Label1->text(), QString::fromUtf8(c.label1));
-  EXPECT_EQ(dialog.Label2->text(), QString::fromUtf8(c.label2));
-  EXPECT_EQ(dialog.OKBtn->text(), QString::fromUtf8(c.ok));
-  EXPECT_TRUE(dialog.OKBtn->isEnabled());
-  EXPECT_EQ(dialog.CancelBtn->isVisibleTo(&dialog), c.cancelShown);
+  EXPECT_EQ(dialog.valueReadout()->text(), QString::fromUtf8(c.readout));
+  EXPECT_EQ(dialog.hint()->text(), QString::fromUtf8(c.hint));
+  EXPECT_EQ(dialog.okButton()->text(), QString::fromUtf8(c.ok));
+  EXPECT_TRUE(dialog.okButton()->isEnabled());
+  EXPECT_EQ(dialog.cancelButton()->isVisibleTo(&dialog), c.cancelShown);
   if (c.cancelShown) {
-    EXPECT_EQ(dialog.CancelBtn->text(), QString::fromUtf8(c.cancel));
-    EXPECT_TRUE(dialog.CancelBtn->isEnabled());
+    EXPECT_EQ(dialog.cancelButton()->text(), QString::fromUtf8(c.cancel));
+    EXPECT_TRUE(dialog.cancelButton()->isEnabled());
   }
-  EXPECT_EQ(dialog.TrackBar1->isVisibleTo(&dialog), c.trackShown);
-  EXPECT_TRUE(dialog.Button1->isVisibleTo(&dialog));
+  EXPECT_EQ(dialog.bidSlider()->isVisibleTo(&dialog), c.sliderShown);
+  EXPECT_TRUE(dialog.scoreSheetButton()->isVisibleTo(&dialog));
 
   // The dialog is 240 x 135; its bottom stands 160 above the main window's bottom.
   EXPECT_EQ(dialog.y(), 50 + 500 - 160 - 135);
@@ -126,9 +126,9 @@ TEST_P(BidDialogModes, TableOpensTheScoreSheetWithoutClosingTheDialog) {
       sheetSeen = open == &sheet;
       QTest::keyClick(&sheet, Qt::Key_Escape);
     });
-    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    QTest::mouseClick(dialog.scoreSheetButton(), Qt::LeftButton);
     stillOpen = dialog.isVisible();
-    QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   });
   EXPECT_TRUE(dialog.Ask(request).Ok);
   EXPECT_TRUE(sheetSeen);
@@ -140,49 +140,49 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, BidDialogModes, testing::ValuesIn(ModeCases)
                            return "Mode" + std::to_string(param_info.param.mode);
                          });
 
-TEST_F(BidDialogTest, QuestionAfterBidShowsNoTrackBarAndTheNextBidShowsItAgain) {
+TEST_F(BidDialogTest, QuestionAfterBidHidesTheSliderAndTheNextBidShowsItAgain) {
   QuestionRequest question;
   question.Mode = 4;
   dialog.Prepare(question);
-  dialog.FormShow();
-  ASSERT_FALSE(dialog.TrackBar1->isVisibleTo(&dialog));
+  dialog.PlaceAndFill();
+  ASSERT_FALSE(dialog.bidSlider()->isVisibleTo(&dialog));
 
   QuestionRequest bid;
   bid.Mode = 0;
   bid.TrackMin = 3;
   bid.TrackPos = 3;
   dialog.Prepare(bid);
-  dialog.FormShow();
-  EXPECT_TRUE(dialog.TrackBar1->isVisibleTo(&dialog));
-  EXPECT_TRUE(dialog.CancelBtn->isVisibleTo(&dialog));
-  EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Ставлю 115"));
+  dialog.PlaceAndFill();
+  EXPECT_TRUE(dialog.bidSlider()->isVisibleTo(&dialog));
+  EXPECT_TRUE(dialog.cancelButton()->isVisibleTo(&dialog));
+  EXPECT_EQ(dialog.valueReadout()->text(), QStringLiteral("Ставлю 115"));
 }
 
 TEST_F(BidDialogTest, ReadoutFollowsTheThumb) {
   QuestionRequest bid;
   dialog.Prepare(bid);
-  dialog.FormShow();
-  EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Ставлю 100"));
-  dialog.TrackBar1->setValue(4);
-  EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Ставлю 120"));
+  dialog.PlaceAndFill();
+  EXPECT_EQ(dialog.valueReadout()->text(), QStringLiteral("Ставлю 100"));
+  dialog.bidSlider()->setValue(4);
+  EXPECT_EQ(dialog.valueReadout()->text(), QStringLiteral("Ставлю 120"));
 
   QuestionRequest declare;
   declare.Mode = 1;
   declare.TrackMin = 4;
   declare.TrackPos = 4;
   dialog.Prepare(declare);
-  dialog.FormShow();
-  EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Играю 120"));
-  dialog.TrackBar1->setValue(9);
-  EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Играю 145"));
+  dialog.PlaceAndFill();
+  EXPECT_EQ(dialog.valueReadout()->text(), QStringLiteral("Играю 120"));
+  dialog.bidSlider()->setValue(9);
+  EXPECT_EQ(dialog.valueReadout()->text(), QStringLiteral("Играю 145"));
 
   // Other modes leave the read-out alone.
   QuestionRequest question;
   question.Mode = 13;
   dialog.Prepare(question);
-  dialog.FormShow();
-  dialog.TrackBar1->setValue(2);
-  EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Ответь мне."));
+  dialog.PlaceAndFill();
+  dialog.bidSlider()->setValue(2);
+  EXPECT_EQ(dialog.valueReadout()->text(), QStringLiteral("Ответь мне."));
 }
 
 TEST_F(BidDialogTest, AskAnswersOkWithThePositionOfTheThumb) {
@@ -192,10 +192,10 @@ TEST_F(BidDialogTest, AskAnswersOkWithThePositionOfTheThumb) {
   bid.TrackPos = 1;
   WhenModal([this](QWidget* open) {
     ASSERT_EQ(open, &dialog);
-    QTest::keyClick(dialog.TrackBar1, Qt::Key_Right);
-    QTest::keyClick(dialog.TrackBar1, Qt::Key_Right);
-    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Ставлю 115"));
-    QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+    QTest::keyClick(dialog.bidSlider(), Qt::Key_Right);
+    QTest::keyClick(dialog.bidSlider(), Qt::Key_Right);
+    EXPECT_EQ(dialog.valueReadout()->text(), QStringLiteral("Ставлю 115"));
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   });
   const QuestionAnswer answer = dialog.Ask(bid);
   EXPECT_TRUE(answer.Ok);
@@ -210,16 +210,16 @@ TEST_F(BidDialogTest, PressPassLeavesOnlyPassToPress) {
   bid.Hint = "Дави \"ПАС\"";
   WhenModal([this](QWidget* open) {
     ASSERT_EQ(open, &dialog);
-    EXPECT_EQ(dialog.Label2->text(), QStringLiteral("Дави \"ПАС\""));
-    EXPECT_FALSE(dialog.TrackBar1->isVisible());
-    EXPECT_FALSE(dialog.Label1->isVisible());
-    EXPECT_FALSE(dialog.OKBtn->isEnabled());
-    EXPECT_TRUE(dialog.CancelBtn->isVisible());
-    EXPECT_TRUE(dialog.CancelBtn->isEnabled());
+    EXPECT_EQ(dialog.hint()->text(), QStringLiteral("Дави \"ПАС\""));
+    EXPECT_FALSE(dialog.bidSlider()->isVisible());
+    EXPECT_FALSE(dialog.valueReadout()->isVisible());
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    EXPECT_TRUE(dialog.cancelButton()->isVisible());
+    EXPECT_TRUE(dialog.cancelButton()->isEnabled());
     QTest::keyClick(&dialog, Qt::Key_Return);
-    QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
-    QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+    QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
   });
   EXPECT_FALSE(dialog.Ask(bid).Ok);
 }
@@ -252,7 +252,7 @@ TEST_P(BidDialogEsc, EscAndCloseActOnlyWhileCancelIsOffered) {
       return;
     dialog.close();
     stillOpen = dialog.isVisible();
-    QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   });
   const QuestionAnswer answer = dialog.Ask(request);
   EXPECT_EQ(stillOpen, !c.escCloses);
@@ -275,11 +275,11 @@ TEST_F(BidDialogTest, TableOpensTheScoreSheetAndTheDialogStaysOpen) {
     WhenModal([&](QWidget* open) {
       sheetSeen = open == &sheet;
       dialogOpenUnderSheet = dialog.isVisible();
-      QTest::mouseClick(sheet.OKBtn, Qt::LeftButton);
+      QTest::mouseClick(sheet.okButton(), Qt::LeftButton);
     });
-    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    QTest::mouseClick(dialog.scoreSheetButton(), Qt::LeftButton);
     dialogOpenAfter = dialog.isVisible();
-    QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   });
   EXPECT_TRUE(dialog.Ask(question).Ok);
   EXPECT_TRUE(sheetSeen);

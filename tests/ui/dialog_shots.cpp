@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   ok &= Save(settings, dir, QStringLiteral("settings-during-game"));
   ok &= Save(about, dir, QStringLiteral("about-ace-of-diamonds"));
   about.show();
-  about.Timer1Timer();
+  about.ShowNextPicture();
   ok &= Save(about, dir, QStringLiteral("about-back"));
   return ok ? 0 : 1;
 }

@@ -437,7 +437,7 @@ TEST_F(MainWindowTest, HotCardsOffAndOkRemoveTheHighlightFromClickableCards) {
   }
   table.SetHotMouse(5, true);  // lit but not clickable: left alone
   QTimer::singleShot(0, &settings, [&settings] {
-    settings.CheckBox1->click();
+    settings.hotCardsBox()->click();
     settings.accept();
   });
   settings.Execute();

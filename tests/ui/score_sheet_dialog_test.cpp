@@ -39,8 +39,8 @@ class ScoreSheetDialogTest : public testing::Test {
   }
   // The cell as the grid paints it.
   QImage Cell(int col, int row) {
-    const QRect rect = sheet.Tablica->CellRect(col, row);
-    return sheet.Tablica->grab().toImage().copy(rect);
+    const QRect rect = sheet.grid()->CellRect(col, row);
+    return sheet.grid()->grab().toImage().copy(rect);
   }
 
   GameState game;
@@ -62,11 +62,11 @@ bool OnlyColour(const QImage& image, const QColor& colour) {
 
 TEST_F(ScoreSheetDialogTest, EmptySheetShowsTheHeaderAndOneEmptyRowWithNoSelection) {
   QWidget other;
-  sheet.FormActivate();
-  EXPECT_EQ(sheet.Tablica->RowCount(), 2);
-  EXPECT_EQ(sheet.Tablica->Row(), ScoreGrid::NoRow);
-  EXPECT_EQ(sheet.Tablica->TopRow(), 1);
-  EXPECT_NE(sheet.focusWidget(), sheet.Tablica);
+  sheet.ShowLatestDeals();
+  EXPECT_EQ(sheet.grid()->RowCount(), 2);
+  EXPECT_EQ(sheet.grid()->SelectedRow(), ScoreGrid::NoRow);
+  EXPECT_EQ(sheet.grid()->TopRow(), 1);
+  EXPECT_NE(sheet.focusWidget(), sheet.grid());
   for (int col = 0; col < ScoreGrid::Columns; ++col)
     EXPECT_TRUE(OnlyColour(Cell(col, 1), Qt::white)) << col;
   EXPECT_FALSE(OnlyColour(Cell(0, 0), Cell(0, 0).pixelColor(0, 0))) << "header text";
@@ -90,9 +90,9 @@ TEST_F(ScoreSheetDialogTest, DamagedNameLengthReadsNoFurtherThanTheName) {
 
 TEST_F(ScoreSheetDialogTest, AfterOneDealItsRowIsSelectedAndYellow) {
   Deals(1);
-  sheet.FormActivate();
-  EXPECT_EQ(sheet.Tablica->RowCount(), 2);
-  EXPECT_EQ(sheet.Tablica->Row(), 1);
+  sheet.ShowLatestDeals();
+  EXPECT_EQ(sheet.grid()->RowCount(), 2);
+  EXPECT_EQ(sheet.grid()->SelectedRow(), 1);
   const QImage cell = Cell(0, 1);
   EXPECT_EQ(cell.pixelColor(1, 1), Yellow);
   EXPECT_EQ(cell.pixelColor(cell.width() - 2, cell.height() - 2), Yellow);
@@ -110,11 +110,11 @@ class ScoreSheetScroll : public ScoreSheetDialogTest,
 TEST_P(ScoreSheetScroll, LatestDealIsSelectedAndInView) {
   const ScrollCase& c = GetParam();
   Deals(c.deals);
-  sheet.FormActivate();
-  EXPECT_EQ(sheet.Tablica->RowCount(), c.deals + 1);
-  EXPECT_EQ(sheet.Tablica->Row(), c.deals);
-  EXPECT_EQ(sheet.Tablica->TopRow(), c.topRow);
-  EXPECT_FALSE(sheet.Tablica->CellRect(1, c.deals).isEmpty());
+  sheet.ShowLatestDeals();
+  EXPECT_EQ(sheet.grid()->RowCount(), c.deals + 1);
+  EXPECT_EQ(sheet.grid()->SelectedRow(), c.deals);
+  EXPECT_EQ(sheet.grid()->TopRow(), c.topRow);
+  EXPECT_FALSE(sheet.grid()->CellRect(1, c.deals).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Deals, ScoreSheetScroll,
@@ -123,58 +123,58 @@ INSTANTIATE_TEST_SUITE_P(Deals, ScoreSheetScroll,
 
 TEST_F(ScoreSheetDialogTest, NewGameAfterALongOneShowsTheEmptySheetFromTheTop) {
   Deals(12);
-  sheet.FormActivate();
+  sheet.ShowLatestDeals();
   game.Sheet.clear();
-  sheet.FormActivate();
-  EXPECT_EQ(sheet.Tablica->RowCount(), 2);
-  EXPECT_EQ(sheet.Tablica->TopRow(), 1);
-  EXPECT_EQ(sheet.Tablica->Row(), ScoreGrid::NoRow);
+  sheet.ShowLatestDeals();
+  EXPECT_EQ(sheet.grid()->RowCount(), 2);
+  EXPECT_EQ(sheet.grid()->TopRow(), 1);
+  EXPECT_EQ(sheet.grid()->SelectedRow(), ScoreGrid::NoRow);
 }
 
 TEST_F(ScoreSheetDialogTest, ArrowKeysMoveTheSelectionAndKeepItInView) {
   Deals(9);
-  sheet.FormActivate();
-  QTest::keyClick(sheet.Tablica, Qt::Key_Home);
-  EXPECT_EQ(sheet.Tablica->Row(), 1);
-  EXPECT_EQ(sheet.Tablica->TopRow(), 1);
-  QTest::keyClick(sheet.Tablica, Qt::Key_Up);
-  EXPECT_EQ(sheet.Tablica->Row(), 1);
-  QTest::keyClick(sheet.Tablica, Qt::Key_End);
-  EXPECT_EQ(sheet.Tablica->Row(), 9);
-  EXPECT_FALSE(sheet.Tablica->CellRect(0, 9).isEmpty());
+  sheet.ShowLatestDeals();
+  QTest::keyClick(sheet.grid(), Qt::Key_Home);
+  EXPECT_EQ(sheet.grid()->SelectedRow(), 1);
+  EXPECT_EQ(sheet.grid()->TopRow(), 1);
+  QTest::keyClick(sheet.grid(), Qt::Key_Up);
+  EXPECT_EQ(sheet.grid()->SelectedRow(), 1);
+  QTest::keyClick(sheet.grid(), Qt::Key_End);
+  EXPECT_EQ(sheet.grid()->SelectedRow(), 9);
+  EXPECT_FALSE(sheet.grid()->CellRect(0, 9).isEmpty());
 }
 
 TEST_F(ScoreSheetDialogTest, WheelScrollsWithinTheRowsAndAClickPicksADeal) {
   Deals(20);
-  sheet.FormActivate();
-  ASSERT_EQ(sheet.Tablica->TopRow(), 14);
+  sheet.ShowLatestDeals();
+  ASSERT_EQ(sheet.grid()->TopRow(), 14);
   const auto wheel = [this](int notches) {
-    QWheelEvent event(QPointF(10, 40), sheet.Tablica->mapToGlobal(QPointF(10, 40)), QPoint(),
+    QWheelEvent event(QPointF(10, 40), sheet.grid()->mapToGlobal(QPointF(10, 40)), QPoint(),
                       QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
-    QApplication::sendEvent(sheet.Tablica, &event);
+    QApplication::sendEvent(sheet.grid(), &event);
   };
   wheel(3);
-  EXPECT_EQ(sheet.Tablica->TopRow(), 11);
+  EXPECT_EQ(sheet.grid()->TopRow(), 11);
   wheel(100);
-  EXPECT_EQ(sheet.Tablica->TopRow(), 1);
+  EXPECT_EQ(sheet.grid()->TopRow(), 1);
   wheel(-100);
-  EXPECT_EQ(sheet.Tablica->TopRow(), 20) << "the last row stays in view";
+  EXPECT_EQ(sheet.grid()->TopRow(), 20) << "the last row stays in view";
 
   wheel(100);
-  const QRect third = sheet.Tablica->CellRect(1, 3);
-  QTest::mouseClick(sheet.Tablica, Qt::LeftButton, {}, third.center());
-  EXPECT_EQ(sheet.Tablica->Row(), 3);
-  QTest::mouseClick(sheet.Tablica, Qt::LeftButton, {}, sheet.Tablica->CellRect(1, 0).center());
-  EXPECT_EQ(sheet.Tablica->Row(), 3) << "the header is not a deal";
+  const QRect third = sheet.grid()->CellRect(1, 3);
+  QTest::mouseClick(sheet.grid(), Qt::LeftButton, {}, third.center());
+  EXPECT_EQ(sheet.grid()->SelectedRow(), 3);
+  QTest::mouseClick(sheet.grid(), Qt::LeftButton, {}, sheet.grid()->CellRect(1, 0).center());
+  EXPECT_EQ(sheet.grid()->SelectedRow(), 3) << "the header is not a deal";
 }
 
 TEST_F(ScoreSheetDialogTest, ClickOnTheEmptySheetSelectsNothing) {
-  sheet.FormActivate();
-  QTest::mouseClick(sheet.Tablica, Qt::LeftButton, {}, sheet.Tablica->CellRect(0, 1).center());
-  EXPECT_EQ(sheet.Tablica->Row(), ScoreGrid::NoRow);
-  QTest::keyClick(sheet.Tablica, Qt::Key_Down);
-  EXPECT_EQ(sheet.Tablica->Row(), ScoreGrid::NoRow);
+  sheet.ShowLatestDeals();
+  QTest::mouseClick(sheet.grid(), Qt::LeftButton, {}, sheet.grid()->CellRect(0, 1).center());
+  EXPECT_EQ(sheet.grid()->SelectedRow(), ScoreGrid::NoRow);
+  QTest::keyClick(sheet.grid(), Qt::Key_Down);
+  EXPECT_EQ(sheet.grid()->SelectedRow(), ScoreGrid::NoRow);
 }
 
 struct ColourCase {
@@ -189,7 +189,7 @@ TEST_P(ScoreColours, NumbersAreColouredBySignAndTheFinishIsBlue) {
   const ColourCase& c = GetParam();
   game.Sheet.push_back(Row(c.cell, c.cell, c.cell));
   game.Sheet.push_back(Numbers(0));  // keeps the selection off the row looked at
-  sheet.FormActivate();
+  sheet.ShowLatestDeals();
   const QImage cell = Cell(2, 1);
   EXPECT_GT(CountColour(cell, c.colour), 10);
   for (const QColor& other : {Green, Red, Blue}) {
@@ -220,7 +220,7 @@ QImage Expected(const QString& name, const QSize& cellSize) {
 TEST_F(ScoreSheetDialogTest, BoltsArePicturesAndTheGoldenOneMarksADealOnTheBarrel) {
   game.Sheet.push_back(Row({120, KindBolt}, {880, KindOnBarrel}, {0, 99}));
   game.Sheet.push_back(Numbers(0));
-  sheet.FormActivate();
+  sheet.ShowLatestDeals();
   const QImage bolt = Cell(0, 1), golden = Cell(1, 1), unknown = Cell(2, 1);
   EXPECT_EQ(bolt.convertToFormat(QImage::Format_ARGB32_Premultiplied),
             Expected(QStringLiteral("BOLT"), bolt.size()));
@@ -257,7 +257,7 @@ int TealInk(const QImage& image) {
 TEST_F(ScoreSheetDialogTest, BarrelShowsItsNumeralInTealRightOfThePicture) {
   game.Sheet.push_back(Row({0, KindBarrel1}, {0, KindBarrel2}, {0, KindBarrel3}));
   game.Sheet.push_back(Numbers(0));
-  sheet.FormActivate();
+  sheet.ShowLatestDeals();
   const QSize barrel = BitmapSize(u"BOCHKA");
   int ink[3];
   for (int col = 0; col < 3; ++col) {
@@ -311,8 +311,8 @@ TEST_P(ScoreTextSizes, PointSizesAreRoundedToWholePixels) {
   const TextSizeCase& c = GetParam();
   game.Sheet.push_back(Row({415, KindScore}, {-20, KindScore}, {1000, KindFinished}));
   game.Sheet.push_back(Numbers(0));  // keeps the selection off the row looked at
-  sheet.FormActivate();
-  const ScoreGrid& grid = *sheet.Tablica;
+  sheet.ShowLatestDeals();
+  const ScoreGrid& grid = *sheet.grid();
   const QColor ink = c.ink.isValid() ? c.ink : grid.palette().color(grid.foregroundRole());
   const QColor ground = c.row == 0 ? grid.palette().color(QPalette::Button) : QColor(Qt::white);
   const QImage cell = Cell(c.col, c.row).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, ScoreTextSizes,
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(ScoreSheetDialogTest, StandsUnderTheTopOfTheMainWindowCentredAcrossIt) {
-  sheet.FormShow();
+  sheet.PlaceOverMainWindow();
   EXPECT_EQ(sheet.pos(), QPoint(100 + (700 - 268) / 2, 50 + 100));
 }
 
@@ -338,8 +338,8 @@ TEST_F(ScoreSheetDialogTest, OkAndEscCloseIt) {
     bool focused = false;
     WhenModal([&](QWidget* open) {
       ASSERT_EQ(open, &sheet);
-      focused = sheet.focusWidget() == sheet.Tablica;
-      QTest::keyClick(sheet.Tablica, key);
+      focused = sheet.focusWidget() == sheet.grid();
+      QTest::keyClick(sheet.grid(), key);
     });
     sheet.exec();
     EXPECT_FALSE(sheet.isVisible());

@@ -84,12 +84,12 @@ TEST_F(Settings, DuringAGameTheRulesAreShownButLocked) {
   game.GameOver = false;
   const RuleSwitches before = game.Rules;
   EXPECT_TRUE(Run([&] {
-    EXPECT_EQ(dialog.ARBox->title(), QStringLiteral("Адищенал рулез (Посмотреть) "));
-    EXPECT_FALSE(dialog.ARBox->isEnabled());
-    EXPECT_EQ(dialog.RBox1->isChecked(), before.test(RuleFourNines));
-    Click(dialog.RBox1);
-    Click(dialog.BGr125);
-    Click(dialog.BitBtn1);
+    EXPECT_EQ(dialog.rulesBox()->title(), QStringLiteral("Адищенал рулез (Посмотреть) "));
+    EXPECT_FALSE(dialog.rulesBox()->isEnabled());
+    EXPECT_EQ(dialog.ruleFourNines()->isChecked(), before.test(RuleFourNines));
+    Click(dialog.ruleFourNines());
+    Click(dialog.finish125());
+    Click(dialog.okButton());
   }));
   EXPECT_EQ(game.Rules, before);
 }
@@ -97,9 +97,9 @@ TEST_F(Settings, DuringAGameTheRulesAreShownButLocked) {
 TEST_F(Settings, WhetherToOpenBeforeANewGameCanChangeDuringAGame) {
   game.GameOver = false;
   EXPECT_TRUE(Run([&] {
-    EXPECT_TRUE(dialog.RBox10->isEnabled());
-    Click(dialog.RBox10);
-    Click(dialog.BitBtn1);
+    EXPECT_TRUE(dialog.ruleNoSettingsAtNew()->isEnabled());
+    Click(dialog.ruleNoSettingsAtNew());
+    Click(dialog.okButton());
   }));
   EXPECT_EQ(game.Rules, IntToRules(DefaultRules).set(RuleNoSettingsAtNew));
 }
@@ -107,11 +107,11 @@ TEST_F(Settings, WhetherToOpenBeforeANewGameCanChangeDuringAGame) {
 TEST_F(Settings, BetweenGamesTheRulesCanChange) {
   game.GameOver = true;
   EXPECT_TRUE(Run([&] {
-    EXPECT_EQ(dialog.ARBox->title(), QStringLiteral("Адищенал рулез "));
-    EXPECT_TRUE(dialog.ARBox->isEnabled());
-    Click(dialog.RBox1);
-    Click(dialog.RBox10);
-    Click(dialog.BitBtn1);
+    EXPECT_EQ(dialog.rulesBox()->title(), QStringLiteral("Адищенал рулез "));
+    EXPECT_TRUE(dialog.rulesBox()->isEnabled());
+    Click(dialog.ruleFourNines());
+    Click(dialog.ruleNoSettingsAtNew());
+    Click(dialog.okButton());
   }));
   EXPECT_EQ(game.Rules.test(RuleFourNines), !IntToRules(DefaultRules).test(RuleFourNines));
   EXPECT_TRUE(game.Rules.test(RuleNoSettingsAtNew));
@@ -120,7 +120,7 @@ TEST_F(Settings, BetweenGamesTheRulesCanChange) {
 // Each switch shows one bit: toggling it and confirming flips that bit alone.
 struct SwitchCase {
   const char* name;
-  QCheckBox* SettingsDialog::*box;
+  QCheckBox* (SettingsDialog::*box)() const;
   RuleBit bit;
 };
 
@@ -132,9 +132,9 @@ TEST_P(SettingsSwitch, ShowsAndStoresItsBit) {
   for (const int rules : {DefaultRules, 0, 0xFFFF}) {
     game.Rules = IntToRules(rules);
     EXPECT_TRUE(Run([&] {
-      EXPECT_EQ((dialog.*c.box)->isChecked(), game.Rules.test(c.bit));
-      Click(dialog.*c.box);
-      Click(dialog.BitBtn1);
+      EXPECT_EQ((dialog.*c.box)()->isChecked(), game.Rules.test(c.bit));
+      Click((dialog.*c.box)());
+      Click(dialog.okButton());
     }));
     EXPECT_EQ(game.Rules, IntToRules(rules).flip(c.bit)) << rules;
   }
@@ -142,30 +142,31 @@ TEST_P(SettingsSwitch, ShowsAndStoresItsBit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SettingsSwitch,
-    testing::Values(SwitchCase{"FourNines", &SettingsDialog::RBox1, RuleFourNines},
-                    SwitchCase{"Under14", &SettingsDialog::RBox2, RuleUnder14},
-                    SwitchCase{"TwoNinesPrikup", &SettingsDialog::RBox3, RuleTwoNinesPrikup},
-                    SwitchCase{"NoFirstMarriage", &SettingsDialog::RBox4, RuleNoFirstMarriage},
-                    SwitchCase{"GoldenRound", &SettingsDialog::RBox5, RuleGoldenRound},
-                    SwitchCase{"ThreeBolts", &SettingsDialog::RBox8, RuleThreeBolts},
-                    SwitchCase{"PrikupUnder5", &SettingsDialog::RBox9, RulePrikupUnder5},
-                    SwitchCase{"NoSettingsAtNew", &SettingsDialog::RBox10, RuleNoSettingsAtNew}),
+    testing::Values(
+        SwitchCase{"FourNines", &SettingsDialog::ruleFourNines, RuleFourNines},
+        SwitchCase{"Under14", &SettingsDialog::ruleUnder14, RuleUnder14},
+        SwitchCase{"TwoNinesPrikup", &SettingsDialog::ruleTwoNinesPrikup, RuleTwoNinesPrikup},
+        SwitchCase{"NoFirstMarriage", &SettingsDialog::ruleNoFirstMarriage, RuleNoFirstMarriage},
+        SwitchCase{"GoldenRound", &SettingsDialog::ruleGoldenRound, RuleGoldenRound},
+        SwitchCase{"ThreeBolts", &SettingsDialog::ruleThreeBolts, RuleThreeBolts},
+        SwitchCase{"PrikupUnder5", &SettingsDialog::rulePrikupUnder5, RulePrikupUnder5},
+        SwitchCase{"NoSettingsAtNew", &SettingsDialog::ruleNoSettingsAtNew, RuleNoSettingsAtNew}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(Settings, Choosing125ClearsBit8And120SetsIt) {
   game.GameOver = true;
   ASSERT_TRUE(game.Rules.test(RuleFinish120));
   EXPECT_TRUE(Run([&] {
-    EXPECT_TRUE(dialog.BGr120->isChecked());
-    EXPECT_EQ(dialog.BGr120->text(), QStringLiteral("120 "));
-    Click(dialog.BGr125);
-    Click(dialog.BitBtn1);
+    EXPECT_TRUE(dialog.finish120()->isChecked());
+    EXPECT_EQ(dialog.finish120()->text(), QStringLiteral("120 "));
+    Click(dialog.finish125());
+    Click(dialog.okButton());
   }));
   EXPECT_FALSE(game.Rules.test(RuleFinish120));
   EXPECT_TRUE(Run([&] {
-    EXPECT_TRUE(dialog.BGr125->isChecked());
-    Click(dialog.BGr120);
-    Click(dialog.BitBtn1);
+    EXPECT_TRUE(dialog.finish125()->isChecked());
+    Click(dialog.finish120());
+    Click(dialog.okButton());
   }));
   EXPECT_EQ(game.Rules, IntToRules(DefaultRules));
 }
@@ -175,12 +176,12 @@ TEST_F(Settings, FixedRulesAreAlwaysTickedAndTheirBitsNeverChange) {
   for (const int rules : {0, DefaultRules, 1 << RuleThirdFall}) {
     game.Rules = IntToRules(rules);
     EXPECT_TRUE(Run([&] {
-      EXPECT_TRUE(dialog.RBox6->isChecked());
-      EXPECT_TRUE(dialog.RBox7->isChecked());
-      EXPECT_FALSE(dialog.GroupBox3->isEnabled());
-      Click(dialog.RBox6);
-      Click(dialog.RBox7);
-      Click(dialog.BitBtn1);
+      EXPECT_TRUE(dialog.ruleBarrelBolts()->isChecked());
+      EXPECT_TRUE(dialog.ruleThirdFall()->isChecked());
+      EXPECT_FALSE(dialog.fixedRulesBox()->isEnabled());
+      Click(dialog.ruleBarrelBolts());
+      Click(dialog.ruleThirdFall());
+      Click(dialog.okButton());
     }));
     EXPECT_EQ(game.Rules, IntToRules(rules)) << rules;
   }
@@ -189,28 +190,28 @@ TEST_F(Settings, FixedRulesAreAlwaysTickedAndTheirBitsNeverChange) {
 TEST_F(Settings, CancelKeepsTheRules) {
   game.GameOver = true;
   EXPECT_FALSE(Run([&] {
-    Click(dialog.RBox2);
-    Click(dialog.BGr125);
-    Click(dialog.BitBtn2);
+    Click(dialog.ruleUnder14());
+    Click(dialog.finish125());
+    Click(dialog.closeButton());
   }));
   EXPECT_EQ(game.Rules, IntToRules(DefaultRules));
 }
 
 TEST_F(Settings, OkAppliesBackColourSpeedAndHighlight) {
   EXPECT_TRUE(Run([&] {
-    EXPECT_EQ(dialog.ShapeColor(), QColor(Qt::blue));
-    EXPECT_EQ(dialog.TrackBar2->value(), 20);
-    Click(dialog.Images[2]);
+    EXPECT_EQ(dialog.MessageColor(), QColor(Qt::blue));
+    EXPECT_EQ(dialog.speedSlider()->value(), 20);
+    Click(dialog.backPicture(2));
     PickColourNext(Green);
-    Click(dialog.Button1);
-    EXPECT_EQ(dialog.ShapeColor(), Green);
-    dialog.TrackBar2->setValue(45);
+    Click(dialog.messageColourButton());
+    EXPECT_EQ(dialog.MessageColor(), Green);
+    dialog.speedSlider()->setValue(45);
     PickColourNext(Yellow);
-    Click(dialog.Label2);
+    Click(dialog.hotColourLink());
     EXPECT_EQ(game.HotColor, StoredFromColour(Yellow)) << "written at once";
-    Click(dialog.CheckBox1);
+    Click(dialog.hotCardsBox());
     EXPECT_FALSE(game.HotCards) << "written at once";
-    Click(dialog.BitBtn1);
+    Click(dialog.okButton());
   }));
   EXPECT_EQ(game.BGround, 2);
   EXPECT_EQ(table.backs, std::vector<int>{2});
@@ -222,10 +223,10 @@ TEST_F(Settings, OkAppliesBackColourSpeedAndHighlight) {
 
 TEST_F(Settings, OkWithNothingChangedTouchesNoCard) {
   EXPECT_TRUE(Run([&] {
-    Click(dialog.Images[0]);
-    Click(dialog.CheckBox1);
-    Click(dialog.CheckBox1);
-    Click(dialog.BitBtn1);
+    Click(dialog.backPicture(0));
+    Click(dialog.hotCardsBox());
+    Click(dialog.hotCardsBox());
+    Click(dialog.okButton());
   }));
   EXPECT_TRUE(table.backs.empty());
   EXPECT_TRUE(table.hotMouse.empty());
@@ -235,14 +236,14 @@ TEST_F(Settings, OkWithNothingChangedTouchesNoCard) {
 
 TEST_F(Settings, CloseDiscardsBackColourAndSpeedButKeepsTheHotColour) {
   EXPECT_FALSE(Run([&] {
-    Click(dialog.Images[3]);
+    Click(dialog.backPicture(3));
     PickColourNext(Green);
-    Click(dialog.Button1);
-    dialog.TrackBar2->setValue(50);
+    Click(dialog.messageColourButton());
+    dialog.speedSlider()->setValue(50);
     PickColourNext(Yellow);
-    Click(dialog.Label2);
-    EXPECT_EQ(dialog.BitBtn2->text(), QStringLiteral("Закройся"));
-    Click(dialog.BitBtn2);
+    Click(dialog.hotColourLink());
+    EXPECT_EQ(dialog.closeButton()->text(), QStringLiteral("Закройся"));
+    Click(dialog.closeButton());
   }));
   EXPECT_EQ(game.BGround, 0);
   EXPECT_EQ(game.ASpeed, 20);
@@ -254,9 +255,9 @@ TEST_F(Settings, CloseDiscardsBackColourAndSpeedButKeepsTheHotColour) {
   // The next opening starts again from the settings.
   EXPECT_FALSE(Run([&] {
     EXPECT_EQ(dialog.BackChoice(), 0);
-    EXPECT_EQ(dialog.ShapeColor(), QColor(Qt::blue));
-    EXPECT_EQ(dialog.TrackBar2->value(), 20);
-    Click(dialog.BitBtn2);
+    EXPECT_EQ(dialog.MessageColor(), QColor(Qt::blue));
+    EXPECT_EQ(dialog.speedSlider()->value(), 20);
+    Click(dialog.closeButton());
   }));
 }
 
@@ -264,7 +265,7 @@ TEST_F(Settings, HotColourLinkDoesNothingWhileHotCardsAreOff) {
   game.HotCards = false;
   bool colourDialogOpened = false;
   EXPECT_TRUE(Run([&] {
-    EXPECT_EQ(dialog.Label2->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(dialog.hotColourLink()->cursor().shape(), Qt::ArrowCursor);
     // Would the link open the colour dialog, this closes it and tells; it dies
     // with this scope, so it cannot fire later into another test.
     QTimer watch;
@@ -276,39 +277,39 @@ TEST_F(Settings, HotColourLinkDoesNothingWhileHotCardsAreOff) {
         open->close();
     });
     watch.start(0);
-    Click(dialog.Label2);
-    Click(dialog.BitBtn1);
+    Click(dialog.hotColourLink());
+    Click(dialog.okButton());
   }));
   EXPECT_FALSE(colourDialogOpened);
   EXPECT_EQ(game.HotColor, StoredFromColour(Red));
 }
 
 TEST_F(Settings, HotCardsSwitchColoursTheLink) {
-  dialog.FormActivate();
-  EXPECT_EQ(dialog.Label2->palette().color(QPalette::WindowText), Red);
-  EXPECT_EQ(dialog.Label2->cursor().shape(), Qt::PointingHandCursor);
-  dialog.CheckBox1->click();
+  dialog.FillFromSettings();
+  EXPECT_EQ(dialog.hotColourLink()->palette().color(QPalette::WindowText), Red);
+  EXPECT_EQ(dialog.hotColourLink()->cursor().shape(), Qt::PointingHandCursor);
+  dialog.hotCardsBox()->click();
   EXPECT_FALSE(game.HotCards);
-  EXPECT_NE(dialog.Label2->palette().color(QPalette::WindowText), Red);
-  EXPECT_EQ(dialog.Label2->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_NE(dialog.hotColourLink()->palette().color(QPalette::WindowText), Red);
+  EXPECT_EQ(dialog.hotColourLink()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(Settings, OneFrameMarksTheChosenBack) {
   const auto framed = [this] {
     std::vector<int> shown;
-    for (int tag = 0; tag < 4; ++tag)
-      if (dialog.Frames[static_cast<std::size_t>(tag)]->isVisibleTo(&dialog))
-        shown.push_back(tag);
+    for (int back = 0; back < 4; ++back)
+      if (dialog.backFrame(back)->isVisibleTo(&dialog))
+        shown.push_back(back);
     return shown;
   };
   game.BGround = 1;
-  dialog.FormActivate();
+  dialog.FillFromSettings();
   EXPECT_EQ(framed(), std::vector<int>{1});
-  for (const auto* image : dialog.Images)
-    EXPECT_FALSE(image->pixmap().isNull());
-  dialog.Image3Click(1);
+  for (int back = 0; back < 4; ++back)
+    EXPECT_FALSE(dialog.backPicture(back)->pixmap().isNull());
+  dialog.ChooseBack(1);
   EXPECT_EQ(framed(), std::vector<int>{1});
-  dialog.Image3Click(3);
+  dialog.ChooseBack(3);
   EXPECT_EQ(framed(), std::vector<int>{3});
   EXPECT_EQ(dialog.BackChoice(), 3);
   EXPECT_EQ(game.BGround, 1) << "only OK applies the back";
@@ -316,7 +317,7 @@ TEST_F(Settings, OneFrameMarksTheChosenBack) {
 
 TEST_F(Settings, GarbageBackFromTheSettingsFileFramesAValidOne) {
   game.BGround = 9;
-  dialog.FormActivate();
+  dialog.FillFromSettings();
   EXPECT_LT(dialog.BackChoice(), 4);
 }
 
@@ -328,11 +329,11 @@ TEST_F(Settings, StandsInTheMiddleOfTheScreen) {
 }
 
 TEST_F(Settings, SpeedBarRunsFrom5To50) {
-  EXPECT_EQ(dialog.TrackBar2->minimum(), 5);
-  EXPECT_EQ(dialog.TrackBar2->maximum(), 50);
+  EXPECT_EQ(dialog.speedSlider()->minimum(), 5);
+  EXPECT_EQ(dialog.speedSlider()->maximum(), 50);
   game.ASpeed = 500;
-  dialog.FormActivate();
-  EXPECT_EQ(dialog.TrackBar2->value(), 50);
+  dialog.FillFromSettings();
+  EXPECT_EQ(dialog.speedSlider()->value(), 50);
 }
 
 }  // namespace
