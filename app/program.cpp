@@ -40,21 +40,13 @@ void Program::Wire() {
   table_->SetDialogs({
       .Ask = [this](const QuestionRequest& request) { return bidDialog_->Ask(request); },
       .ScoreSheet = [this] { scoreSheetDialog_->exec(); },
-      .Club = [this] { return clubWindow_->ShowModal(); },
+      .Club = [this](ClubMode mode) { return clubWindow_->ShowModal(mode); },
       .Settings = [this] { settingsDialog_->Execute(); },
   });
   mainWindow_->SetLayout([this] { LayOutTable(*session_); });
   mainWindow_->SetCommands({
-      .Login =
-          [this] {
-            game_.ClubMode = 0;
-            return clubWindow_->ShowModal();
-          },
-      .ShowClubMenu =
-          [this] {
-            game_.ClubMode = 1;
-            clubWindow_->ShowModal();
-          },
+      .Login = [this] { return clubWindow_->ShowModal(ClubMode::LogIn); },
+      .ShowClubMenu = [this] { clubWindow_->ShowModal(ClubMode::Standing); },
       .ShowAbout = [this] { aboutDialog_->exec(); },
       .NewGame =
           [this] {

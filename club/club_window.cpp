@@ -41,10 +41,6 @@ constexpr std::array<Column, 4> Columns{{
     {"Рейтинг", 25},
 }};
 
-constexpr std::uint8_t LoginMode = 0;
-constexpr std::uint8_t ViewMode = 1;
-constexpr std::uint8_t GameEndMode = 2;
-
 const QString GridStyle = QStringLiteral(
     "QTableWidget { background-color: #808080; color: white; gridline-color: #a0a0a0;"
     " selection-background-color: #000080; selection-color: white; }"
@@ -144,7 +140,8 @@ void ClubWindow::Build() {
   });
 }
 
-bool ClubWindow::ShowModal() {
+bool ClubWindow::ShowModal(ClubMode mode) {
+  mode_ = mode;
   PrepareForMode();
   return exec() == Accepted;
 }
@@ -162,8 +159,8 @@ void ClubWindow::PrepareForMode() {
   memberGrid_->setHorizontalHeaderLabels(headers);
   mayClose_ = true;
 
-  const bool login = game_.ClubMode == LoginMode;
-  nextButton_->setVisible(game_.ClubMode != ViewMode);
+  const bool login = mode_ == ClubMode::LogIn;
+  nextButton_->setVisible(mode_ != ClubMode::Standing);
   resetButton_->setVisible(login);
   newMemberButton_->setVisible(login);
   deleteButton_->setVisible(login);
@@ -176,11 +173,11 @@ void ClubWindow::PrepareForMode() {
 }
 
 void ClubWindow::LoadMembers(Selection selection) {
-  if (game_.ClubMode == LoginMode) {
+  if (mode_ == ClubMode::LogIn) {
     if (const std::optional<std::string> failure = club_.Load()) {
       ShowClubWarning(this, QString::fromStdString(*failure));
     }
-  } else if (game_.ClubMode == GameEndMode) {
+  } else if (mode_ == ClubMode::GameEnd) {
     club_.StorePlayer(game_.Player);
   }
   ShowMembers(selection);
@@ -196,7 +193,7 @@ void ClubWindow::ShowMembers(Selection selection) {
   const std::optional<std::size_t> kept = SelectedMember();
   club_.SortByRating();
   // The player's record changed: the file takes the sorted order and the grid shows him.
-  const bool savePlayer = game_.ClubMode == GameEndMode || selection == Selection::Player;
+  const bool savePlayer = mode_ == ClubMode::GameEnd || selection == Selection::Player;
   const std::optional<std::size_t> playerRow =
       savePlayer ? club_.PlayerRow(game_.Player) : std::nullopt;
   FillGrid();
@@ -256,7 +253,7 @@ std::optional<std::size_t> ClubWindow::CheckPassword() {
 }
 
 bool ClubWindow::MayClose() const {
-  return mayClose_ || game_.ClubMode != LoginMode;
+  return mayClose_ || mode_ != ClubMode::LogIn;
 }
 
 void ClubWindow::done(int result) {
@@ -277,7 +274,7 @@ void ClubWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ClubWindow::OnNext() {
-  if (game_.ClubMode != LoginMode) {
+  if (mode_ != ClubMode::LogIn) {
     return;
   }
   mayClose_ = false;

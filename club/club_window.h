@@ -5,6 +5,7 @@
 
 #include "club/records.h"
 #include "game/game_state.h"
+#include "game/table.h"
 
 class QPushButton;
 class QTableWidget;
@@ -14,7 +15,7 @@ namespace drevik {
 class PasswordDialog;
 
 // The club window: the members sorted by rating, where a player logs in, joins,
-// resets his result or leaves the club. It works on the game's Player and ClubMode,
+// resets his result or leaves the club. It works on the game's Player,
 // owns the club's table and the password dialog, and is created once and shown
 // again whenever needed.
 class ClubWindow : public QDialog {
@@ -23,16 +24,18 @@ class ClubWindow : public QDialog {
  public:
   explicit ClubWindow(GameState& game, QWidget* parent = nullptr);
 
-  // Shows the window modally in the game's ClubMode, which the caller sets first,
-  // and returns true when it closed with OK ("Дальше"):
-  //  0 - program start: the member logs in, joins, resets or leaves. True only after
-  //      a login, and then game.Player holds the member's record; false ends the program.
-  //  1 - the standing, read only; the result means nothing.
-  //  2 - a finished game: the already updated game.Player replaces the member's
-  //      record and the file is written. True asks for a new game, false ends the program.
+  // Shows the window modally and returns true when it closed with OK ("Дальше"):
+  //  LogIn - program start: the member logs in, joins, resets or leaves. True only
+  //      after a login, and then game.Player holds the member's record; false ends
+  //      the program.
+  //  Standing - read only; the result means nothing.
+  //  GameEnd - the already updated game.Player replaces the member's record and the
+  //      file is written. True asks for a new game, false ends the program.
   // A records file that cannot be read whole or written is reported in a message box;
   // the club keeps what it has.
-  bool ShowModal();
+  bool ShowModal(ClubMode mode);
+  // The mode of the latest showing.
+  ClubMode mode() const { return mode_; }
 
  protected:
   void done(int result) override;
@@ -60,6 +63,7 @@ class ClubWindow : public QDialog {
   void OnDeleteMember();
 
   GameState& game_;
+  ClubMode mode_ = ClubMode::LogIn;
   ClubTable club_;
   PasswordDialog* passwordDialog_;
   // False from a login attempt until it succeeds or the player presses "Закрыть".

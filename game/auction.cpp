@@ -23,7 +23,6 @@ std::string BidText(int value) {
 int HumanBid(Session& s, int limit, int turn) {
   GameState& g = s.game;
   const QuestionRequest request = HumanBidRequest(g.Bid, limit, turn, g.Dealer);
-  g.TorgMode = request.Mode;
   const QuestionAnswer answer = OfferedAnswer(request, s.table.AskQuestion(request));
   return answer.Ok ? TrackValue(answer.Position) : 0;
 }
@@ -33,7 +32,7 @@ int HumanBid(Session& s, int limit, int turn) {
 QuestionRequest HumanBidRequest(int bid, int limit, int turn, int dealer) {
   const int next = bid + BidStep;
   QuestionRequest r;
-  r.Mode = 0;
+  r.Mode = Question::Bid;
   r.TrackMax = TrackTopPosition;
   r.TrackMin = turn == 0 ? 0 : TrackPosition(next);
   r.TrackPos = r.TrackMin;

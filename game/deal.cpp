@@ -20,7 +20,6 @@ constexpr int HandSize = 7;
 constexpr int GoldenBid = 120;
 constexpr int GoldenRounds = 3;
 constexpr int PrikupShowMs = 1000;
-constexpr std::uint8_t AfterGameClubMode = 2;
 
 void ShowPoints(GameState& g, Table& t) {
   t.SetText(TextId::LeftPoints, std::to_string(g.Points(LeftSeat)));
@@ -73,8 +72,7 @@ void GoldenDeclarer(Session& s) {
 // a new game.
 void EndOfGame(Session& s) {
   UpdatePlayer(s.game);
-  s.game.ClubMode = AfterGameClubMode;
-  if (s.table.ShowClub())
+  if (s.table.ShowClub(ClubMode::GameEnd))
     NewGame(s);
   else
     s.table.Quit();

@@ -63,10 +63,6 @@ struct GameState {
   // last one has been won.
   bool GameOver = false;
 
-  // Dialog selectors.
-  std::uint8_t TorgMode = 0;
-  std::uint8_t ClubMode = 0;
-
   // Appearance.
   std::int32_t ASpeed = 0;     // animation step, 5..50 pixels
   bool HotCards = false;       // highlight clickable cards under the mouse

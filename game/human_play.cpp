@@ -23,7 +23,6 @@ constexpr std::array<std::string_view, 5> PlayTrumpTexts = {"Козырем по
                                                             "Нее козырь давай", "Смотри свои карты",
                                                             "А козыря че зажимаешь"};
 
-constexpr int MarriageQuestionMode = 13;
 constexpr int RankQueen = 12, RankKing = 13;
 
 }  // namespace
@@ -68,9 +67,8 @@ void HumanPlaysCard(Session& s, int num) {
 
   if (leads) {
     if (firstLead && hv && qk) {
-      g.TorgMode = MarriageQuestionMode;
       QuestionRequest question;
-      question.Mode = MarriageQuestionMode;
+      question.Mode = Question::Marriage;
       const bool wanted = s.table.AskQuestion(question).Ok;
       if (wanted || Stopped(s.driver))
         return;

@@ -14,7 +14,6 @@ namespace {
 
 // Where the prikup lands in the human's hand, above the table's bottom.
 constexpr int PrikupHumanRise = 80;
-constexpr std::uint8_t ContractMode = 1;
 
 constexpr const char* GiveLeftFirst = "Отдай карту сперва левому";
 
@@ -183,7 +182,7 @@ void TakeBackPassedCards(Session& s) {
 QuestionRequest HumanContractRequest(int bid, const CardList& hand) {
   const int max = MaxBid(hand);
   QuestionRequest r;
-  r.Mode = ContractMode;
+  r.Mode = Question::Declare;
   r.TrackMax = TrackTopPosition;
   r.CancelEnabled = false;
   r.TrackMin = TrackPosition(bid);
@@ -203,7 +202,6 @@ void DeclareContract(Session& s) {
   const int declarer = g.Declarer;
   if (declarer == Human) {
     const QuestionRequest request = HumanContractRequest(g.Bid, g.Hand(Human));
-    g.TorgMode = request.Mode;
     const QuestionAnswer answer = OfferedAnswer(request, s.table.AskQuestion(request));
     if (Stopped(s.driver))
       return;

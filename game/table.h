@@ -5,20 +5,22 @@
 #include <string>
 #include <string_view>
 
+#include "game/question.h"
+
 namespace drevik {
 
 // What a caller prepares on the bidding dialog before showing it; the dialog
 // fills in its captions and texts by mode. Track position p stands for 100 + 5p.
 struct QuestionRequest {
-  std::uint8_t Mode = 0;  // TorgMode
+  Question Mode = Question::Bid;
   int TrackMin = 0;
   int TrackMax = 50;
   int TrackPos = 0;
   bool TrackVisible = true;
-  bool ReadoutVisible = true;  // the value read-out (Label1)
+  bool ReadoutVisible = true;  // the read-out of the value the track stands for
   bool OkEnabled = true;
   bool CancelEnabled = true;
-  std::string Hint;  // Label2, as the caller sets it in mode 0
+  std::string Hint;  // the line under the track, as the auction sets it
 };
 
 struct QuestionAnswer {
@@ -37,6 +39,13 @@ enum class TextId : std::uint8_t {
   HumanPoints,  // the human's running points
   RightTalk,    // the right player's talk
   Status        // the status line
+};
+
+// What the club window is shown for.
+enum class ClubMode : std::uint8_t {
+  LogIn = 0,     // program start: a member logs in, joins, resets or leaves
+  Standing = 1,  // the standing, read only
+  GameEnd = 2    // a finished game: the member's updated record is stored
 };
 
 // The buttons under the table.
@@ -105,8 +114,8 @@ class Table {
   // The bidding dialog, in request.Mode.
   virtual QuestionAnswer AskQuestion(const QuestionRequest& request) = 0;
   virtual void ShowScoreSheet() = 0;
-  // The club window, in the game's ClubMode; true when closed with OK.
-  virtual bool ShowClub() = 0;
+  // The club window; true when closed with OK.
+  virtual bool ShowClub(ClubMode mode) = 0;
   // The settings dialog; it may change the game's rules.
   virtual void ShowSettings() = 0;
 

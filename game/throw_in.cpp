@@ -10,8 +10,11 @@ namespace drevik {
 namespace {
 
 // The bidding dialog's mode for each refusal mode.
-constexpr std::array<std::uint8_t, RefusalModes> RefusalTorgMode = {4, 7,  8,  5,  9,  10,
-                                                                    6, 11, 12, 14, 15, 16};
+constexpr std::array<Question, RefusalModes> RefusalQuestion = {
+    Question::Under14,      Question::LeftUnder14,      Question::RightUnder14,
+    Question::TwoNines,     Question::LeftTwoNines,     Question::RightTwoNines,
+    Question::FourNines,    Question::LeftFourNines,    Question::RightFourNines,
+    Question::PrikupUnder5, Question::LeftPrikupUnder5, Question::RightPrikupUnder5};
 constexpr int CardsOutStepFactor = 10;
 
 int CountNines(const CardList& hand) {
@@ -58,8 +61,7 @@ bool OfferThrowIn(Session& s, const CardList& hand, int limit, int mode) {
   if (mode < 0 || mode >= RefusalModes || !ConditionHolds(hand, limit, mode))
     return false;
   QuestionRequest announcement;
-  announcement.Mode = RefusalTorgMode[static_cast<std::size_t>(mode)];
-  g.TorgMode = announcement.Mode;
+  announcement.Mode = RefusalQuestion[static_cast<std::size_t>(mode)];
   const bool thrown =
       IsHumanMode(mode) ? s.table.AskQuestion(announcement).Ok : ComputerRefuses(g, mode);
   if (Stopped(s.driver))

@@ -131,7 +131,7 @@ class FakeTable : public Table {
   }
   QuestionAnswer AskQuestion(const QuestionRequest& request) override {
     questions.push_back(request);
-    Log("question " + std::to_string(request.Mode));
+    Log("question " + std::to_string(static_cast<int>(request.Mode)));
     if (!onQuestion)
       throw std::logic_error("bidding dialog shown without an answer");
     return onQuestion(request);
@@ -142,8 +142,9 @@ class FakeTable : public Table {
     if (onScoreSheet)
       onScoreSheet();
   }
-  bool ShowClub() override {
+  bool ShowClub(ClubMode mode) override {
     ++clubShown;
+    clubModes.push_back(mode);
     Log("club");
     return onClub ? onClub() : false;
   }
@@ -214,7 +215,8 @@ class FakeTable : public Table {
   std::vector<int> zOrder;            // every BringToFront, in order
   std::vector<std::string> messages;  // every message box, in order
   std::vector<QuestionRequest> questions;
-  std::vector<std::string> log;  // every effect, in order
+  std::vector<ClubMode> clubModes;  // every showing of the club, in order
+  std::vector<std::string> log;     // every effect, in order
   int scoreSheets = 0, clubShown = 0, settingsShown = 0, waits = 0, quits = 0;
 
   std::function<QuestionAnswer(const QuestionRequest&)> onQuestion;

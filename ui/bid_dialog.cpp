@@ -5,73 +5,55 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "game/question_answer.h"
 #include "ui/score_sheet_dialog.h"
 
 namespace drevik {
 
 namespace {
 
-constexpr int BidBase = 100, BidStep = 5;
 // The dialog's bottom edge stands this far above the main window's.
 constexpr int AboveBottom = 160;
 constexpr int CentreShift = 5;
 constexpr QSize ClientSize{240, 135};
 
-enum Mode : int {
-  ModeBid = 0,
-  ModeDeclare = 1,
-  ModeUnder14 = 4,
-  ModeTwoNines = 5,
-  ModeFourNines = 6,
-  ModeLeftUnder14 = 7,
-  ModeRightUnder14 = 8,
-  ModeLeftTwoNines = 9,
-  ModeRightTwoNines = 10,
-  ModeLeftFourNines = 11,
-  ModeRightFourNines = 12,
-  ModeMarriage = 13,
-  ModePrikupUnder5 = 14,
-  ModeLeftPrikupUnder5 = 15,
-  ModeRightPrikupUnder5 = 16
-};
-
-bool LeftOfDesk(int mode) {
-  return mode == ModeLeftTwoNines || mode == ModeLeftPrikupUnder5;
+bool LeftOfDesk(Question mode) {
+  return mode == Question::LeftTwoNines || mode == Question::LeftPrikupUnder5;
 }
-bool RightOfDesk(int mode) {
-  return mode == ModeTwoNines || mode == ModeRightTwoNines || mode == ModePrikupUnder5 ||
-         mode == ModeRightPrikupUnder5;
+bool RightOfDesk(Question mode) {
+  return mode == Question::TwoNines || mode == Question::RightTwoNines ||
+         mode == Question::PrikupUnder5 || mode == Question::RightPrikupUnder5;
 }
-bool IsRefusal(int mode) {
-  return (mode >= ModeLeftUnder14 && mode <= ModeRightFourNines) || mode == ModeLeftPrikupUnder5 ||
-         mode == ModeRightPrikupUnder5;
+bool IsRefusal(Question mode) {
+  return (mode >= Question::LeftUnder14 && mode <= Question::RightFourNines) ||
+         mode == Question::LeftPrikupUnder5 || mode == Question::RightPrikupUnder5;
 }
-bool IsLeftRefusal(int mode) {
-  return mode == ModeLeftUnder14 || mode == ModeLeftTwoNines || mode == ModeLeftFourNines ||
-         mode == ModeLeftPrikupUnder5;
+bool IsLeftRefusal(Question mode) {
+  return mode == Question::LeftUnder14 || mode == Question::LeftTwoNines ||
+         mode == Question::LeftFourNines || mode == Question::LeftPrikupUnder5;
 }
 
-QString Reason(int mode) {
+QString Reason(Question mode) {
   switch (mode) {
-    case ModeUnder14:
+    case Question::Under14:
       return QStringLiteral("У тебя меньше 14 очков");
-    case ModeTwoNines:
-    case ModeLeftTwoNines:
-    case ModeRightTwoNines:
+    case Question::TwoNines:
+    case Question::LeftTwoNines:
+    case Question::RightTwoNines:
       return QStringLiteral("В прикупе 2 девятки");
-    case ModeFourNines:
+    case Question::FourNines:
       return QStringLiteral("У тебя 4 девятки");
-    case ModeLeftUnder14:
-    case ModeRightUnder14:
+    case Question::LeftUnder14:
+    case Question::RightUnder14:
       return QStringLiteral("У меня меньше 14 очков");
-    case ModeLeftFourNines:
-    case ModeRightFourNines:
+    case Question::LeftFourNines:
+    case Question::RightFourNines:
       return QStringLiteral("У меня 4 девятки");
-    case ModeMarriage:
+    case Question::Marriage:
       return QStringLiteral("Хваль не нужная, да ?");
-    case ModePrikupUnder5:
-    case ModeLeftPrikupUnder5:
-    case ModeRightPrikupUnder5:
+    case Question::PrikupUnder5:
+    case Question::LeftPrikupUnder5:
+    case Question::RightPrikupUnder5:
       return QStringLiteral("Прикуп меньше 5 очков");
     default:
       return {};
@@ -79,7 +61,7 @@ QString Reason(int mode) {
 }
 
 QString BidText(const QString& prefix, int position) {
-  return prefix + QString::number(BidBase + BidStep * position);
+  return prefix + QString::number(TrackValue(position));
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
@@ -91,7 +73,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-QPoint QuestionPlace(int mode, const QRect& mainWindow, const QSize& dialog, int deskWidth) {
+QPoint QuestionPlace(Question mode, const QRect& mainWindow, const QSize& dialog, int deskWidth) {
   const int top = mainWindow.top() + mainWindow.height() - AboveBottom - dialog.height();
   int left = mainWindow.left() + (mainWindow.width() - dialog.width()) / 2 - CentreShift;
   if (LeftOfDesk(mode))
@@ -177,13 +159,13 @@ void BidDialog::PlaceAndFill() {
     const int deskWidth = deskFrame_ ? deskFrame_().width() : 0;
     move(QuestionPlace(mode_, mainWindow_->frameGeometry(), frameGeometry().size(), deskWidth));
   }
-  if (mode_ == ModeBid) {
+  if (mode_ == Question::Bid) {
     setWindowTitle(QStringLiteral("Моя ставка будет..."));
     valueReadout_->setText(BidText(QStringLiteral("Ставлю "), bidSlider_->value()));
     okButton_->setText(QStringLiteral("Ставлю"));
     cancelButton_->setText(QStringLiteral("Пас"));
     cancelButton_->show();
-  } else if (mode_ == ModeDeclare) {
+  } else if (mode_ == Question::Declare) {
     setWindowTitle(QStringLiteral("Заявление игры."));
     valueReadout_->setText(BidText(QStringLiteral("Играю "), bidSlider_->value()));
     hint_->clear();
@@ -198,7 +180,7 @@ void BidDialog::PlaceAndFill() {
 }
 
 void BidDialog::ShowQuestion() {
-  const bool marriage = mode_ == ModeMarriage;
+  const bool marriage = mode_ == Question::Marriage;
   okButton_->setText(marriage ? QStringLiteral("Нужная") : QStringLiteral("Аха"));
   okButton_->setEnabled(true);
   bidSlider_->hide();
@@ -219,9 +201,9 @@ void BidDialog::ShowQuestion() {
 }
 
 void BidDialog::ShowBid(int position) {
-  if (mode_ == ModeBid)
+  if (mode_ == Question::Bid)
     valueReadout_->setText(BidText(QStringLiteral("Ставлю "), position));
-  else if (mode_ == ModeDeclare)
+  else if (mode_ == Question::Declare)
     valueReadout_->setText(BidText(QStringLiteral("Играю "), position));
   valueReadout_->adjustSize();
 }

@@ -16,7 +16,7 @@ class ScoreSheetDialog;
 
 // Where the bidding dialog stands for a mode: beside the desk frame while the
 // face-up prikup lies there, else centred a little left under the middle.
-QPoint QuestionPlace(int mode, const QRect& mainWindow, const QSize& dialog, int deskWidth);
+QPoint QuestionPlace(Question mode, const QRect& mainWindow, const QSize& dialog, int deskWidth);
 
 // The one window for the player's bid and declaration, the redeal questions,
 // the computer players' refusals and the marriage question.
@@ -28,6 +28,9 @@ class BidDialog : public QDialog {
   using DeskFrame = std::function<QRect()>;
 
   BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame deskFrame);
+
+  // What the dialog asks or announces now.
+  Question mode() const { return mode_; }
 
   // Prepares the dialog as the caller asks, shows it modally and reads the answer.
   QuestionAnswer Ask(const QuestionRequest& request);
@@ -59,7 +62,7 @@ class BidDialog : public QDialog {
   ScoreSheetDialog& sheet_;
   QWidget* mainWindow_;
   DeskFrame deskFrame_;
-  int mode_ = 0;
+  Question mode_ = Question::Bid;
 
   QSlider* bidSlider_;
   QLabel* valueReadout_;

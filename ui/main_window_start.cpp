@@ -111,7 +111,6 @@ void MainWindow::StartUp() {
     return;
   }
   started_ = true;
-  game_.ClubMode = 0;
   if (!commands_.Login || !commands_.Login()) {
     // Nothing was read, so nothing will be written: the settings file stays as it was.
     QCoreApplication::quit();

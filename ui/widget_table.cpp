@@ -215,8 +215,8 @@ void WidgetTable::ShowScoreSheet() {
   }
 }
 
-bool WidgetTable::ShowClub() {
-  return dialogs_.Club && dialogs_.Club();
+bool WidgetTable::ShowClub(ClubMode mode) {
+  return dialogs_.Club && dialogs_.Club(mode);
 }
 
 void WidgetTable::ShowSettings() {

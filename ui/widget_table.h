@@ -12,7 +12,7 @@ class MainWindow;
 struct TableDialogs {
   std::function<QuestionAnswer(const QuestionRequest&)> Ask;
   std::function<void()> ScoreSheet;
-  std::function<bool()> Club;  // true when closed with OK
+  std::function<bool(ClubMode)> Club;  // true when closed with OK
   std::function<void()> Settings;
 };
 
@@ -55,7 +55,7 @@ class WidgetTable : public Table {
   void ShowMessage(const std::string& text) override;
   QuestionAnswer AskQuestion(const QuestionRequest& request) override;
   void ShowScoreSheet() override;
-  bool ShowClub() override;
+  bool ShowClub(ClubMode mode) override;
   void ShowSettings() override;
 
   void WaitUntil(const std::function<bool()>& done) override;

@@ -132,6 +132,7 @@ class ClubWindowTest : public ::testing::Test {
   test::TempCwd cwd_;
   GameState game_;
   ClubWindow window_{game_};
+  ClubMode mode_ = ClubMode::LogIn;
   ModalScript script_;
 };
 
@@ -156,7 +157,7 @@ TEST_F(ClubWindowTest, FirstStartJoinsAndLogsInWithPasswordInAnyCase) {
       })
       .On<PasswordDialog>(GivePassword("Иван", "пАРОЛЬ"));
   script_.Start();
-  EXPECT_TRUE(window_.ShowModal());
+  EXPECT_TRUE(window_.ShowModal(mode_));
   EXPECT_TRUE(script_.messages.empty());
   EXPECT_EQ(game_.Player, Member("Иван", "Пароль"));
 }
@@ -178,7 +179,7 @@ TEST_F(ClubWindowTest, WrongPasswordChangesNothingAndKeepsTheWindowOpen) {
         Button(window, "closeButton")->click();  // "Закрыть" always closes
       });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal(mode_));
   EXPECT_EQ(script_.messages, std::vector<std::string>{"Пароль не верен"});
   EXPECT_EQ(game_.Player, before);
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf(club));
@@ -193,7 +194,7 @@ TEST_F(ClubWindowTest, PasswordDialogForgottenDropsTheLogin) {
         Button(window, "closeButton")->click();
       });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal(mode_));
   EXPECT_TRUE(script_.messages.empty());
 }
 
@@ -201,7 +202,7 @@ TEST_F(ClubWindowTest, CloseBoxWorksUntilALoginFails) {
   WriteClub({Member("Иван", "Пароль")});
   script_.On<ClubWindow>([](ClubWindow* window) { window->close(); });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal(mode_));
 }
 
 TEST_F(ClubWindowTest, DoubleClickOnARowLogsIn) {
@@ -213,7 +214,7 @@ TEST_F(ClubWindowTest, DoubleClickOnARowLogsIn) {
       })
       .On<PasswordDialog>(GivePassword("Петр", "СЫР"));
   script_.Start();
-  EXPECT_TRUE(window_.ShowModal());
+  EXPECT_TRUE(window_.ShowModal(mode_));
   EXPECT_EQ(game_.Player, Member("Петр", "сыр", 300, 2, 150));
 }
 
@@ -228,7 +229,7 @@ TEST_F(ClubWindowTest, NameTakenInOtherLetterCaseIsRefused) {
         .Message()
         .On<ClubWindow>(Press("closeButton"));
     script.Start();
-    EXPECT_FALSE(window_.ShowModal());
+    EXPECT_FALSE(window_.ShowModal(mode_));
     EXPECT_EQ(script.messages, std::vector<std::string>{"Такой уже ЕСТЬ."}) << name;
     EXPECT_EQ(ReadBytes(RecordsFile), FileOf(club)) << name;
   }
@@ -251,7 +252,7 @@ TEST_F(ClubWindowTest, DifferentPasswordsKeepTheDialogOpen) {
         Button(window, "closeButton")->click();
       });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal(mode_));
   EXPECT_EQ(script_.messages, std::vector<std::string>{"Пароли не совпадают"});
   EXPECT_EQ(std::filesystem::file_size(RecordsFile), 0u);
 }
@@ -267,7 +268,7 @@ TEST_F(ClubWindowTest, CharactersOutsideTheCodePageAreRefusedWhenTyped) {
       })
       .On<ClubWindow>(Press("closeButton"));
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal(mode_));
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_NE(script_.messages[0].find("«☺»"), std::string::npos) << script_.messages[0];
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Ivan", "p")}));
@@ -282,7 +283,7 @@ TEST_F(ClubWindowTest, LongPasswordIsStoredAsItsFirstTen) {
       .On<ClubWindow>(Press("nextButton"))
       .On<PasswordDialog>(GivePassword("Иван", "АбвгдежзиЙ"));
   script_.Start();
-  EXPECT_TRUE(window_.ShowModal());
+  EXPECT_TRUE(window_.ShowModal(mode_));
   EXPECT_EQ(script_.messages, std::vector<std::string>{"Пароль не верен"});
   EXPECT_EQ(game_.Player, Member("Иван", "абвгдежзий"));
 }
@@ -296,7 +297,7 @@ TEST_F(ClubWindowTest, GridShowsRatingOrderWhileTheFileKeepsItsOrder) {
     Button(window, "closeButton")->click();
   });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal(mode_));
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf(club));
 }
 
@@ -313,7 +314,7 @@ TEST_F(ClubWindowTest, DeletingTheSecondOfFourMovesTheFourthIntoItsPlace) {
         Button(window, "closeButton")->click();
       });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal(mode_));
   EXPECT_TRUE(script_.messages.empty());
 }
 
@@ -332,7 +333,7 @@ TEST_F(ClubWindowTest, ResetZeroesTheMemberAndWritesInRatingOrder) {
         Button(window, "closeButton")->click();
       });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal(mode_));
 }
 
 TEST_F(ClubWindowTest, ViewModeHidesTheButtonsAndWritesNothing) {
@@ -341,10 +342,10 @@ TEST_F(ClubWindowTest, ViewModeHidesTheButtonsAndWritesNothing) {
   WriteClub(club);
   script_.On<ClubWindow>(Press("closeButton"));
   script_.Start();
-  ASSERT_FALSE(window_.ShowModal());  // the club is read at the log-in window
+  ASSERT_FALSE(window_.ShowModal(mode_));  // the club is read at the log-in window
 
   test::WriteBytes(RecordsFile, Bytes{1, 2, 3});  // the view must not touch the file
-  game_.ClubMode = 1;
+  mode_ = ClubMode::Standing;
   ModalScript view;
   view.On<ClubWindow>([](ClubWindow* window) {
     for (const char* hidden : {"newMemberButton", "resetButton", "deleteButton", "nextButton"}) {
@@ -356,7 +357,7 @@ TEST_F(ClubWindowTest, ViewModeHidesTheButtonsAndWritesNothing) {
     Button(window, "closeButton")->click();
   });
   view.Start();
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal(mode_));
   EXPECT_EQ(ReadBytes(RecordsFile), (Bytes{1, 2, 3}));
   EXPECT_TRUE(view.messages.empty());
 }
@@ -368,12 +369,12 @@ TEST_F(ClubWindowTest, FinishedGameIsStoredWithTheGrownGames) {
   script_.On<ClubWindow>(PressOnRow(1, "nextButton"))
       .On<PasswordDialog>(GivePassword("Иван", "пароль"));
   script_.Start();
-  ASSERT_TRUE(window_.ShowModal());
+  ASSERT_TRUE(window_.ShowModal(mode_));
 
   game_.Player.Result += 400;
   game_.Player.Games += 1;
   game_.Player.Rating = 250;
-  game_.ClubMode = 2;
+  mode_ = ClubMode::GameEnd;
   ModalScript end;
   end.On<ClubWindow>([](ClubWindow* window) {
     for (const char* hidden : {"newMemberButton", "resetButton", "deleteButton"}) {
@@ -385,7 +386,7 @@ TEST_F(ClubWindowTest, FinishedGameIsStoredWithTheGrownGames) {
     Button(window, "nextButton")->click();
   });
   end.Start();
-  EXPECT_TRUE(window_.ShowModal());
+  EXPECT_TRUE(window_.ShowModal(mode_));
   EXPECT_TRUE(end.messages.empty());
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Иван", "Пароль", 500, 2, 250), petr}));
 }
@@ -402,14 +403,14 @@ TEST_F(ClubWindowTest, ByteWithoutCharacterShowsAsReplacementAndIsKept) {
     Button(window, "closeButton")->click();
   });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal(mode_));
 
-  game_.ClubMode = 2;  // a finished game writes the damaged name back as it was
+  mode_ = ClubMode::GameEnd;  // a finished game writes the damaged name back as it was
   game_.Player.Games = 2;
   ModalScript end;
   end.On<ClubWindow>(Press("nextButton"));
   end.Start();
-  EXPECT_TRUE(window_.ShowModal());
+  EXPECT_TRUE(window_.ShowModal(mode_));
   MemberRecord stored = damaged;
   stored.Games = 2;
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({stored}));
@@ -428,7 +429,7 @@ TEST_F(ClubWindowTest, TruncatedFileIsReportedAndBackedUpBeforeTheFirstWrite) {
       .On<PasswordDialog>(Join("Петр", "сыр", "сыр"))
       .On<ClubWindow>(Press("closeButton"));
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal(mode_));
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_NE(script_.messages[0].find("drevik.re.bak"), std::string::npos);
   EXPECT_EQ(ReadBytes(RecordsBackup), original);
@@ -460,7 +461,7 @@ TEST_F(ClubWindowTest, KeysActAsTheDefaultAndCancelButtons) {
         PressKey(window, Qt::Key_Escape);  // "Закрыть" closes even after a failed login
       });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal());
+  EXPECT_FALSE(window_.ShowModal(mode_));
   EXPECT_EQ(script_.messages, (std::vector<std::string>{"Пароль не верен", "Пароли не совпадают"}));
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Иван", "Пароль")}));
 }

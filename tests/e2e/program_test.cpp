@@ -29,7 +29,7 @@ SeenModal TriggerAndSee(Program& program, QAction* item) {
   QTimer::singleShot(0, qApp, [&] {
     if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
       seen.className = modal->metaObject()->className();
-      seen.clubMode = program.game().ClubMode;
+      seen.clubMode = static_cast<int>(program.clubWindow().mode());
       modal->reject();
     }
   });

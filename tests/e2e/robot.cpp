@@ -23,7 +23,6 @@ namespace drevik::test {
 namespace {
 
 constexpr int TickMs = 2;
-constexpr std::uint8_t BidMode = 0;
 
 template <class T>
 T* Child(QWidget* parent, const char* name) {
@@ -115,7 +114,7 @@ bool Robot::ActOnModal(QWidget* modal) {
     return true;
   }
   if (auto* bid = qobject_cast<BidDialog*>(modal)) {
-    const bool bidding = program_.game().TorgMode == BidMode;
+    const bool bidding = bid->mode() == Question::Bid;
     bids_ += bidding ? 1 : 0;
     // Bids follow the plan; refusal questions are declined; everything else is agreed to.
     const bool ok =

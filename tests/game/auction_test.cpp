@@ -28,7 +28,7 @@ TEST(HumanBidRequest, OffersWhatTheHandAllows) {
   };
   for (const RequestCase& c : cases) {
     const QuestionRequest r = HumanBidRequest(c.bid, c.limit, c.turn, c.dealer);
-    EXPECT_EQ(r.Mode, 0) << c.what;
+    EXPECT_EQ(r.Mode, Question::Bid) << c.what;
     EXPECT_EQ(r.TrackMin, c.min) << c.what;
     EXPECT_EQ(r.TrackPos, c.min) << c.what;
     EXPECT_EQ(r.TrackMax, c.max) << c.what;

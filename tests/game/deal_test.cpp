@@ -159,14 +159,14 @@ TEST_F(WholeDeal, GoldenRoundDeclarersAreLeftRightHumanForOneTwenty) {
     EXPECT_EQ(std::abs(f.game.Points(declarer)), 240);
   }
   for (const QuestionRequest& r : f.table.questions)
-    EXPECT_NE(r.Mode, 0) << "no bidding in a golden round";
+    EXPECT_NE(r.Mode, Question::Bid) << "no bidding in a golden round";
   for (const QuestionRequest& r : f.table.questions)
-    EXPECT_NE(r.Mode, 1) << "no declaration in a golden round";
+    EXPECT_NE(r.Mode, Question::Declare) << "no declaration in a golden round";
   EXPECT_EQ(f.game.GoldenRound, 0);
   // The fourth deal is bid for again; the human speaks in every auction.
   PlayDeal(f.session);
   EXPECT_TRUE(std::any_of(f.table.questions.begin(), f.table.questions.end(),
-                          [](const QuestionRequest& r) { return r.Mode == 0; }));
+                          [](const QuestionRequest& r) { return r.Mode == Question::Bid; }));
 }
 
 TEST_F(WholeDeal, WithoutTheGoldenRuleTheCounterStillRunsOut) {
@@ -184,7 +184,7 @@ TEST_F(WholeDeal, ARefusedDealKeepsTheOpenerAndScoresNothing) {
   d.game.Rules = IntToRules(DefaultRules);
   NewGame(d.session);
   d.table.onQuestion = [](const QuestionRequest& r) {
-    EXPECT_EQ(r.Mode, 4);
+    EXPECT_EQ(r.Mode, Question::Under14);
     return QuestionAnswer{true, 0};
   };
   PlayDeal(d.session);
@@ -218,14 +218,16 @@ TEST(DealtRefusals, RunInTheDriversOrderAndShowOnlyTheFirstRefusal) {
     f.game.Rules = IntToRules(DefaultRules);
     NewGame(f.session);
     f.table.onQuestion = [&](const QuestionRequest& r) {
-      return QuestionAnswer{redeal || r.Mode == 4, 0};
+      return QuestionAnswer{redeal || r.Mode == Question::Under14, 0};
     };
     PlayDeal(f.session);
-    std::vector<int> modes;
+    std::vector<Question> modes;
     for (const QuestionRequest& r : f.table.questions)
       modes.push_back(r.Mode);
     // Four nines are asked about first; only when the human plays on do the points count.
-    const std::vector<int> expected = redeal ? std::vector<int>{6} : std::vector<int>{6, 4};
+    const std::vector<Question> expected =
+        redeal ? std::vector<Question>{Question::FourNines}
+               : std::vector<Question>{Question::FourNines, Question::Under14};
     EXPECT_EQ(modes, expected);
     EXPECT_TRUE(f.game.Hand(Human).empty());
     EXPECT_EQ(f.game.Dealer, 0);
@@ -245,7 +247,7 @@ TEST(GoldenRefusal, AThrownInGoldenDealIsDealtAgainAsGolden) {
   f.game.GoldenRound = 3;
   f.game.Dealer = 1;
   f.table.onQuestion = [](const QuestionRequest& r) {
-    EXPECT_EQ(r.Mode, 5);
+    EXPECT_EQ(r.Mode, Question::TwoNines);
     return QuestionAnswer{true, 0};
   };
   PlayDeal(f.session);
@@ -399,7 +401,7 @@ TEST_F(WholeDeal, TheTablePictureActsAsNextOnlyOnceTheTrickIsComplete) {
 TEST_F(WholeDeal, TheEndOfAGameOpensTheClubAndOkStartsANewGame) {
   StartGame(NoRefusals());
   f.table.onClub = [this] {
-    EXPECT_EQ(f.game.ClubMode, 2);
+    EXPECT_EQ(f.table.clubModes.back(), ClubMode::GameEnd);
     EXPECT_EQ(f.game.Player.Games, 1);
     return true;
   };
@@ -478,7 +480,7 @@ TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
     return SuitOfNum(num) == suit && (RankOfNum(num) == 12 || RankOfNum(num) == 13);
   };
   f.table.onQuestion = [&](const QuestionRequest& r) {
-    EXPECT_EQ(r.Mode, 13);
+    EXPECT_EQ(r.Mode, Question::Marriage);
     ++questions;
     return QuestionAnswer{needed, 0};
   };

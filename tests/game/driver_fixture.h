@@ -41,8 +41,9 @@ struct DriverFixture {
     table.onQuestion = [](const QuestionRequest& r) {
       QuestionAnswer a;
       a.Position = r.TrackMin;
-      a.Ok = (r.Mode == 0 && !r.CancelEnabled) || r.Mode == 1 ||
-             (r.Mode >= 7 && r.Mode != 13 && r.Mode != 14);
+      a.Ok = (r.Mode == Question::Bid && !r.CancelEnabled) || r.Mode == Question::Declare ||
+             (r.Mode >= Question::LeftUnder14 && r.Mode != Question::Marriage &&
+              r.Mode != Question::PrikupUnder5);
       return a;
     };
     table.onWait = [this] { PlainHumanAct(); };

@@ -102,8 +102,7 @@ TEST_F(HumanCard, FirstLeadAsksAboutTheMarriageAndNeededUndoesTheClick) {
   f.table.onQuestion = [](const QuestionRequest&) { return QuestionAnswer{true, 0}; };
   Click("QS");
   ASSERT_EQ(f.table.questions.size(), 1u);
-  EXPECT_EQ(f.table.questions[0].Mode, 13);
-  EXPECT_EQ(f.game.TorgMode, 13);
+  EXPECT_EQ(f.table.questions[0].Mode, Question::Marriage);
   EXPECT_TRUE(InHand("QS"));
   EXPECT_TRUE(f.game.DeskCards.empty());
   EXPECT_FALSE(f.driver.UserDone);

@@ -162,7 +162,7 @@ TEST(HumanContractRequest, TheTrackRunsFromTheBidToTheHandsLimit) {
                {100, "KH QH 9C JC QD 9H JH AH", 0, 24, true}};
   for (const Case& c : cases) {
     const QuestionRequest r = HumanContractRequest(c.bid, Cards(c.hand));
-    EXPECT_EQ(r.Mode, 1);
+    EXPECT_EQ(r.Mode, Question::Declare);
     EXPECT_FALSE(r.CancelEnabled);
     EXPECT_TRUE(r.OkEnabled);
     EXPECT_EQ(r.TrackMin, c.min) << c.bid;

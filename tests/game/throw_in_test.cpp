@@ -48,8 +48,7 @@ TEST_F(Refusal, FourteenPointsAskNothingThirteenAskTheHuman) {
   Answer(false);
   EXPECT_FALSE(Check(thirteen, 14, 0));
   ASSERT_EQ(f.table.questions.size(), 1u);
-  EXPECT_EQ(f.table.questions[0].Mode, 4);
-  EXPECT_EQ(f.game.TorgMode, 4);
+  EXPECT_EQ(f.table.questions[0].Mode, Question::Under14);
   EXPECT_FALSE(f.table.button(ButtonId::Deal).visible);
   EXPECT_EQ(f.game.Dealer, LeftSeat);
   EXPECT_EQ(f.game.Hand(Human).size(), 7u);
@@ -59,7 +58,7 @@ TEST_F(Refusal, TheHumanWhoSaysYesThrowsTheDealIn) {
   Deal("9S 9C 9D 9H JS JC JD", "AS KS QS AC KC QC 10C", "AD KD QD 10D AH KH QH", "10S JH 10H");
   Answer(true);
   EXPECT_TRUE(Check(f.game.Hand(Human), 0, 6));
-  EXPECT_EQ(f.table.questions.at(0).Mode, 6);
+  EXPECT_EQ(f.table.questions.at(0).Mode, Question::FourNines);
   EXPECT_EQ(f.game.Dealer, Human);
   ExpectThrownIn();
 }
@@ -69,7 +68,7 @@ TEST_F(Refusal, AComputerPlayerShowsItsCardsAndAnnouncesTheRefusal) {
   f.game.Dealer = Human;
   std::vector<int> shownFaceUp;
   f.table.onQuestion = [&](const QuestionRequest& r) {
-    EXPECT_EQ(r.Mode, 7);
+    EXPECT_EQ(r.Mode, Question::LeftUnder14);
     for (const Card& k : f.game.Hand(LeftSeat))
       shownFaceUp.push_back(f.table.card(k.Num).state);
     return QuestionAnswer{true, 0};
@@ -105,7 +104,7 @@ TEST_F(Refusal, NinesInThePrikupCountFromTwo) {
   for (const Case& c : cases) {
     DriverFixture g;
     g.table.onQuestion = [](const QuestionRequest& r) {
-      EXPECT_EQ(r.Mode, 5);
+      EXPECT_EQ(r.Mode, Question::TwoNines);
       return QuestionAnswer{false, 0};
     };
     EXPECT_FALSE(OfferThrowIn(g.session, Cards(c.prikup), 4, 3));
@@ -123,7 +122,7 @@ TEST_F(Refusal, ComputerDeclarersJudgeTheirOwnHandAgainstTheBid) {
   EXPECT_TRUE(f.table.questions.empty());
   // The left player's is not: it throws in and says so, beside the prikup.
   EXPECT_TRUE(Check(f.game.Prikup, 4, 4));
-  EXPECT_EQ(f.table.questions.at(0).Mode, 9);
+  EXPECT_EQ(f.table.questions.at(0).Mode, Question::LeftTwoNines);
   ExpectThrownIn();
 }
 
@@ -133,7 +132,7 @@ TEST_F(Refusal, AWeakPrikupAsksTheHumanDeclarer) {
   EXPECT_FALSE(Check(Cards("JH 9S QH"), 5, 9));
   EXPECT_TRUE(f.table.questions.empty());
   EXPECT_FALSE(Check(Cards("JH 9S JD"), 5, 9));
-  EXPECT_EQ(f.table.questions.at(0).Mode, 14);
+  EXPECT_EQ(f.table.questions.at(0).Mode, Question::PrikupUnder5);
 }
 
 TEST_F(Refusal, UnknownModesThrowNothingIn) {

@@ -78,7 +78,7 @@ class BidDialogModes : public BidDialogTest, public testing::WithParamInterface<
 TEST_P(BidDialogModes, ShowsTheTextsButtonsAndPlaceOfTheMode) {
   const ModeCase& c = GetParam();
   QuestionRequest request;
-  request.Mode = static_cast<std::uint8_t>(c.mode);
+  request.Mode = static_cast<Question>(c.mode);
   request.Hint = "hint";
   // A question after a refusal with everything switched off must still be answerable.
   request.OkEnabled = c.mode == 0;
@@ -119,7 +119,7 @@ TEST_P(BidDialogModes, ShowsTheTextsButtonsAndPlaceOfTheMode) {
 
 TEST_P(BidDialogModes, TableOpensTheScoreSheetWithoutClosingTheDialog) {
   QuestionRequest request;
-  request.Mode = static_cast<std::uint8_t>(GetParam().mode);
+  request.Mode = static_cast<Question>(GetParam().mode);
   bool sheetSeen = false, stillOpen = false;
   WhenModal([&](QWidget*) {
     WhenModal([&](QWidget* open) {
@@ -142,13 +142,13 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, BidDialogModes, testing::ValuesIn(ModeCases)
 
 TEST_F(BidDialogTest, QuestionAfterBidHidesTheSliderAndTheNextBidShowsItAgain) {
   QuestionRequest question;
-  question.Mode = 4;
+  question.Mode = Question::Under14;
   dialog.Prepare(question);
   dialog.PlaceAndFill();
   ASSERT_FALSE(dialog.bidSlider()->isVisibleTo(&dialog));
 
   QuestionRequest bid;
-  bid.Mode = 0;
+  bid.Mode = Question::Bid;
   bid.TrackMin = 3;
   bid.TrackPos = 3;
   dialog.Prepare(bid);
@@ -167,7 +167,7 @@ TEST_F(BidDialogTest, ReadoutFollowsTheThumb) {
   EXPECT_EQ(dialog.valueReadout()->text(), QStringLiteral("Ставлю 120"));
 
   QuestionRequest declare;
-  declare.Mode = 1;
+  declare.Mode = Question::Declare;
   declare.TrackMin = 4;
   declare.TrackPos = 4;
   dialog.Prepare(declare);
@@ -178,7 +178,7 @@ TEST_F(BidDialogTest, ReadoutFollowsTheThumb) {
 
   // Other modes leave the read-out alone.
   QuestionRequest question;
-  question.Mode = 13;
+  question.Mode = Question::Marriage;
   dialog.Prepare(question);
   dialog.PlaceAndFill();
   dialog.bidSlider()->setValue(2);
@@ -243,7 +243,7 @@ class BidDialogEsc : public BidDialogTest, public testing::WithParamInterface<Es
 TEST_P(BidDialogEsc, EscAndCloseActOnlyWhileCancelIsOffered) {
   const EscCase& c = GetParam();
   QuestionRequest request;
-  request.Mode = c.mode;
+  request.Mode = static_cast<Question>(c.mode);
   request.CancelEnabled = c.cancelEnabled;
   bool stillOpen = false;
   WhenModal([&](QWidget*) {
@@ -269,7 +269,7 @@ TEST_F(BidDialogTest, HasNoCloseBox) {
 
 TEST_F(BidDialogTest, TableOpensTheScoreSheetAndTheDialogStaysOpen) {
   QuestionRequest question;
-  question.Mode = 9;
+  question.Mode = Question::LeftTwoNines;
   bool sheetSeen = false, dialogOpenUnderSheet = false, dialogOpenAfter = false;
   WhenModal([&](QWidget*) {
     WhenModal([&](QWidget* open) {

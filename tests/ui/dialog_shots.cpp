@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
                                                {13, "bid-dialog-mode13-marriage"}};
   for (const auto& [mode, name] : modes) {
     QuestionRequest request;
-    request.Mode = static_cast<std::uint8_t>(mode);
+    request.Mode = static_cast<Question>(mode);
     request.TrackMax = 8;
     request.TrackPos = mode == 0 ? 0 : 4;
     request.TrackMin = request.TrackPos;

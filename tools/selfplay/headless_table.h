@@ -74,7 +74,7 @@ class HeadlessTable : public Table {
     return human_.Answer(request);
   }
   void ShowScoreSheet() override { watcher_.ScoreSheetShown(); }
-  bool ShowClub() override {
+  bool ShowClub(ClubMode) override {
     watcher_.ClubShown();
     return true;
   }

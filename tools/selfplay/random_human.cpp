@@ -10,7 +10,6 @@ namespace drevik::selfplay {
 
 namespace {
 
-constexpr std::uint8_t BidMode = 0, ContractMode = 1, MarriageMode = 13;
 constexpr int BackOneIn = 6;     // "Взад" pressed now and then during the pass
 constexpr int IllegalOneIn = 4;  // an illegal card offered first now and then
 
@@ -22,8 +21,10 @@ struct Cards {
   int Pick(Random& random) const { return nums[static_cast<std::size_t>(random.Below(size))]; }
 };
 
-bool IsQuestion(std::uint8_t mode) {
-  return mode == 4 || mode == 5 || mode == 6 || mode == 14 || mode == MarriageMode;
+// The questions the human answers; the other modes announce a computer's refusal.
+bool IsQuestion(Question mode) {
+  return mode == Question::Under14 || mode == Question::TwoNines || mode == Question::FourNines ||
+         mode == Question::PrikupUnder5 || mode == Question::Marriage;
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ bool IsQuestion(std::uint8_t mode) {
 QuestionAnswer RandomHuman::Answer(const QuestionRequest& r) {
   QuestionAnswer a;
   a.Position = r.TrackMin;
-  if (r.Mode == BidMode || r.Mode == ContractMode) {
+  if (r.Mode == Question::Bid || r.Mode == Question::Declare) {
     a.Ok = r.OkEnabled && (!r.CancelEnabled || Chance(2));
     if (a.Ok && r.TrackVisible)
       a.Position = Between(r.TrackMin, r.TrackMax);
