@@ -172,7 +172,8 @@ void TForm5::FormActivate() {
 }
 
 void TForm5::ReadTab() {
-  if (game_.ClubMode == LoginMode) {
+  // A club the file could not take keeps its changes for this session.
+  if (game_.ClubMode == LoginMode && !club_.Unsaved()) {
     if (const std::optional<std::string> failure = club_.Load()) {
       ShowClubWarning(this, QString::fromStdString(*failure));
     }

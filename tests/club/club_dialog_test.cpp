@@ -433,6 +433,30 @@ TEST_F(ClubWindowTest, TruncatedFileIsReportedAndBackedUpBeforeTheFirstWrite) {
             FileOf({Member("Иван", "Пароль", 100, 1, 100), Member("Петр", "сыр")}));
 }
 
+TEST_F(ClubWindowTest, AReadOnlyClubSaysSoOnceAndANewMemberStillPlays) {
+  const Bytes original = FileOf({Member("Петр", "сыр", 300, 2, 150)});
+  test::WriteBytes(RecordsFile, original);
+  std::filesystem::permissions(RecordsFile, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::group_read |
+                                                std::filesystem::perms::others_read);
+  script_.On<TForm5>(Press("BitBtn1"))
+      .On<TPassDlg>(Join("Иван", "Пароль", "Пароль"))
+      .Message()
+      .On<TForm5>([](TForm5* form) {
+        EXPECT_EQ(Rows(form), (std::vector<std::string>{"Петр 300 2 150", "Иван 0 0 0"}));
+        EXPECT_EQ(SelectedRow(form), 1);
+        Button(form, "BitBtn4")->click();
+      })
+      .On<TPassDlg>(GivePassword("Иван", "Пароль"));
+  script_.Start();
+  EXPECT_TRUE(form_.ShowModal());
+  ASSERT_EQ(script_.messages.size(), 1u);
+  EXPECT_NE(script_.messages[0].find("только для чтения"), std::string::npos)
+      << script_.messages[0];
+  EXPECT_EQ(game_.Player, Member("Иван", "Пароль"));
+  EXPECT_EQ(ReadBytes(RecordsFile), original);
+}
+
 void PressKey(QWidget* w, Qt::Key key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   QApplication::sendEvent(w, &press);
