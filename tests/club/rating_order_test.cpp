@@ -4,28 +4,14 @@
 
 #include <cstdint>
 #include <random>
-#include <utility>
 #include <vector>
+
+#include "exchange_sort.h"
 
 namespace drevik {
 namespace {
 
-// The procedure the club has always sorted by, kept here as the reference.
-std::vector<std::size_t> ExchangeSortReference(const std::vector<std::int32_t>& ratings) {
-  std::vector<std::size_t> order(ratings.size());
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    order[i] = i;
-  }
-  const std::size_t n = order.size();
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    for (std::size_t j = n - 1; j > i; --j) {
-      if (ratings[order[i]] < ratings[order[j]]) {
-        std::swap(order[i], order[j]);
-      }
-    }
-  }
-  return order;
-}
+using test::ExchangeSortReference;
 
 TEST(ExchangeRatingOrder, SmallCasesByHand) {
   const struct {
