@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "cp1251.h"
 #include "file_reason.h"
@@ -90,17 +91,19 @@ std::string PackRecords(const std::vector<TClubRecord>& records) {
 std::optional<std::string> ClubTable::Load() {
   Records.clear();
   backupPending_ = false;
-  refusal_.reset();
+  refused_ = false;
   unsaved_ = false;
   const SmallFile file = ReadSmallFile(RecordsFile, MaxFileSize);
   switch (file.outcome) {
     case SmallFile::Outcome::Missing:
       return CreateEmpty();
     case SmallFile::Outcome::NotRegular:
+      refused_ = true;
       refusal_ = "Файл клуба " + FileName + " не записан: " + NotRegularReason(file.mode) + ".";
       return "Не удалось прочитать файл клуба " + FileName + ": " + NotRegularReason(file.mode) +
              ". Он останется как есть.";
     case SmallFile::Outcome::TooLarge:
+      refused_ = true;
       refusal_ = "Файл клуба " + FileName + " не записан: " + TooLargeReason(file.size) + ".";
       return "Файл клуба " + FileName + " не прочитан: " + TooLargeReason(file.size) +
              ". Он останется как есть.";
@@ -154,8 +157,8 @@ std::optional<std::string> ClubTable::WriteBackup() {
 
 std::optional<std::string> ClubTable::Save() {
   unsaved_ = true;
-  if (refusal_) {
-    return refusal_;
+  if (refused_) {
+    return std::exchange(refusal_, std::nullopt);  // said once
   }
   if (backupPending_) {
     if (std::optional<std::string> failure = WriteBackup()) {
@@ -181,7 +184,7 @@ std::optional<std::string> ClubTable::Save() {
       break;
   }
   return "Не удалось записать файл клуба " + FileName + ": " + FileReason(written.error) + "." +
-         (written.existed ? " Прежний файл не тронут." : " " + NotWritten);
+         (written.existed ? " Прежний файл не тронут." : " Файл не создан.");
 }
 
 bool ClubTable::CheckIfEst(std::string_view name) const {

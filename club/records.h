@@ -43,7 +43,7 @@ class ClubTable {
   // the new one is complete. A symbolic link keeps leading to the file it shares; a file
   // without write permission is left alone. A file that was not read whole is first
   // copied to the backup. Returns a message for the player when nothing was written,
-  // but about a read-only file only once.
+  // but about a file not to be written only once.
   std::optional<std::string> Save();
 
   // Whether Records holds changes the file does not, because the last Save failed.
@@ -68,7 +68,8 @@ class ClubTable {
   std::optional<std::string> WriteBackup();
 
   bool backupPending_ = false;          // the file on disk holds more than Records
-  std::optional<std::string> refusal_;  // why the file is not to be written
+  bool refused_ = false;                // the file is not one to write
+  std::optional<std::string> refusal_;  // why, until said
   bool readOnlyTold_ = false;
   bool unsaved_ = false;
 };

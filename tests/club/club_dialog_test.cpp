@@ -13,6 +13,7 @@
 #include "bytes.h"
 #include "club_window.h"
 #include "cp1251.h"
+#include "idle_pipe.h"
 #include "modal_script.h"
 #include "pass_dlg.h"
 #include "record.h"
@@ -455,6 +456,20 @@ TEST_F(ClubWindowTest, AReadOnlyClubSaysSoOnceAndANewMemberStillPlays) {
       << script_.messages[0];
   EXPECT_EQ(game_.Player, Member("Иван", "Пароль"));
   EXPECT_EQ(ReadBytes(RecordsFile), original);
+}
+
+TEST_F(ClubWindowTest, ANamedPipeForAClubFileIsReportedAtOnce) {
+  test::IdlePipe pipe(RecordsFile);
+  script_.Message().On<TForm5>([](TForm5* form) {
+    EXPECT_TRUE(Rows(form).empty());
+    Button(form, "BitBtn2")->click();
+  });
+  script_.Start();
+  EXPECT_FALSE(form_.ShowModal());
+  EXPECT_FALSE(pipe.ReaderWaited()) << "the window waited for a writer";
+  ASSERT_EQ(script_.messages.size(), 1u);
+  EXPECT_NE(script_.messages[0].find("именованный канал"), std::string::npos)
+      << script_.messages[0];
 }
 
 void PressKey(QWidget* w, Qt::Key key) {

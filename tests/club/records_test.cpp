@@ -302,6 +302,8 @@ TEST_F(RecordsFileTest, ANamedPipeIsReportedAtOnceAndLeftAlone) {
   EXPECT_TRUE(Has(message, "именованный канал")) << message.value_or("");
   table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
   EXPECT_TRUE(Has(table_.Save(), "не записан"));
+  EXPECT_EQ(table_.Save(), std::nullopt) << "said once";
+  EXPECT_TRUE(table_.Unsaved());
   EXPECT_TRUE(std::filesystem::is_fifo(RecordsFile));
   EXPECT_EQ(Names(), std::vector<std::string>{RecordsFile});
 }
