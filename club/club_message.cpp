@@ -8,6 +8,7 @@ namespace {
 
 void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
   QMessageBox box(icon, parent ? parent->windowTitle() : QString(), text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -173,7 +173,8 @@ void ClubWindow::PrepareForMode() {
 }
 
 void ClubWindow::LoadMembers(Selection selection) {
-  if (mode_ == ClubMode::LogIn) {
+  // A club the file could not take keeps its changes for this session.
+  if (mode_ == ClubMode::LogIn && !club_.Unsaved()) {
     if (const std::optional<std::string> failure = club_.Load()) {
       ShowClubWarning(this, QString::fromStdString(*failure));
     }

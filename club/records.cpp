@@ -3,155 +3,188 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <utility>
 
+#include "club/rating_order.h"
 #include "club/record.h"
 #include "common/cp1251.h"
+#include "files/file_reason.h"
+#include "files/replace_file.h"
+#include "files/small_file.h"
 
 namespace drevik {
 namespace {
 
 constexpr mode_t FileMode = 0666;  // narrowed by the umask, as for any new file
+constexpr std::size_t MaxFileSize = MaxMembers * RecordSize;
 
 const std::string FileName = std::string("\"") + RecordsFile + "\"";
 const std::string BackupName = std::string("\"") + RecordsBackup + "\"";
 const std::string BackupNote =
     " Перед первой записью прежний файл будет сохранён как " + BackupName + ".";
-
-std::string Reason(int error) {
-  return std::strerror(error);
-}
-
-// Reads up to size bytes, retrying interrupted and short reads; returns the count read
-// or -1 on an error.
-ssize_t ReadFull(int fd, std::uint8_t* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::read(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n < 0) {
-      return -1;
-    }
-    if (n == 0) {
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return static_cast<ssize_t>(done);
-}
-
-bool WriteFull(int fd, const std::uint8_t* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n < 0) {
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+const std::string NotWritten = "Файл клуба " + FileName + " не записан.";
 
 std::string ReadMessage(const std::string& what, std::size_t members) {
   return what + " Прочитано членов клуба: " + std::to_string(members) + "." + BackupNote;
 }
 
-std::optional<std::string> CreateEmpty() {
-  const int fd = ::open(RecordsFile, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FileMode);
-  if (fd < 0) {
-    return "Не удалось создать файл клуба " + FileName + ": " + Reason(errno) + ".";
-  }
-  ::close(fd);
-  return std::nullopt;
+std::string TooLargeReason(std::uintmax_t size) {
+  return "в нём " + std::to_string(size) + " байт, а в клубе может быть не больше " +
+         std::to_string(MaxMembers) + " членов (" + std::to_string(MaxFileSize) + " байт)";
 }
 
-// Writes the records to the temporary file and renames it over the records file.
-std::optional<int> WriteReplacing(const std::vector<MemberRecord>& records) {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(records.size() * RecordSize);
-  for (const MemberRecord& r : records) {
-    const RecordBytes packed = PackRecord(r);
-    bytes.insert(bytes.end(), packed.begin(), packed.end());
+// Why a file that was not read whole cannot be copied or written.
+std::string UnreadReason(const SmallFile& file) {
+  switch (file.outcome) {
+    case SmallFile::Outcome::NotRegular:
+      return NotRegularReason(file.mode);
+    case SmallFile::Outcome::TooLarge:
+      return TooLargeReason(file.size);
+    default:
+      return FileReason(file.error);
   }
-  const int fd = ::open(RecordsTemp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FileMode);
-  if (fd < 0) {
-    return errno;
+}
+
+// Empty, and through a dangling link where it leads; never over a file made meanwhile.
+std::optional<std::string> CreateEmpty() {
+  const LinkEnd target = FollowLinks(RecordsFile);
+  int error = target.error;
+  if (error == 0) {
+    const int fd =
+        ::open(target.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FileMode);
+    if (fd >= 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    error = errno;
   }
-  const bool written = WriteFull(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  const bool closed = ::close(fd) == 0;
-  const int closeError = errno;
-  if (written && closed && ::rename(RecordsTemp, RecordsFile) == 0) {
-    return std::nullopt;
-  }
-  const int error = !written ? writeError : !closed ? closeError : errno;
-  ::unlink(RecordsTemp);
-  return error;
+  return "Не удалось создать файл клуба " + FileName + ": " + FileReason(error) + ".";
 }
 
 }  // namespace
 
+ParsedRecords ParseRecords(std::string_view bytes) {
+  ParsedRecords parsed;
+  parsed.records.reserve(bytes.size() / RecordSize);
+  while (bytes.size() >= RecordSize) {
+    RecordBytes record{};
+    std::copy_n(bytes.begin(), RecordSize, record.begin());
+    parsed.records.push_back(UnpackRecord(record));
+    bytes.remove_prefix(RecordSize);
+  }
+  parsed.leftover = bytes.size();
+  return parsed;
+}
+
+std::string PackRecords(const std::vector<MemberRecord>& records) {
+  std::string bytes;
+  bytes.reserve(records.size() * RecordSize);
+  for (const MemberRecord& r : records) {
+    const RecordBytes packed = PackRecord(r);
+    bytes.append(packed.begin(), packed.end());
+  }
+  return bytes;
+}
+
 std::optional<std::string> ClubTable::Load() {
   Records.clear();
-  const int fd = ::open(RecordsFile, O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) {
-    backupPending_ = false;
-    return CreateEmpty();
+  backupPending_ = false;
+  refused_ = false;
+  unsaved_ = false;
+  const SmallFile file = ReadSmallFile(RecordsFile, MaxFileSize);
+  switch (file.outcome) {
+    case SmallFile::Outcome::Missing:
+      return CreateEmpty();
+    case SmallFile::Outcome::NotRegular:
+      refused_ = true;
+      refusal_ = "Файл клуба " + FileName + " не записан: " + NotRegularReason(file.mode) + ".";
+      return "Не удалось прочитать файл клуба " + FileName + ": " + NotRegularReason(file.mode) +
+             ". Он останется как есть.";
+    case SmallFile::Outcome::TooLarge:
+      refused_ = true;
+      refusal_ = "Файл клуба " + FileName + " не записан: " + TooLargeReason(file.size) + ".";
+      return "Файл клуба " + FileName + " не прочитан: " + TooLargeReason(file.size) +
+             ". Он останется как есть.";
+    case SmallFile::Outcome::Read:
+    case SmallFile::Outcome::Failed:
+      break;
   }
-  if (fd < 0) {
+  ParsedRecords parsed = ParseRecords(file.bytes);
+  Records = std::move(parsed.records);
+  if (file.outcome == SmallFile::Outcome::Failed) {
     backupPending_ = true;
-    return ReadMessage("Не удалось открыть файл клуба " + FileName + ": " + Reason(errno) + ".", 0);
+    return ReadMessage(
+        "Не удалось прочитать файл клуба " + FileName + ": " + FileReason(file.error) + ".",
+        Records.size());
   }
-  std::optional<std::string> failure;
-  for (;;) {
-    RecordBytes bytes{};
-    const ssize_t n = ReadFull(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      failure = "Не удалось прочитать файл клуба " + FileName + ": " + Reason(errno) + ".";
-      break;
-    }
-    if (n == 0) {
-      break;
-    }
-    if (static_cast<std::size_t>(n) < RecordSize) {
-      failure = "Файл клуба " + FileName + " обрывается на неполной записи (" + std::to_string(n) +
-                " байт из " + std::to_string(RecordSize) + ").";
-      break;
-    }
-    Records.push_back(UnpackRecord(bytes));
-  }
-  ::close(fd);
-  backupPending_ = failure.has_value();
-  if (failure) {
-    return ReadMessage(*failure, Records.size());
+  if (parsed.leftover > 0) {
+    backupPending_ = true;
+    return ReadMessage("Файл клуба " + FileName + " обрывается на неполной записи (" +
+                           std::to_string(parsed.leftover) + " байт из " +
+                           std::to_string(RecordSize) + ").",
+                       Records.size());
   }
   return std::nullopt;
 }
 
+std::optional<std::string> ClubTable::WriteBackup() {
+  const SmallFile original = ReadSmallFile(RecordsFile, MaxFileSize);
+  if (original.outcome == SmallFile::Outcome::Missing) {
+    return std::nullopt;  // gone since it was read: nothing left to keep
+  }
+  const auto failed = [](const std::string& reason) {
+    return "Не удалось сохранить копию " + BackupName + ": " + reason + ". " + NotWritten;
+  };
+  if (original.outcome != SmallFile::Outcome::Read) {
+    return failed(UnreadReason(original));
+  }
+  // The backup replaces whatever bears its name, a link included, and writes through nothing.
+  const Replaced copy = ReplaceFile(RecordsBackup, original.bytes, Links::Replace);
+  switch (copy.outcome) {
+    case Replaced::Outcome::Written:
+      return std::nullopt;
+    case Replaced::Outcome::ReadOnly:
+      return failed("прежняя копия только для чтения");
+    case Replaced::Outcome::NotRegular:
+      return failed(NotRegularReason(copy.mode));
+    case Replaced::Outcome::Failed:
+      break;
+  }
+  return failed(FileReason(copy.error));
+}
+
 std::optional<std::string> ClubTable::Save() {
+  unsaved_ = true;
+  if (refused_) {
+    return std::exchange(refusal_, std::nullopt);  // said once
+  }
   if (backupPending_) {
-    std::error_code ec;
-    std::filesystem::copy_file(RecordsFile, RecordsBackup,
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-      return "Не удалось сохранить копию " + BackupName + ": " + ec.message() + ". Файл клуба " +
-             FileName + " не записан.";
+    if (std::optional<std::string> failure = WriteBackup()) {
+      return failure;
     }
     backupPending_ = false;
   }
-  if (const std::optional<int> error = WriteReplacing(Records)) {
-    return "Не удалось записать файл клуба " + FileName + ": " + Reason(*error) +
-           ". Прежний файл не тронут.";
+  const Replaced written = ReplaceFile(RecordsFile, PackRecords(Records), Links::WriteThrough);
+  switch (written.outcome) {
+    case Replaced::Outcome::Written:
+      unsaved_ = false;
+      return std::nullopt;
+    case Replaced::Outcome::ReadOnly:
+      if (readOnlyTold_) {
+        return std::nullopt;
+      }
+      readOnlyTold_ = true;
+      return "Файл клуба " + FileName +
+             " только для чтения: он останется как есть, изменения в клубе сохранены не будут.";
+    case Replaced::Outcome::NotRegular:
+      return "Файл клуба " + FileName + " не записан: " + NotRegularReason(written.mode) + ".";
+    case Replaced::Outcome::Failed:
+      break;
   }
-  return std::nullopt;
+  return "Не удалось записать файл клуба " + FileName + ": " + FileReason(written.error) + "." +
+         (written.existed ? " Прежний файл не тронут." : " Файл не создан.");
 }
 
 bool ClubTable::FindMember(std::string_view name) const {
@@ -164,14 +197,15 @@ bool ClubTable::FindMember(std::string_view name) const {
 }
 
 void ClubTable::SortByRating() {
-  const std::size_t n = Records.size();
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    for (std::size_t j = n - 1; j > i; --j) {
-      if (Records[i].Rating < Records[j].Rating) {
-        std::swap(Records[i], Records[j]);
-      }
-    }
+  std::vector<std::int32_t> ratings(Records.size());
+  std::transform(Records.begin(), Records.end(), ratings.begin(),
+                 [](const MemberRecord& r) { return r.Rating; });
+  std::vector<MemberRecord> sorted;
+  sorted.reserve(Records.size());
+  for (std::size_t i : ExchangeRatingOrder(ratings)) {
+    sorted.push_back(Records[i]);
   }
+  Records = std::move(sorted);
 }
 
 std::optional<std::size_t> ClubTable::PlayerRow(const MemberRecord& player) const {

@@ -3,10 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <sstream>
-#include <system_error>
 #include <utility>
 
 namespace drevik {
@@ -83,34 +80,25 @@ std::optional<int> ParseIniInteger(std::string_view text) {
   return static_cast<int>(bits);
 }
 
-IniFile IniFile::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return {};
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str());
-}
-
 IniFile IniFile::Parse(std::string_view text) {
-  // A byte order mark some editors write would hide the first section's header.
+  // Byte order marks some editors write would hide the first section's header.
   constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-  if (text.starts_with(ByteOrderMark)) {
+  IniFile ini;
+  while (text.starts_with(ByteOrderMark)) {
+    ini.byteOrderMarks_ += ByteOrderMark;
     text.remove_prefix(ByteOrderMark.size());
   }
-  IniFile ini;
-  ini.sections_.push_back({});
+  bool first = true;
   while (!text.empty()) {
     const auto eol = text.find('\n');
-    std::string_view line = text.substr(0, eol);
+    const std::string_view line = text.substr(0, eol);
     text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-    }
+    ini.crlf_ = first ? line.ends_with('\r') : ini.crlf_;
+    first = false;
     const std::string_view trimmed = Trim(line);
     if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
-      ini.sections_.push_back({std::string(Trim(trimmed.substr(1, trimmed.size() - 2))), {}});
+      ini.sections_.push_back(
+          {std::string(Trim(trimmed.substr(1, trimmed.size() - 2))), std::string(line), {}});
       continue;
     }
     const bool comment = !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
@@ -151,19 +139,35 @@ std::optional<int> IniFile::ReadInteger(std::string_view section, std::string_vi
   return text ? ParseIniInteger(*text) : std::nullopt;
 }
 
-void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
-  if (sections_.empty()) {
-    sections_.push_back({});
+std::string IniFile::Terminated(std::string line) const {
+  if (crlf_) {
+    line += '\r';
   }
+  return line;
+}
+
+IniFile::Section& IniFile::Append(std::string_view section) {
+  // A blank line parts the new section from the text before it.
+  Section& last = sections_.back();
+  const bool empty = sections_.size() == 1 && last.lines.empty();
+  if (!empty && (last.lines.empty() || !Trim(last.lines.back().text).empty())) {
+    last.lines.push_back({Terminated({}), {}});
+  }
+  sections_.push_back({std::string(section), Terminated('[' + std::string(section) + ']'), {}});
+  return sections_.back();
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
   Section* s = Find(section);
   if (s == nullptr) {
-    sections_.push_back({std::string(section), {}});
-    s = &sections_.back();
+    s = &Append(section);
   }
-  Line fresh{std::string(key) + '=' + std::to_string(value), std::string(key)};
+  const std::string entry = std::string(key) + '=' + std::to_string(value);
   for (Line& line : s->lines) {
     if (!line.key.empty() && SameName(line.key, key)) {
-      line = std::move(fresh);
+      // The line keeps its own ending, however many carriage returns it has.
+      const std::size_t content = line.text.find_last_not_of('\r') + 1;
+      line.text.replace(0, content, entry);
       return;
     }
   }
@@ -172,49 +176,20 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
   while (at != s->lines.begin() && Trim((at - 1)->text).empty()) {
     --at;
   }
-  s->lines.insert(at, std::move(fresh));
+  s->lines.insert(at, {Terminated(entry), std::string(key)});
 }
 
 std::string IniFile::Text() const {
-  std::string out;
+  std::string out = byteOrderMarks_;
   for (std::size_t i = 0; i < sections_.size(); ++i) {
     if (i > 0) {
-      if (!out.empty() && !out.ends_with("\n\n")) {
-        out += '\n';
-      }
-      out += '[' + sections_[i].name + "]\n";
+      out += sections_[i].header + '\n';
     }
     for (const Line& line : sections_[i].lines) {
       out += line.text + '\n';
     }
   }
   return out;
-}
-
-bool IniFile::Save(const std::filesystem::path& path) const {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      return false;
-    }
-    out << Text();
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace drevik

@@ -44,6 +44,8 @@ QFont Font(int pixels, bool bold = false, const QString& family = {}) {
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const QColor& colour) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
+  // Names come from the club file and talk from the game: never taken for markup.
+  label->setTextFormat(Qt::PlainText);
   label->setFont(font);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);

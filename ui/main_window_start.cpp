@@ -11,6 +11,7 @@
 #include "common/cp1251.h"
 #include "ui/main_window.h"
 #include "ui/stored_colour.h"
+#include "ui/window_bounds.h"
 
 namespace drevik {
 namespace {
@@ -85,15 +86,27 @@ QColor SettingsColour(std::uint32_t value) {
   return QApplication::palette().color(Schemes[index].group, Schemes[index].role);
 }
 
-// A window placed where no screen shows its title bar comes back on the primary screen.
-QPoint VisiblePlace(QPoint place, QSize size) {
-  const QPoint title = place + QPoint(size.width() / 2, 10);
-  if (QGuiApplication::screenAt(title) != nullptr || QGuiApplication::primaryScreen() == nullptr) {
-    return place;
+// The screens' available areas, the primary first.
+QList<QRect> ScreenAreas() {
+  QList<QRect> areas;
+  if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+    areas.push_back(primary->availableGeometry());
   }
-  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-  return available.topLeft() + QPoint(std::max(0, (available.width() - size.width()) / 2),
-                                      std::max(0, (available.height() - size.height()) / 2));
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen != QGuiApplication::primaryScreen()) {
+      areas.push_back(screen->availableGeometry());
+    }
+  }
+  return areas;
+}
+
+// Says so once, without stopping the start.
+void ShowFileTrouble(QWidget* parent, const std::string& text) {
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Drevik"),
+                              QString::fromStdString(text), QMessageBox::Ok, parent);
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 }  // namespace
@@ -122,6 +135,9 @@ void MainWindow::StartUp() {
   }
   ApplySettings(ReadSettings(SettingsPath()));
   settingsRead_ = true;
+  if (const std::optional<std::string> trouble = SettingsFileTrouble(SettingsPath())) {
+    ShowFileTrouble(this, *trouble);
+  }
   if (game_.DeskTop != 0) {
     RunBackgroundItem(game_.DeskTop);
   } else {
@@ -156,9 +172,10 @@ void MainWindow::ApplySettings(const Settings& s) {
   game_.DeskTop = s.DeskTop;
   game_.ASpeed = s.ASpeed;
   game_.Rules = s.Rules;
-  const QSize size(s.Width, s.Height);
-  resize(size);
-  move(VisiblePlace(QPoint(s.Left, s.Top), this->size()));
+  const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+  const QRect bounds = WindowBounds(s, minimumSize(), frame, ScreenAreas());
+  resize(bounds.size());
+  move(bounds.topLeft());
   if (s.State == WindowState::Maximized) {
     setWindowState(windowState() | Qt::WindowMaximized);
   }

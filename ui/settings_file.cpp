@@ -1,5 +1,8 @@
 #include "ui/settings_file.h"
 
+#include "files/file_reason.h"
+#include "files/replace_file.h"
+#include "files/small_file.h"
 #include "ui/ini_file.h"
 
 namespace drevik {
@@ -7,6 +10,20 @@ namespace {
 
 constexpr const char* SettingsSection = "Settings";
 constexpr const char* PositionSection = "Position";
+
+// The file as it is now, when it is one to read and write back; none when it is to be
+// left alone.
+std::optional<std::string> ReadableText(const std::filesystem::path& path) {
+  SmallFile file = ReadSmallFile(path, MaxSettingsFileSize);
+  switch (file.outcome) {
+    case SmallFile::Outcome::Read:
+      return std::move(file.bytes);
+    case SmallFile::Outcome::Missing:
+      return std::string();
+    default:
+      return std::nullopt;
+  }
+}
 
 // The program draws a back and a background by these numbers; a value that names
 // none of them (a hand-edited file) falls back to the default look.
@@ -16,8 +33,7 @@ std::int32_t InRangeOr(std::int32_t value, std::int32_t count, std::int32_t fall
 
 }  // namespace
 
-Settings ReadSettings(const std::filesystem::path& path) {
-  const IniFile ini = IniFile::Load(path);
+Settings SettingsOf(const IniFile& ini) {
   Settings s;
   const auto read = [&](const char* section, const char* key, int fallback) {
     return ini.ReadInteger(section, key).value_or(fallback);
@@ -46,8 +62,7 @@ Settings ReadSettings(const std::filesystem::path& path) {
   return s;
 }
 
-bool WriteSettings(const std::filesystem::path& path, const Settings& s) {
-  IniFile ini = IniFile::Load(path);
+void PutSettings(IniFile& ini, const Settings& s) {
   const auto write = [&](const char* section, const char* key, auto value) {
     ini.WriteInteger(section, key, static_cast<int>(value));
   };
@@ -67,7 +82,44 @@ bool WriteSettings(const std::filesystem::path& path, const Settings& s) {
     write(PositionSection, "Height", s.Height);
   }
   write(PositionSection, "State", s.State);
-  return ini.Save(path);
+}
+
+Settings ReadSettings(const std::filesystem::path& path) {
+  return SettingsOf(IniFile::Parse(ReadableText(path).value_or(std::string())));
+}
+
+bool WriteSettings(const std::filesystem::path& path, const Settings& settings) {
+  const std::optional<std::string> text = ReadableText(path);
+  if (!text) {
+    return false;  // never lose what the file holds
+  }
+  IniFile ini = IniFile::Parse(*text);
+  PutSettings(ini, settings);
+  return ReplaceFile(path, ini.Text(), Links::WriteThrough).outcome == Replaced::Outcome::Written;
+}
+
+std::optional<std::string> SettingsFileTrouble(const std::filesystem::path& path) {
+  const std::string name = "Файл настроек \"" + path.filename().string() + "\"";
+  const std::string kept = " Он останется как есть, настройки этого сеанса в нём не сохранятся.";
+  const SmallFile file = ReadSmallFile(path, MaxSettingsFileSize);
+  switch (file.outcome) {
+    case SmallFile::Outcome::Missing:
+      return std::nullopt;
+    case SmallFile::Outcome::NotRegular:
+      return name + " не прочитан: " + NotRegularReason(file.mode) + "." + kept;
+    case SmallFile::Outcome::TooLarge:
+      return name + " не прочитан: в нём " + std::to_string(file.size) +
+             " байт, а настройки занимают не больше " + std::to_string(MaxSettingsFileSize) + "." +
+             kept;
+    case SmallFile::Outcome::Failed:
+      return name + " не прочитан: " + FileReason(file.error) + "." + kept;
+    case SmallFile::Outcome::Read:
+      break;
+  }
+  if (WriteProtected(path)) {
+    return name + " только для чтения." + kept;
+  }
+  return std::nullopt;
 }
 
 }  // namespace drevik

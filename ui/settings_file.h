@@ -1,13 +1,21 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "game/rules.h"
 
 namespace drevik {
 
+class IniFile;
+
 inline constexpr const char* SettingsFileName = "drevik.ini";
+
+// A larger settings file is neither read nor written.
+inline constexpr std::size_t MaxSettingsFileSize = 1 << 20;
 
 // The window's state as the settings file stores it.
 enum class WindowState : int { Normal = 0, Minimized = 1, Maximized = 2 };
@@ -39,12 +47,26 @@ struct Settings {
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 
-// Reads the file; every missing or unreadable value keeps its default.
+// The document's values; every missing or unreadable value keeps its default.
+Settings SettingsOf(const IniFile& ini);
+
+// Puts the values into the document, keeping whatever else it holds. The bounds are
+// written only for a window in its normal state, so a maximised window keeps the
+// bounds of an earlier close.
+void PutSettings(IniFile& ini, const Settings& settings);
+
+// Reads the file; every missing or unreadable value keeps its default, and so does
+// everything in a file that is not read (see SettingsFileTrouble).
 Settings ReadSettings(const std::filesystem::path& path);
 
-// Writes the values into the file, keeping whatever else it holds. The bounds are
-// written only for a window in its normal state, so a maximised window keeps the
-// bounds of an earlier close. Returns false when the file could not be written.
+// Writes the values into the file, keeping whatever else it holds; through a symbolic
+// link to the file it leads to. Returns false when the file was not written: it could
+// not be, or it is not to be (read-only, or not a file that is read).
 bool WriteSettings(const std::filesystem::path& path, const Settings& settings);
+
+// Why the file will not keep the settings of this session, for the player: it is
+// read-only, or too large, not a regular file or unreadable, and so left as it is.
+// None when it can be written.
+std::optional<std::string> SettingsFileTrouble(const std::filesystem::path& path);
 
 }  // namespace drevik

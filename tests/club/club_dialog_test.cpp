@@ -17,6 +17,7 @@
 #include "common/cp1251.h"
 #include "tests/club/bytes.h"
 #include "tests/club/modal_script.h"
+#include "tests/idle_pipe.h"
 
 namespace drevik {
 namespace {
@@ -435,6 +436,44 @@ TEST_F(ClubWindowTest, TruncatedFileIsReportedAndBackedUpBeforeTheFirstWrite) {
   EXPECT_EQ(ReadBytes(RecordsBackup), original);
   EXPECT_EQ(ReadBytes(RecordsFile),
             FileOf({Member("Иван", "Пароль", 100, 1, 100), Member("Петр", "сыр")}));
+}
+
+TEST_F(ClubWindowTest, AReadOnlyClubSaysSoOnceAndANewMemberStillPlays) {
+  const Bytes original = FileOf({Member("Петр", "сыр", 300, 2, 150)});
+  test::WriteBytes(RecordsFile, original);
+  std::filesystem::permissions(RecordsFile, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::group_read |
+                                                std::filesystem::perms::others_read);
+  script_.On<ClubWindow>(Press("newMemberButton"))
+      .On<PasswordDialog>(Join("Иван", "Пароль", "Пароль"))
+      .Message()
+      .On<ClubWindow>([](ClubWindow* form) {
+        EXPECT_EQ(Rows(form), (std::vector<std::string>{"Петр 300 2 150", "Иван 0 0 0"}));
+        EXPECT_EQ(SelectedRow(form), 1);
+        Button(form, "nextButton")->click();
+      })
+      .On<PasswordDialog>(GivePassword("Иван", "Пароль"));
+  script_.Start();
+  EXPECT_TRUE(window_.ShowModal(mode_));
+  ASSERT_EQ(script_.messages.size(), 1u);
+  EXPECT_NE(script_.messages[0].find("только для чтения"), std::string::npos)
+      << script_.messages[0];
+  EXPECT_EQ(game_.Player, Member("Иван", "Пароль"));
+  EXPECT_EQ(ReadBytes(RecordsFile), original);
+}
+
+TEST_F(ClubWindowTest, ANamedPipeForAClubFileIsReportedAtOnce) {
+  test::IdlePipe pipe(RecordsFile);
+  script_.Message().On<ClubWindow>([](ClubWindow* form) {
+    EXPECT_TRUE(Rows(form).empty());
+    Button(form, "closeButton")->click();
+  });
+  script_.Start();
+  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(pipe.ReaderWaited()) << "the window waited for a writer";
+  ASSERT_EQ(script_.messages.size(), 1u);
+  EXPECT_NE(script_.messages[0].find("именованный канал"), std::string::npos)
+      << script_.messages[0];
 }
 
 void PressKey(QWidget* w, Qt::Key key) {

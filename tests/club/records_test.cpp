@@ -1,16 +1,20 @@
 #include "club/records.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <csignal>
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "club/record.h"
 #include "common/cp1251.h"
 #include "tests/club/bytes.h"
+#include "tests/file_size_limit.h"
+#include "tests/idle_pipe.h"
 
 namespace drevik {
 namespace {
@@ -100,6 +104,20 @@ TEST(ClubRecord, ExactComparisonKeepsCaseAndIgnoresUnusedBytes) {
   EXPECT_FALSE(SameMember(ivan, NewMember(Cp("Иван"), Cp("Парол"))));
 }
 
+// The names in the current directory, sorted.
+std::vector<std::string> Names() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool Has(const std::optional<std::string>& message, const std::string& text) {
+  return message && message->find(text) != std::string::npos;
+}
+
 class RecordsFileTest : public ::testing::Test {
  protected:
   test::TempCwd cwd_;
@@ -134,8 +152,7 @@ TEST_F(RecordsFileTest, SaveWritesTableOrderAndUnusedBytesAsRead) {
   std::swap(table_.Records[0], table_.Records[1]);
   EXPECT_EQ(table_.Save(), std::nullopt);
   EXPECT_EQ(ReadBytes(RecordsFile), test::Concat(IvanNew, junk));
-  EXPECT_FALSE(std::filesystem::exists(RecordsTemp));
-  EXPECT_FALSE(std::filesystem::exists(RecordsBackup));
+  EXPECT_EQ(Names(), std::vector<std::string>{RecordsFile}) << "no temporary file, no backup";
 }
 
 TEST_F(RecordsFileTest, NewMemberIsWrittenAsFortyFourBytes) {
@@ -190,28 +207,8 @@ TEST_F(RecordsFileTest, UnreadableFileIsReportedAndNeverOverwritten) {
   ASSERT_TRUE(saved.has_value());
   EXPECT_NE(saved->find("не записан"), std::string::npos) << *saved;
   EXPECT_TRUE(std::filesystem::is_directory(RecordsFile));
-  EXPECT_FALSE(std::filesystem::exists(RecordsTemp));
+  EXPECT_EQ(Names(), std::vector<std::string>{RecordsFile});
 }
-
-// Limits the size of files this process may write, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(RecordsFileTest, WriteFailingHalfWayLeavesOldFileIntact) {
   const Bytes original = test::Concat(IvanNew, YozhLosing);
@@ -221,24 +218,150 @@ TEST_F(RecordsFileTest, WriteFailingHalfWayLeavesOldFileIntact) {
 
   std::optional<std::string> message;
   {
-    FileSizeLimit limit(2 * RecordSize + RecordSize / 2);
+    test::FileSizeLimit limit(2 * RecordSize + RecordSize / 2);
     message = table_.Save();
   }
   ASSERT_TRUE(message.has_value());
   EXPECT_NE(message->find("Прежний файл не тронут"), std::string::npos) << *message;
   EXPECT_EQ(ReadBytes(RecordsFile), original);
-  EXPECT_FALSE(std::filesystem::exists(RecordsTemp));
+  EXPECT_EQ(Names(), std::vector<std::string>{RecordsFile});
+  EXPECT_TRUE(table_.Unsaved());
 
   ASSERT_EQ(table_.Save(), std::nullopt) << "with room again the write succeeds";
+  EXPECT_FALSE(table_.Unsaved());
   EXPECT_EQ(std::filesystem::file_size(RecordsFile), 3 * RecordSize);
 }
 
 TEST_F(RecordsFileTest, StaleTemporaryFileDoesNotDisturbAWrite) {
-  WriteBytes(RecordsTemp, Hex("EE*100"));
+  WriteBytes("drevik.re.tmp", Hex("EE*100"));
   table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
   ASSERT_EQ(table_.Save(), std::nullopt);
   EXPECT_EQ(ReadBytes(RecordsFile), IvanNew);
-  EXPECT_FALSE(std::filesystem::exists(RecordsTemp));
+  EXPECT_EQ(ReadBytes("drevik.re.tmp"), Hex("EE*100")) << "not ours to touch";
+}
+
+TEST_F(RecordsFileTest, APlantedTemporaryLinkLeavesItsTargetUntouched) {
+  WriteBytes("letter", Hex("AA*10"));
+  std::filesystem::create_symlink("letter", "drevik.re.tmp");
+  ASSERT_EQ(table_.Load(), std::nullopt);
+  table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
+  ASSERT_EQ(table_.Save(), std::nullopt);
+  EXPECT_EQ(ReadBytes("letter"), Hex("AA*10"));
+  EXPECT_EQ(ReadBytes(RecordsFile), IvanNew);
+}
+
+TEST_F(RecordsFileTest, APlantedBackupLinkLeavesItsTargetUntouched) {
+  WriteBytes("letter", Hex("AA*10"));
+  std::filesystem::create_symlink("letter", RecordsBackup);
+  const Bytes truncated = test::Concat(IvanNew, Hex("01 02"));
+  WriteBytes(RecordsFile, truncated);
+  ASSERT_TRUE(table_.Load().has_value());
+  ASSERT_EQ(table_.Save(), std::nullopt);
+  EXPECT_EQ(ReadBytes("letter"), Hex("AA*10"));
+  EXPECT_FALSE(std::filesystem::is_symlink(RecordsBackup));
+  EXPECT_EQ(ReadBytes(RecordsBackup), truncated);
+  EXPECT_EQ(ReadBytes(RecordsFile), IvanNew);
+}
+
+TEST_F(RecordsFileTest, ALinkedClubStaysLinkedAndIsUpdated) {
+  std::filesystem::create_directory("shared");
+  WriteBytes("shared/club.re", YozhLosing);
+  std::filesystem::create_symlink("shared/club.re", RecordsFile);
+  ASSERT_EQ(table_.Load(), std::nullopt);
+  ASSERT_EQ(table_.Records.size(), 1u);
+  table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
+  ASSERT_EQ(table_.Save(), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_symlink(RecordsFile));
+  EXPECT_EQ(ReadBytes("shared/club.re"), test::Concat(YozhLosing, IvanNew));
+  EXPECT_EQ(Names(), (std::vector<std::string>{RecordsFile, "shared"}));
+}
+
+TEST_F(RecordsFileTest, AReadOnlyClubIsNotWrittenAndSaysSoOnce) {
+  WriteBytes(RecordsFile, YozhLosing);
+  std::filesystem::permissions(RecordsFile, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::group_read |
+                                                std::filesystem::perms::others_read);
+  ASSERT_EQ(table_.Load(), std::nullopt);
+  table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
+  const std::optional<std::string> first = table_.Save();
+  EXPECT_TRUE(Has(first, "только для чтения")) << first.value_or("");
+  EXPECT_TRUE(table_.Unsaved());
+  EXPECT_EQ(table_.Save(), std::nullopt) << "said once";
+  EXPECT_TRUE(table_.Unsaved());
+  EXPECT_EQ(ReadBytes(RecordsFile), YozhLosing);
+  EXPECT_EQ(std::filesystem::status(RecordsFile).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                std::filesystem::perms::others_read);
+  EXPECT_EQ(table_.Records.size(), 2u) << "the club keeps its member for this session";
+}
+
+TEST_F(RecordsFileTest, ANamedPipeIsReportedAtOnceAndLeftAlone) {
+  test::IdlePipe pipe(RecordsFile);
+  const std::optional<std::string> message = table_.Load();
+  EXPECT_FALSE(pipe.ReaderWaited()) << "the start waited for a writer";
+  EXPECT_TRUE(Has(message, "именованный канал")) << message.value_or("");
+  table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
+  EXPECT_TRUE(Has(table_.Save(), "не записан"));
+  EXPECT_EQ(table_.Save(), std::nullopt) << "said once";
+  EXPECT_TRUE(table_.Unsaved());
+  EXPECT_TRUE(std::filesystem::is_fifo(RecordsFile));
+  EXPECT_EQ(Names(), std::vector<std::string>{RecordsFile});
+}
+
+TEST_F(RecordsFileTest, AFileOfMoreThanTheMostMembersIsNeitherReadNorWritten) {
+  const auto size = static_cast<std::uintmax_t>((MaxMembers + 1) * RecordSize);
+  WriteBytes(RecordsFile, IvanNew);
+  std::filesystem::resize_file(RecordsFile, size);
+  const std::optional<std::string> message = table_.Load();
+  EXPECT_TRUE(Has(message, "не прочитан")) << message.value_or("");
+  EXPECT_TRUE(Has(message, std::to_string(size))) << message.value_or("");
+  EXPECT_TRUE(table_.Records.empty());
+  table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
+  EXPECT_TRUE(Has(table_.Save(), "не записан"));
+  EXPECT_EQ(std::filesystem::file_size(RecordsFile), size);
+  EXPECT_EQ(Names(), std::vector<std::string>{RecordsFile});
+}
+
+TEST_F(RecordsFileTest, TheMostMembersAreRead) {
+  WriteBytes(RecordsFile, IvanNew);
+  std::filesystem::resize_file(RecordsFile, MaxMembers * RecordSize);
+  EXPECT_EQ(table_.Load(), std::nullopt);
+  EXPECT_EQ(table_.Records.size(), MaxMembers);
+}
+
+TEST_F(RecordsFileTest, ReasonsAreRussian) {
+  std::filesystem::create_directory(RecordsFile);
+  const std::optional<std::string> message = table_.Load();
+  EXPECT_TRUE(Has(message, ": это каталог, а не файл.")) << message.value_or("");
+  EXPECT_FALSE(Has(message, "directory")) << *message;
+}
+
+TEST_F(RecordsFileTest, AReadOnlyDirectoryWithoutAClubSaysNoOldFileWasKept) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root writes in any directory";
+  }
+  std::filesystem::permissions(
+      ".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const std::optional<std::string> created = table_.Load();
+  EXPECT_TRUE(Has(created, "Не удалось создать файл клуба \"drevik.re\": отказано в доступе."))
+      << created.value_or("");
+  table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
+  const std::optional<std::string> saved = table_.Save();
+  EXPECT_TRUE(Has(saved, "отказано в доступе")) << saved.value_or("");
+  EXPECT_FALSE(Has(saved, "Прежний файл не тронут")) << *saved;
+  EXPECT_FALSE(Has(saved, "Permission")) << *saved;
+}
+
+TEST_F(RecordsFileTest, AVanishedDirectoryWithoutAClubSaysNoOldFileWasKept) {
+  // The same for root, who writes in read-only directories: nothing can be made here.
+  std::filesystem::create_directory("gone");
+  std::filesystem::current_path("gone");
+  std::filesystem::remove("../gone");
+  EXPECT_TRUE(Has(table_.Load(), "нет такого файла или каталога"));
+  table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
+  const std::optional<std::string> saved = table_.Save();
+  EXPECT_TRUE(Has(saved, "Не удалось записать файл клуба")) << saved.value_or("");
+  EXPECT_FALSE(Has(saved, "Прежний файл не тронут")) << *saved;
 }
 
 TEST(ClubTableTest, CheckIfEstIgnoresCaseOfCyrillicLetters) {

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTest>
@@ -14,9 +16,11 @@
 #include <vector>
 
 #include "card/hot_card.h"
+#include "club/record.h"
 #include "game/random.h"
 #include "game/session.h"
 #include "resources/bitmaps.h"
+#include "tests/file_size_limit.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/settings_dialog.h"
 #include "ui/stored_colour.h"
@@ -300,12 +304,73 @@ TEST_F(MainWindowTest, AMaximisedCloseWritesStateTwoAndNoBounds) {
 
 TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenDoesNotStopTheClosing) {
   Start();
-  std::filesystem::create_directories("drevik.ini.tmp/blocker");
-  EXPECT_TRUE(form.close());
+  {
+    FileSizeLimit full(10);  // as a full disk
+    EXPECT_TRUE(form.close());
+  }
   EXPECT_FALSE(form.isVisible());
   EXPECT_FALSE(form.SettingsWritten());
   EXPECT_TRUE(driver.Quitting);
 }
+
+TEST_F(MainWindowTest, AReadOnlySettingsFileIsSaidOnceAtTheStartAndLeftAsItIs) {
+  WriteText("drevik.ini", "[Settings]\nASpeed=45\n");
+  std::filesystem::permissions("drevik.ini", std::filesystem::perms::owner_read);
+  Start();
+  EXPECT_EQ(game.ASpeed, 45);
+  const QList<QMessageBox*> boxes = form.findChildren<QMessageBox*>();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_TRUE(boxes.front()->isVisible());
+  EXPECT_NE(boxes.front()->text().toStdString().find("только для чтения"), std::string::npos);
+  EXPECT_TRUE(form.HasCards()) << "the start goes on behind the message";
+  boxes.front()->accept();
+  game.ASpeed = 30;
+  form.close();
+  EXPECT_FALSE(form.SettingsWritten());
+  EXPECT_EQ(ReadText("drevik.ini"), "[Settings]\nASpeed=45\n");
+}
+
+TEST_F(MainWindowTest, AWritableSettingsFileGivesNoMessage) {
+  WriteText("drevik.ini", "[Settings]\nASpeed=45\n");
+  Start();
+  EXPECT_TRUE(form.findChildren<QMessageBox*>().isEmpty());
+}
+
+TEST_F(MainWindowTest, ThePlayersNameIsShownAsTyped) {
+  const QString name = QStringLiteral("<h1>XX</h1>");
+  game.Player = NewMember(name.toStdString(), "p");
+  Start();
+  EXPECT_EQ(form.playerName()->text(), name);
+  const QFontMetrics metrics(form.playerName()->font());
+  EXPECT_GE(form.playerName()->sizeHint().width(), metrics.horizontalAdvance(name))
+      << "every character of the name is drawn";
+  EXPECT_LT(form.playerName()->sizeHint().height(), 2 * metrics.height()) << "no large heading";
+}
+
+// Stored window bounds no screen can show, from a hand-edited or damaged file.
+class WindowPlaceTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WindowPlaceTest, TheWindowComesUpOnTheScreenAndIsStoredAsShown) {
+  WriteText("drevik.ini", std::string("[Position]\n") + GetParam());
+  Start();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect shown = form.frameGeometry();
+  EXPECT_TRUE(area.contains(shown)) << "shown at " << shown.x() << "," << shown.y() << " "
+                                    << shown.width() << "x" << shown.height();
+  EXPECT_GE(form.width(), form.minimumWidth());
+  EXPECT_GE(form.height(), form.minimumHeight());
+  const QRect bounds(form.pos(), form.size());
+  form.close();
+  const Settings stored = ReadSettings("drevik.ini");
+  EXPECT_EQ(QRect(stored.Left, stored.Top, stored.Width, stored.Height), bounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutOfReach, WindowPlaceTest,
+    ::testing::Values("Top=2147483640\n", "Left=2147483640\n", "Left=2147483647\nTop=2147483647\n",
+                      "Width=2147483647\nHeight=2147483647\n",
+                      "Left=-2147483648\nTop=-2147483648\nWidth=-2147483648\nHeight=-2147483648\n",
+                      "Left=2000000000\nWidth=2147483647\n", "Width=0\nHeight=0\n"));
 
 TEST_F(MainWindowTest, BackgroundThreeTilesTheDesignTableWithPartialTiles) {
   Start();

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "tests/file_size_limit.h"
+#include "tests/idle_pipe.h"
 #include "tests/temp_cwd.h"
 #include "ui/ini_file.h"
 
@@ -12,6 +18,19 @@ namespace drevik {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The names in a directory, sorted.
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+constexpr fs::perms ReadOnly =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 
 // Each test works in a fresh current directory of its own.
 class SettingsFileTest : public ::testing::Test {
@@ -151,7 +170,7 @@ TEST_F(SettingsFileTest, WritesEveryKeyInOrderAndReadsItBack) {
             "DFColor=65535\nDeskTop=6\nHoTHotCards=0\nASpeed=35\nRules=1024\n\n"
             "[Position]\nLeft=7\nTop=-3\nWidth=700\nHeight=500\nState=0\n");
   EXPECT_EQ(ReadSettings(file_), s);
-  EXPECT_FALSE(fs::exists(dir_.Dir() / "drevik.ini.tmp"));
+  EXPECT_EQ(Names(dir_.Dir()), std::vector<std::string>{SettingsFileName});
 }
 
 TEST_F(SettingsFileTest, MaximisedCloseWritesStateTwoAndKeepsEarlierBounds) {
@@ -197,7 +216,7 @@ TEST_F(SettingsFileTest, MinimisedCloseComesBackNormal) {
 TEST_F(SettingsFileTest, WritingKeepsWhatElseTheFileHolds) {
   WriteFile("; my notes\n[Extra]\nFoo=bar\n\n[Settings]\nASpeed=0x10\nMine=1\n");
   ASSERT_TRUE(WriteSettings(file_, Settings{}));
-  const IniFile ini = IniFile::Load(file_);
+  const IniFile ini = IniFile::Parse(ReadFile());
   EXPECT_EQ(ini.ReadString("Extra", "Foo"), "bar");
   EXPECT_EQ(ini.ReadInteger("Settings", "Mine"), 1);
   EXPECT_EQ(ini.ReadInteger("Settings", "ASpeed"), 20);
@@ -209,16 +228,142 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenFailsAndLeavesTheOldOneWhole) {
   old.ASpeed = 45;
   ASSERT_TRUE(WriteSettings(file_, old));
   const std::string before = ReadFile();
-  // A directory where the temporary file must go makes the write fail even for root.
-  fs::create_directories(dir_.Dir() / "drevik.ini.tmp" / "blocker");
   Settings changed;
   changed.ASpeed = 5;
-  EXPECT_FALSE(WriteSettings(file_, changed));
+  {
+    // A full disk makes the write fail even for root.
+    test::FileSizeLimit limit(before.size() / 2);
+    EXPECT_FALSE(WriteSettings(file_, changed));
+  }
   EXPECT_EQ(ReadFile(), before);
+  EXPECT_EQ(Names(dir_.Dir()), std::vector<std::string>{SettingsFileName});
 }
 
 TEST_F(SettingsFileTest, AMissingDirectoryFailsQuietly) {
   EXPECT_FALSE(WriteSettings(dir_.Dir() / "absent" / SettingsFileName, Settings{}));
+}
+
+TEST_F(SettingsFileTest, TwoByteOrderMarksHideNothingAndStayWhereTheyAre) {
+  const std::string marks = "\xEF\xBB\xBF\xEF\xBB\xBF";
+  WriteFile(marks + "[Settings]\nASpeed=45\n");
+  EXPECT_EQ(ReadSettings(file_).ASpeed, 45);
+  Settings s;
+  s.ASpeed = 30;
+  ASSERT_TRUE(WriteSettings(file_, s));
+  const std::string text = ReadFile();
+  EXPECT_EQ(text.rfind(marks + "[Settings]\nASpeed=30\nBGround=1\n", 0), 0u) << text;
+  EXPECT_EQ(text.find("[Settings]"), text.rfind("[Settings]")) << text;
+  EXPECT_EQ(ReadSettings(file_).ASpeed, 30);
+}
+
+TEST(IniFile, ParseWriteParseIsStable) {
+  const char* const texts[] = {
+      "\xEF\xBB\xBF\xEF\xBB\xBF[a]\n",  // the fuzzer's smallest case
+      "\xEF\xBB\xBF\xEF\xBB\xBF[Settings]\r\nASpeed=45\r\n",
+      "[a]\n[b]\nx=1",
+      "x=1\r\r\n[a]\r\n\r\n",
+      "",
+      "\n\n[]\n=\n[ a ]\n",
+  };
+  for (const char* text : texts) {
+    const std::string once = IniFile::Parse(text).Text();
+    EXPECT_EQ(IniFile::Parse(once).Text(), once) << text;
+    IniFile ini = IniFile::Parse(text);
+    PutSettings(ini, Settings{});
+    const std::string written = ini.Text();
+    EXPECT_EQ(IniFile::Parse(written).Text(), written) << text;
+    EXPECT_EQ(SettingsOf(IniFile::Parse(written)), Settings{}) << text;
+  }
+}
+
+TEST_F(SettingsFileTest, LineEndingsAreKept) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"[Settings]\r\nASpeed=45\r\n; mine\r\n",
+       "[Settings]\r\nASpeed=30\r\n; mine\r\nBGround=1\r\n"},
+      {"[Settings]\nASpeed=45\r\r\n", "[Settings]\nASpeed=30\r\r\nBGround=1\n"},
+  };
+  Settings s;
+  s.ASpeed = 30;
+  for (const auto& c : cases) {
+    WriteFile(c.before);
+    ASSERT_TRUE(WriteSettings(file_, s));
+    const std::string text = ReadFile();
+    EXPECT_EQ(text.rfind(c.after, 0), 0u) << text;
+    ASSERT_TRUE(WriteSettings(file_, s));
+    EXPECT_EQ(ReadFile(), text) << "a second save changes nothing";
+  }
+}
+
+TEST_F(SettingsFileTest, ANewSectionInACrlfFileHasCrlfLines) {
+  WriteFile("[Settings]\r\nASpeed=45\r\n");
+  ASSERT_TRUE(WriteSettings(file_, Settings{}));
+  const std::string text = ReadFile();
+  EXPECT_NE(text.find("\r\n\r\n[Position]\r\nLeft=100\r\n"), std::string::npos) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r'))
+      << text;
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFileIsNotWrittenAndSaysSo) {
+  WriteFile("[Settings]\nASpeed=45\n");
+  fs::permissions(file_, ReadOnly);
+  EXPECT_EQ(ReadSettings(file_).ASpeed, 45);
+  const std::optional<std::string> trouble = SettingsFileTrouble(file_);
+  ASSERT_TRUE(trouble.has_value());
+  EXPECT_NE(trouble->find("только для чтения"), std::string::npos) << *trouble;
+  EXPECT_FALSE(WriteSettings(file_, Settings{}));
+  EXPECT_EQ(ReadFile(), "[Settings]\nASpeed=45\n");
+  EXPECT_EQ(fs::status(file_).permissions(), ReadOnly);
+}
+
+TEST_F(SettingsFileTest, AWritableFileOrNoneIsNoTrouble) {
+  EXPECT_EQ(SettingsFileTrouble(file_), std::nullopt);
+  WriteFile("[Settings]\n");
+  EXPECT_EQ(SettingsFileTrouble(file_), std::nullopt);
+}
+
+TEST_F(SettingsFileTest, ALinkedFileStaysLinked) {
+  fs::create_directory(dir_.Dir() / "shared");
+  test::WriteText(dir_.Dir() / "shared" / "drevik.ini", "[Settings]\nASpeed=45\n");
+  fs::create_symlink("shared/drevik.ini", file_);
+  EXPECT_EQ(ReadSettings(file_).ASpeed, 45);
+  Settings s;
+  s.ASpeed = 30;
+  ASSERT_TRUE(WriteSettings(file_, s));
+  EXPECT_TRUE(fs::is_symlink(file_));
+  EXPECT_EQ(ReadSettings(dir_.Dir() / "shared" / "drevik.ini").ASpeed, 30);
+}
+
+TEST_F(SettingsFileTest, APlantedTemporaryLinkLeavesItsTargetUntouched) {
+  test::WriteText(dir_.Dir() / "letter", "dear");
+  fs::create_symlink("letter", dir_.Dir() / "drevik.ini.tmp");
+  ASSERT_TRUE(WriteSettings(file_, Settings{}));
+  EXPECT_EQ(test::ReadText(dir_.Dir() / "letter"), "dear");
+  EXPECT_EQ(ReadSettings(file_), Settings{});
+}
+
+TEST_F(SettingsFileTest, OddFilesAreNeitherReadNorWritten) {
+  test::IdlePipe pipe(file_);
+  EXPECT_EQ(ReadSettings(file_), Settings{});
+  const std::optional<std::string> trouble = SettingsFileTrouble(file_);
+  EXPECT_FALSE(WriteSettings(file_, Settings{}));
+  EXPECT_FALSE(pipe.ReaderWaited()) << "reading waited for a writer";
+  ASSERT_TRUE(trouble.has_value());
+  EXPECT_NE(trouble->find("именованный канал"), std::string::npos) << *trouble;
+  EXPECT_TRUE(fs::is_fifo(file_));
+}
+
+TEST_F(SettingsFileTest, ALargeFileIsNeitherReadNorWritten) {
+  const std::string big = "[Settings]\nASpeed=45\n" + std::string(MaxSettingsFileSize, ';');
+  WriteFile(big);
+  EXPECT_EQ(ReadSettings(file_).ASpeed, DefaultASpeed);
+  const std::optional<std::string> trouble = SettingsFileTrouble(file_);
+  ASSERT_TRUE(trouble.has_value());
+  EXPECT_NE(trouble->find(std::to_string(big.size())), std::string::npos) << *trouble;
+  EXPECT_FALSE(WriteSettings(file_, Settings{}));
+  EXPECT_EQ(ReadFile(), big);
 }
 
 }  // namespace
