@@ -18,9 +18,9 @@
 namespace drevik {
 
 Program::Program(std::uint32_t seed) : random_(seed) {
-  mainWindow_ = std::make_unique<MainWindow>(game_, driver_, colours_);
+  mainWindow_ = std::make_unique<MainWindow>(game_, driver_, view_, colours_);
   settingsDialog_ =
-      std::make_unique<SettingsDialog>(game_, *mainWindow_, colours_, mainWindow_.get());
+      std::make_unique<SettingsDialog>(game_, view_, *mainWindow_, colours_, mainWindow_.get());
   aboutDialog_ = std::make_unique<AboutDialog>(mainWindow_.get());
   // The club window makes its password dialog as it is created.
   clubWindow_ = std::make_unique<ClubWindow>(game_, mainWindow_.get());
@@ -30,7 +30,7 @@ Program::Program(std::uint32_t seed) : random_(seed) {
     return QRect(desk->mapTo(mainWindow_.get(), QPoint(0, 0)), desk->size());
   });
   table_ = std::make_unique<WidgetTable>(*mainWindow_);
-  session_ = std::make_unique<Session>(Session{game_, driver_, *table_, random_});
+  session_ = std::make_unique<Session>(Session{game_, driver_, view_, *table_, random_});
   Wire();
 }
 

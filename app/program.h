@@ -33,6 +33,7 @@ class Program {
 
   GameState& game() { return game_; }
   DriverState& driver() { return driver_; }
+  TableView& view() { return view_; }
   MainWindow& mainWindow() { return *mainWindow_; }
   SettingsDialog& settingsDialog() { return *settingsDialog_; }
   AboutDialog& aboutDialog() { return *aboutDialog_; }
@@ -46,6 +47,7 @@ class Program {
 
   GameState game_;
   DriverState driver_;
+  TableView view_;
   ColourChoice colours_;
   Random random_;
   // Declared in creation order, so they are released in the reverse order.

@@ -10,7 +10,7 @@ void AddCard(Session& s, int num, CardList& list, bool clickable) {
   Table& table = s.table;
   table.BringToFront(num);
   table.SetClickable(num, clickable);
-  if (s.game.HotCards)
+  if (s.view.HotCards)
     table.SetHotMouse(num, clickable);
 }
 

@@ -10,13 +10,6 @@
 
 namespace drevik {
 
-// A point on the table, in pixels.
-struct Point {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
-
 inline constexpr int SeatCount = 3;
 inline constexpr int Human = 0, LeftSeat = 1, RightSeat = 2;
 
@@ -62,18 +55,6 @@ struct GameState {
   // No game is under way: none has been dealt since the last new game, or the
   // last one has been won.
   bool GameOver = false;
-
-  // Appearance.
-  std::int32_t ASpeed = 0;     // animation step, 5..50 pixels
-  bool HotCards = false;       // highlight clickable cards under the mouse
-  std::uint32_t HotColor = 0;  // highlight colour, 0x00BBGGRR
-  std::int32_t BGround = 0;    // card back 0..3
-  std::int32_t DeskTop = 0;    // table background 0..7
-
-  // Layout, written by LayOutTable.
-  std::int32_t SideWidth = 0;              // width of a computer player's row
-  std::array<Point, SeatCount> DeskPos{};  // where each seat's card lies on the desk
-  bool Resized = false;                    // the table changed size since the last layout
 
   // Every card list emptied: no card in any hand, the prikup, the desk or the pile.
   void ClearCards() {

@@ -116,11 +116,11 @@ void PlayCardToDesk(Session& s, int num, int seat) {
 
   RemoveCard(s, num, g.Hand(seat));
   AddCard(s, num, g.DeskCards, false);
-  const Point to = g.DeskPos[static_cast<std::size_t>(seat)];
+  const Point to = s.view.DeskPos[static_cast<std::size_t>(seat)];
   if (seat == Human)
-    t.MoveTo(num, to.X, to.Y, AnimStep(g), false);
+    t.MoveTo(num, to.X, to.Y, AnimStep(s.view), false);
   else
-    t.FlipTo(num, to.X, to.Y, AnimStep(g));
+    t.FlipTo(num, to.X, to.Y, AnimStep(s.view));
   t.SetCardPos(num, to.X, to.Y);
   g.DeskCards.back().Seat = static_cast<std::uint8_t>(seat);
   s.driver.CardClick[static_cast<std::size_t>(num)] = CardHandler::None;

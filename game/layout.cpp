@@ -22,8 +22,8 @@ int SideWidthFor(const Table& table) {
 
 }  // namespace
 
-int AnimStep(const GameState& game, int factor) {
-  return std::max(1, game.ASpeed) * factor;
+int AnimStep(const TableView& view, int factor) {
+  return std::max(1, view.ASpeed) * factor;
 }
 
 Point DeskFramePos(const Table& table) {
@@ -69,7 +69,9 @@ void LayOutRow(Table& table, int x, int width, int top, int state, CardList& row
   }
 }
 
-void LayOutHand(GameState& game, Table& table, int seat, int state) {
+void LayOutHand(Session& s, int seat, int state) {
+  GameState& game = s.game;
+  Table& table = s.table;
   const int w = table.TableWidth();
   const int h = table.TableHeight();
   switch (seat) {
@@ -78,11 +80,11 @@ void LayOutHand(GameState& game, Table& table, int seat, int state) {
                 state == SeatDefaultState ? CardFace : state, game.Hand(Human), true);
       break;
     case LeftSeat:
-      LayOutRow(table, TableMargin, game.SideWidth, SideRowTop,
+      LayOutRow(table, TableMargin, s.view.SideWidth, SideRowTop,
                 state == SeatDefaultState ? CardBack : state, game.Hand(LeftSeat), false);
       break;
     case RightSeat:
-      LayOutRow(table, w - game.SideWidth - TableMargin, game.SideWidth, SideRowTop,
+      LayOutRow(table, w - s.view.SideWidth - TableMargin, s.view.SideWidth, SideRowTop,
                 state == SeatDefaultState ? CardBack : state, game.Hand(RightSeat), false);
       break;
     default:
@@ -117,23 +119,23 @@ void LayOutTable(Session& s) {
     return;
   GameState& game = s.game;
   Table& table = s.table;
-  if (game.Resized && game.DeskTop != 0)
-    table.RetileBackground(game.DeskTop);
+  if (s.view.Resized && s.view.DeskTop != 0)
+    table.RetileBackground(s.view.DeskTop);
   const int w = table.TableWidth();
   const int h = table.TableHeight();
-  game.SideWidth = SideWidthFor(table);
+  s.view.SideWidth = SideWidthFor(table);
 
   const Point desk = DeskFramePos(table);
   table.PlaceDeskFrame(desk.X, desk.Y, DeskWidth, DeskHeight);
   const Point centre{desk.X + CardWidth, desk.Y + CardHeight / 2};
-  game.DeskPos[Human] = {centre.X, centre.Y + DeskFanY};
-  game.DeskPos[LeftSeat] = {centre.X - DeskFanX, centre.Y - DeskFanY};
-  game.DeskPos[RightSeat] = {centre.X + DeskFanX, centre.Y - DeskFanY};
+  s.view.DeskPos[Human] = {centre.X, centre.Y + DeskFanY};
+  s.view.DeskPos[LeftSeat] = {centre.X - DeskFanX, centre.Y - DeskFanY};
+  s.view.DeskPos[RightSeat] = {centre.X + DeskFanX, centre.Y - DeskFanY};
 
   table.PlaceScorePanel((w - ScorePanelWidth) / 2, ScorePanelTop);
 
   for (int seat = 0; seat < SeatCount; ++seat)
-    LayOutHand(game, table, seat, SeatDefaultState);
+    LayOutHand(s, seat, SeatDefaultState);
 
   if (!game.Prikup.empty() && game.TrickNo == 0)
     LayOutRow(table, desk.X + TableMargin, DeskWidth - 2 * TableMargin,
@@ -141,16 +143,16 @@ void LayOutTable(Session& s) {
 
   for (const Card& k : game.DeskCards) {
     if (k.Seat < SeatCount && table.CardExists(k.Num))
-      table.SetCardPos(k.Num, game.DeskPos[k.Seat].X, game.DeskPos[k.Seat].Y);
+      table.SetCardPos(k.Num, s.view.DeskPos[k.Seat].X, s.view.DeskPos[k.Seat].Y);
   }
 
   table.PlaceText(TextId::LeftTalk, TableMargin, SideLabelTop);
-  table.PlaceText(TextId::RightTalk, w - game.SideWidth - TableMargin, SideLabelTop);
+  table.PlaceText(TextId::RightTalk, w - s.view.SideWidth - TableMargin, SideLabelTop);
   table.PlaceText(TextId::HumanTalk, TableMargin,
                   h - HumanLabelRise - table.TextHeight(TextId::HumanTalk));
 
   ShowTrumpPicture(game, table);
-  game.Resized = false;
+  s.view.Resized = false;
 }
 
 }  // namespace drevik

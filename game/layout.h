@@ -37,7 +37,7 @@ void LayOutTable(Session& s);
 
 // Lays out one seat's hand; state SeatDefaultState gives the human's face up
 // and a computer player's face down. Other seats do nothing.
-void LayOutHand(GameState& game, Table& table, int seat, int state);
+void LayOutHand(Session& s, int seat, int state);
 
 // Lays out a row of cards from x across width at top, each brought to the front
 // over its left neighbour. With group the row is sorted by suit first and each
@@ -51,6 +51,6 @@ void SortBySuit(CardList& row);
 void ShowTrumpPicture(const GameState& game, Table& table);
 
 // The animation step, ASpeed pixels times factor, never below one pixel.
-int AnimStep(const GameState& game, int factor = 1);
+int AnimStep(const TableView& view, int factor = 1);
 
 }  // namespace drevik

@@ -30,16 +30,16 @@ void ComputerPass(Session& s, int declarer) {
   g.PassCount = 2;
   t.SetButtonCaption(ButtonId::Next, "Берем");
 
-  const Point toHuman = g.DeskPos[Human];
-  t.FlipTo(pass.ToHuman, toHuman.X, toHuman.Y, AnimStep(g));
+  const Point toHuman = s.view.DeskPos[Human];
+  t.FlipTo(pass.ToHuman, toHuman.X, toHuman.Y, AnimStep(s.view));
   RemoveCard(s, pass.ToHuman, hand);
   AddCard(s, pass.ToHuman, g.DeskCards, true);
   g.DeskCards.back().Seat = Human;
   SetHandler(s.driver, pass.ToHuman, CardHandler::Next);
 
   const int other = declarer == LeftSeat ? RightSeat : LeftSeat;
-  const Point toOther = g.DeskPos[static_cast<std::size_t>(other)];
-  t.FlipTo(pass.ToOther, toOther.X, toOther.Y, AnimStep(g));
+  const Point toOther = s.view.DeskPos[static_cast<std::size_t>(other)];
+  t.FlipTo(pass.ToOther, toOther.X, toOther.Y, AnimStep(s.view));
   RemoveCard(s, pass.ToOther, hand);
   AddCard(s, pass.ToOther, g.DeskCards, false);
   g.DeskCards.back().Seat = static_cast<std::uint8_t>(other);
@@ -59,22 +59,22 @@ void DeliverPassed(Session& s) {
       case Human:
         AddCard(s, num, g.Hand(Human), true);
         SetHandler(s.driver, num, CardHandler::Play);
-        t.MoveTo(num, TableMargin, h - HumanRowRise, AnimStep(g), false);
+        t.MoveTo(num, TableMargin, h - HumanRowRise, AnimStep(s.view), false);
         break;
       case LeftSeat:
         AddCard(s, num, g.Hand(LeftSeat), false);
         SetHandler(s.driver, num, CardHandler::None);
-        t.FlipTo(num, TableMargin, SideRowTop, AnimStep(g));
+        t.FlipTo(num, TableMargin, SideRowTop, AnimStep(s.view));
         break;
       case RightSeat:
         AddCard(s, num, g.Hand(RightSeat), false);
         SetHandler(s.driver, num, CardHandler::None);
-        t.FlipTo(num, w - g.SideWidth - TableMargin, SideRowTop, AnimStep(g));
+        t.FlipTo(num, w - s.view.SideWidth - TableMargin, SideRowTop, AnimStep(s.view));
         break;
       default:
         continue;
     }
-    LayOutHand(g, t, k.Seat, SeatDefaultState);
+    LayOutHand(s, k.Seat, SeatDefaultState);
   }
 }
 
@@ -92,24 +92,24 @@ void GivePrikupToDeclarer(Session& s) {
       case Human:
         AddCard(s, num, game.Hand(Human), true);
         SetHandler(s.driver, num, CardHandler::Play);
-        table.MoveTo(num, w / 2, h - PrikupHumanRise, AnimStep(game), false);
+        table.MoveTo(num, w / 2, h - PrikupHumanRise, AnimStep(s.view), false);
         break;
       case LeftSeat:
         SetHandler(s.driver, num, CardHandler::None);
         AddCard(s, num, game.Hand(LeftSeat), false);
-        table.FlipTo(num, game.SideWidth / 2 + TableMargin, SideRowTop, AnimStep(game));
+        table.FlipTo(num, s.view.SideWidth / 2 + TableMargin, SideRowTop, AnimStep(s.view));
         break;
       case RightSeat:
         SetHandler(s.driver, num, CardHandler::None);
         AddCard(s, num, game.Hand(RightSeat), false);
-        table.FlipTo(num, w - game.SideWidth / 2 - TableMargin, SideRowTop, AnimStep(game));
+        table.FlipTo(num, w - s.view.SideWidth / 2 - TableMargin, SideRowTop, AnimStep(s.view));
         break;
       default:
         break;
     }
   }
   game.Prikup.clear();
-  LayOutHand(game, table, declarer, SeatDefaultState);
+  LayOutHand(s, declarer, SeatDefaultState);
 }
 
 void PassTwoCards(Session& s, int declarer) {
@@ -131,7 +131,7 @@ void PassTwoCards(Session& s, int declarer) {
   if (Stopped(s.driver))
     return;
 
-  LayOutHand(g, t, declarer, SeatDefaultState);
+  LayOutHand(s, declarer, SeatDefaultState);
   if (s.observer && g.DeskCards.size() == 2)
     s.observer->Passed(g.DeskCards[0].Num, g.DeskCards[1].Num);
   DeliverPassed(s);
@@ -154,8 +154,8 @@ void HumanPassesCard(Session& s, int num) {
   AddCard(s, num, g.DeskCards, false);
   const int to = g.PassCount == 1 ? LeftSeat : RightSeat;
   g.DeskCards.back().Seat = static_cast<std::uint8_t>(to);
-  const Point at = g.DeskPos[static_cast<std::size_t>(to)];
-  t.MoveTo(num, at.X, at.Y, AnimStep(g), false);
+  const Point at = s.view.DeskPos[static_cast<std::size_t>(to)];
+  t.MoveTo(num, at.X, at.Y, AnimStep(s.view), false);
   t.SetText(TextId::Message, to == LeftSeat ? "А теперь правому" : "Дави \"Берите\"");
   SetHandler(s.driver, num, CardHandler::None);
   t.EnableButton(ButtonId::Next, g.PassCount == 2);
@@ -169,10 +169,10 @@ void TakeBackPassedCards(Session& s) {
   const int h = t.TableHeight();
   for (const Card& k : g.DeskCards) {
     AddCard(s, k.Num, g.Hand(Human), true);
-    t.MoveTo(k.Num, TableMargin, h - HumanRowRise, AnimStep(g), false);
+    t.MoveTo(k.Num, TableMargin, h - HumanRowRise, AnimStep(s.view), false);
     SetHandler(s.driver, k.Num, CardHandler::Pass);
   }
-  LayOutHand(g, t, Human, SeatDefaultState);
+  LayOutHand(s, Human, SeatDefaultState);
   g.DeskCards.clear();
   g.PassCount = 0;
   t.SetText(TextId::Message, GiveLeftFirst);

@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "game/random.h"
 #include "game/table.h"
+#include "game/table_view.h"
 
 namespace drevik {
 
@@ -32,6 +33,7 @@ class DealObserver {
 struct Session {
   GameState& game;
   DriverState& driver;
+  TableView& view;
   Table& table;
   Random& random;
   DealObserver* observer = nullptr;

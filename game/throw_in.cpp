@@ -75,21 +75,22 @@ bool OfferThrowIn(Session& s, const CardList& hand, int limit, int mode) {
   g.Dealer = g.Dealer == 0 ? SeatCount - 1 : g.Dealer - 1;
   if (!IsHumanMode(mode)) {
     if (const int seat = ShownSeat(mode); seat != 0)
-      LayOutHand(g, s.table, seat, CardFace);
+      LayOutHand(s, seat, CardFace);
     s.table.AskQuestion(announcement);
     if (Stopped(s.driver))
       return true;
   }
-  ClearTable(g, s.table);
+  ClearTable(s);
   s.table.ShowButton(ButtonId::Deal, true);
   return true;
 }
 
-void ClearTable(GameState& game, Table& table) {
-  game.ClearCards();
+void ClearTable(Session& s) {
+  s.game.ClearCards();
+  Table& table = s.table;
   for (int num = 1; num <= CardCount; ++num) {
     if (table.CardExists(num))
-      table.MoveTo(num, OffTable, OffTable, AnimStep(game, CardsOutStepFactor), false);
+      table.MoveTo(num, OffTable, OffTable, AnimStep(s.view, CardsOutStepFactor), false);
   }
 }
 

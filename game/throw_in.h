@@ -17,6 +17,6 @@ inline constexpr int DealtPointsLimit = 14, PrikupPointsLimit = 5;
 bool OfferThrowIn(Session& s, const CardList& hand, int limit, int mode);
 
 // Clears the table after a thrown-in deal: every list emptied, every card off the table.
-void ClearTable(GameState& game, Table& table);
+void ClearTable(Session& s);
 
 }  // namespace drevik

@@ -100,7 +100,7 @@ void SweepTrickToWinner(Session& s, int winner) {
     } else if (winner == RightSeat) {
       x = w + PastTheEdge;
     }
-    table.MoveTo(num, x, y, AnimStep(game, ShowScoreStepFactor), false);
+    table.MoveTo(num, x, y, AnimStep(s.view, ShowScoreStepFactor), false);
     table.SetCardPos(num, OffTable, OffTable);
   }
   game.LastTrick = game.DeskCards;

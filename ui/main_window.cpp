@@ -99,8 +99,8 @@ class PopupImageStyle : public QProxyStyle {
 
 }  // namespace
 
-MainWindow::MainWindow(GameState& game, DriverState& driver, ColourChoice& colours)
-    : game_(game), driver_(driver), colours_(colours) {
+MainWindow::MainWindow(GameState& game, DriverState& driver, TableView& view, ColourChoice& colours)
+    : game_(game), driver_(driver), view_(view), colours_(colours) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Drevik"));
   setMinimumSize(MinWidth, MinHeight);
@@ -309,7 +309,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::OnTableResized() {
-  game_.Resized = true;
+  view_.Resized = true;
   if (layOutTable_) {
     layOutTable_();
   }

@@ -7,6 +7,7 @@
 
 #include "game/driver_state.h"
 #include "game/game_state.h"
+#include "game/table_view.h"
 #include "ui/appearance.h"
 #include "ui/background.h"
 #include "ui/settings_file.h"
@@ -44,7 +45,7 @@ class MainWindow : public QMainWindow, public Appearance {
   Q_OBJECT
 
  public:
-  MainWindow(GameState& game, DriverState& driver, ColourChoice& colours);
+  MainWindow(GameState& game, DriverState& driver, TableView& view, ColourChoice& colours);
   ~MainWindow() override;
 
   void SetCommands(MainWindowCommands commands) { commands_ = std::move(commands); }
@@ -199,6 +200,7 @@ class MainWindow : public QMainWindow, public Appearance {
 
   GameState& game_;
   DriverState& driver_;
+  TableView& view_;
   ColourChoice& colours_;
   MainWindowCommands commands_;
   std::function<void()> layOutTable_;

@@ -23,7 +23,7 @@ void MainWindow::OnBackgroundChosen(QAction* item) {
   item->setChecked(true);
   // The pop-up twins show the same choice as the main menu.
   tableMenuBackgrounds_[static_cast<std::size_t>(tag)]->setChecked(true);
-  game_.DeskTop = tag;
+  view_.DeskTop = tag;
   tablePicture_->clear();
   if (tag == 0) {
     if (const auto colour = colours_.Pick(this)) {

@@ -35,7 +35,7 @@ bool MainWindow::HasCards() const {
 }
 
 bool MainWindow::CreateCards() {
-  const QColor hot = ColourFromStored(game_.HotColor);
+  const QColor hot = ColourFromStored(view_.HotColor);
   for (int i = 0; i < CardCount; ++i) {
     const auto code = static_cast<std::uint8_t>(i + FirstCode);
     const QPixmap face = LoadBitmap(CardResName(code), Dpr());

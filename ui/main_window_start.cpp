@@ -138,8 +138,8 @@ void MainWindow::StartUp() {
   if (const std::optional<std::string> trouble = SettingsFileTrouble(SettingsPath())) {
     ShowFileTrouble(this, *trouble);
   }
-  if (game_.DeskTop != 0) {
-    RunBackgroundItem(game_.DeskTop);
+  if (view_.DeskTop != 0) {
+    RunBackgroundItem(view_.DeskTop);
   } else {
     backgroundActions_[0]->setChecked(true);
     tableMenuBackgrounds_[0]->setChecked(true);
@@ -154,7 +154,7 @@ void MainWindow::StartUp() {
     SetMenuImage(i, images[static_cast<std::size_t>(i)]);
   }
   driver_.Quitting = false;
-  SetCardBacks(game_.BGround);
+  SetCardBacks(view_.BGround);
   if (commands_.NewGame) {
     commands_.NewGame();
   }
@@ -162,15 +162,15 @@ void MainWindow::StartUp() {
 
 void MainWindow::ApplySettings(const Settings& s) {
   SetTableColour(SettingsColour(s.DeskColor));
-  game_.HotColor = StoredFromColour(SettingsColour(s.HotColor));
-  game_.BGround = s.BGround;
-  game_.HotCards = s.HotCards;
+  view_.HotColor = StoredFromColour(SettingsColour(s.HotColor));
+  view_.BGround = s.BGround;
+  view_.HotCards = s.HotCards;
   SetTextColour(message_, SettingsColour(s.MyWords));
   for (QLabel* label : {leftTalk_, rightTalk_, humanTalk_}) {
     SetTextColour(label, SettingsColour(s.DFColor));
   }
-  game_.DeskTop = s.DeskTop;
-  game_.ASpeed = s.ASpeed;
+  view_.DeskTop = s.DeskTop;
+  view_.ASpeed = s.ASpeed;
   game_.Rules = s.Rules;
   const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
   const QRect bounds = WindowBounds(s, minimumSize(), frame, ScreenAreas());
@@ -184,13 +184,13 @@ void MainWindow::ApplySettings(const Settings& s) {
 Settings MainWindow::CurrentSettings() const {
   Settings s;
   s.DeskColor = StoredFromColour(tablePanel_->palette().color(QPalette::Window));
-  s.HotColor = game_.HotColor;
-  s.BGround = game_.BGround;
-  s.HotCards = game_.HotCards;
+  s.HotColor = view_.HotColor;
+  s.BGround = view_.BGround;
+  s.HotCards = view_.HotCards;
   s.MyWords = StoredFromColour(TextColour(message_));
   s.DFColor = StoredFromColour(TextColour(leftTalk_));
-  s.DeskTop = game_.DeskTop;
-  s.ASpeed = game_.ASpeed;
+  s.DeskTop = view_.DeskTop;
+  s.ASpeed = view_.ASpeed;
   s.Rules = game_.Rules;
   s.Left = pos().x();
   s.Top = pos().y();

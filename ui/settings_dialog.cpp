@@ -53,10 +53,11 @@ QCheckBox* Switch(const QString& text, QGroupBox* group) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(GameState& game, Appearance& table, ColourChoice& colours,
-                               QWidget* parent)
+SettingsDialog::SettingsDialog(GameState& game, TableView& view, Appearance& table,
+                               ColourChoice& colours, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       game_(game),
+      view_(view),
       table_(table),
       colours_(colours) {
   setWindowTitle(QStringLiteral("Настроечки"));
@@ -246,21 +247,21 @@ void SettingsDialog::StoreRules() {
 }
 
 bool SettingsDialog::Execute() {
-  const bool hotCards = game_.HotCards;
-  const std::uint32_t hotColor = game_.HotColor;
-  const std::int32_t back = game_.BGround;
+  const bool hotCards = view_.HotCards;
+  const std::uint32_t hotColor = view_.HotColor;
+  const std::int32_t back = view_.BGround;
   LoadRules();
   if (exec() != QDialog::Accepted)
     return false;
   StoreRules();
-  if (game_.BGround != back)
-    table_.SetCardBacks(game_.BGround);
+  if (view_.BGround != back)
+    table_.SetCardBacks(view_.BGround);
   table_.SetMessageColor(messageColor_);
-  game_.ASpeed = speedSlider_->value();
-  if (game_.HotCards != hotCards)
+  view_.ASpeed = speedSlider_->value();
+  if (view_.HotCards != hotCards)
     table_.SetHotMouseOfClickable(hotCardsBox_->isChecked());
-  if (game_.HotColor != hotColor)
-    table_.SetHotColour(ColourFromStored(game_.HotColor));
+  if (view_.HotColor != hotColor)
+    table_.SetHotColour(ColourFromStored(view_.HotColor));
   return true;
 }
 
@@ -282,9 +283,9 @@ void SettingsDialog::FillFromSettings() {
     backPictures_[static_cast<std::size_t>(back)]->setPixmap(
         LoadBitmap(BackName(back), devicePixelRatioF()));
   SetMessageColor(table_.MessageColor());
-  backChoice_ = static_cast<std::uint8_t>(std::clamp(game_.BGround, 0, Backs - 1));
-  speedSlider_->setValue(game_.ASpeed);
-  hotCardsBox_->setChecked(game_.HotCards);
+  backChoice_ = static_cast<std::uint8_t>(std::clamp(view_.BGround, 0, Backs - 1));
+  speedSlider_->setValue(view_.ASpeed);
+  hotCardsBox_->setChecked(view_.HotCards);
   ShowHotColourLink();
   ShowBackFrame();
 }
@@ -297,7 +298,7 @@ void SettingsDialog::ChooseBack(int back) {
 }
 
 void SettingsDialog::OnOk() {
-  game_.BGround = backChoice_;
+  view_.BGround = backChoice_;
   accept();
 }
 
@@ -307,15 +308,15 @@ void SettingsDialog::PickMessageColour() {
 }
 
 void SettingsDialog::OnHotCardsToggled() {
-  game_.HotCards = hotCardsBox_->isChecked();
+  view_.HotCards = hotCardsBox_->isChecked();
   ShowHotColourLink();
 }
 
 void SettingsDialog::PickHotColour() {
-  if (!game_.HotCards)
+  if (!view_.HotCards)
     return;
   if (const auto colour = colours_.Pick(this)) {
-    game_.HotColor = StoredFromColour(*colour);
+    view_.HotColor = StoredFromColour(*colour);
     ShowHotColourLink();
   }
 }
@@ -330,9 +331,9 @@ void SettingsDialog::SetMessageColor(const QColor& color) {
 void SettingsDialog::ShowHotColourLink() {
   QPalette text = hotColourLink_->palette();
   const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
-  text.setColor(QPalette::WindowText, game_.HotCards ? ColourFromStored(game_.HotColor) : grey);
+  text.setColor(QPalette::WindowText, view_.HotCards ? ColourFromStored(view_.HotColor) : grey);
   hotColourLink_->setPalette(text);
-  hotColourLink_->setCursor(game_.HotCards ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  hotColourLink_->setCursor(view_.HotCards ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void SettingsDialog::ShowBackFrame() {

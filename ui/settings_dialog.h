@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/game_state.h"
+#include "game/table_view.h"
 
 class QCheckBox;
 class QFrame;
@@ -28,7 +29,8 @@ class SettingsDialog : public QDialog {
  public:
   static constexpr int Backs = 4;
 
-  SettingsDialog(GameState& game, Appearance& table, ColourChoice& colours, QWidget* parent = nullptr);
+  SettingsDialog(GameState& game, TableView& view, Appearance& table, ColourChoice& colours,
+                 QWidget* parent = nullptr);
 
   // Loads the rule switches, shows the dialog modally and, on OK, writes the
   // rules back and applies the appearance to the table. True when confirmed.
@@ -88,6 +90,7 @@ class SettingsDialog : public QDialog {
   void ShowBackFrame();
 
   GameState& game_;
+  TableView& view_;
   Appearance& table_;
   ColourChoice& colours_;
   std::uint8_t backChoice_ = 0;

@@ -14,9 +14,10 @@ class CardListTest : public ::testing::Test {
  protected:
   GameState game;
   DriverState driver;
+  TableView view;
   test::FakeTable table;
   Random random{1};
-  Session session{game, driver, table, random};
+  Session session{game, driver, view, table, random};
   CardList list;
 };
 
@@ -41,7 +42,7 @@ TEST_F(CardListTest, HighlightFollowsClickableOnlyWhileHotCardsIsOn) {
   table.card(7).hotMouse = true;
   AddCard(session, 7, list, false);
   EXPECT_TRUE(table.card(7).hotMouse);
-  game.HotCards = true;
+  view.HotCards = true;
   AddCard(session, 7, list, false);
   EXPECT_FALSE(table.card(7).hotMouse);
   AddCard(session, 7, list, true);

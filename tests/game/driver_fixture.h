@@ -18,7 +18,7 @@ namespace drevik::test {
 struct DriverFixture {
   explicit DriverFixture(std::uint32_t seed = 1) : random(seed) {
     game.Rules = IntToRules(DefaultRules);
-    game.ASpeed = 10;
+    view.ASpeed = 10;
   }
 
   // Gives the seats exactly these cards, as a deal would, and lays the table out.
@@ -92,7 +92,8 @@ struct DriverFixture {
   FakeTable table;
   Random random;
   DriverState driver;
-  Session session{game, driver, table, random};
+  TableView view;
+  Session session{game, driver, view, table, random};
 };
 
 }  // namespace drevik::test

@@ -20,14 +20,14 @@ class DesignSizeLayout : public ::testing::Test {
 };
 
 TEST_F(DesignSizeLayout, DeskFrameAndSeatsFollowTheTableSize) {
-  EXPECT_EQ(f.game.SideWidth, 167);
+  EXPECT_EQ(f.view.SideWidth, 167);
   EXPECT_EQ(f.table.deskFrame.left, 207);
   EXPECT_EQ(f.table.deskFrame.top, 70);
   EXPECT_EQ(f.table.deskFrame.width, 177);
   EXPECT_EQ(f.table.deskFrame.height, 160);
-  EXPECT_EQ(f.game.DeskPos[0], (Point{266, 140}));
-  EXPECT_EQ(f.game.DeskPos[1], (Point{241, 80}));
-  EXPECT_EQ(f.game.DeskPos[2], (Point{291, 80}));
+  EXPECT_EQ(f.view.DeskPos[0], (Point{266, 140}));
+  EXPECT_EQ(f.view.DeskPos[1], (Point{241, 80}));
+  EXPECT_EQ(f.view.DeskPos[2], (Point{291, 80}));
   EXPECT_EQ(f.table.scorePanel.left, 187);
   EXPECT_EQ(f.table.scorePanel.top, 2);
 }
@@ -77,7 +77,7 @@ TEST_F(DesignSizeLayout, TalkLabelsStandBesideTheRows) {
 
 TEST_F(DesignSizeLayout, TenCardsOnTheLeftCloseUpTheStep) {
   f.AddAll("10C KH 10H", f.game.Hand(LeftSeat), false);
-  LayOutHand(f.game, f.table, LeftSeat, SeatDefaultState);
+  LayOutHand(f.session, LeftSeat, SeatDefaultState);
   for (int i = 0; i < 10; ++i)
     EXPECT_EQ(f.table.card(f.game.Hand(LeftSeat)[static_cast<std::size_t>(i)].Num).left,
               10 + 12 * i);
@@ -98,9 +98,9 @@ TEST_F(DesignSizeLayout, DeskCardsReturnToTheirSeatsPlaces) {
   f.table.width = 800;
   f.table.height = 500;
   LayOutTable(f.session);
-  EXPECT_EQ(f.table.card(Num("QD")).left, f.game.DeskPos[2].X);
-  EXPECT_EQ(f.table.card(Num("QD")).top, f.game.DeskPos[2].Y);
-  EXPECT_EQ(f.game.SideWidth, (800 - 217 - 40) / 2);
+  EXPECT_EQ(f.table.card(Num("QD")).left, f.view.DeskPos[2].X);
+  EXPECT_EQ(f.table.card(Num("QD")).top, f.view.DeskPos[2].Y);
+  EXPECT_EQ(f.view.SideWidth, (800 - 217 - 40) / 2);
 }
 
 TEST(LayOutRow, OneCardLiesAtXAndRowsKeepTheirWidth) {
@@ -162,17 +162,17 @@ TEST(LayOutTable, DoesNothingWhileQuittingAndRetilesOnlyAPictureAfterAResize) {
   DriverFixture f;
   f.driver.Quitting = true;
   LayOutTable(f.session);
-  EXPECT_EQ(f.game.SideWidth, 0);
+  EXPECT_EQ(f.view.SideWidth, 0);
   f.driver.Quitting = false;
 
-  f.game.Resized = true;
-  f.game.DeskTop = 0;
+  f.view.Resized = true;
+  f.view.DeskTop = 0;
   LayOutTable(f.session);
   EXPECT_EQ(f.table.Count("background"), 0);
-  EXPECT_FALSE(f.game.Resized);
+  EXPECT_FALSE(f.view.Resized);
 
-  f.game.Resized = true;
-  f.game.DeskTop = 5;
+  f.view.Resized = true;
+  f.view.DeskTop = 5;
   LayOutTable(f.session);
   EXPECT_EQ(f.table.Count("background 5"), 1);
   LayOutTable(f.session);

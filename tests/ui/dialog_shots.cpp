@@ -66,19 +66,20 @@ int main(int argc, char** argv) {
     return 1;
 
   GameState game;
+  TableView view;
   SampleGame(game);
   game.Rules = IntToRules(DefaultRules);
-  game.ASpeed = 25;
-  game.HotCards = true;
-  game.HotColor = StoredFromColour(QColor(255, 0, 0));
-  game.BGround = 1;
+  view.ASpeed = 25;
+  view.HotCards = true;
+  view.HotColor = StoredFromColour(QColor(255, 0, 0));
+  view.BGround = 1;
   QWidget main;
   main.setGeometry(100, 50, 700, 500);
   ScoreSheetDialog sheet(game, &main);
   BidDialog bidDialog(sheet, &main, [] { return QRect(261, 70, 177, 160); });
   QuietTable table;
   ColourChoice colours;
-  SettingsDialog settings(game, table, colours);
+  SettingsDialog settings(game, view, table, colours);
   AboutDialog about;
 
   bool ok = true;
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
   game.GameOver = true;
   ok &= Save(settings, dir, QStringLiteral("settings-between-games"));
   game.GameOver = false;
-  game.HotCards = false;
+  view.HotCards = false;
   ok &= Save(settings, dir, QStringLiteral("settings-during-game"));
   ok &= Save(about, dir, QStringLiteral("about-ace-of-diamonds"));
   about.show();

@@ -86,11 +86,12 @@ class MainWindowTest : public ::testing::Test {
   TempCwd dir;
   GameState game;
   DriverState driver;
+  TableView view;
   ColourChoice colours;
-  MainWindow form{game, driver, colours};
+  MainWindow form{game, driver, view, colours};
   WidgetTable table{form};
   Random random{1};
-  Session session{game, driver, table, random};
+  Session session{game, driver, view, table, random};
   bool loginAnswer = true;
   int settingsShown = 0;
   int nextPressed = 0;

@@ -85,11 +85,11 @@ TEST_F(MainWindowTest, DesignSizeLayoutMatchesTheTable) {
   Start();
   SizeTable({591, 324});
   ASSERT_EQ(form.tablePanel()->size(), QSize(591, 324));
-  EXPECT_EQ(game.SideWidth, 167);
+  EXPECT_EQ(view.SideWidth, 167);
   EXPECT_EQ(form.deskFrame()->geometry(), QRect(207, 70, 177, 160));
-  EXPECT_EQ(game.DeskPos[0], (Point{266, 140}));
-  EXPECT_EQ(game.DeskPos[1], (Point{241, 80}));
-  EXPECT_EQ(game.DeskPos[2], (Point{291, 80}));
+  EXPECT_EQ(view.DeskPos[0], (Point{266, 140}));
+  EXPECT_EQ(view.DeskPos[1], (Point{241, 80}));
+  EXPECT_EQ(view.DeskPos[2], (Point{291, 80}));
   EXPECT_EQ(form.scorePanel()->pos(), QPoint(187, 2));
   EXPECT_EQ(form.tablePicture()->geometry(), QRect(2, 2, 587, 320));
   EXPECT_EQ(form.leftTalk()->pos(), QPoint(10, 110));
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, ADealAtTheDesignSizeLaysTheCardsOutByTheNumbers) {
   Start();
   SizeTable({591, 324});
   Random dealing(7);
-  Session dealt{game, driver, table, dealing};
+  Session dealt{game, driver, view, table, dealing};
   DealCards(dealt);
   const auto lefts = [&](const CardList& row) {
     std::vector<int> xs;
@@ -173,10 +173,10 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsUsesEveryDefault) {
   EXPECT_EQ(TableColour(form), QColor(Qt::black));
   EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
   EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
-  EXPECT_EQ(game.BGround, 1);
-  EXPECT_TRUE(game.HotCards);
-  EXPECT_EQ(game.HotColor, 13434794u);
-  EXPECT_EQ(game.ASpeed, 20);
+  EXPECT_EQ(view.BGround, 1);
+  EXPECT_TRUE(view.HotCards);
+  EXPECT_EQ(view.HotColor, 13434794u);
+  EXPECT_EQ(view.ASpeed, 20);
   EXPECT_EQ(RulesToInt(game.Rules), 367);
   EXPECT_EQ(form.pos(), QPoint(100, 50));
   EXPECT_EQ(form.size(), QSize(600, 450));
@@ -221,8 +221,8 @@ TEST_F(MainWindowTest, SettingsFromTheFileAreApplied) {
   EXPECT_EQ(form.tablePicture()->pixmap().deviceIndependentSize().toSize(),
             form.tablePicture()->size())
       << "the picture covers the table at its restored size";
-  EXPECT_FALSE(game.HotCards);
-  EXPECT_EQ(game.ASpeed, 50);
+  EXPECT_FALSE(view.HotCards);
+  EXPECT_EQ(view.ASpeed, 50);
   EXPECT_EQ(form.CardWidget(1)->HotMouseColor(), QColor(255, 255, 0));
   EXPECT_EQ(form.CardWidget(1)->BackBitmap(), LoadBitmapImage(u"BK4", form.devicePixelRatioF()));
   EXPECT_EQ(settingsShown, 0) << "rules 1024 start a game without the settings dialog";
@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, StoredSystemColoursShowTheDesktopsColours) {
   EXPECT_EQ(TableColour(form), desktop.color(QPalette::Button)) << "index 15, button face";
   EXPECT_EQ(TextColour(form.message()), desktop.color(QPalette::Text)) << "index 8, window text";
   EXPECT_EQ(TextColour(form.leftTalk()), QColor(Qt::black)) << "an unknown index";
-  EXPECT_EQ(ColourFromStored(game.HotColor), desktop.color(QPalette::ToolTipBase)) << "index 24";
+  EXPECT_EQ(ColourFromStored(view.HotColor), desktop.color(QPalette::ToolTipBase)) << "index 24";
   EXPECT_EQ(form.CardWidget(1)->HotMouseColor(), desktop.color(QPalette::ToolTipBase));
 }
 
@@ -248,9 +248,9 @@ TEST_F(MainWindowTest, OutOfRangeBackAndBackgroundStartPlainly) {
   WriteText("drevik.ini", "[Settings]\nDeskTop=9\nBGround=7\nASpeed=garbage\n");
   Start();
   EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
-  EXPECT_EQ(game.DeskTop, 0);
-  EXPECT_EQ(game.BGround, 1);
-  EXPECT_EQ(game.ASpeed, 20);
+  EXPECT_EQ(view.DeskTop, 0);
+  EXPECT_EQ(view.BGround, 1);
+  EXPECT_EQ(view.ASpeed, 20);
   EXPECT_TRUE(form.HasCards());
 }
 
@@ -259,14 +259,14 @@ TEST_F(MainWindowTest, ARefusedLogInReadsAndWritesNothing) {
   WriteText("drevik.ini", "[Settings]\nASpeed=45\n");
   Start();
   EXPECT_FALSE(form.HasCards());
-  EXPECT_EQ(game.ASpeed, 0);
+  EXPECT_EQ(view.ASpeed, 0);
   form.close();
   EXPECT_EQ(ReadText("drevik.ini"), "[Settings]\nASpeed=45\n");
 }
 
 TEST_F(MainWindowTest, ClosingSetsTheFlagsFreesTheCardsAndWritesTheSettings) {
   Start();
-  game.ASpeed = 35;
+  view.ASpeed = 35;
   form.close();
   EXPECT_TRUE(driver.UserDone);
   EXPECT_TRUE(driver.Quitting);
@@ -283,7 +283,7 @@ TEST_F(MainWindowTest, ClosingSetsTheFlagsFreesTheCardsAndWritesTheSettings) {
 
 TEST_F(MainWindowTest, EndingTheProgramFromTheGameClosesTheWindowAndSavesTheSettings) {
   Start();
-  game.ASpeed = 15;
+  view.ASpeed = 15;
   table.Quit();
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(driver.Quitting);
@@ -317,14 +317,14 @@ TEST_F(MainWindowTest, AReadOnlySettingsFileIsSaidOnceAtTheStartAndLeftAsItIs) {
   WriteText("drevik.ini", "[Settings]\nASpeed=45\n");
   std::filesystem::permissions("drevik.ini", std::filesystem::perms::owner_read);
   Start();
-  EXPECT_EQ(game.ASpeed, 45);
+  EXPECT_EQ(view.ASpeed, 45);
   const QList<QMessageBox*> boxes = form.findChildren<QMessageBox*>();
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_TRUE(boxes.front()->isVisible());
   EXPECT_NE(boxes.front()->text().toStdString().find("только для чтения"), std::string::npos);
   EXPECT_TRUE(form.HasCards()) << "the start goes on behind the message";
   boxes.front()->accept();
-  game.ASpeed = 30;
+  view.ASpeed = 30;
   form.close();
   EXPECT_FALSE(form.SettingsWritten());
   EXPECT_EQ(ReadText("drevik.ini"), "[Settings]\nASpeed=45\n");
@@ -376,7 +376,7 @@ TEST_F(MainWindowTest, BackgroundThreeTilesTheDesignTableWithPartialTiles) {
   Start();
   SizeTable({591, 324});
   form.backgroundActions()[3]->trigger();
-  EXPECT_EQ(game.DeskTop, 3);
+  EXPECT_EQ(view.DeskTop, 3);
   EXPECT_TRUE(form.backgroundActions()[3]->isChecked());
   const qreal dpr = form.devicePixelRatioF();
   const QImage picture = form.tablePicture()->pixmap().toImage();
@@ -416,7 +416,7 @@ TEST_F(MainWindowTest, ThePopUpBackgroundRunsTheMainMenuCommand) {
   form.tableMenuBackgrounds()[5]->trigger();
   EXPECT_TRUE(form.backgroundActions()[5]->isChecked());
   EXPECT_FALSE(form.backgroundActions()[0]->isChecked());
-  EXPECT_EQ(game.DeskTop, 5);
+  EXPECT_EQ(view.DeskTop, 5);
   EXPECT_FALSE(form.tablePicture()->pixmap().isNull());
 }
 
@@ -426,7 +426,7 @@ TEST_F(MainWindowTest, ChoosingATableColourReplacesThePopUpImage) {
   AnswerColourDialog(colours, QColor(200, 0, 100));
   form.tableMenuBackgrounds()[0]->trigger();
   EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
-  EXPECT_EQ(game.DeskTop, 0);
+  EXPECT_EQ(view.DeskTop, 0);
   EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
   EXPECT_EQ(TableColour(form), QColor(200, 0, 100));
   const QImage image = form.menuImages()[0].toImage();
@@ -444,7 +444,7 @@ TEST_F(MainWindowTest, CancellingTheTableColourKeepsTheLastColourWithoutPicture)
   AnswerColourDialog(colours, std::nullopt);
   form.backgroundActions()[0]->trigger();
   EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
-  EXPECT_EQ(game.DeskTop, 0);
+  EXPECT_EQ(view.DeskTop, 0);
   EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
   EXPECT_EQ(TableColour(form), before);
 }
@@ -495,7 +495,7 @@ TEST_F(MainWindowTest, BothFontColourCommandsColourTheThreeSeatLabels) {
 
 TEST_F(MainWindowTest, HotCardsOffAndOkRemoveTheHighlightFromClickableCards) {
   Start();
-  SettingsDialog settings(game, form, colours, &form);
+  SettingsDialog settings(game, view, form, colours, &form);
   for (int num : {3, 4}) {
     table.SetClickable(num, true);
     table.SetHotMouse(num, true);
@@ -506,7 +506,7 @@ TEST_F(MainWindowTest, HotCardsOffAndOkRemoveTheHighlightFromClickableCards) {
     settings.accept();
   });
   settings.Execute();
-  EXPECT_FALSE(game.HotCards);
+  EXPECT_FALSE(view.HotCards);
   EXPECT_FALSE(form.CardWidget(3)->HotMouse());
   EXPECT_FALSE(form.CardWidget(4)->HotMouse());
   EXPECT_TRUE(form.CardWidget(5)->HotMouse());

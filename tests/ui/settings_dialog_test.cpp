@@ -50,10 +50,10 @@ class Settings : public testing::Test {
  protected:
   Settings() {
     game.Rules = IntToRules(DefaultRules);
-    game.ASpeed = 20;
-    game.BGround = 0;
-    game.HotCards = true;
-    game.HotColor = StoredFromColour(Red);
+    view.ASpeed = 20;
+    view.BGround = 0;
+    view.HotCards = true;
+    view.HotColor = StoredFromColour(Red);
   }
 
   // Runs the dialog; act drives it while it is open.
@@ -75,9 +75,10 @@ class Settings : public testing::Test {
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
   GameState game;
+  TableView view;
   RecordingTable table;
   ColourChoice colours;
-  SettingsDialog dialog{game, table, colours};
+  SettingsDialog dialog{game, view, table, colours};
 };
 
 TEST_F(Settings, DuringAGameTheRulesAreShownButLocked) {
@@ -208,15 +209,15 @@ TEST_F(Settings, OkAppliesBackColourSpeedAndHighlight) {
     dialog.speedSlider()->setValue(45);
     PickColourNext(Yellow);
     Click(dialog.hotColourLink());
-    EXPECT_EQ(game.HotColor, StoredFromColour(Yellow)) << "written at once";
+    EXPECT_EQ(view.HotColor, StoredFromColour(Yellow)) << "written at once";
     Click(dialog.hotCardsBox());
-    EXPECT_FALSE(game.HotCards) << "written at once";
+    EXPECT_FALSE(view.HotCards) << "written at once";
     Click(dialog.okButton());
   }));
-  EXPECT_EQ(game.BGround, 2);
+  EXPECT_EQ(view.BGround, 2);
   EXPECT_EQ(table.backs, std::vector<int>{2});
   EXPECT_EQ(table.message, Green);
-  EXPECT_EQ(game.ASpeed, 45);
+  EXPECT_EQ(view.ASpeed, 45);
   EXPECT_EQ(table.hotMouse, std::vector<bool>{false});
   EXPECT_EQ(table.hotColours, std::vector<QColor>{Yellow});
 }
@@ -245,11 +246,11 @@ TEST_F(Settings, CloseDiscardsBackColourAndSpeedButKeepsTheHotColour) {
     EXPECT_EQ(dialog.closeButton()->text(), QStringLiteral("Закройся"));
     Click(dialog.closeButton());
   }));
-  EXPECT_EQ(game.BGround, 0);
-  EXPECT_EQ(game.ASpeed, 20);
+  EXPECT_EQ(view.BGround, 0);
+  EXPECT_EQ(view.ASpeed, 20);
   EXPECT_EQ(table.messageSets, 0);
   EXPECT_TRUE(table.backs.empty());
-  EXPECT_EQ(game.HotColor, StoredFromColour(Yellow));
+  EXPECT_EQ(view.HotColor, StoredFromColour(Yellow));
   EXPECT_TRUE(table.hotColours.empty()) << "the cards follow only a later OK";
 
   // The next opening starts again from the settings.
@@ -262,7 +263,7 @@ TEST_F(Settings, CloseDiscardsBackColourAndSpeedButKeepsTheHotColour) {
 }
 
 TEST_F(Settings, HotColourLinkDoesNothingWhileHotCardsAreOff) {
-  game.HotCards = false;
+  view.HotCards = false;
   bool colourDialogOpened = false;
   EXPECT_TRUE(Run([&] {
     EXPECT_EQ(dialog.hotColourLink()->cursor().shape(), Qt::ArrowCursor);
@@ -281,7 +282,7 @@ TEST_F(Settings, HotColourLinkDoesNothingWhileHotCardsAreOff) {
     Click(dialog.okButton());
   }));
   EXPECT_FALSE(colourDialogOpened);
-  EXPECT_EQ(game.HotColor, StoredFromColour(Red));
+  EXPECT_EQ(view.HotColor, StoredFromColour(Red));
 }
 
 TEST_F(Settings, HotCardsSwitchColoursTheLink) {
@@ -289,7 +290,7 @@ TEST_F(Settings, HotCardsSwitchColoursTheLink) {
   EXPECT_EQ(dialog.hotColourLink()->palette().color(QPalette::WindowText), Red);
   EXPECT_EQ(dialog.hotColourLink()->cursor().shape(), Qt::PointingHandCursor);
   dialog.hotCardsBox()->click();
-  EXPECT_FALSE(game.HotCards);
+  EXPECT_FALSE(view.HotCards);
   EXPECT_NE(dialog.hotColourLink()->palette().color(QPalette::WindowText), Red);
   EXPECT_EQ(dialog.hotColourLink()->cursor().shape(), Qt::ArrowCursor);
 }
@@ -302,7 +303,7 @@ TEST_F(Settings, OneFrameMarksTheChosenBack) {
         shown.push_back(back);
     return shown;
   };
-  game.BGround = 1;
+  view.BGround = 1;
   dialog.FillFromSettings();
   EXPECT_EQ(framed(), std::vector<int>{1});
   for (int back = 0; back < 4; ++back)
@@ -312,11 +313,11 @@ TEST_F(Settings, OneFrameMarksTheChosenBack) {
   dialog.ChooseBack(3);
   EXPECT_EQ(framed(), std::vector<int>{3});
   EXPECT_EQ(dialog.BackChoice(), 3);
-  EXPECT_EQ(game.BGround, 1) << "only OK applies the back";
+  EXPECT_EQ(view.BGround, 1) << "only OK applies the back";
 }
 
 TEST_F(Settings, GarbageBackFromTheSettingsFileFramesAValidOne) {
-  game.BGround = 9;
+  view.BGround = 9;
   dialog.FillFromSettings();
   EXPECT_LT(dialog.BackChoice(), 4);
 }
@@ -331,7 +332,7 @@ TEST_F(Settings, StandsInTheMiddleOfTheScreen) {
 TEST_F(Settings, SpeedBarRunsFrom5To50) {
   EXPECT_EQ(dialog.speedSlider()->minimum(), 5);
   EXPECT_EQ(dialog.speedSlider()->maximum(), 50);
-  game.ASpeed = 500;
+  view.ASpeed = 500;
   dialog.FillFromSettings();
   EXPECT_EQ(dialog.speedSlider()->value(), 50);
 }

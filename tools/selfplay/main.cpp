@@ -78,13 +78,14 @@ struct Headless {
         humanRandom(o.seed ^ HumanSeedSalt),
         recorder(game, transcript),
         table(human, recorder),
-        session{game, driver, table, random, &recorder},
+        session{game, driver, view, table, random, &recorder},
         human(session, humanRandom) {
     game.Rules = IntToRules(o.rules);
-    game.ASpeed = 10;
+    view.ASpeed = 10;
   }
   GameState game;
   DriverState driver;
+  TableView view;
   Random random;
   Random humanRandom;
   Recorder recorder;
