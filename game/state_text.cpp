@@ -1,8 +1,8 @@
 #include "game/state_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <cstdlib>
 #include <vector>
 
 #include "game/question_answer.h"
@@ -25,10 +25,10 @@ constexpr int MaxGoldenRound = 3;  // golden deals in a game
 constexpr int MaxBid = 400;        // every card point and every marriage
 // Once scored, a deal's points are the bid won or lost, doubled in a golden deal.
 constexpr int MaxDealPoints = 2 * MaxBid;
-constexpr int MaxBarrels = 3;                             // the third climb is the last
-constexpr std::int32_t ScoreLimit = 100000;               // far beyond any game played
-constexpr int LastKind = KindOnBarrel;                    // the highest score-sheet cell kind
-constexpr unsigned long MaxRulesValue = (1u << 16) - 1u;  // RuleSwitches' 16 bits
+constexpr int MaxBarrels = 3;                // the third climb is the last
+constexpr std::int32_t ScoreLimit = 100000;  // far beyond any game played
+constexpr int LastKind = KindOnBarrel;       // the highest score-sheet cell kind
+constexpr unsigned long MaxRulesValue = (1ul << RuleSwitches().size()) - 1;
 
 // ---- Writing
 
