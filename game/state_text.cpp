@@ -1,0 +1,578 @@
+#include "game/state_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <vector>
+
+#include "game/question_answer.h"
+
+namespace drevik {
+
+namespace {
+
+constexpr std::string_view VersionTag = "drevik1";
+constexpr std::string_view Empty = "-";
+constexpr std::string_view SuitLetters = "SCDH";
+constexpr std::string_view RankNames[] = {"9", "10", "J", "Q", "K", "A"};
+constexpr int LowestRank = 9;
+
+constexpr std::size_t MaxHandSize = 10;  // seven dealt and the prikup's three
+constexpr std::size_t PrikupSize = 3;
+constexpr int MaxTrickNo = 8;  // tricks in a deal
+constexpr int MaxPassCount = 2;
+constexpr int MaxGoldenRound = 3;  // golden deals in a game
+constexpr int MaxBid = 400;        // every card point and every marriage
+// Once scored, a deal's points are the bid won or lost, doubled in a golden deal.
+constexpr int MaxDealPoints = 2 * MaxBid;
+constexpr int MaxBarrels = 3;                // the third climb is the last
+constexpr std::int32_t ScoreLimit = 100000;  // far beyond any game played
+constexpr int LastKind = KindOnBarrel;       // the highest score-sheet cell kind
+constexpr unsigned long MaxRulesValue = (1ul << RuleSwitches().size()) - 1;
+
+// ---- Writing
+
+std::string CardName(const Card& k) {
+  std::string name(RankNames[RankOfNum(k.Num) - LowestRank]);
+  name += SuitLetters[static_cast<std::size_t>(k.Suit - 1)];
+  return name;
+}
+
+std::string Joined(const std::vector<std::string>& parts, char separator) {
+  if (parts.empty())
+    return std::string(Empty);
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!text.empty())
+      text += separator;
+    text += part;
+  }
+  return text;
+}
+
+std::string ListText(const CardList& list, bool withSeat) {
+  std::vector<std::string> names;
+  for (const Card& k : list)
+    names.push_back(withSeat ? CardName(k) + std::to_string(k.Seat) : CardName(k));
+  return Joined(names, ',');
+}
+
+template <typename Each>
+std::string BySeat(Each each, char separator) {
+  std::string text;
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    if (seat != 0)
+      text += separator;
+    text += each(seat);
+  }
+  return text;
+}
+
+std::string DeckText(const GameState& g) {
+  if (std::all_of(g.Deck.begin(), g.Deck.end(), [](std::uint8_t num) { return num == 0; }))
+    return std::string(Empty);
+  std::vector<std::string> names;
+  for (std::uint8_t num : g.Deck)
+    names.push_back(num >= 1 && num <= CardCount ? CardName(CardOfNum(num)) : std::to_string(num));
+  return Joined(names, ',');
+}
+
+std::string VoidsText(const GameState& g, int seat) {
+  std::string letters;
+  for (int suit = Spades; suit <= Hearts; ++suit) {
+    if (g.Voids[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)])
+      letters += SuitLetters[static_cast<std::size_t>(suit - 1)];
+  }
+  return letters.empty() ? std::string(Empty) : letters;
+}
+
+std::string SheetText(const ScoreSheet& sheet) {
+  std::vector<std::string> rows;
+  for (const ScoreRow& row : sheet) {
+    std::string text;
+    for (const ScoreCell& cell : row.Cells) {
+      if (!text.empty())
+        text += '/';
+      text += std::to_string(cell.Value) + ':' + std::to_string(cell.Kind);
+    }
+    rows.push_back(text);
+  }
+  return Joined(rows, ',');
+}
+
+// ---- Reading: each returns an error message, empty when the text was read.
+
+using Error = std::string;
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const std::size_t at = text.find(separator);
+    parts.push_back(text.substr(0, at));
+    if (at == std::string_view::npos)
+      return parts;
+    text.remove_prefix(at + 1);
+  }
+}
+
+// The list's items, none for "-".
+std::vector<std::string_view> Items(std::string_view text, char separator) {
+  if (text == Empty)
+    return {};
+  return Split(text, separator);
+}
+
+template <typename Int>
+Error ReadInt(std::string_view text, Int& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, why] = std::from_chars(text.data(), end, value);
+  if (text.empty() || why != std::errc() || stop != end)
+    return "'" + std::string(text) + "' is not a number in range";
+  return {};
+}
+
+Error ReadSuit(char letter, int& suit) {
+  const std::size_t at = SuitLetters.find(letter);
+  if (at == std::string_view::npos)
+    return std::string("'").append(1, letter).append("' is not a suit");
+  suit = static_cast<int>(at) + 1;
+  return {};
+}
+
+Error ReadCard(std::string_view name, Card& card) {
+  const std::string bad = "unknown card '" + std::string(name) + "'";
+  if (name.size() < 2)
+    return bad;
+  int suit = 0;
+  if (!ReadSuit(name.back(), suit).empty())
+    return bad;
+  const auto rank =
+      std::find(std::begin(RankNames), std::end(RankNames), name.substr(0, name.size() - 1));
+  if (rank == std::end(RankNames))
+    return bad;
+  card = CardOfNum(static_cast<int>(rank - std::begin(RankNames)) * 4 + suit);
+  return {};
+}
+
+// A card name followed by the seat that played it: "10S2".
+Error ReadSeatedCard(std::string_view text, Card& card) {
+  const std::size_t suitAt = text.find_last_not_of("0123456789");
+  if (suitAt == std::string_view::npos || suitAt + 1 == text.size())
+    return "card '" + std::string(text) + "' lacks the seat that played it";
+  if (Error e = ReadCard(text.substr(0, suitAt + 1), card); !e.empty())
+    return e;
+  return ReadInt(text.substr(suitAt + 1), card.Seat);
+}
+
+Error ReadList(std::string_view text, CardList& list, bool withSeat) {
+  list.clear();
+  for (std::string_view item : Items(text, ',')) {
+    Card card;
+    if (Error e = withSeat ? ReadSeatedCard(item, card) : ReadCard(item, card); !e.empty())
+      return e;
+    list.push_back(card);
+  }
+  return {};
+}
+
+template <typename Each>
+Error ReadBySeat(std::string_view text, char separator, Each each) {
+  const std::vector<std::string_view> parts = Split(text, separator);
+  if (parts.size() != SeatCount)
+    return "needs " + std::to_string(SeatCount) + " seats";
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    if (Error e = each(parts[static_cast<std::size_t>(seat)], seat); !e.empty())
+      return e;
+  }
+  return {};
+}
+
+Error ReadDeck(std::string_view text, GameState& g) {
+  g.Deck = {};
+  const std::vector<std::string_view> names = Items(text, ',');
+  if (names.empty())
+    return {};
+  if (names.size() != CardCount)
+    return "needs all " + std::to_string(CardCount) + " cards or '-'";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    Card card;
+    if (Error e = ReadCard(names[i], card); !e.empty())
+      return e;
+    g.Deck[i] = card.Num;
+  }
+  return {};
+}
+
+Error ReadVoids(std::string_view text, GameState& g, int seat) {
+  auto& voids = g.Voids[static_cast<std::size_t>(seat)];
+  voids = {};
+  if (text == Empty)
+    return {};
+  for (char letter : text) {
+    int suit = 0;
+    if (Error e = ReadSuit(letter, suit); !e.empty())
+      return e;
+    voids[static_cast<std::size_t>(suit)] = true;
+  }
+  return {};
+}
+
+Error ReadStanding(std::string_view text, Standing& s) {
+  const std::vector<std::string_view> parts = Split(text, '/');
+  if (parts.size() != 3)
+    return "'" + std::string(text) + "' is not score/bolts/barrels";
+  if (Error e = ReadInt(parts[0], s.Score); !e.empty())
+    return e;
+  if (Error e = ReadInt(parts[1], s.Bolts); !e.empty())
+    return e;
+  return ReadInt(parts[2], s.Barrels);
+}
+
+Error ReadSheet(std::string_view text, ScoreSheet& sheet) {
+  sheet.clear();
+  for (std::string_view rowText : Items(text, ',')) {
+    const std::vector<std::string_view> cells = Split(rowText, '/');
+    if (cells.size() != std::size(ScoreRow{}.Cells))
+      return "row '" + std::string(rowText) + "' needs three cells";
+    ScoreRow& row = sheet.emplace_back();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::vector<std::string_view> parts = Split(cells[i], ':');
+      if (parts.size() != 2)
+        return "cell '" + std::string(cells[i]) + "' is not value:kind";
+      if (Error e = ReadInt(parts[0], row.Cells[i].Value); !e.empty())
+        return e;
+      if (Error e = ReadInt(parts[1], row.Cells[i].Kind); !e.empty())
+        return e;
+    }
+  }
+  return {};
+}
+
+Error ReadTrump(std::string_view text, std::uint8_t& trump) {
+  if (text == Empty) {
+    trump = 0;
+    return {};
+  }
+  int suit = 0;
+  if (text.size() != 1)
+    return "'" + std::string(text) + "' is not a suit";
+  if (Error e = ReadSuit(text[0], suit); !e.empty())
+    return e;
+  trump = static_cast<std::uint8_t>(suit);
+  return {};
+}
+
+Error ReadLastTrick(std::string_view text, GameState& g) {
+  const std::size_t at = text.rfind('@');
+  if (at == std::string_view::npos)
+    return "needs '@' and the seat that took the trick";
+  if (Error e = ReadList(text.substr(0, at), g.LastTrick, true); !e.empty())
+    return e;
+  return ReadInt(text.substr(at + 1), g.LastTrickWinner);
+}
+
+Error ReadRules(std::string_view text, RuleSwitches& rules) {
+  unsigned long value = 0;
+  if (Error e = ReadInt(text, value); !e.empty())
+    return e;
+  if (value > MaxRulesValue)
+    return "rules " + std::to_string(value) + " do not fit 16 bits";
+  rules = RuleSwitches(value);
+  return {};
+}
+
+Error ReadFlag(std::string_view text, bool& flag) {
+  if (text != "0" && text != "1")
+    return "'" + std::string(text) + "' is not 0 or 1";
+  flag = text == "1";
+  return {};
+}
+
+// ---- The fields of version 1, in the order written.
+
+struct Field {
+  std::string_view key;
+  std::string (*write)(const GameState&);
+  Error (*read)(std::string_view, GameState&);
+};
+
+const Field Fields[] = {
+    {"hands",
+     [](const GameState& g) {
+       return BySeat([&g](int seat) { return ListText(g.Hand(seat), false); }, '|');
+     },
+     [](std::string_view v, GameState& g) {
+       return ReadBySeat(v, '|', [&g](std::string_view part, int seat) {
+         return ReadList(part, g.Hand(seat), false);
+       });
+     }},
+    {"prikup", [](const GameState& g) { return ListText(g.Prikup, false); },
+     [](std::string_view v, GameState& g) { return ReadList(v, g.Prikup, false); }},
+    {"played", [](const GameState& g) { return ListText(g.Played, true); },
+     [](std::string_view v, GameState& g) { return ReadList(v, g.Played, true); }},
+    {"desk", [](const GameState& g) { return ListText(g.DeskCards, true); },
+     [](std::string_view v, GameState& g) { return ReadList(v, g.DeskCards, true); }},
+    {"last",
+     [](const GameState& g) {
+       return ListText(g.LastTrick, true) + '@' + std::to_string(g.LastTrickWinner);
+     },
+     ReadLastTrick},
+    {"deck", DeckText, ReadDeck},
+    {"dealer", [](const GameState& g) { return std::to_string(g.Dealer); },
+     [](std::string_view v, GameState& g) { return ReadInt(v, g.Dealer); }},
+    {"declarer", [](const GameState& g) { return std::to_string(g.Declarer); },
+     [](std::string_view v, GameState& g) { return ReadInt(v, g.Declarer); }},
+    {"bid", [](const GameState& g) { return std::to_string(g.Bid); },
+     [](std::string_view v, GameState& g) { return ReadInt(v, g.Bid); }},
+    {"trump",
+     [](const GameState& g) {
+       return g.Trump >= Spades && g.Trump <= Hearts
+                  ? std::string(1, SuitLetters[static_cast<std::size_t>(g.Trump - 1)])
+              : g.Trump == 0 ? std::string(Empty)
+                             : std::to_string(g.Trump);
+     },
+     [](std::string_view v, GameState& g) { return ReadTrump(v, g.Trump); }},
+    {"marriage", [](const GameState& g) { return std::to_string(g.MarriageSeat); },
+     [](std::string_view v, GameState& g) { return ReadInt(v, g.MarriageSeat); }},
+    {"turn", [](const GameState& g) { return std::to_string(g.Turn); },
+     [](std::string_view v, GameState& g) { return ReadInt(v, g.Turn); }},
+    {"trick", [](const GameState& g) { return std::to_string(g.TrickNo); },
+     [](std::string_view v, GameState& g) { return ReadInt(v, g.TrickNo); }},
+    {"passed", [](const GameState& g) { return std::to_string(g.PassCount); },
+     [](std::string_view v, GameState& g) { return ReadInt(v, g.PassCount); }},
+    {"golden", [](const GameState& g) { return std::to_string(g.GoldenRound); },
+     [](std::string_view v, GameState& g) { return ReadInt(v, g.GoldenRound); }},
+    {"points",
+     [](const GameState& g) {
+       return BySeat([&g](int seat) { return std::to_string(g.Points(seat)); }, ',');
+     },
+     [](std::string_view v, GameState& g) {
+       return ReadBySeat(
+           v, ',', [&g](std::string_view part, int seat) { return ReadInt(part, g.Points(seat)); });
+     }},
+    {"voids",
+     [](const GameState& g) { return BySeat([&g](int seat) { return VoidsText(g, seat); }, '|'); },
+     [](std::string_view v, GameState& g) {
+       return ReadBySeat(
+           v, '|', [&g](std::string_view part, int seat) { return ReadVoids(part, g, seat); });
+     }},
+    {"scores",
+     [](const GameState& g) {
+       return BySeat(
+           [&g](int seat) {
+             const Standing& s = g.Score(seat);
+             return std::to_string(s.Score) + '/' + std::to_string(s.Bolts) + '/' +
+                    std::to_string(s.Barrels);
+           },
+           ',');
+     },
+     [](std::string_view v, GameState& g) {
+       return ReadBySeat(v, ',', [&g](std::string_view part, int seat) {
+         return ReadStanding(part, g.Score(seat));
+       });
+     }},
+    {"sheet", [](const GameState& g) { return SheetText(g.Sheet); },
+     [](std::string_view v, GameState& g) { return ReadSheet(v, g.Sheet); }},
+    {"rules", [](const GameState& g) { return std::to_string(RulesToInt(g.Rules)); },
+     [](std::string_view v, GameState& g) { return ReadRules(v, g.Rules); }},
+    {"over", [](const GameState& g) { return std::string(g.GameOver ? "1" : "0"); },
+     [](std::string_view v, GameState& g) { return ReadFlag(v, g.GameOver); }},
+};
+
+// ---- Checking
+
+bool IsSeat(int seat) {
+  return seat >= 0 && seat < SeatCount;
+}
+
+// A list entry exactly as AddCard makes it, apart from the seat where it has one.
+bool IsPlainCard(const Card& k, bool withSeat) {
+  if (k.Num < 1 || k.Num > CardCount)
+    return false;
+  Card plain = CardOfNum(k.Num);
+  if (withSeat)
+    plain.Seat = k.Seat;
+  return k == plain;
+}
+
+std::optional<std::string> CheckList(const CardList& list, std::string_view name, bool withSeat) {
+  for (const Card& k : list) {
+    if (!IsPlainCard(k, withSeat))
+      return std::string(name) + " holds a malformed card (number " + std::to_string(k.Num) + ")";
+    if (withSeat && !IsSeat(k.Seat))
+      return std::string(name) + ": card " + CardName(k) + " has seat " + std::to_string(k.Seat);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Range(std::string_view name, long value, long low, long high) {
+  if (value >= low && value <= high)
+    return std::nullopt;
+  return std::string(name) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
+         ".." + std::to_string(high);
+}
+
+// Each card in at most one place: the given lists hold distinct cards.
+std::optional<std::string> CheckDistinct(std::initializer_list<const CardList*> lists,
+                                         std::string_view where) {
+  std::array<bool, CardCount + 1> seen{};
+  for (const CardList* list : lists) {
+    for (const Card& k : *list) {
+      if (seen[k.Num])
+        return "card " + CardName(k) + " appears twice in " + std::string(where);
+      seen[k.Num] = true;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckCards(const GameState& g) {
+  const char* handNames[SeatCount] = {"hand 0", "hand 1", "hand 2"};
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    const CardList& hand = g.Hand(seat);
+    if (auto e = CheckList(hand, handNames[seat], false))
+      return e;
+    if (hand.size() > MaxHandSize)
+      return std::string(handNames[seat]) + " holds " + std::to_string(hand.size()) + " cards";
+  }
+  if (auto e = CheckList(g.Prikup, "prikup", false))
+    return e;
+  if (auto e = CheckList(g.Played, "played pile", true))
+    return e;
+  if (auto e = CheckList(g.DeskCards, "desk", true))
+    return e;
+  if (auto e = CheckList(g.LastTrick, "last trick", true))
+    return e;
+  if (g.Prikup.size() > PrikupSize)
+    return "prikup holds " + std::to_string(g.Prikup.size()) + " cards";
+  if (g.DeskCards.size() > static_cast<std::size_t>(SeatCount))
+    return "desk holds " + std::to_string(g.DeskCards.size()) + " cards";
+  if (g.Played.size() % SeatCount != 0)
+    return "played pile holds " + std::to_string(g.Played.size()) + " cards, not whole tricks";
+  if (!g.LastTrick.empty() && g.LastTrick.size() != static_cast<std::size_t>(SeatCount))
+    return "last trick holds " + std::to_string(g.LastTrick.size()) + " cards";
+  if (auto e =
+          CheckDistinct({&g.Hands[0], &g.Hands[1], &g.Hands[2], &g.Prikup, &g.DeskCards, &g.Played},
+                        "hands, prikup, desk and played pile"))
+    return e;
+  return CheckDistinct({&g.LastTrick}, "last trick");
+}
+
+std::optional<std::string> CheckDeck(const GameState& g) {
+  if (std::all_of(g.Deck.begin(), g.Deck.end(), [](std::uint8_t num) { return num == 0; }))
+    return std::nullopt;
+  std::array<bool, CardCount + 1> seen{};
+  for (std::uint8_t num : g.Deck) {
+    if (num < 1 || num > CardCount || seen[num])
+      return std::string("deck is not a shuffle of all the cards");
+    seen[num] = true;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckScores(const GameState& g) {
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    const std::string s = " of seat " + std::to_string(seat);
+    if (auto e = Range("deal points" + s, g.Points(seat), -MaxDealPoints, MaxDealPoints))
+      return e;
+    if (auto e = Range("score" + s, g.Score(seat).Score, -ScoreLimit, ScoreLimit))
+      return e;
+    if (auto e = Range("barrels" + s, g.Score(seat).Barrels, 0, MaxBarrels))
+      return e;
+    if (g.Voids[static_cast<std::size_t>(seat)][0])
+      return "voids" + s + " name suit 0";
+  }
+  for (const ScoreRow& row : g.Sheet) {
+    for (const ScoreCell& cell : row.Cells) {
+      if (auto e = Range("score sheet value", cell.Value, -ScoreLimit, ScoreLimit))
+        return e;
+      if (auto e = Range("score sheet kind", cell.Kind, KindScore, LastKind))
+        return e;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckDeal(const GameState& g) {
+  const struct {
+    std::string_view name;
+    int seat;
+  } seats[] = {{"dealer", g.Dealer},
+               {"declarer", g.Declarer},
+               {"marriage seat", g.MarriageSeat},
+               {"turn", g.Turn},
+               {"last trick's winner", g.LastTrickWinner}};
+  for (const auto& s : seats) {
+    if (auto e = Range(s.name, s.seat, 0, SeatCount - 1))
+      return e;
+  }
+  if (auto e = Range("trump", g.Trump, 0, Hearts))
+    return e;
+  if (auto e = Range("trick number", g.TrickNo, 0, MaxTrickNo))
+    return e;
+  if (auto e = Range("pass count", g.PassCount, 0, MaxPassCount))
+    return e;
+  if (auto e = Range("golden round", g.GoldenRound, 0, MaxGoldenRound))
+    return e;
+  if (g.Bid != 0) {
+    if (auto e = Range("bid", g.Bid, BidBase, MaxBid))
+      return e;
+    if ((g.Bid - BidBase) % BidStep != 0)
+      return "bid " + std::to_string(g.Bid) + " is not a multiple of " + std::to_string(BidStep);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string StateText(const GameState& game) {
+  std::string text(VersionTag);
+  for (const Field& field : Fields) {
+    text += ' ';
+    text += field.key;
+    text += '=';
+    text += field.write(game);
+  }
+  return text;
+}
+
+std::optional<GameState> ReadStateText(std::string_view text, std::string* error) {
+  const auto fail = [error](std::string why) -> std::optional<GameState> {
+    if (error)
+      *error = std::move(why);
+    return std::nullopt;
+  };
+  const std::vector<std::string_view> words = Split(text, ' ');
+  if (words.front() != VersionTag)
+    return fail("unknown version tag '" + std::string(words.front()) + "', expected " +
+                std::string(VersionTag));
+  if (words.size() != std::size(Fields) + 1)
+    return fail("expected " + std::to_string(std::size(Fields)) + " fields separated by single " +
+                "spaces, found " + std::to_string(words.size() - 1));
+  GameState game;
+  for (std::size_t i = 0; i < std::size(Fields); ++i) {
+    const Field& field = Fields[i];
+    const std::string_view word = words[i + 1];
+    const std::size_t eq = word.find('=');
+    if (eq == std::string_view::npos || word.substr(0, eq) != field.key)
+      return fail("field " + std::to_string(i + 1) + " is '" + std::string(word) + "', expected " +
+                  std::string(field.key) + "=...");
+    if (Error e = field.read(word.substr(eq + 1), game); !e.empty())
+      return fail(std::string(field.key) + ": " + e);
+  }
+  if (auto why = CheckState(game))
+    return fail(*why);
+  return game;
+}
+
+std::optional<std::string> CheckState(const GameState& game) {
+  if (auto e = CheckCards(game))
+    return e;
+  if (auto e = CheckDeck(game))
+    return e;
+  if (auto e = CheckDeal(game))
+    return e;
+  return CheckScores(game);
+}
+
+}  // namespace drevik
