@@ -52,7 +52,7 @@ QuestionRequest HumanBidRequest(int bid, int limit, int turn, int dealer) {
 void RunAuction(Session& s) {
   GameState& g = s.game;
   const int limit = MaxBid(g.Hand(Human));
-  g.Bid = BidBase;
+  g.Bid = OpeningBid;
   std::array<bool, SeatCount> in = {true, true, true};
   int seat = g.Dealer >= 0 && g.Dealer < SeatCount ? g.Dealer : 0;
   int turn = 0;

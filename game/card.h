@@ -7,6 +7,26 @@
 
 namespace drevik {
 
+// The game's own words, as players of Thousand (Тысяча) use them:
+//  deal        - seven cards to each of three seats and three to the prikup.
+//  prikup      - the three cards dealt aside; the declarer takes them.
+//  bid         - the auction opens at 100 and rises in steps of 5; pass leaves it.
+//  declarer    - the seat that won the auction (or plays the golden deal).
+//  contract    - what the declarer undertakes to score, never below the bid.
+//  pass        - the declarer gives one card to each opponent after taking the prikup.
+//  trick       - one card from each seat; the suit led must be followed, else trumped.
+//  marriage    - the queen and king of a suit in one hand; leading either declares it:
+//                spades 40, clubs 60, diamonds 80, hearts 100, and its suit is trump.
+//  trump       - the suit of the last declared marriage; none before the first.
+//  throw-in    - a seat gives the deal up (four nines, under 14 points, a poor prikup);
+//                the same dealer deals again.
+//  barrel      - 880 points; from there only a made contract finishes the game.
+//  bolt        - a deal that gave a seat nothing; three in a row cost 120 when the
+//                rule is on.
+//  golden deal - under that rule, the first three deals of a game: no auction, the
+//                declarer plays 120 and the results count double.
+//  table talk  - what the seats say on the table: bids, passes, contracts, remarks.
+
 // One card as the game procedures hold it in a list.
 struct Card {
   std::uint8_t Code = 0;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "game/bid.h"
 #include "game/game_state.h"
 
 namespace drevik::computer {
 
-inline constexpr int OpeningBid = 100;
-inline constexpr int BidStep = 5;
 // The contract that finishes the game from the barrel when Rules bit 8 is set.
 inline constexpr int FinishBid = 120;
 

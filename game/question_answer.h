@@ -1,18 +1,18 @@
 #pragma once
 
+#include "game/bid.h"
 #include "game/table.h"
 
 namespace drevik {
 
 // The value a track position stands for, and back.
-inline constexpr int BidBase = 100, BidStep = 5;
 // The track's last position, 350.
 inline constexpr int TrackTopPosition = 50;
 constexpr int TrackValue(int position) {
-  return BidBase + BidStep * position;
+  return OpeningBid + BidStep * position;
 }
 constexpr int TrackPosition(int value) {
-  return (value - BidBase) / BidStep;
+  return (value - OpeningBid) / BidStep;
 }
 
 // Holds a dialog's answer to what the request offered: OK only while enabled,

@@ -515,9 +515,9 @@ std::optional<std::string> CheckDeal(const GameState& g) {
   if (auto e = Range("golden round", g.GoldenRound, 0, MaxGoldenRound))
     return e;
   if (g.Bid != 0) {
-    if (auto e = Range("bid", g.Bid, BidBase, MaxBid))
+    if (auto e = Range("bid", g.Bid, OpeningBid, MaxBid))
       return e;
-    if ((g.Bid - BidBase) % BidStep != 0)
+    if ((g.Bid - OpeningBid) % BidStep != 0)
       return "bid " + std::to_string(g.Bid) + " is not a multiple of " + std::to_string(BidStep);
   }
   return std::nullopt;

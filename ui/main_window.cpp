@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "game/layout.h"
+
 namespace drevik {
 namespace {
 
@@ -21,9 +23,9 @@ constexpr int MinWidth = 560, MinHeight = 430;
 constexpr int StatusHeight = 21;
 constexpr int BottomHeight = 39;
 constexpr int PanelBevel = 2;  // the sunken frame of every panel
-constexpr QSize DeskFrameSize(177, 160);
-constexpr QSize ScorePanelSize(217, 57);
-constexpr QSize TrumpPanelSize(41, 40);
+constexpr QSize DeskFrameSize(DeskWidth, DeskHeight);
+constexpr QSize ScorePanelSize(ScorePanelWidth, ScorePanelHeight);
+constexpr QSize TrumpPanelSize(TrumpPanelWidth, TrumpPanelHeight);
 constexpr QSize TrumpImageSize(35, 34);
 
 const QColor Blue(0, 0, 255);
@@ -197,7 +199,7 @@ void MainWindow::BuildScorePanel() {
   playerName_->setGeometry(68, 6, 81, 16);
   playerName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  // The running points stand centred in their columns, as the design's "0000" at
+  // The running points stand centred in their columns, as the placeholder "0000" at
   // (11, 29), (84, 29) and (159, 29) does; the whole column is theirs, so no
   // font draws a figure cut off.
   const QFont points = Font(21, true, QStringLiteral("Times New Roman"));
@@ -220,12 +222,13 @@ void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   fileMenu_ = bar->addMenu(QStringLiteral("Файл"));
   fileMenu_->setObjectName(QStringLiteral("fileMenu"));
-  // The title carries F4 as the design gives it; the key has no command of its own.
+  // The title carries F4, as players know it; the key has no command of its own.
   fileMenu_->menuAction()->setShortcut(Qt::Key_F4);
   scoreSheetAction_ = fileMenu_->addAction(QStringLiteral("Показать таблицу игры"), Qt::Key_F6,
                                            this, [this] { commands_.ScoreSheet(); });
   clubAction_ = fileMenu_->addAction(QStringLiteral("Чемпионы"), Qt::Key_F3, this,
                                      [this] { commands_.ShowClubMenu(); });
+  // "Ноая игра" is spelt exactly as players know the menu; it is not a typo to fix.
   newGameAction_ = fileMenu_->addAction(QStringLiteral("Ноая игра"), Qt::Key_F2, this,
                                         [this] { commands_.NewGame(); });
   fileMenu_->addSeparator();

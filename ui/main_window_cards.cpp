@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "card/hot_card.h"
+#include "game/layout.h"
 #include "resources/bitmaps.h"
 #include "resources/card_res_name.h"
 #include "ui/main_window.h"
@@ -11,8 +12,6 @@
 namespace drevik {
 namespace {
 
-constexpr int FirstCode = 29;  // card number n shows code n + 28
-constexpr int Offside = -100;  // where cards wait before the first deal
 constexpr std::uint8_t KeepPicture = 2;
 
 QString BackName(int back) {
@@ -37,13 +36,13 @@ bool MainWindow::HasCards() const {
 bool MainWindow::CreateCards() {
   const QColor hot = ColourFromStored(view_.HotColor);
   for (int i = 0; i < CardCount; ++i) {
-    const auto code = static_cast<std::uint8_t>(i + FirstCode);
+    const auto code = static_cast<std::uint8_t>(CodeOfNum(i + 1));
     const QPixmap face = LoadBitmap(CardResName(code), Dpr());
     if (face.isNull()) {
       return false;
     }
     auto* card = new HotCard(tablePanel_);
-    card->setGeometry(Offside, Offside, HotCard::DefaultWidth, HotCard::DefaultHeight);
+    card->setGeometry(OffTable, OffTable, HotCard::DefaultWidth, HotCard::DefaultHeight);
     card->SetStretch(false);
     card->SetFace(face);
     card->SetCode(code, KeepPicture);

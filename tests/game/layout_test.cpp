@@ -10,7 +10,7 @@ namespace {
 class DesignSizeLayout : public ::testing::Test {
  protected:
   void SetUp() override {
-    // 591 x 324 is the table of the design-size window.
+    // 591 x 324 is the table of a 600 x 450 window.
     f.SetHands("9S JS QC KC 10D AD AH", "AS 10S KS QS 9C JC AC", "9D JD QD KD 9H JH QH",
                "10C KH 10H");
     LayOutTable(f.session);

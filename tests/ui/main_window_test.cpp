@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlaces) {
   }
   EXPECT_EQ(form.leftName()->pos(), QPoint(16, 6));
   EXPECT_EQ(form.rightName()->pos(), QPoint(163, 6));
-  // The points are centred where the design's "0000" stands, in their columns.
+  // The points are centred where the placeholder "0000" stands, in their columns.
   EXPECT_EQ(form.leftPoints()->geometry().center().x(), 33);
   EXPECT_EQ(form.humanPoints()->geometry().center().x(), 108);
   EXPECT_EQ(form.rightPoints()->geometry().center().x(), 183);
