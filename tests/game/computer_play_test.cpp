@@ -103,6 +103,10 @@ struct WeighCase {
   std::vector<int> weights;
 };
 
+void PrintTo(const WeighCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class WeighCardsCases : public ::testing::TestWithParam<WeighCase> {};
 
 TEST_P(WeighCardsCases, GiveTheWeights) {
@@ -172,6 +176,10 @@ struct ChooseCase {
   int trumpAfter;
   int pointsAfter;
 };
+
+void PrintTo(const ChooseCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ChooseCardCases : public ::testing::TestWithParam<ChooseCase> {};
 

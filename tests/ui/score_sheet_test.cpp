@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "bitmaps.h"
+#include "case_name.h"
 #include "modal.h"
 #include "score_grid.h"
 #include "score_sheet.h"
@@ -104,6 +105,10 @@ struct ScrollCase {
   int topRow;
 };
 
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+  *os << c.deals << " deals, top row " << c.topRow;
+}
+
 class ScoreSheetScroll : public ScoreSheet, public testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(ScoreSheetScroll, LatestDealIsSelectedAndInView) {
@@ -118,7 +123,8 @@ TEST_P(ScoreSheetScroll, LatestDealIsSelectedAndInView) {
 
 INSTANTIATE_TEST_SUITE_P(Deals, ScoreSheetScroll,
                          testing::Values(ScrollCase{1, 1}, ScrollCase{7, 1}, ScrollCase{8, 2},
-                                         ScrollCase{9, 3}, ScrollCase{30, 24}));
+                                         ScrollCase{9, 3}, ScrollCase{30, 24}),
+                         test::CaseName());
 
 TEST_F(ScoreSheet, NewGameAfterALongOneShowsTheEmptySheetFromTheTop) {
   Deals(12);
@@ -181,6 +187,10 @@ struct ColourCase {
   TScoreCell cell;
   QColor colour;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ScoreColours : public ScoreSheet, public testing::WithParamInterface<ColourCase> {};
 
