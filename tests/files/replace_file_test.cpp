@@ -16,7 +16,7 @@ namespace drevik {
 namespace {
 
 namespace fs = std::filesystem;
-using Outcome = Replaced::Outcome;
+using WriteOutcome = Replaced::Outcome;
 using test::ReadText;
 using test::WriteText;
 
@@ -41,7 +41,7 @@ class ReplaceFileTest : public ::testing::Test {
 
 TEST_F(ReplaceFileTest, ANewFileIsWrittenAndNothingElseIsLeft) {
   const Replaced r = ReplaceFile("club", "new", Links::WriteThrough);
-  EXPECT_EQ(r.outcome, Outcome::Written);
+  EXPECT_EQ(r.outcome, WriteOutcome::Written);
   EXPECT_FALSE(r.existed);
   EXPECT_EQ(ReadText("club"), "new");
   EXPECT_EQ(Names(), std::vector<std::string>{"club"});
@@ -52,7 +52,7 @@ TEST_F(ReplaceFileTest, AFileIsReplacedKeepingItsPermissions) {
   fs::permissions("club", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                               fs::perms::group_write);
   const Replaced r = ReplaceFile("club", "new", Links::WriteThrough);
-  EXPECT_EQ(r.outcome, Outcome::Written);
+  EXPECT_EQ(r.outcome, WriteOutcome::Written);
   EXPECT_TRUE(r.existed);
   EXPECT_EQ(ReadText("club"), "new");
   EXPECT_EQ(Permissions("club"), fs::perms::owner_read | fs::perms::owner_write |
@@ -63,7 +63,7 @@ TEST_F(ReplaceFileTest, AFileIsReplacedKeepingItsPermissions) {
 TEST_F(ReplaceFileTest, APlantedTemporaryLinkLeavesItsTargetUntouched) {
   WriteText("letter", "dear");
   fs::create_symlink("letter", "club.tmp");
-  ASSERT_EQ(ReplaceFile("club", "new", Links::WriteThrough).outcome, Outcome::Written);
+  ASSERT_EQ(ReplaceFile("club", "new", Links::WriteThrough).outcome, WriteOutcome::Written);
   EXPECT_EQ(ReadText("letter"), "dear");
   EXPECT_TRUE(fs::is_symlink("club.tmp"));
   EXPECT_EQ(ReadText("club"), "new");
@@ -73,7 +73,7 @@ TEST_F(ReplaceFileTest, WritingThroughALinkReplacesWhereItLeadsAndTheLinkStays) 
   fs::create_directories("shared");
   WriteText("shared/club", "old");
   fs::create_symlink("shared/club", "club");
-  ASSERT_EQ(ReplaceFile("club", "new", Links::WriteThrough).outcome, Outcome::Written);
+  ASSERT_EQ(ReplaceFile("club", "new", Links::WriteThrough).outcome, WriteOutcome::Written);
   EXPECT_TRUE(fs::is_symlink("club"));
   EXPECT_EQ(ReadText("shared/club"), "new");
   EXPECT_EQ(Names(), (std::vector<std::string>{"club", "shared"}));
@@ -84,7 +84,7 @@ TEST_F(ReplaceFileTest, AChainOfLinksAndADanglingLinkLeadToTheirEnd) {
   fs::create_directories("a/b");
   fs::create_symlink("b/end", "a/middle");
   fs::create_symlink("a/middle", "club");
-  ASSERT_EQ(ReplaceFile("club", "new", Links::WriteThrough).outcome, Outcome::Written);
+  ASSERT_EQ(ReplaceFile("club", "new", Links::WriteThrough).outcome, WriteOutcome::Written);
   EXPECT_EQ(ReadText("a/b/end"), "new");
   EXPECT_TRUE(fs::is_symlink("club"));
   EXPECT_TRUE(fs::is_symlink("a/middle"));
@@ -94,14 +94,14 @@ TEST_F(ReplaceFileTest, ALoopOfLinksFails) {
   fs::create_symlink("two", "one");
   fs::create_symlink("one", "two");
   const Replaced r = ReplaceFile("one", "new", Links::WriteThrough);
-  EXPECT_EQ(r.outcome, Outcome::Failed);
+  EXPECT_EQ(r.outcome, WriteOutcome::Failed);
   EXPECT_EQ(r.error, ELOOP);
 }
 
 TEST_F(ReplaceFileTest, ReplacingALinkLeavesWhereItLeadUntouched) {
   WriteText("letter", "dear");
   fs::create_symlink("letter", "backup");
-  ASSERT_EQ(ReplaceFile("backup", "copy", Links::Replace).outcome, Outcome::Written);
+  ASSERT_EQ(ReplaceFile("backup", "copy", Links::Replace).outcome, WriteOutcome::Written);
   EXPECT_FALSE(fs::is_symlink("backup"));
   EXPECT_EQ(ReadText("backup"), "copy");
   EXPECT_EQ(ReadText("letter"), "dear");
@@ -112,7 +112,7 @@ TEST_F(ReplaceFileTest, AReadOnlyFileIsLeftAsItIs) {
   fs::permissions("club", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   for (const Links links : {Links::WriteThrough, Links::Replace}) {
     const Replaced r = ReplaceFile("club", "new", links);
-    EXPECT_EQ(r.outcome, Outcome::ReadOnly);
+    EXPECT_EQ(r.outcome, WriteOutcome::ReadOnly);
     EXPECT_EQ(ReadText("club"), "old");
     EXPECT_EQ(Permissions("club"),
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -125,7 +125,7 @@ TEST_F(ReplaceFileTest, DirectoriesAndPipesAreNotReplaced) {
   ASSERT_EQ(::mkfifo("pipe", 0644), 0);
   for (const char* name : {"dir", "pipe"}) {
     const Replaced r = ReplaceFile(name, "new", Links::WriteThrough);
-    EXPECT_EQ(r.outcome, Outcome::NotRegular) << name;
+    EXPECT_EQ(r.outcome, WriteOutcome::NotRegular) << name;
   }
   EXPECT_TRUE(fs::is_directory("dir"));
   EXPECT_TRUE(fs::is_fifo("pipe"));
@@ -139,7 +139,7 @@ TEST_F(ReplaceFileTest, AWriteFailingHalfWayLeavesTheOldFileWholeAndNoTemporaryF
     test::FileSizeLimit limit(10);
     r = ReplaceFile("club", std::string(100, 'x'), Links::WriteThrough);
   }
-  EXPECT_EQ(r.outcome, Outcome::Failed);
+  EXPECT_EQ(r.outcome, WriteOutcome::Failed);
   EXPECT_EQ(r.error, EFBIG);
   EXPECT_TRUE(r.existed);
   EXPECT_EQ(ReadText("club"), "old");
@@ -148,7 +148,7 @@ TEST_F(ReplaceFileTest, AWriteFailingHalfWayLeavesTheOldFileWholeAndNoTemporaryF
 
 TEST_F(ReplaceFileTest, AMissingDirectoryFailsAndSaysThereWasNoFile) {
   const Replaced r = ReplaceFile("absent/club", "new", Links::WriteThrough);
-  EXPECT_EQ(r.outcome, Outcome::Failed);
+  EXPECT_EQ(r.outcome, WriteOutcome::Failed);
   EXPECT_EQ(r.error, ENOENT);
   EXPECT_FALSE(r.existed);
 }

@@ -14,7 +14,7 @@ namespace drevik {
 namespace {
 
 namespace fs = std::filesystem;
-using Outcome = SmallFile::Outcome;
+using ReadOutcome = SmallFile::Outcome;
 
 class SmallFileTest : public ::testing::Test {
  protected:
@@ -24,20 +24,20 @@ class SmallFileTest : public ::testing::Test {
 TEST_F(SmallFileTest, AFileUpToTheLimitIsReadWhole) {
   test::WriteText("full", std::string(100, 'x'));
   const SmallFile f = ReadSmallFile("full", 100);
-  EXPECT_EQ(f.outcome, Outcome::Read);
+  EXPECT_EQ(f.outcome, ReadOutcome::Read);
   EXPECT_EQ(f.bytes, std::string(100, 'x'));
 }
 
 TEST_F(SmallFileTest, ALargerFileIsNotRead) {
   test::WriteText("big", std::string(101, 'x'));
   const SmallFile f = ReadSmallFile("big", 100);
-  EXPECT_EQ(f.outcome, Outcome::TooLarge);
+  EXPECT_EQ(f.outcome, ReadOutcome::TooLarge);
   EXPECT_EQ(f.size, 101u);
   EXPECT_TRUE(f.bytes.empty());
 }
 
 TEST_F(SmallFileTest, AMissingFileIsMissing) {
-  EXPECT_EQ(ReadSmallFile("absent", 100).outcome, Outcome::Missing);
+  EXPECT_EQ(ReadSmallFile("absent", 100).outcome, ReadOutcome::Missing);
 }
 
 TEST_F(SmallFileTest, ALinkIsFollowed) {
@@ -45,7 +45,7 @@ TEST_F(SmallFileTest, ALinkIsFollowed) {
   test::WriteText("elsewhere/club", "shared");
   fs::create_symlink("elsewhere/club", "link");
   const SmallFile f = ReadSmallFile("link", 100);
-  EXPECT_EQ(f.outcome, Outcome::Read);
+  EXPECT_EQ(f.outcome, ReadOutcome::Read);
   EXPECT_EQ(f.bytes, "shared");
 }
 
@@ -53,16 +53,16 @@ TEST_F(SmallFileTest, ANamedPipeIsReportedWithoutWaitingForAWriter) {
   test::IdlePipe pipe("pipe");
   const SmallFile f = ReadSmallFile("pipe", 100);
   EXPECT_FALSE(pipe.ReaderWaited());
-  EXPECT_EQ(f.outcome, Outcome::NotRegular);
+  EXPECT_EQ(f.outcome, ReadOutcome::NotRegular);
   EXPECT_TRUE(S_ISFIFO(f.mode));
 }
 
 TEST_F(SmallFileTest, DirectoriesAndDevicesAreNotRead) {
   fs::create_directory("dir");
-  EXPECT_EQ(ReadSmallFile("dir", 100).outcome, Outcome::NotRegular);
+  EXPECT_EQ(ReadSmallFile("dir", 100).outcome, ReadOutcome::NotRegular);
   EXPECT_TRUE(S_ISDIR(ReadSmallFile("dir", 100).mode));
   fs::create_symlink("/dev/zero", "endless");
-  EXPECT_EQ(ReadSmallFile("endless", 100).outcome, Outcome::NotRegular);
+  EXPECT_EQ(ReadSmallFile("endless", 100).outcome, ReadOutcome::NotRegular);
 }
 
 TEST_F(SmallFileTest, AFileWithoutReadPermissionFailsWithTheReason) {
@@ -72,7 +72,7 @@ TEST_F(SmallFileTest, AFileWithoutReadPermissionFailsWithTheReason) {
   test::WriteText("secret", "x");
   fs::permissions("secret", fs::perms::none);
   const SmallFile f = ReadSmallFile("secret", 100);
-  EXPECT_EQ(f.outcome, Outcome::Failed);
+  EXPECT_EQ(f.outcome, ReadOutcome::Failed);
   EXPECT_EQ(f.error, EACCES);
 }
 

@@ -54,6 +54,10 @@ struct BidCase {
   int expected = 0;
 };
 
+void PrintTo(const BidCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 GameState GameFor(const BidCase& c, int seat) {
   GameState g;
   g.Rules = IntToRules(DefaultRules);

@@ -109,6 +109,10 @@ struct WeighCase {
   std::vector<int> weights;
 };
 
+void PrintTo(const WeighCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class WeighCardsCases : public ::testing::TestWithParam<WeighCase> {};
 
 TEST_P(WeighCardsCases, GiveTheWeights) {
@@ -178,6 +182,10 @@ struct ChooseCase {
   int trumpAfter;
   int pointsAfter;
 };
+
+void PrintTo(const ChooseCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ChooseCardCases : public ::testing::TestWithParam<ChooseCase> {};
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "tests/case_name.h"
 #include "tests/game/driver_fixture.h"
 
 namespace drevik::test {
@@ -336,7 +337,8 @@ TEST_P(NewGameDuringThePass, LeavesTheButtonReadyForTheNextDeal) {
 }
 
 // Golden round 3 has the human pass; round 1 the left player.
-INSTANTIATE_TEST_SUITE_P(Passers, NewGameDuringThePass, ::testing::Values(3, 1));
+INSTANTIATE_TEST_SUITE_P(Passers, NewGameDuringThePass, ::testing::Values(3, 1),
+                         ::testing::PrintToStringParamName());
 
 // Closing the window: the flags are set and the card controls are gone.
 void CloseWindow(DriverFixture& f) {
@@ -349,6 +351,10 @@ struct ClosePoint {
   const char* what;
   std::function<bool(const GameState&)> when;  // close at the first wait where this holds
 };
+
+void PrintTo(const ClosePoint& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class CloseDuringDeal : public WholeDeal, public ::testing::WithParamInterface<ClosePoint> {};
 
@@ -380,7 +386,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClosePoint{"while the human is to play",
                    [](const GameState& g) { return g.TrickNo == 3 && g.PassCount == 0; }},
         ClosePoint{"while the trick awaits Дальше",
-                   [](const GameState& g) { return g.TrickNo == 8 && g.PassCount == 2; }}));
+                   [](const GameState& g) { return g.TrickNo == 8 && g.PassCount == 2; }}),
+    CaseName());
 
 TEST_F(WholeDeal, TheTablePictureActsAsNextOnlyOnceTheTrickIsComplete) {
   StartGame(NoRefusals());
@@ -514,7 +521,8 @@ TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
   EXPECT_EQ(f.game.Sheet.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(NeededOrNot, MarriageOnTheFirstLead, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(NeededOrNot, MarriageOnTheFirstLead, ::testing::Bool(),
+                         ::testing::PrintToStringParamName());
 
 TEST(CardClicked, EachCardRunsTheHandlerTheGameGaveIt) {
   DriverFixture f;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/layout.h"
+#include "tests/case_name.h"
 #include "tests/game/driver_fixture.h"
 
 namespace drevik::test {
@@ -145,6 +146,10 @@ struct FollowCase {
   int refusedWith;  // 0 accepted
 };
 
+void PrintTo(const FollowCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class HumanFollows : public HumanCard, public ::testing::WithParamInterface<FollowCase> {};
 
 TEST_P(HumanFollows, IllegalCardsAreRefusedWithTalk) {
@@ -178,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"a third suit while holding a trump", "9S AH 10C", Clubs, "QD", "AH", 11},
         FollowCase{"a low trump when void", "9S AH 9C", Clubs, "QD", "9C", 0},
         FollowCase{"any card when void without trumps", "9S AH JS", Clubs, "QD", "AH", 0},
-        FollowCase{"any card before a trump exists", "9S AH JS", 0, "QD", "JS", 0}));
+        FollowCase{"any card before a trump exists", "9S AH JS", 0, "QD", "JS", 0}),
+    CaseName());
 
 TEST_F(HumanCard, ClicksAreIgnoredWhilePlayedOrWhileTheTrickIsComplete) {
   Start("9H AS 10S", 2);

@@ -92,6 +92,10 @@ struct ContractCase {
   int expected;
 };
 
+void PrintTo(const ContractCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ComputerContractCases : public ::testing::TestWithParam<ContractCase> {};
 
 TEST_P(ComputerContractCases, DeclaresTheContractOfItsRule) {

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "tests/case_name.h"
+
 namespace drevik {
 namespace {
 
@@ -138,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    Finish120,
                    {0, 0, 0},
-                   {0, KindScore}}));
+                   {0, KindScore}}),
+    test::CaseName());
 
 class CheckGameTest : public ::testing::Test {
  protected:

@@ -107,6 +107,10 @@ struct SureCase {
   int voidSuit = 0;
 };
 
+void PrintTo(const SureCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class SureWinnerCases : public ::testing::TestWithParam<SureCase> {};
 
 TEST_P(SureWinnerCases, Decides) {

@@ -41,6 +41,10 @@ struct ModeCase {
   Side side;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << "Mode" << c.mode;
+}
+
 // Every mode the game uses, with the hint a caller may have left on the dialog.
 const ModeCase ModeCases[] = {
     {0, "Моя ставка будет...", "Ставлю 100", "hint", "Ставлю", true, "Пас", true, Side::Middle},
@@ -230,6 +234,10 @@ struct EscCase {
   bool cancelEnabled;
   bool escCloses;
 };
+
+void PrintTo(const EscCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const EscCase EscCases[] = {
     {"BidWithPass", 0, true, true},    {"OpenerMayNotPass", 0, false, false},

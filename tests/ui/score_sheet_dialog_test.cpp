@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "resources/bitmaps.h"
+#include "tests/case_name.h"
 #include "tests/ui/modal.h"
 #include "ui/score_grid.h"
 #include "ui/score_sheet_dialog.h"
@@ -104,6 +105,10 @@ struct ScrollCase {
   int topRow;
 };
 
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+  *os << c.deals << " deals, top row " << c.topRow;
+}
+
 class ScoreSheetScroll : public ScoreSheetDialogTest,
                          public testing::WithParamInterface<ScrollCase> {};
 
@@ -119,7 +124,8 @@ TEST_P(ScoreSheetScroll, LatestDealIsSelectedAndInView) {
 
 INSTANTIATE_TEST_SUITE_P(Deals, ScoreSheetScroll,
                          testing::Values(ScrollCase{1, 1}, ScrollCase{7, 1}, ScrollCase{8, 2},
-                                         ScrollCase{9, 3}, ScrollCase{30, 24}));
+                                         ScrollCase{9, 3}, ScrollCase{30, 24}),
+                         test::CaseName());
 
 TEST_F(ScoreSheetDialogTest, NewGameAfterALongOneShowsTheEmptySheetFromTheTop) {
   Deals(12);
@@ -182,6 +188,10 @@ struct ColourCase {
   ScoreCell cell;
   QColor colour;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ScoreColours : public ScoreSheetDialogTest, public testing::WithParamInterface<ColourCase> {};
 

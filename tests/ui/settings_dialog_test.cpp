@@ -125,6 +125,10 @@ struct SwitchCase {
   RuleBit bit;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class SettingsSwitch : public Settings, public testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(SettingsSwitch, ShowsAndStoresItsBit) {
