@@ -16,9 +16,7 @@ namespace drevik {
 
 namespace {
 
-constexpr int HandSize = 7;
 constexpr int GoldenBid = 120;
-constexpr int GoldenRounds = 3;
 constexpr int PrikupShowMs = 1000;
 
 void ShowPoints(GameState& g, Table& t) {
@@ -33,16 +31,13 @@ bool IsGolden(const GameState& g) {
 
 // Refusals of the dealt hands, by the rules in force: true when thrown in.
 bool DealtRefused(Session& s) {
-  GameState& g = s.game;
-  if (g.Rules.test(RuleFourNines)) {
-    for (int seat = 0; seat < SeatCount; ++seat) {
-      if (OfferThrowIn(s, g.Hand(seat), 0, 6 + seat) || Stopped(s.driver))
-        return true;
-    }
-  }
-  if (g.Rules.test(RuleUnder14)) {
-    for (int seat = 0; seat < SeatCount; ++seat) {
-      if (OfferThrowIn(s, g.Hand(seat), DealtPointsLimit, seat) || Stopped(s.driver))
+  const RuleSwitches& rules = s.game.Rules;
+  for (const auto& [rule, reason] : {std::pair{RuleFourNines, ThrowInReason::FourNinesDealt},
+                                     std::pair{RuleUnder14, ThrowInReason::DealtUnder14}}) {
+    if (!rules.test(rule))
+      continue;
+    for (std::uint8_t seat = 0; seat < SeatCount; ++seat) {
+      if (OfferThrowIn(s, {reason, seat}) || Stopped(s.driver))
         return true;
     }
   }
@@ -51,12 +46,14 @@ bool DealtRefused(Session& s) {
 
 // Refusals of the prikup by the declarer: true when thrown in.
 bool PrikupRefused(Session& s) {
-  GameState& g = s.game;
-  if (g.Rules.test(RuleTwoNinesPrikup) &&
-      (OfferThrowIn(s, g.Prikup, 4, g.Declarer + 3) || Stopped(s.driver)))
-    return true;
-  return g.Rules.test(RulePrikupUnder5) &&
-         (OfferThrowIn(s, g.Prikup, PrikupPointsLimit, g.Declarer + 9) || Stopped(s.driver));
+  const RuleSwitches& rules = s.game.Rules;
+  const std::uint8_t declarer = s.game.Declarer;
+  for (const auto& [rule, reason] : {std::pair{RuleTwoNinesPrikup, ThrowInReason::TwoNinesInPrikup},
+                                     std::pair{RulePrikupUnder5, ThrowInReason::PrikupUnder5}}) {
+    if (rules.test(rule) && (OfferThrowIn(s, {reason, declarer}) || Stopped(s.driver)))
+      return true;
+  }
+  return false;
 }
 
 void GoldenDeclarer(Session& s) {

@@ -5,6 +5,7 @@
 #include "game/random.h"
 #include "game/table.h"
 #include "game/table_view.h"
+#include "game/throw_in_offer.h"
 
 namespace drevik {
 
@@ -15,8 +16,8 @@ class DealObserver {
   virtual ~DealObserver() = default;
   // The cards are dealt and Dealer advanced.
   virtual void Dealt() {}
-  // A refusal condition held; thrown tells whether the deal was thrown in.
-  virtual void Refusal(int /*mode*/, bool /*thrown*/) {}
+  // A throw-in was offered; thrown tells whether the deal was thrown in.
+  virtual void Refusal(ThrowInOffer /*offer*/, bool /*thrown*/) {}
   // A seat's turn in the auction: its bid, or 0 for a pass.
   virtual void BidMade(int /*seat*/, int /*value*/) {}
   // The auction or the golden round has fixed the declarer.

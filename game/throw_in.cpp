@@ -1,7 +1,5 @@
 #include "game/throw_in.h"
 
-#include <array>
-
 #include "game/layout.h"
 #include "game/throw_in_choice.h"
 
@@ -9,12 +7,8 @@ namespace drevik {
 
 namespace {
 
-// The bidding dialog's mode for each refusal mode.
-constexpr std::array<Question, RefusalModes> RefusalQuestion = {
-    Question::Under14,      Question::LeftUnder14,      Question::RightUnder14,
-    Question::TwoNines,     Question::LeftTwoNines,     Question::RightTwoNines,
-    Question::FourNines,    Question::LeftFourNines,    Question::RightFourNines,
-    Question::PrikupUnder5, Question::LeftPrikupUnder5, Question::RightPrikupUnder5};
+// Below these points a dealt hand or the prikup may be thrown in.
+constexpr int DealtPointsLimit = 14, PrikupPointsLimit = 5;
 constexpr int CardsOutStepFactor = 10;
 
 int CountNines(const CardList& hand) {
@@ -26,56 +20,47 @@ int CountNines(const CardList& hand) {
   return n;
 }
 
-bool ConditionHolds(const CardList& hand, int limit, int mode) {
-  if (mode < 3 || (mode >= 9 && mode < RefusalModes))
-    return SumPoints(hand, 0) < limit;
-  if (mode < 6)
-    return CountNines(hand) >= 2;
-  if (mode < 9)
-    return CountNines(hand) >= 4;
+}  // namespace
+
+bool ThrowInAllowed(const GameState& game, ThrowInOffer offer) {
+  if (offer.Seat >= SeatCount)
+    return false;
+  const CardList& dealt = game.Hand(offer.Seat);
+  switch (offer.Reason) {
+    case ThrowInReason::DealtUnder14:
+      return SumPoints(dealt, 0) < DealtPointsLimit;
+    case ThrowInReason::TwoNinesInPrikup:
+      return CountNines(game.Prikup) >= 2;
+    case ThrowInReason::FourNinesDealt:
+      return CountNines(dealt) >= 4;
+    case ThrowInReason::PrikupUnder5:
+      return SumPoints(game.Prikup, 0) < PrikupPointsLimit;
+  }
   return false;
 }
 
-bool IsHumanMode(int mode) {
-  return mode % 3 == 0;
-}
-
-// The computer seat whose hand is shown when it refuses its dealt cards; 0 for none.
-int ShownSeat(int mode) {
-  switch (mode) {
-    case 1:
-    case 7:
-      return LeftSeat;
-    case 2:
-    case 8:
-      return RightSeat;
-    default:
-      return 0;
-  }
-}
-
-}  // namespace
-
-bool OfferThrowIn(Session& s, const CardList& hand, int limit, int mode) {
+bool OfferThrowIn(Session& s, ThrowInOffer offer) {
   GameState& g = s.game;
-  if (mode < 0 || mode >= RefusalModes || !ConditionHolds(hand, limit, mode))
+  if (!ThrowInAllowed(g, offer))
     return false;
   QuestionRequest announcement;
-  announcement.Mode = RefusalQuestion[static_cast<std::size_t>(mode)];
-  const bool thrown =
-      IsHumanMode(mode) ? s.table.AskQuestion(announcement).Ok : ComputerRefuses(g, mode);
+  announcement.Mode = offer.Mode();
+  const bool human = offer.Seat == Human;
+  const bool thrown = human ? s.table.AskQuestion(announcement).Ok : ComputerRefuses(g, offer);
   if (Stopped(s.driver))
     return false;
   if (s.observer)
-    s.observer->Refusal(mode, thrown);
+    s.observer->Refusal(offer, thrown);
   if (!thrown) {
     s.table.ShowButton(ButtonId::Deal, false);
     return false;
   }
   g.Dealer = g.Dealer == 0 ? SeatCount - 1 : g.Dealer - 1;
-  if (!IsHumanMode(mode)) {
-    if (const int seat = ShownSeat(mode); seat != 0)
-      LayOutHand(s, seat, CardFace);
+  if (!human) {
+    // A computer that throws in its dealt hand shows it.
+    if (offer.Reason == ThrowInReason::DealtUnder14 ||
+        offer.Reason == ThrowInReason::FourNinesDealt)
+      LayOutHand(s, offer.Seat, CardFace);
     s.table.AskQuestion(announcement);
     if (Stopped(s.driver))
       return true;

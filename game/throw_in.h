@@ -1,20 +1,19 @@
 #pragma once
 
 #include "game/session.h"
+#include "game/throw_in_offer.h"
 
 namespace drevik {
 
-// Refusal modes: the condition and the seat. 0..2 fewer points than the limit
-// dealt (human, left, right); 3..5 two nines in the prikup (declarer human,
-// left, right); 6..8 four nines dealt; 9..11 a prikup worth less than the limit.
-inline constexpr int RefusalModes = 12;
-inline constexpr int DealtPointsLimit = 14, PrikupPointsLimit = 5;
+// Whether the offer's reason holds: the seat's dealt hand for the dealt reasons,
+// the prikup for the prikup's.
+bool ThrowInAllowed(const GameState& game, ThrowInOffer offer);
 
-// Tests one refusal condition on hand for one seat and, when it holds, lets the
-// seat decide: the human is asked, a computer player decides by its rule and
-// announces a refusal. True when the deal is thrown in: Dealer steps back, the
-// table is cleared and the deal button shows again.
-bool OfferThrowIn(Session& s, const CardList& hand, int limit, int mode);
+// When the offer's reason holds, lets the seat decide: the human is asked, a
+// computer player decides by its rule and announces a refusal. True when the
+// deal is thrown in: Dealer steps back, the table is cleared and the deal
+// button shows again.
+bool OfferThrowIn(Session& s, ThrowInOffer offer);
 
 // Clears the table after a thrown-in deal: every list emptied, every card off the table.
 void ClearTable(Session& s);

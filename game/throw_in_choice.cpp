@@ -12,24 +12,20 @@ constexpr int FourNinesValue = computer::FinishBid;
 
 }  // namespace
 
-bool ComputerRefuses(const GameState& game, int mode) {
-  switch (mode) {
-    case 1:  // fewer than 14 points dealt: left, right
-    case 2:
+bool ComputerRefuses(const GameState& game, ThrowInOffer offer) {
+  if (offer.Seat == Human || offer.Seat >= SeatCount)
+    return false;
+  const int value = HandValue(game.Hand(offer.Seat));
+  switch (offer.Reason) {
+    case ThrowInReason::DealtUnder14:
       return true;
-    case 4:  // two nines or a poor prikup: left declarer
-    case 10:
-      return HandValue(game.Hand(LeftSeat)) < game.Bid;
-    case 5:  // the same for the right declarer
-    case 11:
-      return HandValue(game.Hand(RightSeat)) < game.Bid;
-    case 7:  // four nines dealt: left, right
-      return HandValue(game.Hand(LeftSeat)) < FourNinesValue;
-    case 8:
-      return HandValue(game.Hand(RightSeat)) < FourNinesValue;
-    default:
-      return false;
+    case ThrowInReason::TwoNinesInPrikup:
+    case ThrowInReason::PrikupUnder5:
+      return value < game.Bid;
+    case ThrowInReason::FourNinesDealt:
+      return value < FourNinesValue;
   }
+  return false;
 }
 
 }  // namespace drevik

@@ -159,27 +159,39 @@ TEST(ComputerBid, LaterTurnsRaiseByOneStepWithinMaxBid) {
 }
 
 struct RefusalCase {
-  int mode;
+  ThrowInOffer offer;
   const char* left;
   const char* right;
   int bid;
   bool expected;
 };
 
-TEST(ComputerRefuses, FollowsTheModeTable) {
+TEST(ComputerRefuses, FollowsTheReasonAndTheSeat) {
+  using enum ThrowInReason;
   const char* const fourNines = "9S 9C 9D 9H AS AC AD";
   const RefusalCase cases[] = {
-      {1, Married124, Married124, 100, true}, {2, Married124, Married124, 100, true},
-      {4, Married100, Value44, 100, false},   {4, Married100, Value44, 105, true},
-      {4, Value44, Married100, 100, true},    {5, Value44, Married100, 100, false},
-      {5, Value44, Married100, 105, true},    {5, Married100, Value44, 100, true},
-      {10, Married100, Value44, 100, false},  {10, Married100, Value44, 105, true},
-      {11, Value44, Married100, 100, false},  {11, Value44, Married100, 105, true},
-      {7, fourNines, Married124, 100, true},  {7, Married124, fourNines, 100, false},
-      {8, Married124, fourNines, 100, true},  {8, fourNines, Married124, 100, false},
-      {0, Value44, Value44, 200, false},      {3, Value44, Value44, 200, false},
-      {6, Value44, Value44, 200, false},      {9, Value44, Value44, 200, false},
-      {12, Value44, Value44, 200, false},     {-1, Value44, Value44, 200, false},
+      {{DealtUnder14, LeftSeat}, Married124, Married124, 100, true},
+      {{DealtUnder14, RightSeat}, Married124, Married124, 100, true},
+      {{TwoNinesInPrikup, LeftSeat}, Married100, Value44, 100, false},
+      {{TwoNinesInPrikup, LeftSeat}, Married100, Value44, 105, true},
+      {{TwoNinesInPrikup, LeftSeat}, Value44, Married100, 100, true},
+      {{TwoNinesInPrikup, RightSeat}, Value44, Married100, 100, false},
+      {{TwoNinesInPrikup, RightSeat}, Value44, Married100, 105, true},
+      {{TwoNinesInPrikup, RightSeat}, Married100, Value44, 100, true},
+      {{PrikupUnder5, LeftSeat}, Married100, Value44, 100, false},
+      {{PrikupUnder5, LeftSeat}, Married100, Value44, 105, true},
+      {{PrikupUnder5, RightSeat}, Value44, Married100, 100, false},
+      {{PrikupUnder5, RightSeat}, Value44, Married100, 105, true},
+      {{FourNinesDealt, LeftSeat}, fourNines, Married124, 100, true},
+      {{FourNinesDealt, LeftSeat}, Married124, fourNines, 100, false},
+      {{FourNinesDealt, RightSeat}, Married124, fourNines, 100, true},
+      {{FourNinesDealt, RightSeat}, fourNines, Married124, 100, false},
+      // The human answers for himself; an offer to no seat refuses nothing.
+      {{DealtUnder14, Human}, Value44, Value44, 200, false},
+      {{TwoNinesInPrikup, Human}, Value44, Value44, 200, false},
+      {{FourNinesDealt, Human}, Value44, Value44, 200, false},
+      {{PrikupUnder5, Human}, Value44, Value44, 200, false},
+      {{DealtUnder14, SeatCount}, Value44, Value44, 200, false},
   };
   for (const RefusalCase& c : cases) {
     GameState g;
@@ -187,7 +199,8 @@ TEST(ComputerRefuses, FollowsTheModeTable) {
     g.Hand(RightSeat) = Cards(c.right);
     g.Bid = c.bid;
     g.Prikup = Cards("9S 9C JD");
-    EXPECT_EQ(ComputerRefuses(g, c.mode), c.expected) << "mode " << c.mode << " bid " << c.bid;
+    EXPECT_EQ(ComputerRefuses(g, c.offer), c.expected)
+        << "offer " << c.offer.Code() << " bid " << c.bid;
   }
 }
 
@@ -196,10 +209,10 @@ TEST(ComputerRefuses, FourNinesPlayOnOnlyFrom120) {
   GameState g;
   g.Hand(LeftSeat) = Cards("AH AS 10H 10S KS QC KC");
   ASSERT_EQ(HandValue(g.Hand(LeftSeat)), 120);
-  EXPECT_FALSE(ComputerRefuses(g, 7));
+  EXPECT_FALSE(ComputerRefuses(g, {ThrowInReason::FourNinesDealt, LeftSeat}));
   g.Hand(RightSeat) = Cards("10S KS AS QS AC 9S 10D");
   ASSERT_EQ(HandValue(g.Hand(RightSeat)), 99);
-  EXPECT_TRUE(ComputerRefuses(g, 8));
+  EXPECT_TRUE(ComputerRefuses(g, {ThrowInReason::FourNinesDealt, RightSeat}));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ class Refusal : public ::testing::Test {
     f.game.Dealer = LeftSeat;
     f.table.ShowButton(ButtonId::Deal, false);
   }
-  bool Check(const CardList& hand, int limit, int mode) {
-    return OfferThrowIn(f.session, hand, limit, mode);
+  bool Check(ThrowInReason reason, std::uint8_t seat) {
+    return OfferThrowIn(f.session, {reason, seat});
   }
   void Answer(bool ok) {
     f.table.onQuestion = [ok](const QuestionRequest&) { return QuestionAnswer{ok, 0}; };
@@ -40,13 +40,13 @@ TEST_F(Refusal, FourteenPointsAskNothingThirteenAskTheHuman) {
   Deal("10S JC 9S 9C 9D JD 9H", "AS KS QS AC KC QC 10C", "AD KD QD 10D AH KH QH", "JS JH 10H");
   EXPECT_EQ(SumPoints(f.game.Hand(Human), 0), 14);
   const std::size_t effects = f.table.log.size();
-  EXPECT_FALSE(Check(f.game.Hand(Human), 14, 0));
+  EXPECT_FALSE(Check(ThrowInReason::DealtUnder14, Human));
   EXPECT_TRUE(f.table.questions.empty());
   EXPECT_EQ(f.table.log.size(), effects);
 
-  const CardList thirteen = Cards("9S 9C 9D QS QC QD KS");
+  f.game.Hand(Human) = Cards("9S 9C 9D QS QC QD KS");
   Answer(false);
-  EXPECT_FALSE(Check(thirteen, 14, 0));
+  EXPECT_FALSE(Check(ThrowInReason::DealtUnder14, Human));
   ASSERT_EQ(f.table.questions.size(), 1u);
   EXPECT_EQ(f.table.questions[0].Mode, Question::Under14);
   EXPECT_FALSE(f.table.button(ButtonId::Deal).visible);
@@ -57,7 +57,7 @@ TEST_F(Refusal, FourteenPointsAskNothingThirteenAskTheHuman) {
 TEST_F(Refusal, TheHumanWhoSaysYesThrowsTheDealIn) {
   Deal("9S 9C 9D 9H JS JC JD", "AS KS QS AC KC QC 10C", "AD KD QD 10D AH KH QH", "10S JH 10H");
   Answer(true);
-  EXPECT_TRUE(Check(f.game.Hand(Human), 0, 6));
+  EXPECT_TRUE(Check(ThrowInReason::FourNinesDealt, Human));
   EXPECT_EQ(f.table.questions.at(0).Mode, Question::FourNines);
   EXPECT_EQ(f.game.Dealer, Human);
   ExpectThrownIn();
@@ -73,7 +73,7 @@ TEST_F(Refusal, AComputerPlayerShowsItsCardsAndAnnouncesTheRefusal) {
       shownFaceUp.push_back(f.table.card(k.Num).state);
     return QuestionAnswer{true, 0};
   };
-  EXPECT_TRUE(Check(f.game.Hand(LeftSeat), 14, 1));
+  EXPECT_TRUE(Check(ThrowInReason::DealtUnder14, LeftSeat));
   EXPECT_EQ(shownFaceUp, std::vector<int>(7, CardFace));
   // The redeal is opened by the same seat: 0 steps back to 2.
   EXPECT_EQ(f.game.Dealer, RightSeat);
@@ -90,7 +90,7 @@ TEST_F(Refusal, ClosingTheWindowDuringTheAnnouncementTouchesNothingMore) {
     effectsAtClose = f.table.log.size();
     return QuestionAnswer{true, 0};
   };
-  EXPECT_TRUE(Check(f.game.Hand(LeftSeat), 14, 1));
+  EXPECT_TRUE(Check(ThrowInReason::DealtUnder14, LeftSeat));
   ASSERT_NE(effectsAtClose, 0u);
   EXPECT_EQ(f.table.log.size(), effectsAtClose) << f.table.log.back();
   EXPECT_FALSE(f.table.button(ButtonId::Deal).visible);
@@ -107,7 +107,8 @@ TEST_F(Refusal, NinesInThePrikupCountFromTwo) {
       EXPECT_EQ(r.Mode, Question::TwoNines);
       return QuestionAnswer{false, 0};
     };
-    EXPECT_FALSE(OfferThrowIn(g.session, Cards(c.prikup), 4, 3));
+    g.game.Prikup = Cards(c.prikup);
+    EXPECT_FALSE(OfferThrowIn(g.session, {ThrowInReason::TwoNinesInPrikup, Human}));
     EXPECT_EQ(g.table.questions.size(), c.asked ? 1u : 0u) << c.prikup;
   }
 }
@@ -117,11 +118,11 @@ TEST_F(Refusal, ComputerDeclarersJudgeTheirOwnHandAgainstTheBid) {
   Answer(true);
   f.game.Bid = 100;
   // The right player's hand is worth more than 100: it plays on, the button stays hidden.
-  EXPECT_FALSE(Check(f.game.Prikup, 4, 5));
+  EXPECT_FALSE(Check(ThrowInReason::TwoNinesInPrikup, RightSeat));
   EXPECT_FALSE(f.table.button(ButtonId::Deal).visible);
   EXPECT_TRUE(f.table.questions.empty());
   // The left player's is not: it throws in and says so, beside the prikup.
-  EXPECT_TRUE(Check(f.game.Prikup, 4, 4));
+  EXPECT_TRUE(Check(ThrowInReason::TwoNinesInPrikup, LeftSeat));
   EXPECT_EQ(f.table.questions.at(0).Mode, Question::LeftTwoNines);
   ExpectThrownIn();
 }
@@ -129,17 +130,39 @@ TEST_F(Refusal, ComputerDeclarersJudgeTheirOwnHandAgainstTheBid) {
 TEST_F(Refusal, AWeakPrikupAsksTheHumanDeclarer) {
   Deal("AS KS QS AC KC QC 10C", "9S 9C 9D JS JC JD 9H", "AD KD QD 10D AH KH QH", "JH 9S 10H");
   Answer(false);
-  EXPECT_FALSE(Check(Cards("JH 9S QH"), 5, 9));
+  f.game.Prikup = Cards("JH 9S QH");
+  EXPECT_FALSE(Check(ThrowInReason::PrikupUnder5, Human));
   EXPECT_TRUE(f.table.questions.empty());
-  EXPECT_FALSE(Check(Cards("JH 9S JD"), 5, 9));
+  f.game.Prikup = Cards("JH 9S JD");
+  EXPECT_FALSE(Check(ThrowInReason::PrikupUnder5, Human));
   EXPECT_EQ(f.table.questions.at(0).Mode, Question::PrikupUnder5);
 }
 
-TEST_F(Refusal, UnknownModesThrowNothingIn) {
+TEST_F(Refusal, AnOfferToNoSeatThrowsNothingIn) {
   Deal("9S 9C 9D 9H JS JC JD", "AS KS QS AC KC QC 10C", "AD KD QD 10D AH KH QH", "10S JH 10H");
-  EXPECT_FALSE(Check(f.game.Hand(Human), 100, 12));
-  EXPECT_FALSE(Check(f.game.Hand(Human), 100, -1));
+  EXPECT_FALSE(Check(ThrowInReason::FourNinesDealt, SeatCount));
+  EXPECT_FALSE(Check(ThrowInReason::PrikupUnder5, SeatCount));
   EXPECT_TRUE(f.table.questions.empty());
+}
+
+TEST(ThrowInOffer, CodesCountThreeSeatsToAReasonAndNameTheirQuestion) {
+  using enum ThrowInReason;
+  const struct {
+    ThrowInOffer offer;
+    int code;
+    Question mode;
+  } cases[] = {
+      {{DealtUnder14, Human}, 0, Question::Under14},
+      {{DealtUnder14, RightSeat}, 2, Question::RightUnder14},
+      {{TwoNinesInPrikup, LeftSeat}, 4, Question::LeftTwoNines},
+      {{FourNinesDealt, Human}, 6, Question::FourNines},
+      {{FourNinesDealt, LeftSeat}, 7, Question::LeftFourNines},
+      {{PrikupUnder5, RightSeat}, 11, Question::RightPrikupUnder5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.offer.Code(), c.code);
+    EXPECT_EQ(c.offer.Mode(), c.mode) << c.code;
+  }
 }
 
 }  // namespace

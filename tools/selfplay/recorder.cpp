@@ -78,13 +78,14 @@ void Recorder::Action(std::initializer_list<int> values, const char* name) {
   actions_ += ']';
 }
 
-void Recorder::Refusal(int mode, bool thrown) {
+void Recorder::Refusal(ThrowInOffer offer, bool thrown) {
+  const int code = offer.Code();
   if (thrown)
-    thrown_ = mode;
+    thrown_ = code;
   if (!transcript_)
     return;
   actions_ += actions_.empty() ? "[\"refuse\"," : ",[\"refuse\",";
-  Append(actions_, mode);
+  Append(actions_, code);
   actions_ += thrown ? ",true]" : ",false]";
 }
 

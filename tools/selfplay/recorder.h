@@ -22,7 +22,7 @@ class Recorder : public DealObserver, public EndWatcher {
   bool gameEnded() const { return ended_; }
 
   void Dealt() override;
-  void Refusal(int mode, bool thrown) override;
+  void Refusal(ThrowInOffer offer, bool thrown) override;
   void BidMade(int seat, int value) override;
   void DeclarerFixed(int seat, int bid) override;
   void Passed(int first, int second) override;
