@@ -17,12 +17,9 @@ constexpr std::string_view SuitLetters = "SCDH";
 constexpr std::string_view RankNames[] = {"9", "10", "J", "Q", "K", "A"};
 constexpr int LowestRank = 9;
 
-constexpr std::size_t MaxHandSize = 10;  // seven dealt and the prikup's three
-constexpr std::size_t PrikupSize = 3;
-constexpr int MaxTrickNo = 8;  // tricks in a deal
+constexpr std::size_t MaxHandSize = HandSize + PrikupSize;
 constexpr int MaxPassCount = 2;
-constexpr int MaxGoldenRound = 3;  // golden deals in a game
-constexpr int MaxBid = 400;        // every card point and every marriage
+constexpr int MaxBid = 400;  // every card point and every marriage
 // Once scored, a deal's points are the bid won or lost, doubled in a golden deal.
 constexpr int MaxDealPoints = 2 * MaxBid;
 constexpr int MaxBarrels = 3;                // the third climb is the last
@@ -443,7 +440,7 @@ std::optional<std::string> CheckCards(const GameState& g) {
     return e;
   if (auto e = CheckList(g.LastTrick, "last trick", true))
     return e;
-  if (g.Prikup.size() > PrikupSize)
+  if (g.Prikup.size() > static_cast<std::size_t>(PrikupSize))
     return "prikup holds " + std::to_string(g.Prikup.size()) + " cards";
   if (g.DeskCards.size() > static_cast<std::size_t>(SeatCount))
     return "desk holds " + std::to_string(g.DeskCards.size()) + " cards";
@@ -508,11 +505,11 @@ std::optional<std::string> CheckDeal(const GameState& g) {
   }
   if (auto e = Range("trump", g.Trump, 0, Hearts))
     return e;
-  if (auto e = Range("trick number", g.TrickNo, 0, MaxTrickNo))
+  if (auto e = Range("trick number", g.TrickNo, 0, TricksPerDeal))
     return e;
   if (auto e = Range("pass count", g.PassCount, 0, MaxPassCount))
     return e;
-  if (auto e = Range("golden round", g.GoldenRound, 0, MaxGoldenRound))
+  if (auto e = Range("golden round", g.GoldenRound, 0, GoldenRounds))
     return e;
   if (g.Bid != 0) {
     if (auto e = Range("bid", g.Bid, OpeningBid, MaxBid))

@@ -14,7 +14,6 @@ namespace drevik {
 
 namespace {
 
-constexpr int TricksPerDeal = 8;
 constexpr int ShowScoreStepFactor = 5;
 // How far past the bottom or the right edge a taken trick disappears.
 constexpr int PastTheEdge = 100;
