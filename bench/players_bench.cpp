@@ -73,7 +73,8 @@ std::vector<Position> TrickPositions() {
         Play(g, seat, seat == Human ? RandomLegal(g, rng) : ChooseCard(g, table, seat));
       }
       leader = *TrickWinner(g);
-      g.Played.insert(g.Played.end(), g.DeskCards.begin(), g.DeskCards.end());
+      for (const Card& k : g.DeskCards)
+        g.Played.push_back(k);
     }
   }
   positions.resize(PositionCount);

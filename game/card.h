@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "game/fixed_list.h"
+
 namespace drevik {
 
 // The game's own words, as players of Thousand (Тысяча) use them:
@@ -42,13 +44,15 @@ struct Card {
   friend bool operator==(const Card&, const Card&) = default;
 };
 
-// Removal moves the last entry into the gap, so order carries no meaning.
-using CardList = std::vector<Card>;
+inline constexpr int CardCount = 24;
+
+// Removal moves the last entry into the gap, so order carries no meaning. A list
+// holds at most the whole deck.
+using CardList = FixedList<Card, CardCount>;
 
 // A set of card points of one suit: bit p is set for points p.
 using PointSet = std::uint16_t;
 
-inline constexpr int CardCount = 24;
 inline constexpr int NumToCodeOffset = 28;
 inline constexpr int Spades = 1, Clubs = 2, Diamonds = 3, Hearts = 4;
 inline constexpr int Nine = 0, Jack = 2, Queen = 3, King = 4, Ten = 10, Ace = 11;

@@ -13,7 +13,6 @@ bool HeldBackOnFirstLead(const GameState& game, const CardList& hand, const Card
 
 CardList OfSuit(const CardList& hand, int suit) {
   CardList list;
-  list.reserve(hand.size());
   for (const Card& k : hand) {
     if (k.Suit == suit)
       list.push_back(k);
@@ -25,7 +24,6 @@ CardList OfSuit(const CardList& hand, int suit) {
 
 CardList LeadCards(const GameState& game, const CardList& hand) {
   CardList list;
-  list.reserve(hand.size());
   for (const Card& k : hand) {
     if (!HeldBackOnFirstLead(game, hand, k))
       list.push_back(k);

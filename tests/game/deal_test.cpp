@@ -458,7 +458,8 @@ class MarriageOnTheFirstLead : public ::testing::TestWithParam<bool> {
  protected:
   static int MarriageSuit(const GameState& g) {
     CardList all = g.Hand(Human);
-    all.insert(all.end(), g.Prikup.begin(), g.Prikup.end());
+    for (const Card& k : g.Prikup)
+      all.push_back(k);
     for (int suit = Spades; suit <= Hearts; ++suit) {
       if (HasMarriage(all, suit))
         return suit;

@@ -33,11 +33,12 @@ GameState WithOthersRedealt(const GameState& g, int seat, std::mt19937& rng) {
   CardList& a = copy.Hand(NextSeat(seat));
   CardList& b = copy.Hand(NextSeat(NextSeat(seat)));
   CardList pool = a;
-  pool.insert(pool.end(), b.begin(), b.end());
+  for (const Card& k : b)
+    pool.push_back(k);
   std::shuffle(pool.begin(), pool.end(), rng);
   const auto split = pool.begin() + static_cast<std::ptrdiff_t>(a.size());
-  a.assign(pool.begin(), split);
-  b.assign(split, pool.end());
+  a = CardList(pool.begin(), split);
+  b = CardList(split, pool.end());
   return copy;
 }
 
@@ -144,7 +145,8 @@ void PlayOneDeal(std::mt19937& rng, Tally& tally) {
     }
     const auto winner = TrickWinner(g);
     ASSERT_TRUE(winner.has_value());
-    g.Played.insert(g.Played.end(), g.DeskCards.begin(), g.DeskCards.end());
+    for (const Card& k : g.DeskCards)
+      g.Played.push_back(k);
     leader = *winner;
   }
   EXPECT_EQ(g.Played.size(), static_cast<std::size_t>(CardCount));

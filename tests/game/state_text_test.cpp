@@ -165,7 +165,11 @@ TEST(CheckState, NamesWhatIsOutOfRange) {
     const char* because;
     void (*spoil)(GameState&);
   } cases[] = {
-      {"played pile holds 2 cards", [](GameState& g) { g.Played.resize(2); }},
+      {"played pile holds 2 cards",
+       [](GameState& g) {
+         while (g.Played.size() > 2)
+           g.Played.pop_back();
+       }},
       {"trick number 9", [](GameState& g) { g.TrickNo = 9; }},
       {"trump 5", [](GameState& g) { g.Trump = 5; }},
       {"bid 95", [](GameState& g) { g.Bid = 95; }},
