@@ -4,19 +4,11 @@
 #include <QMenu>
 
 #include "ui/colour_choice.h"
+#include "ui/label_colour.h"
 #include "ui/main_window.h"
 #include "ui/stored_colour.h"
 
 namespace drevik {
-namespace {
-
-void SetTextColour(QLabel* label, const QColor& colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-}
-
-}  // namespace
 
 void MainWindow::OnBackgroundChosen(QAction* item) {
   const int tag = item->data().toInt();

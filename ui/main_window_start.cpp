@@ -9,22 +9,13 @@
 #include <QTimer>
 
 #include "common/cp1251.h"
+#include "ui/label_colour.h"
 #include "ui/main_window.h"
 #include "ui/stored_colour.h"
 #include "ui/window_bounds.h"
 
 namespace drevik {
 namespace {
-
-QColor TextColour(const QLabel* label) {
-  return label->palette().color(QPalette::WindowText);
-}
-
-void SetTextColour(QLabel* label, const QColor& colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-}
 
 QString PlayerName(const MemberRecord& player) {
   const std::string_view bytes(player.Name.Chars.data(),
