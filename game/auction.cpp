@@ -29,26 +29,6 @@ int HumanBid(Session& s, int limit, int turn) {
 
 }  // namespace
 
-QuestionRequest HumanBidRequest(int bid, int limit, int turn, int dealer) {
-  const int next = bid + BidStep;
-  QuestionRequest r;
-  r.Mode = Question::Bid;
-  r.TrackMax = TrackTopPosition;
-  r.TrackMin = turn == 0 ? 0 : TrackPosition(next);
-  r.TrackPos = r.TrackMin;
-  r.CancelEnabled = !(turn == 0 && dealer == Human);
-  r.OkEnabled = next <= limit;
-  r.ReadoutVisible = next <= limit;
-  r.TrackVisible = next < limit;
-  if (r.TrackVisible)
-    r.TrackMax = TrackPosition(limit);
-  if (next == limit)
-    r.Hint = "Ставишь ?";
-  else if (next > limit)
-    r.Hint = "Дави \"ПАС\"";
-  return r;
-}
-
 void RunAuction(Session& s) {
   GameState& g = s.game;
   const int limit = MaxBid(g.Hand(Human));

@@ -19,13 +19,7 @@ void RemoveCard(Session& s, int num, CardList& list) {
   if (list.empty())
     return;
   s.driver.CardClick[static_cast<std::size_t>(num)] = CardHandler::None;
-  for (std::size_t i = list.size(); i-- > 0;) {
-    if (list[i].Num == num) {
-      list[i] = list.back();
-      list.pop_back();
-      return;
-    }
-  }
+  RemoveCard(list, num);
 }
 
 }  // namespace drevik

@@ -4,14 +4,9 @@
 #include <span>
 
 #include "game/session.h"
+#include "game/shuffle.h"
 
 namespace drevik {
-
-// Swaps made by a shuffle.
-inline constexpr int ShuffleSwaps = 251;
-
-// Fills deck with the card numbers 1..size and mixes them by random swaps.
-void Shuffle(std::span<std::uint8_t> deck, Random& random);
 
 // Starts a new game: scores, score sheet and hands emptied, Dealer 0, the golden
 // round counter at 1, GameOver set; may open the settings dialog.

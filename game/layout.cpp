@@ -32,13 +32,6 @@ Point DeskFramePos(const Table& table) {
           (h - DeskHeight - CardHeight - ScorePanelHeight) / 2 + ScorePanelHeight};
 }
 
-void SortBySuit(CardList& row) {
-  // Suit and points name a card, so every sort leaves a hand in the same order.
-  const auto key = [](const Card& k) { return k.Suit << 8 | k.Points; };
-  std::sort(row.begin(), row.end(),
-            [&key](const Card& a, const Card& b) { return key(a) < key(b); });
-}
-
 void LayOutRow(Table& table, int x, int width, int top, int state, CardList& row, bool group) {
   const int n = static_cast<int>(row.size());
   if (n == 0)

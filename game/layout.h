@@ -44,9 +44,6 @@ void LayOutHand(Session& s, int seat, int state);
 // change of suit leaves a gap of one step.
 void LayOutRow(Table& table, int x, int width, int top, int state, CardList& row, bool group);
 
-// Sorts a row by suit, then by points within a suit.
-void SortBySuit(CardList& row);
-
 // Brings the trump picture in line with Trump and MarriageSeat.
 void ShowTrumpPicture(const GameState& game, Table& table);
 

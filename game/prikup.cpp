@@ -179,20 +179,6 @@ void TakeBackPassedCards(Session& s) {
   t.EnableButton(ButtonId::Next, false);
 }
 
-QuestionRequest HumanContractRequest(int bid, const CardList& hand) {
-  const int max = MaxBid(hand);
-  QuestionRequest r;
-  r.Mode = Question::Declare;
-  r.TrackMax = TrackTopPosition;
-  r.CancelEnabled = false;
-  r.TrackMin = TrackPosition(bid);
-  r.TrackPos = r.TrackMin;
-  r.TrackVisible = bid < max;
-  if (r.TrackVisible)
-    r.TrackMax = TrackPosition(max);
-  return r;
-}
-
 std::string ContractText(int bid) {
   return "Играю " + std::to_string(bid);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/human_requests.h"
 #include "game/session.h"
 
 namespace drevik {
@@ -23,9 +24,6 @@ void HumanPassesCard(Session& s, int num);
 
 // "Взад": the cards the human has passed so far come back to the hand.
 void TakeBackPassedCards(Session& s);
-
-// What the bidding dialog offers the human declarer holding hand.
-QuestionRequest HumanContractRequest(int bid, const CardList& hand);
 
 // What the declarer's talk label says of contract bid.
 std::string ContractText(int bid);

@@ -5,54 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "game/event.h"
 #include "game/question.h"
 
 namespace drevik {
-
-// What a caller prepares on the bidding dialog before showing it; the dialog
-// fills in its captions and texts by mode. Track position p stands for 100 + 5p.
-struct QuestionRequest {
-  Question Mode = Question::Bid;
-  int TrackMin = 0;
-  int TrackMax = 50;
-  int TrackPos = 0;
-  bool TrackVisible = true;
-  bool ReadoutVisible = true;  // the read-out of the value the track stands for
-  bool OkEnabled = true;
-  bool CancelEnabled = true;
-  std::string Hint;  // the line under the track, as the auction sets it
-};
-
-struct QuestionAnswer {
-  bool Ok = false;
-  int Position = 0;
-};
-
-// The texts of the main window the game writes.
-enum class TextId : std::uint8_t {
-  HumanTalk,    // the human's talk, bottom left of the table
-  Message,      // first message line under the table
-  Message2,     // second message line under the table
-  LeftPoints,   // the left player's running points
-  LeftTalk,     // the left player's talk
-  RightPoints,  // the right player's running points
-  HumanPoints,  // the human's running points
-  RightTalk,    // the right player's talk
-  Status        // the status line
-};
 
 // What the club window is shown for.
 enum class ClubMode : std::uint8_t {
   LogIn = 0,     // program start: a member logs in, joins, resets or leaves
   Standing = 1,  // the standing, read only
   GameEnd = 2    // a finished game: the member's updated record is stored
-};
-
-// The buttons under the table.
-enum class ButtonId : std::uint8_t {
-  Deal,      // "Замесить"
-  TakeBack,  // "Взад": take passed cards back
-  Next       // "Дальше": go on (also "Берите" / "Берем" during the pass)
 };
 
 // Card faces as the card control knows them: 0 back, 1 face; 2 a card not yet dealt.

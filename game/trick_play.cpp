@@ -31,7 +31,10 @@ bool PlayOneCard(Session& s) {
     return !Stopped(s.driver);
   }
   const std::size_t before = g.DeskCards.size();
-  PlayCardToDesk(s, ChooseCard(g, s.table, seat), seat);
+  const CardChoice choice = ChooseCard(g, seat);
+  if (!choice.ByRule)
+    s.table.ShowMessage("Error_Select_Card\nError Recovered");
+  PlayCardToDesk(s, choice.Num, seat);
   // A card that could not reach the desk would stall the trick for good.
   return g.DeskCards.size() > before;
 }
