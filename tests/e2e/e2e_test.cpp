@@ -5,10 +5,13 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "card/frame_pacer.h"
 #include "club/club_window.h"
+#include "files/data_folder.h"
 #include "tests/e2e/robot.h"
+#include "tests/scoped_variable.h"
 #include "tests/temp_cwd.h"
 #include "ui/bid_dialog.h"
 #include "ui/main_window.h"
@@ -197,6 +200,32 @@ TEST_F(EndToEndTest, ClosingTheWindowDuringTheLogInEndsTheProgram) {
   EXPECT_TRUE(out.closed);
   EXPECT_EQ(out.cardsLeft, 0);
   EXPECT_FALSE(fs::exists("drevik.ini")) << "nothing was read, so nothing is written";
+}
+
+// The folder chosen from the command line as main() chooses it.
+TEST_F(EndToEndTest, WithADataFolderTheFilesAreThereAndNothingInTheCurrentDirectory) {
+  for (const std::string_view option : {"--data-dir", "--user-data"}) {
+    const TempCwd data;
+    const std::string named = (data.Dir() / "games").string();
+    const ScopedVariable xdg("XDG_DATA_HOME", (data.Dir() / "xdg").c_str());
+    const TempCwd here;
+    std::vector<std::string_view> args{option};
+    if (option == "--data-dir") {
+      args.emplace_back(named);
+    }
+    ASSERT_EQ(ChooseDataFolder(ParseCommandLine(args)), std::nullopt) << option;
+    Robot::Plan plan;
+    plan.dealsToFinish = 0;
+    plan.closeWhen = HumanToPlay;
+    const Outcome out = Run(std::move(plan));
+    UseDataFolder({});
+    EXPECT_EQ(out.exitCode, 0) << option;
+    ASSERT_FALSE(out.stuck) << option << "\n" << out.log;
+    const fs::path folder = option == "--data-dir" ? fs::path(named) : data.Dir() / "xdg/drevik";
+    EXPECT_EQ(fs::file_size(folder / "drevik.re"), RecordBytes) << option;
+    EXPECT_EQ(ReadSettings(folder / "drevik.ini"), Settings{}) << option;
+    EXPECT_TRUE(fs::is_empty(here.Dir())) << option;
+  }
 }
 
 }  // namespace
