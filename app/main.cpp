@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "resources/app_icon.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ int main(int argc, char* argv[]) {
   int qtArgCount = static_cast<int>(qtArgs.size());
   qtArgs.push_back(nullptr);
   QApplication app(qtArgCount, qtArgs.data());
+  QGuiApplication::setDesktopFileName(QStringLiteral(DREVIK_APP_ID));
+  QApplication::setWindowIcon(drevik::AppIcon());
   if (qtArgCount > 1) {
     return RefuseArguments(drevik::UnknownArgument(qtArgs[1]));
   }
