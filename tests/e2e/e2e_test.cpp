@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <csignal>
 #include <filesystem>
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "app/quit_signals.h"
 #include "card/frame_pacer.h"
 #include "club/club_window.h"
 #include "files/data_folder.h"
@@ -226,6 +228,37 @@ TEST_F(EndToEndTest, WithADataFolderTheFilesAreThereAndNothingInTheCurrentDirect
     EXPECT_EQ(ReadSettings(folder / "drevik.ini"), Settings{}) << option;
     EXPECT_TRUE(fs::is_empty(here.Dir())) << option;
   }
+}
+
+// As RunProgram wires it: a signal to end the process closes the main window.
+TEST_F(EndToEndTest, ASignalToEndClosesTheProgramAsItsWindowDoes) {
+  struct sigaction before {};
+  ::sigaction(SIGTERM, nullptr, &before);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    fs::remove("drevik.ini");
+    Program program(Seed);
+    const QuitSignals quitSignals([&program] { program.mainWindow().close(); });
+    bool raised = false;
+    Robot::Plan plan;
+    plan.dealsToFinish = 0;
+    plan.watch = [&](Program& watched) {
+      if (!raised && HumanToPlay(watched)) {
+        raised = true;
+        std::raise(signal);
+      }
+    };
+    Robot robot(program, std::move(plan));
+    program.Start();
+    EXPECT_EQ(QApplication::exec(), 0) << signal;
+    EXPECT_TRUE(raised) << signal;
+    EXPECT_FALSE(robot.closed()) << signal << ": closed by the signal, not the robot";
+    EXPECT_EQ(program.mainWindow().CardWidget(1), nullptr) << signal << ": the cards are freed";
+    EXPECT_TRUE(fs::exists("drevik.ini")) << signal;
+    EXPECT_EQ(ReadSettings("drevik.ini"), Settings{}) << signal;
+  }
+  struct sigaction after {};
+  ::sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler) << "the former handling is back";
 }
 
 }  // namespace
