@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QTimer>
 
+#include "app/quit_signals.h"
 #include "club/club_window.h"
 #include "game/deal.h"
 #include "game/layout.h"
@@ -85,6 +86,7 @@ void Program::Start() {
 
 int RunProgram(std::uint32_t seed) {
   Program program(seed);
+  const QuitSignals quitSignals([&program] { program.mainWindow().close(); });
   program.Start();
   return QApplication::exec();
 }

@@ -62,8 +62,8 @@ class Program {
   bool dealing_ = false;
 };
 
-// Runs the program in the current directory until its main window closes or the
-// log-in is refused; the exit code.
+// Runs the program until its main window closes, the log-in is refused or the process is
+// asked to end; the exit code. The player's files are in the folder chosen before.
 int RunProgram(std::uint32_t seed);
 
 }  // namespace drevik

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "common/cp1251.h"
+#include "files/data_folder.h"
 #include "ui/label_colour.h"
 #include "ui/main_window.h"
 #include "ui/stored_colour.h"
@@ -194,7 +195,7 @@ Settings MainWindow::CurrentSettings() const {
 }
 
 std::filesystem::path MainWindow::SettingsPath() const {
-  return std::filesystem::path(SettingsFileName);  // in the current directory
+  return DataFile(SettingsFileName);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
