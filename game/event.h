@@ -45,7 +45,7 @@ struct Event {
     PrikupShown,       // the prikup face up on the desk
     Pause,             // Value milliseconds
     PrikupTaken,       // the prikup's Cards join declarer Seat's hand
-    HandLaidOut,       // Seat's hand laid out again, its cards in state Value
+    HandLaidOut,       // Seat's hand laid out again
     PassStarted,       // declarer Seat begins the pass; a computer gives Cards (human's, other's)
     CardPassed,        // the human passes card Num to Seat
     PassTakenBack,     // Cards given so far come back to the human

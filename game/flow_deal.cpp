@@ -5,7 +5,6 @@
 #include "game/bid.h"
 #include "game/flow_steps.h"
 #include "game/shuffle.h"
-#include "game/throw_in.h"
 #include "game/throw_in_choice.h"
 
 namespace drevik::flow {

@@ -5,7 +5,6 @@
 #include "game/human_requests.h"
 #include "game/pass_choice.h"
 #include "game/question_answer.h"
-#include "game/throw_in.h"
 #include "game/throw_in_choice.h"
 
 namespace drevik::flow {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,13 +8,6 @@
 #include "game/question.h"
 
 namespace drevik {
-
-// What the club window is shown for.
-enum class ClubMode : std::uint8_t {
-  LogIn = 0,     // program start: a member logs in, joins, resets or leaves
-  Standing = 1,  // the standing, read only
-  GameEnd = 2    // a finished game: the member's updated record is stored
-};
 
 // Card faces as the card control knows them: 0 back, 1 face; 2 a card not yet dealt.
 inline constexpr int CardBack = 0, CardFace = 1;
@@ -71,24 +63,20 @@ class Table {
   virtual void EnableButton(ButtonId id, bool enabled) = 0;
   virtual void SetButtonCaption(ButtonId id, std::string_view caption) = 0;
 
-  // Modal windows; each returns when the human closes it.
+  // Windows over the table, in the order the game shows them. The screen shows
+  // what follows once each is closed.
   virtual void ShowMessage(const std::string& text) = 0;
-  // The bidding dialog, in request.Mode.
-  virtual QuestionAnswer AskQuestion(const QuestionRequest& request) = 0;
+  // The bidding dialog announcing a computer player's throw-in.
+  virtual void Announce(Question mode) = 0;
   virtual void ShowScoreSheet() = 0;
-  // The club window; true when closed with OK.
-  virtual bool ShowClub(ClubMode mode) = 0;
+  // The club window for the finished game; its OK starts a new game, its
+  // cancel ends the program.
+  virtual void ShowClub() = 0;
   // The settings dialog; it may change the game's rules.
   virtual void ShowSettings() = 0;
 
-  // Time. WaitUntil handles events one at a time, sleeping while none is
-  // queued, until done() holds; the handlers it runs may start a new game or
-  // close the window. HandlePending handles what is queued without waiting.
-  virtual void WaitUntil(const std::function<bool()>& done) = 0;
-  virtual void HandlePending() = 0;
+  // The screen stands still for a while, its window answering.
   virtual void Sleep(int milliseconds) = 0;
-  // Asks the program to end once control returns to its main loop.
-  virtual void Quit() = 0;
 };
 
 }  // namespace drevik

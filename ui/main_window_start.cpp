@@ -145,7 +145,6 @@ void MainWindow::StartUp() {
   for (int i = 0; i < MenuImageCount; ++i) {
     SetMenuImage(i, images[static_cast<std::size_t>(i)]);
   }
-  driver_.Quitting = false;
   SetCardBacks(view_.BGround);
   if (commands_.NewGame) {
     commands_.NewGame();
@@ -208,11 +207,6 @@ void MainWindow::ShutDown() {
     return;
   }
   closed_ = true;
-  // A deal may be waiting below this handler: the flags make every level of it
-  // return without touching a card once the cards are gone.
-  driver_.UserDone = true;
-  driver_.Quitting = true;
-  driver_.StopDeal = true;
   FreeCards();
   if (settingsRead_) {
     // A file that cannot be written must not keep the program open.
