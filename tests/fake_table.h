@@ -208,7 +208,6 @@ class FakeTable : public Table {
   std::function<void()> onSettings;
 
  private:
-
   static bool Valid(int num) { return num >= 1 && num <= 24; }
   static std::size_t Index(int num) { return static_cast<std::size_t>(num); }
   static std::string Point(int left, int top) {

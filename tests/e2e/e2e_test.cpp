@@ -33,12 +33,7 @@ bool HumanToPlay(Program& program) {
   if (QApplication::activeModalWidget() != nullptr) {
     return false;
   }
-  for (CardHandler handler : program.driver().CardClick) {
-    if (handler == CardHandler::Play) {
-      return true;
-    }
-  }
-  return false;
+  return program.game().Waiting == Wait::Card;
 }
 
 bool InsideBiddingDialog(Program&) {
@@ -79,7 +74,7 @@ class EndToEndTest : public ::testing::Test {
     out.tricks = robot.tricksSeen();
     out.closed = robot.closed();
     out.stuck = robot.stuck();
-    out.quitting = program.driver().Quitting;
+    out.quitting = program.mainWindow().IsShutDown();
     out.member = program.mainWindow().playerName()->text().toStdString();
     out.rows = program.game().Sheet.size();
     for (int num = 1; num <= CardCount; ++num) {
@@ -144,12 +139,7 @@ bool PassingCards(Program& program) {
   if (QApplication::activeModalWidget() != nullptr) {
     return false;
   }
-  for (CardHandler handler : program.driver().CardClick) {
-    if (handler == CardHandler::Pass) {
-      return true;
-    }
-  }
-  return false;
+  return program.game().Waiting == Wait::Pass;
 }
 
 bool InsideScoreSheet(Program&) {

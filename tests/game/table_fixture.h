@@ -30,6 +30,8 @@ struct TableFixture : EventSink {
     events.push_back(event);
     shown = now;
     ShowEvent(table, view, event, shown);
+    if (onEvent)
+      onEvent(event);
   }
 
   bool Step(Decision decision) { return Apply(game, decision, this); }
@@ -131,6 +133,7 @@ struct TableFixture : EventSink {
   TableView view;
   std::vector<Event> events;
   std::function<Decision()> act;
+  std::function<void(const Event&)> onEvent;  // after the event is shown
 };
 
 }  // namespace drevik::test
