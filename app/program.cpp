@@ -79,7 +79,7 @@ void Program::Decide(Decision decision) {
 }
 
 void Program::Run() {
-  // Decisions taken while the table is busy wait below; this call shows them.
+  // A decision taken while this runs (inside a window it opened) waits for the loop.
   if (running_)
     return;
   running_ = true;
@@ -89,6 +89,10 @@ void Program::Run() {
       events_.pop_front();
       shown_ = now;
       ShowEvent(*table_, view_, event, shown_);
+    } else if (table_->Busy()) {
+      // Cards still move: what the human does meanwhile is acted on after them.
+      table_->WhenIdle([this] { Run(); });
+      break;
     } else if (!held_.empty()) {
       const Decision decision = held_.front();
       held_.pop_front();

@@ -1,6 +1,7 @@
 #include "card/moving_card.h"
 
 #include <thread>
+#include <utility>
 
 #include "card/frame_pacer.h"
 #include "card/rotate_bitmap.h"
@@ -19,7 +20,13 @@ QImage CardImage(const QImage& image) {
 
 }  // namespace
 
-MovingCard::MovingCard(QWidget* parent) : CardControl(parent) {}
+MovingCard::MovingCard(QWidget* parent) : CardControl(parent) {
+  frameTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&frameTimer_, &QTimer::timeout, this, [this] {
+    if (!ShowNextFrame())
+      Finish();
+  });
+}
 
 void MovingCard::SetCardState(std::uint8_t state) {
   cardState_ = state;
@@ -96,6 +103,58 @@ void MovingCard::Play(const CardMotion& motion, int delay) {
         std::this_thread::yield();
     }
   }
+}
+
+void MovingCard::StartMoveTo(int x, int y, int step, bool flip, std::function<void()> done) {
+  Start(PlanMoveTo(geometry(), x, y, step, flip), std::move(done));
+}
+
+void MovingCard::StartFlipTo(int x, int y, int step, std::function<void()> done) {
+  Start(PlanFlipTo(geometry(), x, y, step), std::move(done));
+}
+
+void MovingCard::Start(CardMotion motion, std::function<void()> done) {
+  if (frameTimer_.isActive()) {
+    while (ShowNextFrame()) {
+    }
+    Finish();
+  }
+  motion_ = std::move(motion);
+  nextFrame_ = 0;
+  done_ = std::move(done);
+  if (!FramePacer::Enabled()) {
+    while (ShowNextFrame()) {
+    }
+    Finish();
+    return;
+  }
+  if (ShowNextFrame())
+    frameTimer_.start(std::chrono::duration_cast<std::chrono::milliseconds>(FramePacer::Interval));
+  else
+    Finish();
+}
+
+bool MovingCard::ShowNextFrame() {
+  while (nextFrame_ < motion_.size()) {
+    const CardFrame& frame = motion_[nextFrame_++];
+    if (frame.turn != CardTurn::None)
+      SetCardState(TurnedState(frame.turn, cardState_));
+    SetStretch(frame.stretch);
+    if (frame.show) {
+      SetBoundsAndUpdate(frame.bounds);
+      return true;
+    }
+    setGeometry(frame.bounds);
+  }
+  return false;
+}
+
+void MovingCard::Finish() {
+  frameTimer_.stop();
+  motion_.clear();
+  nextFrame_ = 0;
+  if (auto done = std::exchange(done_, nullptr))
+    done();
 }
 
 }  // namespace drevik

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPixmap>
+#include <QTimer>
 #include <cstdint>
+#include <functional>
 
 #include "card/card_control.h"
 #include "card/card_motion.h"
@@ -63,9 +65,20 @@ class MovingCard : public CardControl {
   // Turns a quarter between upright and lying, with both pictures.
   virtual void Rotate();
 
+  // The same moves played one frame a display refresh by a timer, so that the
+  // event loop runs between frames: they return at once, and done runs once the
+  // card stands at its target. Without frame pacing the whole move plays at once.
+  // A new move first finishes the one in progress.
+  void StartMoveTo(int x, int y, int step, bool flip, std::function<void()> done);
+  void StartFlipTo(int x, int y, int step, std::function<void()> done);
+
  protected:
   // Plays a movement frame by frame.
   void Play(const CardMotion& motion, int delay);
+  void Start(CardMotion motion, std::function<void()> done);
+  // Applies frames up to and including the next one shown; false when none is left.
+  bool ShowNextFrame();
+  void Finish();
 
  private:
   std::uint8_t code_ = 0;
@@ -75,6 +88,10 @@ class MovingCard : public CardControl {
   QImage backBitmap_;
   std::uint8_t cardState_ = 0;
   std::uint8_t orientation_ = 0;
+  QTimer frameTimer_;
+  CardMotion motion_;
+  std::size_t nextFrame_ = 0;
+  std::function<void()> done_;
 };
 
 }  // namespace drevik

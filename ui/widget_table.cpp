@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
+#include "card/frame_pacer.h"
 #include "card/hot_card.h"
 #include "resources/bitmaps.h"
 #include "ui/main_window.h"
@@ -70,16 +72,20 @@ bool WidgetTable::CardExists(int num) const {
 }
 
 void WidgetTable::BringToFront(int num) {
-  if (HotCard* card = form_.CardWidget(num)) {
-    card->raise();
-    form_.RaisePanels();
-  }
+  Then([this, num] {
+    if (HotCard* card = form_.CardWidget(num)) {
+      card->raise();
+      form_.RaisePanels();
+    }
+  });
 }
 
 void WidgetTable::SetClickable(int num, bool clickable) {
-  if (HotCard* card = form_.CardWidget(num)) {
-    card->setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  }
+  Then([this, num, clickable] {
+    if (HotCard* card = form_.CardWidget(num)) {
+      card->setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+  });
 }
 
 bool WidgetTable::IsClickable(int num) const {
@@ -88,15 +94,19 @@ bool WidgetTable::IsClickable(int num) const {
 }
 
 void WidgetTable::SetHotMouse(int num, bool on) {
-  if (HotCard* card = form_.CardWidget(num)) {
-    card->SetHotMouse(on);
-  }
+  Then([this, num, on] {
+    if (HotCard* card = form_.CardWidget(num)) {
+      card->SetHotMouse(on);
+    }
+  });
 }
 
 void WidgetTable::SetCardState(int num, int state) {
-  if (HotCard* card = form_.CardWidget(num)) {
-    card->SetCardState(static_cast<std::uint8_t>(state));
-  }
+  Then([this, num, state] {
+    if (HotCard* card = form_.CardWidget(num)) {
+      card->SetCardState(static_cast<std::uint8_t>(state));
+    }
+  });
 }
 
 int WidgetTable::CardState(int num) const {
@@ -105,9 +115,11 @@ int WidgetTable::CardState(int num) const {
 }
 
 void WidgetTable::SetCardPos(int num, int left, int top) {
-  if (HotCard* card = form_.CardWidget(num)) {
-    card->move(left, top);
-  }
+  Then([this, num, left, top] {
+    if (HotCard* card = form_.CardWidget(num)) {
+      card->move(left, top);
+    }
+  });
 }
 
 int WidgetTable::CardLeft(int num) const {
@@ -121,15 +133,21 @@ int WidgetTable::CardTop(int num) const {
 }
 
 void WidgetTable::MoveTo(int num, int left, int top, int step, bool flip) {
-  if (HotCard* card = form_.CardWidget(num)) {
-    card->MoveTo(left, top, 0, step, flip);
-  }
+  ThenWait([this, num, left, top, step, flip](Done done) {
+    if (HotCard* card = form_.CardWidget(num))
+      card->StartMoveTo(left, top, step, flip, std::move(done));
+    else
+      done();
+  });
 }
 
 void WidgetTable::FlipTo(int num, int left, int top, int step) {
-  if (HotCard* card = form_.CardWidget(num)) {
-    card->FlipTo(left, top, 0, step);
-  }
+  ThenWait([this, num, left, top, step](Done done) {
+    if (HotCard* card = form_.CardWidget(num))
+      card->StartFlipTo(left, top, step, std::move(done));
+    else
+      done();
+  });
 }
 
 int WidgetTable::TableWidth() const {
@@ -141,45 +159,51 @@ int WidgetTable::TableHeight() const {
 }
 
 void WidgetTable::PlaceDeskFrame(int left, int top, int width, int height) {
-  form_.deskFrame()->setGeometry(left, top, width, height);
+  Then([this, left, top, width, height] {
+    form_.deskFrame()->setGeometry(left, top, width, height);
+  });
 }
 
 void WidgetTable::PlaceScorePanel(int left, int top) {
-  form_.scorePanel()->move(left, top);
+  Then([this, left, top] { form_.scorePanel()->move(left, top); });
 }
 
 void WidgetTable::RetileBackground(int deskTop) {
-  form_.RetileBackground(deskTop);
+  Then([this, deskTop] { form_.RetileBackground(deskTop); });
 }
 
 void WidgetTable::ShowTrump(int suit, int left, int top) {
-  if (suit < 1 || suit > 4) {
-    form_.trumpPicture()->clear();
-    form_.trumpPanel()->hide();
-    return;
-  }
-  form_.trumpPicture()->setPixmap(
-      LoadBitmap(QString::fromLatin1(SuitPictures[suit - 1]), form_.devicePixelRatioF()));
-  form_.trumpPanel()->move(left, top);
-  form_.trumpPanel()->show();
-  form_.trumpPanel()->raise();
+  Then([this, suit, left, top] {
+    if (suit < 1 || suit > 4) {
+      form_.trumpPicture()->clear();
+      form_.trumpPanel()->hide();
+      return;
+    }
+    form_.trumpPicture()->setPixmap(
+        LoadBitmap(QString::fromLatin1(SuitPictures[suit - 1]), form_.devicePixelRatioF()));
+    form_.trumpPanel()->move(left, top);
+    form_.trumpPanel()->show();
+    form_.trumpPanel()->raise();
+  });
 }
 
 void WidgetTable::SetText(TextId id, std::string_view text) {
-  QLabel* label = Label(form_, id);
-  label->setText(Text(text));
-  if (SizesToText(id)) {
-    const QFontMetrics metrics(label->font());
-    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
-  }
+  Then([this, id, words = Text(text)] {
+    QLabel* label = Label(form_, id);
+    label->setText(words);
+    if (SizesToText(id)) {
+      const QFontMetrics metrics(label->font());
+      label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+    }
+  });
 }
 
 void WidgetTable::ShowText(TextId id, bool visible) {
-  Label(form_, id)->setVisible(visible);
+  Then([this, id, visible] { Label(form_, id)->setVisible(visible); });
 }
 
 void WidgetTable::PlaceText(TextId id, int left, int top) {
-  Label(form_, id)->move(left, top);
+  Then([this, id, left, top] { Label(form_, id)->move(left, top); });
 }
 
 int WidgetTable::TextHeight(TextId id) const {
@@ -188,53 +212,109 @@ int WidgetTable::TextHeight(TextId id) const {
 }
 
 void WidgetTable::ShowButton(ButtonId id, bool visible) {
-  Button(form_, id)->setVisible(visible);
+  Then([this, id, visible] { Button(form_, id)->setVisible(visible); });
 }
 
 void WidgetTable::EnableButton(ButtonId id, bool enabled) {
-  Button(form_, id)->setEnabled(enabled);
+  Then([this, id, enabled] { Button(form_, id)->setEnabled(enabled); });
 }
 
 void WidgetTable::SetButtonCaption(ButtonId id, std::string_view caption) {
-  Button(form_, id)->setText(Text(caption));
+  Then([this, id, words = Text(caption)] { Button(form_, id)->setText(words); });
 }
 
 void WidgetTable::ShowMessage(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Drevik"), Text(text), QMessageBox::Ok,
-                  &form_);
-  box.exec();
+  Then([this, text] {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Drevik"), Text(text), QMessageBox::Ok,
+                    &form_);
+    box.exec();
+  });
 }
 
 void WidgetTable::Announce(Question mode) {
-  if (dialogs_.Announce) {
-    QuestionRequest request;
-    request.Mode = mode;
-    dialogs_.Announce(request);
-  }
+  Then([this, mode] {
+    if (dialogs_.Announce) {
+      QuestionRequest request;
+      request.Mode = mode;
+      dialogs_.Announce(request);
+    }
+  });
 }
 
 void WidgetTable::ShowScoreSheet() {
-  if (dialogs_.ScoreSheet) {
-    dialogs_.ScoreSheet();
-  }
+  Then([this] {
+    if (dialogs_.ScoreSheet) {
+      dialogs_.ScoreSheet();
+    }
+  });
 }
 
 void WidgetTable::ShowClub() {
-  if (dialogs_.Club) {
-    dialogs_.Club();
-  }
+  Then([this] {
+    if (dialogs_.Club) {
+      dialogs_.Club();
+    }
+  });
 }
 
 void WidgetTable::ShowSettings() {
-  if (dialogs_.Settings) {
-    dialogs_.Settings();
-  }
+  Then([this] {
+    if (dialogs_.Settings) {
+      dialogs_.Settings();
+    }
+  });
 }
 
 void WidgetTable::Sleep(int milliseconds) {
-  // What was drawn before the pause is on the screen during it.
-  form_.repaint();
-  QThread::msleep(static_cast<unsigned long>(std::max(milliseconds, 0)));
+  ThenWait([this, milliseconds](Done done) {
+    // Unpaced (in tests) nothing waits.
+    if (FramePacer::Enabled() && milliseconds > 0)
+      QTimer::singleShot(milliseconds, &form_, std::move(done));
+    else
+      done();
+  });
+}
+
+bool WidgetTable::Busy() const {
+  return busy_ || !queue_.empty();
+}
+
+void WidgetTable::WhenIdle(std::function<void()> idle) {
+  idle_ = std::move(idle);
+  if (!Busy())
+    std::exchange(idle_, nullptr)();
+}
+
+void WidgetTable::Then(std::function<void()> effect) {
+  ThenWait([effect = std::move(effect)](Done done) {
+    effect();
+    done();
+  });
+}
+
+void WidgetTable::ThenWait(std::function<void(Done)> step) {
+  queue_.push_back(std::move(step));
+  Run();
+}
+
+void WidgetTable::Run() {
+  // A step that ends at once comes back here inside the loop: the loop goes on.
+  if (running_)
+    return;
+  running_ = true;
+  while (!busy_ && !queue_.empty()) {
+    auto step = std::move(queue_.front());
+    queue_.pop_front();
+    busy_ = true;
+    step([this] {
+      busy_ = false;
+      if (!running_)
+        Run();
+    });
+  }
+  running_ = false;
+  if (!Busy() && idle_)
+    std::exchange(idle_, nullptr)();
 }
 
 }  // namespace drevik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 
 #include "game/table.h"
@@ -16,7 +17,10 @@ struct TableDialogs {
   std::function<void()> Settings;
 };
 
-// The table the game core talks to, realised on the main window's widgets.
+// The table the game is shown on, realised on the main window's widgets. Its
+// effects take place in order: behind a card that moves, a pause or a window
+// the later ones wait, while the event loop runs on, so the window keeps
+// answering. What it reads back is the widgets as they stand.
 class WidgetTable : public Table {
  public:
   explicit WidgetTable(MainWindow& form) : form_(form) {}
@@ -60,9 +64,23 @@ class WidgetTable : public Table {
 
   void Sleep(int milliseconds) override;
 
+  // Effects are still waiting or under way.
+  bool Busy() const;
+  // Runs idle once every effect has taken place: at once when none waits.
+  void WhenIdle(std::function<void()> idle);
+
  private:
+  using Done = std::function<void()>;
+  void Then(std::function<void()> effect);
+  void ThenWait(std::function<void(Done)> step);
+  void Run();
+
   MainWindow& form_;
   TableDialogs dialogs_;
+  std::deque<std::function<void(Done)>> queue_;
+  bool busy_ = false;
+  bool running_ = false;
+  std::function<void()> idle_;
 };
 
 }  // namespace drevik
