@@ -6,7 +6,7 @@
 #include "game/flow_steps.h"
 #include "game/human_requests.h"
 #include "game/question_answer.h"
-#include "tests/game/seen_at.h"
+#include "tests/game/moments.h"
 
 namespace drevik::test {
 namespace {

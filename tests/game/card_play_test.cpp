@@ -5,7 +5,7 @@
 
 #include "game/talk_text.h"
 #include "tests/case_name.h"
-#include "tests/game/seen_at.h"
+#include "tests/game/moments.h"
 
 namespace drevik::test {
 namespace {
@@ -40,28 +40,6 @@ TEST(TalkText, TableTalkDrawsFallIntoFiveBuckets) {
     EXPECT_EQ(TalkText({.Id = c.id, .Value = c.draw}), c.text)
         << static_cast<int>(c.id) << " " << c.draw;
   }
-}
-
-// The human is to play in trick trickNo with the table laid out; the computers'
-// hands are there for the cards they play after the human's.
-void HumansTurn(TableFixture& f, const std::string& my, int trickNo,
-                const std::string& left = "9D JD QD KD 10D AD 9C",
-                const std::string& right = "JC QC KC 10C AC JH AH") {
-  f.SetHands(my, left, right);
-  f.game.TrickNo = static_cast<std::uint8_t>(trickNo);
-  f.game.Turn = Human;
-  f.game.Waiting = Wait::Card;
-}
-
-// Trick trickNo - 1 lies on the desk, taken by winner: "Дальше" sweeps it and
-// the winner leads trick trickNo.
-void TrickOnDesk(TableFixture& f, int winner, int trickNo) {
-  f.game.DeskCards = {CardNamed("9S", LeftSeat), CardNamed("JS", RightSeat),
-                      CardNamed("QS", Human)};
-  f.game.TrickNo = static_cast<std::uint8_t>(trickNo - 1);
-  f.game.PassCount = 2;
-  f.game.Turn = static_cast<std::uint8_t>(winner);
-  f.game.Waiting = Wait::NextTrick;
 }
 
 TEST(HumanCard, LeadingTheKingOfAHeldMarriageLaterDeclaresIt) {
