@@ -46,7 +46,7 @@ TEST(HumanCard, LeadingTheKingOfAHeldMarriageLaterDeclaresIt) {
   TableFixture f;
   HumansTurn(f, "KH QH 9S", 2);
   SeenAt played(f, Event::Kind::CardPlayed);
-  ASSERT_TRUE(played.Step(Decision::Card(Num("KH"))));
+  ASSERT_TRUE(f.Step(Decision::Card(Num("KH"))));
   ASSERT_TRUE(played.seen);
   EXPECT_EQ(played.game.Trump, Hearts);
   EXPECT_EQ(played.game.MarriageSeat, Human);
@@ -89,7 +89,7 @@ TEST(HumanCard, FirstLeadAnsweredNoPlaysWithoutMarriage) {
   HumansTurn(f, "KS QS 9H", 1);
   ASSERT_TRUE(f.Step(Decision::Card(Num("KS"))));
   SeenAt played(f, Event::Kind::CardPlayed);
-  ASSERT_TRUE(played.Step(Decision::Answer(false)));
+  ASSERT_TRUE(f.Step(Decision::Answer(false)));
   ASSERT_TRUE(played.seen);
   EXPECT_FALSE(Holds(played.game.Hand(Human), "KS"));
   ASSERT_EQ(played.game.DeskCards.size(), 1u);
@@ -103,7 +103,7 @@ TEST(HumanCard, FirstLeadWithoutTheRuleDeclaresAtOnce) {
   f.game.Rules.reset(RuleNoFirstMarriage);
   HumansTurn(f, "KC QC 9H", 1, "9D JD QD KD 10D AD 9C", "JC 10C AC JH AH 9S KS");
   SeenAt played(f, Event::Kind::CardPlayed);
-  ASSERT_TRUE(played.Step(Decision::Card(Num("QC"))));
+  ASSERT_TRUE(f.Step(Decision::Card(Num("QC"))));
   ASSERT_TRUE(played.seen);
   EXPECT_EQ(played.game.Trump, Clubs);
   EXPECT_EQ(played.game.Points(Human), 60);
@@ -113,7 +113,7 @@ TEST(HumanCard, AQueenWithoutItsKingDeclaresNothing) {
   TableFixture f;
   HumansTurn(f, "QH 9H 9S", 3);
   SeenAt played(f, Event::Kind::CardPlayed);
-  ASSERT_TRUE(played.Step(Decision::Card(Num("QH"))));
+  ASSERT_TRUE(f.Step(Decision::Card(Num("QH"))));
   ASSERT_TRUE(played.seen);
   EXPECT_EQ(played.game.Trump, 0);
   EXPECT_EQ(played.game.Points(Human), 0);
@@ -143,7 +143,7 @@ TEST_P(HumanFollows, IllegalCardsAreRefusedWithTalk) {
   const CardList before = f.game.Hand(Human);
   Random chance = f.game.Chance;
   SeenAt played(f, Event::Kind::CardPlayed);
-  ASSERT_TRUE(played.Step(Decision::Card(Num(c.click))));
+  ASSERT_TRUE(f.Step(Decision::Card(Num(c.click))));
   if (c.refusedWith == Say::Nothing) {
     ASSERT_TRUE(played.seen);
     EXPECT_FALSE(Holds(played.game.Hand(Human), c.click));
@@ -234,7 +234,7 @@ TEST(ComputerCard, TheSixthCardOfASuitMarksItVoidForEveryone) {
   f.game.Played = Cards("9D JD QD KD");
   TrickOnDesk(f, LeftSeat, 8);
   SeenAt fifth(f, Event::Kind::CardPlayed);
-  ASSERT_TRUE(fifth.Step(Decision::Next()));
+  ASSERT_TRUE(f.Step(Decision::Next()));
   EXPECT_FALSE(fifth.game.Voids[Human][Diamonds]);
   ASSERT_EQ(f.game.DeskCards.size(), 2u);
   for (int seat = 0; seat < SeatCount; ++seat)

@@ -8,25 +8,24 @@
 
 namespace drevik::test {
 
-// Steps a fixture's game and keeps the game and the table as they stood right
-// after the first event of one kind: one step runs on through the computers'
+// The game and the table as they stood right after the first event of one
+// kind while it watches the fixture: one step runs on through the computers'
 // turns, which change again what the human's decision did.
-struct SeenAt : EventSink {
-  SeenAt(TableFixture& fixture, Event::Kind kind) : f(fixture), at(kind) {}
-
-  void Happened(const Event& event, const GameState& now) override {
-    f.Happened(event, now);
-    if (seen || event.What != at)
-      return;
-    seen = true;
-    game = now;
-    table = f.table;
+struct SeenAt {
+  SeenAt(TableFixture& fixture, Event::Kind kind) : f(fixture) {
+    f.onEvent = [this, kind](const Event& event) {
+      if (seen || event.What != kind)
+        return;
+      seen = true;
+      game = f.shown;
+      table = f.table;
+    };
   }
-
-  bool Step(Decision decision) { return Apply(f.game, decision, this); }
+  ~SeenAt() { f.onEvent = nullptr; }
+  SeenAt(const SeenAt&) = delete;
+  SeenAt& operator=(const SeenAt&) = delete;
 
   TableFixture& f;
-  Event::Kind at;
   bool seen = false;
   GameState game;
   FakeTable table;

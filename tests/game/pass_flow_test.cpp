@@ -22,16 +22,16 @@ void AtLastBid(TableFixture& f) {
 }
 
 // Alone in the auction, the human bids the smallest raise and declares.
-void HumanWinsAuction(TableFixture& f, EventSink* out = nullptr) {
+void HumanWinsAuction(TableFixture& f) {
   f.game.InAuction = 0b001;
-  ASSERT_TRUE(Apply(f.game, Decision::Answer(true, 0), out ? out : &f));
+  ASSERT_TRUE(f.Step(Decision::Answer(true, 0)));
   ASSERT_EQ(f.game.Declarer, Human);
 }
 
 // The human passes and the one computer left in declares at 100.
-void ComputerWinsAuction(TableFixture& f, int seat, EventSink* out = nullptr) {
+void ComputerWinsAuction(TableFixture& f, int seat) {
   f.game.InAuction = static_cast<std::uint8_t>(1 << Human | 1 << seat);
-  ASSERT_TRUE(Apply(f.game, Decision::Answer(false), out ? out : &f));
+  ASSERT_TRUE(f.Step(Decision::Answer(false)));
   ASSERT_EQ(f.game.Declarer, seat);
   ASSERT_EQ(f.game.Waiting, Wait::TakeCards);
 }
@@ -50,7 +50,7 @@ class PassFlow : public ::testing::Test {
 
 TEST_F(PassFlow, ThePrikupIsShownThenTheHumanDeclarerTakesItIntoTheHand) {
   SeenAt shown(f, Event::Kind::PrikupShown);
-  HumanWinsAuction(f, &shown);
+  HumanWinsAuction(f);
   for (const char* name : {"10S", "JH", "10H"})
     EXPECT_EQ(shown.table.card(Num(name)).state, CardFace) << name;
   using enum Event::Kind;
@@ -68,7 +68,7 @@ TEST_F(PassFlow, ThePrikupIsShownThenTheHumanDeclarerTakesItIntoTheHand) {
 
 TEST_F(PassFlow, AComputerDeclarerTakesItFaceDown) {
   SeenAt taken(f, Event::Kind::PrikupTaken);
-  ComputerWinsAuction(f, RightSeat, &taken);
+  ComputerWinsAuction(f, RightSeat);
   EXPECT_EQ(taken.game.Hand(RightSeat).size(), 10u);
   EXPECT_TRUE(taken.game.Prikup.empty());
   // 591 - 167 / 2 - 10 = 498
@@ -159,7 +159,7 @@ TEST(ComputerPass, LaysItsTwoCardsFaceUpForTheHumanToTake) {
     ASSERT_EQ(g.game.Waiting, Wait::TakeCards);
 
     SeenAt closed(g, Event::Kind::PassClosed);
-    ASSERT_TRUE(closed.Step(byCard ? Decision::Card(toHuman) : Decision::Next()));
+    ASSERT_TRUE(g.Step(byCard ? Decision::Card(toHuman) : Decision::Next()));
     ASSERT_TRUE(closed.seen);
     EXPECT_EQ(closed.game.Hand(Human).size(), 8u);
     EXPECT_EQ(closed.game.Hand(LeftSeat).size(), 8u);

@@ -32,7 +32,7 @@ TEST(Sweep, TheTrickLeavesTowardsItsWinner) {
     f.table.ShowButton(ButtonId::Next, true);
     f.table.SetText(TextId::Message, "Твое");
     SeenAt swept(f, Event::Kind::PointsShown);
-    ASSERT_TRUE(swept.Step(Decision::Next()));
+    ASSERT_TRUE(f.Step(Decision::Next()));
     ASSERT_TRUE(swept.seen);
     EXPECT_EQ(f.table.Count("move " + std::to_string(Num("AS")) + " " + c.target + " step 50"), 1);
     EXPECT_TRUE(swept.game.DeskCards.empty());
