@@ -1,0 +1,77 @@
+// The table's effects in order behind moving cards and pauses, with the window
+// answering meanwhile.
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "card/hot_card.h"
+#include "tests/ui/main_window_fixture.h"
+
+namespace drevik::test {
+namespace {
+
+class PacedTableTest : public MainWindowTest {
+ protected:
+  PacedTableTest() { FramePacer::SetEnabled(true); }
+  ~PacedTableTest() override { FramePacer::SetEnabled(false); }
+
+  // Runs the event loop until the table is idle; the longest gap between two
+  // ticks of a 5 ms timer meanwhile, in milliseconds.
+  qint64 RunUntilIdle(int limitMs = 5000) {
+    QElapsedTimer clock, sinceTick;
+    clock.start();
+    sinceTick.start();
+    qint64 longest = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longest = std::max(longest, sinceTick.restart()); });
+    ticker.start(5);
+    while (table.Busy() && clock.elapsed() < limitMs)
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return longest;
+  }
+};
+
+TEST_F(PacedTableTest, AMoveReturnsAtOnceAndLaterEffectsWaitForItsEnd) {
+  Start();
+  SizeTable({591, 324});
+  table.SetCardPos(1, 0, 0);
+  table.MoveTo(1, 400, 200, 5, false);
+  table.SetText(TextId::Message, "после");
+  EXPECT_TRUE(table.Busy());
+  EXPECT_NE(form.CardWidget(1)->pos(), QPoint(400, 200));
+  EXPECT_TRUE(form.message()->text().isEmpty()) << "the text waits for the card";
+  const qint64 longest = RunUntilIdle();
+  EXPECT_FALSE(table.Busy());
+  EXPECT_EQ(form.CardWidget(1)->pos(), QPoint(400, 200));
+  EXPECT_EQ(form.message()->text(), QStringLiteral("после"));
+  // Frames come a display refresh apart; the loop runs between them.
+  EXPECT_LT(longest, 200);
+}
+
+TEST_F(PacedTableTest, APauseHoldsWhatFollowsAndWhenIdleRunsAfterIt) {
+  Start();
+  bool idle = false;
+  table.Sleep(100);
+  table.SetText(TextId::Status, "дальше");
+  table.WhenIdle([&] { idle = true; });
+  EXPECT_FALSE(idle);
+  EXPECT_NE(form.status()->text(), QStringLiteral("дальше"));
+  RunUntilIdle();
+  EXPECT_TRUE(idle);
+  EXPECT_EQ(form.status()->text(), QStringLiteral("дальше"));
+}
+
+TEST_F(PacedTableTest, ClosingTheWindowWhileACardMovesEndsTheQueue) {
+  Start();
+  table.SetCardPos(2, 0, 0);
+  table.MoveTo(2, 500, 300, 2, false);
+  table.MoveTo(3, 500, 300, 2, false);
+  form.close();
+  // The cards are gone with the window; nothing that waited touches them.
+  RunUntilIdle(200);
+  EXPECT_FALSE(table.CardExists(2));
+  EXPECT_FALSE(table.CardExists(3));
+}
+
+}  // namespace
+}  // namespace drevik::test
