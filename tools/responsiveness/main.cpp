@@ -6,9 +6,10 @@
 // in the phase it began in. Runs in a fresh temporary directory.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" drevik-responsiveness [--deals N] [--seed S]
 //       [--human-bids]
-// Without --human-bids the human says "Пас" to every bid; with it the human bids
-// and declares now and then. The first deals of a game are golden ones, in which
-// each seat declares in turn, so a few deals show both kinds of pass.
+// Without --human-bids the human says "Пас" to every bid, so that a computer
+// nearly always declares and passes the human a card; with it the human bids at
+// every turn and declares in most deals, passing two cards. The first line says
+// how many of each there were.
 #include <QApplication>
 #include <QEvent>
 #include <algorithm>
