@@ -85,8 +85,9 @@ ParsedSavedGames Fault(std::string why) {
   return {{}, std::move(why)};
 }
 
+// Follows "в нём" or "в нём было бы".
 std::string TooLargeReason(std::uintmax_t size) {
-  return "в нём " + std::to_string(size) + " байт, а больше " + std::to_string(MaxSavedGamesSize) +
+  return std::to_string(size) + " байт, а больше " + std::to_string(MaxSavedGamesSize) +
          " не бывает";
 }
 
@@ -108,9 +109,9 @@ SavedGames SetAside(const std::string& what) {
 std::optional<std::string> Write(const std::vector<SavedGame>& games) {
   const std::string text = FormatSavedGames(games);
   if (text.size() > MaxSavedGamesSize) {
+    // Such a file would not be read again.
     return "Файл сохранённых игр " + FileName + " не записан: в нём было бы " +
-           std::to_string(text.size()) + " байт, а больше " + std::to_string(MaxSavedGamesSize) +
-           " не бывает.";
+           TooLargeReason(text.size()) + ".";
   }
   const Replaced written = ReplaceFile(SavedGamesFile, text, Links::WriteThrough);
   switch (written.outcome) {
@@ -201,8 +202,8 @@ SavedGames ReadSavedGames() {
                   NotRegularReason(file.mode) + "." + StaysNote,
               false};
     case SmallFile::Outcome::TooLarge:
-      return SetAside("Файл сохранённых игр " + FileName +
-                      " не прочитан: " + TooLargeReason(file.size) + ".");
+      return SetAside("Файл сохранённых игр " + FileName + " не прочитан: в нём " +
+                      TooLargeReason(file.size) + ".");
     case SmallFile::Outcome::Failed:
       return SetAside("Не удалось прочитать файл сохранённых игр " + FileName + ": " +
                       FileReason(file.error) + ".");
