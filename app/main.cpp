@@ -1,10 +1,59 @@
 #include <QApplication>
 #include <chrono>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/program.h"
+#include "resources/app_icon.h"
+
+namespace {
+
+int Refuse(const std::string& message) {
+  std::cerr << "drevik: " << message << "\n";
+  return drevik::MistakeExitCode;
+}
+
+int RefuseArguments(const std::string& message) {
+  std::cerr << "drevik: " << message << "\nПодробнее: drevik --help\n";
+  return drevik::MistakeExitCode;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  using drevik::CommandLine;
+  CommandLine line = drevik::ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      std::cout << drevik::HelpText();
+      return 0;
+    case CommandLine::Action::Version:
+      std::cout << drevik::VersionText();
+      return 0;
+    case CommandLine::Action::Mistake:
+      return RefuseArguments(line.mistake);
+    case CommandLine::Action::Run:
+      break;
+  }
+  // Qt takes its own options from the arguments that are not ours; what it leaves is a mistake.
+  std::vector<char*> qtArgs{argv[0]};
+  for (std::string& other : line.others) {
+    qtArgs.push_back(other.data());
+  }
+  int qtArgCount = static_cast<int>(qtArgs.size());
+  qtArgs.push_back(nullptr);
+  QApplication app(qtArgCount, qtArgs.data());
+  QGuiApplication::setDesktopFileName(QStringLiteral(DREVIK_APP_ID));
+  QApplication::setWindowIcon(drevik::AppIcon());
+  if (qtArgCount > 1) {
+    return RefuseArguments(drevik::UnknownArgument(qtArgs[1]));
+  }
+  if (const std::optional<std::string> trouble = drevik::ChooseDataFolder(line)) {
+    return Refuse(*trouble);
+  }
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
   return drevik::RunProgram(static_cast<std::uint32_t>(now));
 }

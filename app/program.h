@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <utility>
 
+#include "game/decision.h"
+#include "game/event.h"
 #include "game/game_state.h"
-#include "game/random.h"
-#include "game/session.h"
+#include "game/table_view.h"
 #include "ui/colour_choice.h"
 
 namespace drevik {
@@ -21,7 +24,11 @@ class WidgetTable;
 // The running program: the game, its windows and the wiring between them. The
 // windows are created once, in a fixed order, and live as long as the program;
 // none of them deletes itself on closing.
-class Program {
+//
+// What the human does becomes a decision for the game; the events of each step
+// are shown in order on the table, and what the human does meanwhile is held
+// until they have been shown.
+class Program : public EventSink {
  public:
   explicit Program(std::uint32_t seed);
   ~Program();
@@ -32,7 +39,8 @@ class Program {
   void Start();
 
   GameState& game() { return game_; }
-  DriverState& driver() { return driver_; }
+  // The game as the table shows it: behind game() while events are being shown.
+  const GameState& shown() const { return shown_; }
   TableView& view() { return view_; }
   MainWindow& mainWindow() { return *mainWindow_; }
   SettingsDialog& settingsDialog() { return *settingsDialog_; }
@@ -43,13 +51,20 @@ class Program {
 
  private:
   void Wire();
-  void Deal();
+  // Takes a decision of the human; it is acted on once what is being shown is done.
+  void Decide(Decision decision);
+  // Shows the events, acts on the held decisions and asks what the game waits
+  // for, until there is nothing left to do or the window has closed.
+  void Run();
+  void Happened(const Event& event, const GameState& now) override;
 
   GameState game_;
-  DriverState driver_;
+  GameState shown_;
   TableView view_;
   ColourChoice colours_;
-  Random random_;
+  std::deque<std::pair<Event, GameState>> events_;
+  std::deque<Decision> held_;
+  bool running_ = false;
   // Declared in creation order, so they are released in the reverse order.
   std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<SettingsDialog> settingsDialog_;
@@ -58,12 +73,10 @@ class Program {
   std::unique_ptr<ScoreSheetDialog> scoreSheetDialog_;
   std::unique_ptr<BidDialog> bidDialog_;
   std::unique_ptr<WidgetTable> table_;
-  std::unique_ptr<Session> session_;
-  bool dealing_ = false;
 };
 
-// Runs the program in the current directory until its main window closes or the
-// log-in is refused; the exit code.
+// Runs the program until its main window closes, the log-in is refused or the process is
+// asked to end; the exit code. The player's files are in the folder chosen before.
 int RunProgram(std::uint32_t seed);
 
 }  // namespace drevik

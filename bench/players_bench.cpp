@@ -9,7 +9,6 @@
 #include "game/computer_play.h"
 #include "game/pass_choice.h"
 #include "game/trick.h"
-#include "tests/fake_table.h"
 
 namespace drevik {
 namespace {
@@ -53,7 +52,6 @@ int RandomLegal(const GameState& g, std::mt19937& rng) {
 // Every computer decision of whole random deals, in the state it was taken.
 std::vector<Position> TrickPositions() {
   std::mt19937 rng(2026);
-  test::FakeTable table;
   std::vector<Position> positions;
   while (positions.size() < PositionCount) {
     const std::vector<int> deck = ShuffledDeck(rng);
@@ -70,7 +68,7 @@ std::vector<Position> TrickPositions() {
         const int seat = (leader + i) % SeatCount;
         if (seat != Human)
           positions.push_back({g, seat});
-        Play(g, seat, seat == Human ? RandomLegal(g, rng) : ChooseCard(g, table, seat));
+        Play(g, seat, seat == Human ? RandomLegal(g, rng) : ChooseCard(g, seat).Num);
       }
       leader = *TrickWinner(g);
       for (const Card& k : g.DeskCards)
@@ -83,14 +81,13 @@ std::vector<Position> TrickPositions() {
 
 void BM_ChooseCard(benchmark::State& state) {
   std::vector<Position> positions = TrickPositions();
-  test::FakeTable table;
   std::size_t i = 0;
   for (auto _ : state) {
     Position& p = positions[i++ % PositionCount];
     // A declared marriage changes the state; put it back for the next round.
     const std::uint8_t trump = p.game.Trump;
     const std::int32_t points = p.game.Points(p.seat);
-    benchmark::DoNotOptimize(ChooseCard(p.game, table, p.seat));
+    benchmark::DoNotOptimize(ChooseCard(p.game, p.seat).Num);
     p.game.Trump = trump;
     p.game.Points(p.seat) = points;
   }

@@ -12,6 +12,13 @@ class QTableWidget;
 
 namespace drevik {
 
+// What the club window is shown for.
+enum class ClubMode : std::uint8_t {
+  LogIn = 0,     // program start: a member logs in, joins, resets or leaves
+  Standing = 1,  // the standing, read only
+  GameEnd = 2    // a finished game: the member's updated record is stored
+};
+
 class PasswordDialog;
 
 // The club window: the members sorted by rating, where a player logs in, joins,

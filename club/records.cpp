@@ -10,6 +10,7 @@
 #include "club/rating_order.h"
 #include "club/record.h"
 #include "common/cp1251.h"
+#include "files/data_folder.h"
 #include "files/file_reason.h"
 #include "files/replace_file.h"
 #include "files/small_file.h"
@@ -49,7 +50,7 @@ std::string UnreadReason(const SmallFile& file) {
 
 // Empty, and through a dangling link where it leads; never over a file made meanwhile.
 std::optional<std::string> CreateEmpty() {
-  const LinkEnd target = FollowLinks(RecordsFile);
+  const LinkEnd target = FollowLinks(DataFile(RecordsFile));
   int error = target.error;
   if (error == 0) {
     const int fd =
@@ -93,7 +94,7 @@ std::optional<std::string> ClubTable::Load() {
   backupPending_ = false;
   refused_ = false;
   unsaved_ = false;
-  const SmallFile file = ReadSmallFile(RecordsFile, MaxFileSize);
+  const SmallFile file = ReadSmallFile(DataFile(RecordsFile), MaxFileSize);
   switch (file.outcome) {
     case SmallFile::Outcome::Missing:
       return CreateEmpty();
@@ -130,7 +131,7 @@ std::optional<std::string> ClubTable::Load() {
 }
 
 std::optional<std::string> ClubTable::WriteBackup() {
-  const SmallFile original = ReadSmallFile(RecordsFile, MaxFileSize);
+  const SmallFile original = ReadSmallFile(DataFile(RecordsFile), MaxFileSize);
   if (original.outcome == SmallFile::Outcome::Missing) {
     return std::nullopt;  // gone since it was read: nothing left to keep
   }
@@ -141,7 +142,7 @@ std::optional<std::string> ClubTable::WriteBackup() {
     return failed(UnreadReason(original));
   }
   // The backup replaces whatever bears its name, a link included, and writes through nothing.
-  const Replaced copy = ReplaceFile(RecordsBackup, original.bytes, Links::Replace);
+  const Replaced copy = ReplaceFile(DataFile(RecordsBackup), original.bytes, Links::Replace);
   switch (copy.outcome) {
     case Replaced::Outcome::Written:
       return std::nullopt;
@@ -166,7 +167,8 @@ std::optional<std::string> ClubTable::Save() {
     }
     backupPending_ = false;
   }
-  const Replaced written = ReplaceFile(RecordsFile, PackRecords(Records), Links::WriteThrough);
+  const Replaced written =
+      ReplaceFile(DataFile(RecordsFile), PackRecords(Records), Links::WriteThrough);
   switch (written.outcome) {
     case Replaced::Outcome::Written:
       unsaved_ = false;

@@ -10,8 +10,8 @@
 
 namespace drevik {
 
-// The records file lives in the current directory. It is replaced whole through a
-// temporary file; the backup keeps a file that could not be read whole.
+// The records file lives in the folder of the player's files (files/data_folder.h). It is
+// replaced whole through a temporary file; the backup keeps a file that could not be read whole.
 inline constexpr char RecordsFile[] = "drevik.re";
 inline constexpr char RecordsBackup[] = "drevik.re.bak";
 

@@ -1,5 +1,7 @@
 #include "game/card.h"
 
+#include <algorithm>
+
 namespace drevik {
 
 int SumPoints(const CardList& list, int suit) {
@@ -54,6 +56,31 @@ int CountMarriages(const CardList& list) {
       ++n;
   }
   return n;
+}
+
+bool HoldsCard(const CardList& list, int num) {
+  for (const Card& k : list) {
+    if (k.Num == num)
+      return true;
+  }
+  return false;
+}
+
+void RemoveCard(CardList& list, int num) {
+  for (std::size_t i = list.size(); i-- > 0;) {
+    if (list[i].Num == num) {
+      list[i] = list.back();
+      list.pop_back();
+      return;
+    }
+  }
+}
+
+void SortBySuit(CardList& row) {
+  // Suit and points name a card, so every sort leaves a hand in the same order.
+  const auto key = [](const Card& k) { return k.Suit << 8 | k.Points; };
+  std::sort(row.begin(), row.end(),
+            [&key](const Card& a, const Card& b) { return key(a) < key(b); });
 }
 
 }  // namespace drevik

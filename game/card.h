@@ -149,6 +149,14 @@ PointSet SuitSetOf(const CardList& list, int suit);
 SuitSets SuitSetsOf(const CardList& list);
 bool HasMarriage(const CardList& list, int suit);
 int CountMarriages(const CardList& list);
+bool HoldsCard(const CardList& list, int num);
+
+// Sorts a row by suit, then by points within a suit.
+void SortBySuit(CardList& row);
+
+// Removes the last entry of card num from list by moving the last entry into its
+// place; a list without it stays as it is.
+void RemoveCard(CardList& list, int num);
 
 // Marriage bonus of a suit: spades 40, clubs 60, diamonds 80, hearts 100.
 constexpr int MarriageValue(int suit) {

@@ -14,7 +14,6 @@ constexpr int TopWeight = 4;
 // With this many cards or more and this many trumps, sure winners wait.
 constexpr int HoldBackCards = 5;
 constexpr int HoldBackTrumps = 3;
-constexpr const char* SelectError = "Error_Select_Card\nError Recovered";
 
 bool MarriageAllowed(const GameState& game) {
   return game.TrickNo > 1 || !game.Rules.test(RuleNoFirstMarriage);
@@ -71,10 +70,10 @@ CardList Candidates(const GameState& game, const CardList& hand) {
 
 }  // namespace
 
-int ChooseCard(GameState& game, Table& table, int seat) {
+CardChoice ChooseCard(GameState& game, int seat) {
   const CardList& hand = game.Hand(seat);
   if (hand.empty())
-    return 0;
+    return {};
   const bool leading = game.DeskCards.empty();
   const SeenCards seen = SeenBy(game, hand);
   CardList candidates = Candidates(game, hand);
@@ -82,6 +81,7 @@ int ChooseCard(GameState& game, Table& table, int seat) {
     k.Sure = SureWinner(game, seen, k, seat);
 
   int choice = 0;
+  bool byRule = true;
   if (candidates.size() > 1) {
     choice = SureChoice(game, hand, seen, candidates);
     if (choice < 0 && leading && MarriageAllowed(game))
@@ -89,7 +89,7 @@ int ChooseCard(GameState& game, Table& table, int seat) {
     if (choice < 0)
       choice = WeighedChoice(game, seen, candidates, seat);
     if (choice < 0) {
-      table.ShowMessage(SelectError);
+      byRule = false;
       choice = 0;
     }
   }
@@ -98,7 +98,7 @@ int ChooseCard(GameState& game, Table& table, int seat) {
   if (leading && (card.Points == Queen || card.Points == King) &&
       HasMarriage(candidates, card.Suit) && MarriageAllowed(game))
     DeclareMarriage(game, seat, card.Suit);
-  return card.Num;
+  return {card.Num, byRule};
 }
 
 }  // namespace drevik

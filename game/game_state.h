@@ -4,9 +4,12 @@
 #include <cstdint>
 
 #include "game/card.h"
+#include "game/decision.h"
 #include "game/member_record.h"
+#include "game/random.h"
 #include "game/rules.h"
 #include "game/score_types.h"
+#include "game/throw_in_offer.h"
 
 namespace drevik {
 
@@ -62,6 +65,16 @@ struct GameState {
   // No game is under way: none has been dealt since the last new game, or the
   // last one has been won.
   bool GameOver = false;
+
+  // Where the game stands between two decisions of the human.
+  Wait Waiting = Wait::Deal;
+  ThrowInOffer Offer;             // Wait::ThrowIn: the offer the human is asked about
+  std::uint8_t AuctionSeat = 0;   // Wait::Bid: the seat whose turn it is (the human's)
+  std::uint16_t AuctionTurn = 0;  // turns taken in the auction, passed seats included
+  std::uint8_t InAuction = 0;     // seats still bidding, bit 1 << seat
+  std::uint8_t LedCard = 0;       // Wait::Marriage: the card the human wants to lead
+  // The shuffle's and the table talk's chance, drawn at fixed points of the game.
+  Random Chance{0};
 
   // Every card list emptied: no card in any hand, the prikup, the desk or the pile.
   void ClearCards() {

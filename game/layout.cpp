@@ -32,14 +32,7 @@ Point DeskFramePos(const Table& table) {
           (h - DeskHeight - CardHeight - ScorePanelHeight) / 2 + ScorePanelHeight};
 }
 
-void SortBySuit(CardList& row) {
-  // Suit and points name a card, so every sort leaves a hand in the same order.
-  const auto key = [](const Card& k) { return k.Suit << 8 | k.Points; };
-  std::sort(row.begin(), row.end(),
-            [&key](const Card& a, const Card& b) { return key(a) < key(b); });
-}
-
-void LayOutRow(Table& table, int x, int width, int top, int state, CardList& row, bool group) {
+void LayOutRow(Table& table, int x, int width, int top, int state, CardList row, bool group) {
   const int n = static_cast<int>(row.size());
   if (n == 0)
     return;
@@ -69,23 +62,21 @@ void LayOutRow(Table& table, int x, int width, int top, int state, CardList& row
   }
 }
 
-void LayOutHand(Session& s, int seat, int state) {
-  GameState& game = s.game;
-  Table& table = s.table;
+void LayOutHand(Table& table, const TableView& view, const GameState& shown, int seat, int state) {
   const int w = table.TableWidth();
   const int h = table.TableHeight();
   switch (seat) {
     case Human:
       LayOutRow(table, TableMargin, w - 2 * TableMargin, h - HumanRowRise,
-                state == SeatDefaultState ? CardFace : state, game.Hand(Human), true);
+                state == SeatDefaultState ? CardFace : state, shown.Hand(Human), true);
       break;
     case LeftSeat:
-      LayOutRow(table, TableMargin, s.view.SideWidth, SideRowTop,
-                state == SeatDefaultState ? CardBack : state, game.Hand(LeftSeat), false);
+      LayOutRow(table, TableMargin, view.SideWidth, SideRowTop,
+                state == SeatDefaultState ? CardBack : state, shown.Hand(LeftSeat), false);
       break;
     case RightSeat:
-      LayOutRow(table, w - s.view.SideWidth - TableMargin, s.view.SideWidth, SideRowTop,
-                state == SeatDefaultState ? CardBack : state, game.Hand(RightSeat), false);
+      LayOutRow(table, w - view.SideWidth - TableMargin, view.SideWidth, SideRowTop,
+                state == SeatDefaultState ? CardBack : state, shown.Hand(RightSeat), false);
       break;
     default:
       break;
@@ -114,45 +105,41 @@ void ShowTrumpPicture(const GameState& game, Table& table) {
   table.ShowTrump(suit, at.X, at.Y);
 }
 
-void LayOutTable(Session& s) {
-  if (s.driver.Quitting)
-    return;
-  GameState& game = s.game;
-  Table& table = s.table;
-  if (s.view.Resized && s.view.DeskTop != 0)
-    table.RetileBackground(s.view.DeskTop);
+void LayOutTable(Table& table, TableView& view, const GameState& shown) {
+  if (view.Resized && view.DeskTop != 0)
+    table.RetileBackground(view.DeskTop);
   const int w = table.TableWidth();
   const int h = table.TableHeight();
-  s.view.SideWidth = SideWidthFor(table);
+  view.SideWidth = SideWidthFor(table);
 
   const Point desk = DeskFramePos(table);
   table.PlaceDeskFrame(desk.X, desk.Y, DeskWidth, DeskHeight);
   const Point centre{desk.X + CardWidth, desk.Y + CardHeight / 2};
-  s.view.DeskPos[Human] = {centre.X, centre.Y + DeskFanY};
-  s.view.DeskPos[LeftSeat] = {centre.X - DeskFanX, centre.Y - DeskFanY};
-  s.view.DeskPos[RightSeat] = {centre.X + DeskFanX, centre.Y - DeskFanY};
+  view.DeskPos[Human] = {centre.X, centre.Y + DeskFanY};
+  view.DeskPos[LeftSeat] = {centre.X - DeskFanX, centre.Y - DeskFanY};
+  view.DeskPos[RightSeat] = {centre.X + DeskFanX, centre.Y - DeskFanY};
 
   table.PlaceScorePanel((w - ScorePanelWidth) / 2, ScorePanelTop);
 
   for (int seat = 0; seat < SeatCount; ++seat)
-    LayOutHand(s, seat, SeatDefaultState);
+    LayOutHand(table, view, shown, seat, SeatDefaultState);
 
-  if (!game.Prikup.empty() && game.TrickNo == 0)
+  if (!shown.Prikup.empty() && shown.TrickNo == 0)
     LayOutRow(table, desk.X + TableMargin, DeskWidth - 2 * TableMargin,
-              desk.Y + (DeskHeight - CardHeight) / 2, CardBack, game.Prikup, false);
+              desk.Y + (DeskHeight - CardHeight) / 2, CardBack, shown.Prikup, false);
 
-  for (const Card& k : game.DeskCards) {
+  for (const Card& k : shown.DeskCards) {
     if (k.Seat < SeatCount && table.CardExists(k.Num))
-      table.SetCardPos(k.Num, s.view.DeskPos[k.Seat].X, s.view.DeskPos[k.Seat].Y);
+      table.SetCardPos(k.Num, view.DeskPos[k.Seat].X, view.DeskPos[k.Seat].Y);
   }
 
   table.PlaceText(TextId::LeftTalk, TableMargin, SideLabelTop);
-  table.PlaceText(TextId::RightTalk, w - s.view.SideWidth - TableMargin, SideLabelTop);
+  table.PlaceText(TextId::RightTalk, w - view.SideWidth - TableMargin, SideLabelTop);
   table.PlaceText(TextId::HumanTalk, TableMargin,
                   h - HumanLabelRise - table.TextHeight(TextId::HumanTalk));
 
-  ShowTrumpPicture(game, table);
-  s.view.Resized = false;
+  ShowTrumpPicture(shown, table);
+  view.Resized = false;
 }
 
 }  // namespace drevik

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game/session.h"
+#include "game/game_state.h"
+#include "game/table.h"
+#include "game/table_view.h"
 
 namespace drevik {
 
@@ -31,21 +33,19 @@ constexpr TextId TalkLabel(int seat) {
 // The desk frame's top-left corner for the table's current size.
 Point DeskFramePos(const Table& table);
 
-// Lays the whole table out for its current size: rows, prikup, desk, labels,
-// trump picture. Sets SideWidth and DeskPos; clears Resized.
-void LayOutTable(Session& s);
+// Lays the whole table out for its current size as the game stands in shown:
+// rows, prikup, desk, labels, trump picture. Sets SideWidth and DeskPos; clears
+// Resized.
+void LayOutTable(Table& table, TableView& view, const GameState& shown);
 
 // Lays out one seat's hand; state SeatDefaultState gives the human's face up
 // and a computer player's face down. Other seats do nothing.
-void LayOutHand(Session& s, int seat, int state);
+void LayOutHand(Table& table, const TableView& view, const GameState& shown, int seat, int state);
 
 // Lays out a row of cards from x across width at top, each brought to the front
-// over its left neighbour. With group the row is sorted by suit first and each
+// over its left neighbour. With group the row is shown sorted by suit and each
 // change of suit leaves a gap of one step.
-void LayOutRow(Table& table, int x, int width, int top, int state, CardList& row, bool group);
-
-// Sorts a row by suit, then by points within a suit.
-void SortBySuit(CardList& row);
+void LayOutRow(Table& table, int x, int width, int top, int state, CardList row, bool group);
 
 // Brings the trump picture in line with Trump and MarriageSeat.
 void ShowTrumpPicture(const GameState& game, Table& table);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace drevik {
 
@@ -21,6 +22,25 @@ enum class Question : std::uint8_t {
   PrikupUnder5 = 14,       // the human declarer may throw in a prikup under 5 points
   LeftPrikupUnder5 = 15,   // the left declarer throws in a prikup under 5 points
   RightPrikupUnder5 = 16,  // the right declarer, the same
+};
+
+// What a caller prepares on the bidding dialog before showing it; the dialog
+// fills in its captions and texts by mode. Track position p stands for 100 + 5p.
+struct QuestionRequest {
+  Question Mode = Question::Bid;
+  int TrackMin = 0;
+  int TrackMax = 50;
+  int TrackPos = 0;
+  bool TrackVisible = true;
+  bool ReadoutVisible = true;  // the read-out of the value the track stands for
+  bool OkEnabled = true;
+  bool CancelEnabled = true;
+  std::string Hint;  // the line under the track, as the auction sets it
+};
+
+struct QuestionAnswer {
+  bool Ok = false;
+  int Position = 0;
 };
 
 }  // namespace drevik

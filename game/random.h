@@ -16,6 +16,16 @@ class Random {
     Next();
   }
 
+  // The generator exactly as it stands, to be written down and read back.
+  std::uint64_t State() const { return state_; }
+  static Random FromState(std::uint64_t state) {
+    Random r(0);
+    r.state_ = state;
+    return r;
+  }
+
+  friend bool operator==(const Random&, const Random&) = default;
+
   // A uniform draw from 0..n-1; n must be at least 1.
   int Below(int n) {
     const auto bound = static_cast<std::uint32_t>(n);

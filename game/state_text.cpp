@@ -11,7 +11,7 @@ namespace drevik {
 
 namespace {
 
-constexpr std::string_view VersionTag = "drevik1";
+constexpr std::string_view VersionTag = "drevik2";
 constexpr std::string_view Empty = "-";
 constexpr std::string_view SuitLetters = "SCDH";
 constexpr std::string_view RankNames[] = {"9", "10", "J", "Q", "K", "A"};
@@ -285,7 +285,70 @@ Error ReadFlag(std::string_view text, bool& flag) {
   return {};
 }
 
-// ---- The fields of version 1, in the order written.
+// The waits by name, in the order of Wait.
+constexpr std::string_view WaitNames[] = {"deal",     "throwin", "bid",      "pass", "take",
+                                          "contract", "card",    "marriage", "next"};
+
+Error ReadWait(std::string_view text, Wait& wait) {
+  for (std::size_t i = 0; i < std::size(WaitNames); ++i) {
+    if (WaitNames[i] == text) {
+      wait = static_cast<Wait>(i);
+      return {};
+    }
+  }
+  return "unknown wait '" + std::string(text) + "'";
+}
+
+Error ReadOffer(std::string_view text, ThrowInOffer& offer) {
+  int code = 0;
+  if (Error e = ReadInt(text, code); !e.empty())
+    return e;
+  if (code < 0 || code >= ThrowInReasons * SeatCount)
+    return "throw-in offer " + std::string(text) + " out of range";
+  offer = {static_cast<ThrowInReason>(code / SeatCount),
+           static_cast<std::uint8_t>(code % SeatCount)};
+  return {};
+}
+
+Error ReadAuction(std::string_view text, GameState& g) {
+  const std::vector<std::string_view> parts = Split(text, '/');
+  if (parts.size() != 3)
+    return "'" + std::string(text) + "' is not seat/turn/seats in";
+  if (Error e = ReadInt(parts[0], g.AuctionSeat); !e.empty())
+    return e;
+  if (Error e = ReadInt(parts[1], g.AuctionTurn); !e.empty())
+    return e;
+  return ReadInt(parts[2], g.InAuction);
+}
+
+Error ReadLed(std::string_view text, std::uint8_t& led) {
+  if (text == Empty) {
+    led = 0;
+    return {};
+  }
+  Card k;
+  if (Error e = ReadCard(text, k); !e.empty())
+    return e;
+  led = k.Num;
+  return {};
+}
+
+Error ReadChance(std::string_view text, Random& chance) {
+  std::uint64_t state = 0;
+  const auto [stop, why] = std::from_chars(text.data(), text.data() + text.size(), state, 16);
+  if (text.empty() || why != std::errc() || stop != text.data() + text.size())
+    return "'" + std::string(text) + "' is not a hexadecimal number in range";
+  chance = Random::FromState(state);
+  return {};
+}
+
+std::string HexText(std::uint64_t value) {
+  char digits[17];
+  const auto [end, why] = std::to_chars(digits, digits + sizeof digits, value, 16);
+  return std::string(digits, end);
+}
+
+// ---- The fields, in the order written.
 
 struct Field {
   std::string_view key;
@@ -374,6 +437,28 @@ const Field Fields[] = {
      [](std::string_view v, GameState& g) { return ReadRules(v, g.Rules); }},
     {"over", [](const GameState& g) { return std::string(g.GameOver ? "1" : "0"); },
      [](std::string_view v, GameState& g) { return ReadFlag(v, g.GameOver); }},
+    {"wait",
+     [](const GameState& g) {
+       const auto i = static_cast<std::size_t>(g.Waiting);
+       return std::string(i < std::size(WaitNames) ? WaitNames[i] : "?");
+     },
+     [](std::string_view v, GameState& g) { return ReadWait(v, g.Waiting); }},
+    {"offer", [](const GameState& g) { return std::to_string(g.Offer.Code()); },
+     [](std::string_view v, GameState& g) { return ReadOffer(v, g.Offer); }},
+    {"auction",
+     [](const GameState& g) {
+       return std::to_string(g.AuctionSeat) + '/' + std::to_string(g.AuctionTurn) + '/' +
+              std::to_string(g.InAuction);
+     },
+     ReadAuction},
+    {"led",
+     [](const GameState& g) {
+       return g.LedCard >= 1 && g.LedCard <= CardCount ? CardName(CardOfNum(g.LedCard))
+                                                       : std::string(Empty);
+     },
+     [](std::string_view v, GameState& g) { return ReadLed(v, g.LedCard); }},
+    {"chance", [](const GameState& g) { return HexText(g.Chance.State()); },
+     [](std::string_view v, GameState& g) { return ReadChance(v, g.Chance); }},
 };
 
 // ---- Checking
@@ -511,6 +596,10 @@ std::optional<std::string> CheckDeal(const GameState& g) {
     return e;
   if (auto e = Range("golden round", g.GoldenRound, 0, GoldenRounds))
     return e;
+  if (auto e = Range("auction seat", g.AuctionSeat, 0, SeatCount - 1))
+    return e;
+  if (auto e = Range("seats in the auction", g.InAuction, 0, (1 << SeatCount) - 1))
+    return e;
   if (g.Bid != 0) {
     if (auto e = Range("bid", g.Bid, OpeningBid, MaxBid))
       return e;
@@ -518,6 +607,41 @@ std::optional<std::string> CheckDeal(const GameState& g) {
       return "bid " + std::to_string(g.Bid) + " is not a multiple of " + std::to_string(BidStep);
   }
   return std::nullopt;
+}
+
+// What the wait needs of the rest of the state, so that the decision it asks
+// for can be taken.
+std::optional<std::string> CheckWait(const GameState& g) {
+  const auto human = [&g](bool holds, std::string_view what) -> std::optional<std::string> {
+    if (holds)
+      return std::nullopt;
+    return "wait " + std::string(WaitNames[static_cast<std::size_t>(g.Waiting)]) + " without " +
+           std::string(what);
+  };
+  switch (g.Waiting) {
+    case Wait::Deal:
+      return std::nullopt;
+    case Wait::ThrowIn:
+      return human(g.Offer.Seat == Human, "an offer to the human");
+    case Wait::Bid:
+      return human(g.AuctionSeat == Human && (g.InAuction & 1) != 0, "the human's turn to bid");
+    case Wait::Pass:
+      return human(g.Declarer == Human && g.TrickNo == 0, "the human declaring before the tricks");
+    case Wait::TakeCards:
+      return human(g.Declarer != Human && g.DeskCards.size() == 2, "two cards passed to take");
+    case Wait::Contract:
+      return human(g.Declarer == Human && g.TrickNo == 0, "the human declaring before the tricks");
+    case Wait::Card:
+      return human(g.Turn == Human && g.TrickNo >= 1 && g.DeskCards.size() < SeatCount &&
+                       !g.Hand(Human).empty(),
+                   "the human's turn in a trick");
+    case Wait::Marriage:
+      return human(g.Turn == Human && g.DeskCards.empty() && HoldsCard(g.Hand(Human), g.LedCard),
+                   "the human's lead in hand");
+    case Wait::NextTrick:
+      return human(g.DeskCards.size() == SeatCount, "a full trick on the desk");
+  }
+  return "unknown wait " + std::to_string(static_cast<int>(g.Waiting));
 }
 
 }  // namespace
@@ -564,6 +688,8 @@ std::optional<GameState> ReadStateText(std::string_view text, std::string* error
 
 std::optional<std::string> CheckState(const GameState& game) {
   if (auto e = CheckCards(game))
+    return e;
+  if (auto e = CheckWait(game))
     return e;
   if (auto e = CheckDeck(game))
     return e;

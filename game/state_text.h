@@ -12,10 +12,11 @@ namespace drevik {
 // written by hand. The line opens with a version tag; the fields follow as
 // key=value, separated by single spaces, in this order:
 //
-//   drevik1 hands=AS,10S|9C,QD|- prikup=KH,JH,9H played=QS0,KS1,9S2 desk=AC2
+//   drevik2 hands=AS,10S|9C,QD|- prikup=KH,JH,9H played=QS0,KS1,9S2 desk=AC2
 //   last=QS0,KS1,9S2@1 deck=- dealer=1 declarer=2 bid=120 trump=H marriage=0
 //   turn=0 trick=2 passed=0 golden=0 points=0,25,0 voids=-|S|DH
 //   scores=120/0/0,-40/1/0,0/0/0 sheet=120:0/-40:1/0:0 rules=367 over=0
+//   wait=card offer=0 auction=0/0/0 led=- chance=5f0e1d2c3b4a6978
 //
 // Cards are named by rank 9, 10, J, Q, K, A and suit S, C, D, H; lists keep
 // their order and are separated by commas, "-" for an empty one. Cards on the
@@ -24,7 +25,12 @@ namespace drevik {
 // seats 0, 1, 2 in turn, separated by "|". deck is "-" before the first
 // shuffle, else its 24 cards. trump is "-" or a suit letter. points are the deal
 // points by seat; scores are score/bolts/barrels by seat; sheet holds its rows
-// separated by commas, each three value:kind cells in column order.
+// separated by commas, each three value:kind cells in column order. wait names
+// what the game waits for (deal, throwin, bid, pass, take, contract, card,
+// marriage, next); offer is the throw-in offered, reason times three plus seat;
+// auction is the seat to bid, the turns taken and the seats still in (a bit per
+// seat); led the card held back by the marriage question; chance the random
+// source's state in hexadecimal.
 //
 // The club member and the appearance are not part of it, and the computer
 // players' notes on candidate cards (Keep, Weight, Sure) are never kept in the

@@ -1,59 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "game/event.h"
 #include "game/question.h"
 
 namespace drevik {
-
-// What a caller prepares on the bidding dialog before showing it; the dialog
-// fills in its captions and texts by mode. Track position p stands for 100 + 5p.
-struct QuestionRequest {
-  Question Mode = Question::Bid;
-  int TrackMin = 0;
-  int TrackMax = 50;
-  int TrackPos = 0;
-  bool TrackVisible = true;
-  bool ReadoutVisible = true;  // the read-out of the value the track stands for
-  bool OkEnabled = true;
-  bool CancelEnabled = true;
-  std::string Hint;  // the line under the track, as the auction sets it
-};
-
-struct QuestionAnswer {
-  bool Ok = false;
-  int Position = 0;
-};
-
-// The texts of the main window the game writes.
-enum class TextId : std::uint8_t {
-  HumanTalk,    // the human's talk, bottom left of the table
-  Message,      // first message line under the table
-  Message2,     // second message line under the table
-  LeftPoints,   // the left player's running points
-  LeftTalk,     // the left player's talk
-  RightPoints,  // the right player's running points
-  HumanPoints,  // the human's running points
-  RightTalk,    // the right player's talk
-  Status        // the status line
-};
-
-// What the club window is shown for.
-enum class ClubMode : std::uint8_t {
-  LogIn = 0,     // program start: a member logs in, joins, resets or leaves
-  Standing = 1,  // the standing, read only
-  GameEnd = 2    // a finished game: the member's updated record is stored
-};
-
-// The buttons under the table.
-enum class ButtonId : std::uint8_t {
-  Deal,      // "Замесить"
-  TakeBack,  // "Взад": take passed cards back
-  Next       // "Дальше": go on (also "Берите" / "Берем" during the pass)
-};
 
 // Card faces as the card control knows them: 0 back, 1 face; 2 a card not yet dealt.
 inline constexpr int CardBack = 0, CardFace = 1;
@@ -109,24 +63,20 @@ class Table {
   virtual void EnableButton(ButtonId id, bool enabled) = 0;
   virtual void SetButtonCaption(ButtonId id, std::string_view caption) = 0;
 
-  // Modal windows; each returns when the human closes it.
+  // Windows over the table, in the order the game shows them. The screen shows
+  // what follows once each is closed.
   virtual void ShowMessage(const std::string& text) = 0;
-  // The bidding dialog, in request.Mode.
-  virtual QuestionAnswer AskQuestion(const QuestionRequest& request) = 0;
+  // The bidding dialog announcing a computer player's throw-in.
+  virtual void Announce(Question mode) = 0;
   virtual void ShowScoreSheet() = 0;
-  // The club window; true when closed with OK.
-  virtual bool ShowClub(ClubMode mode) = 0;
+  // The club window for the finished game; its OK starts a new game, its
+  // cancel ends the program.
+  virtual void ShowClub() = 0;
   // The settings dialog; it may change the game's rules.
   virtual void ShowSettings() = 0;
 
-  // Time. WaitUntil handles events one at a time, sleeping while none is
-  // queued, until done() holds; the handlers it runs may start a new game or
-  // close the window. HandlePending handles what is queued without waiting.
-  virtual void WaitUntil(const std::function<bool()>& done) = 0;
-  virtual void HandlePending() = 0;
+  // The screen stands still for a while, its window answering.
   virtual void Sleep(int milliseconds) = 0;
-  // Asks the program to end once control returns to its main loop.
-  virtual void Quit() = 0;
 };
 
 }  // namespace drevik

@@ -5,6 +5,10 @@
 
 namespace drevik {
 
+// Whether the offer's reason holds: the seat's dealt hand for the dealt reasons,
+// the prikup for the prikup's.
+bool ThrowInAllowed(const GameState& game, ThrowInOffer offer);
+
 // Does a computer seat throw the deal in when offered? Offers to the human give
 // false. Reads the seat's own hand and Bid only.
 bool ComputerRefuses(const GameState& game, ThrowInOffer offer);

@@ -11,10 +11,10 @@
 
 namespace drevik::test {
 
-// A table without a screen. It keeps what the core sets on each card and
+// A table without a screen. It keeps what the game shows on each card and
 // control so tests can look, writes every effect to `log` in order (what it
-// only reads back is not an effect), and answers
-// the modal windows and the waits through the hooks a test installs.
+// only reads back is not an effect), and lets a test act in the windows it
+// opens through hooks.
 class FakeTable : public Table {
  public:
   struct CardView {
@@ -129,12 +129,13 @@ class FakeTable : public Table {
     messages.push_back(text);
     Log("message " + text);
   }
-  QuestionAnswer AskQuestion(const QuestionRequest& request) override {
+  void Announce(Question mode) override {
+    QuestionRequest request;
+    request.Mode = mode;
     questions.push_back(request);
-    Log("question " + std::to_string(static_cast<int>(request.Mode)));
-    if (!onQuestion)
-      throw std::logic_error("bidding dialog shown without an answer");
-    return onQuestion(request);
+    Log("question " + std::to_string(static_cast<int>(mode)));
+    if (onQuestion)
+      onQuestion(request);
   }
   void ShowScoreSheet() override {
     ++scoreSheets;
@@ -142,11 +143,11 @@ class FakeTable : public Table {
     if (onScoreSheet)
       onScoreSheet();
   }
-  bool ShowClub(ClubMode mode) override {
+  void ShowClub() override {
     ++clubShown;
-    clubModes.push_back(mode);
     Log("club");
-    return onClub ? onClub() : false;
+    if (onClub)
+      onClub();
   }
   void ShowSettings() override {
     ++settingsShown;
@@ -154,27 +155,7 @@ class FakeTable : public Table {
     if (onSettings)
       onSettings();
   }
-
-  // Time: every wait runs the test's hook until the condition holds.
-  void WaitUntil(const std::function<bool()>& done) override {
-    ++waits;
-    Log("wait");
-    for (int round = 0; !done(); ++round) {
-      if (!onWait || round >= kMaxWaitRounds)
-        throw std::logic_error("a wait that nothing ends");
-      onWait();
-    }
-  }
-  void HandlePending() override {
-    Log("pending");
-    if (onPending)
-      onPending();
-  }
   void Sleep(int milliseconds) override { Log("sleep " + std::to_string(milliseconds)); }
-  void Quit() override {
-    ++quits;
-    Log("quit");
-  }
 
   CardView& card(int num) { return cards[Index(num)]; }
   ButtonView& button(ButtonId id) { return buttons[static_cast<std::size_t>(id)]; }
@@ -214,21 +195,19 @@ class FakeTable : public Table {
 
   std::vector<int> zOrder;            // every BringToFront, in order
   std::vector<std::string> messages;  // every message box, in order
+  // Every bidding dialog: the questions the game asked (see tests/game/table_fixture.h)
+  // and the announcements it made, in order.
   std::vector<QuestionRequest> questions;
-  std::vector<ClubMode> clubModes;  // every showing of the club, in order
-  std::vector<std::string> log;     // every effect, in order
-  int scoreSheets = 0, clubShown = 0, settingsShown = 0, waits = 0, quits = 0;
+  std::vector<std::string> log;  // every effect, in order
+  int scoreSheets = 0, clubShown = 0, settingsShown = 0;
 
+  // Answers a question (an announcement's answer is not used).
   std::function<QuestionAnswer(const QuestionRequest&)> onQuestion;
   std::function<void()> onScoreSheet;
-  std::function<bool()> onClub;
+  std::function<void()> onClub;
   std::function<void()> onSettings;
-  std::function<void()> onWait;  // one "event" of a wait: should act as the human
-  std::function<void()> onPending;
 
  private:
-  static constexpr int kMaxWaitRounds = 1000;
-
   static bool Valid(int num) { return num >= 1 && num <= 24; }
   static std::size_t Index(int num) { return static_cast<std::size_t>(num); }
   static std::string Point(int left, int top) {

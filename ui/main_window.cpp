@@ -101,8 +101,8 @@ class PopupImageStyle : public QProxyStyle {
 
 }  // namespace
 
-MainWindow::MainWindow(GameState& game, DriverState& driver, TableView& view, ColourChoice& colours)
-    : game_(game), driver_(driver), view_(view), colours_(colours) {
+MainWindow::MainWindow(GameState& game, TableView& view, ColourChoice& colours)
+    : game_(game), view_(view), colours_(colours) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Drevik"));
   setMinimumSize(MinWidth, MinHeight);

@@ -5,7 +5,6 @@
 #include <array>
 #include <functional>
 
-#include "game/driver_state.h"
 #include "game/game_state.h"
 #include "game/table_view.h"
 #include "ui/appearance.h"
@@ -45,7 +44,7 @@ class MainWindow : public QMainWindow, public Appearance {
   Q_OBJECT
 
  public:
-  MainWindow(GameState& game, DriverState& driver, TableView& view, ColourChoice& colours);
+  MainWindow(GameState& game, TableView& view, ColourChoice& colours);
   ~MainWindow() override;
 
   void SetCommands(MainWindowCommands commands) { commands_ = std::move(commands); }
@@ -54,6 +53,7 @@ class MainWindow : public QMainWindow, public Appearance {
   // Start-up on the first showing and shutdown on closing.
   void StartUp();
   void ShutDown();
+  bool IsShutDown() const { return closed_; }
 
   // The 24 card controls while they exist.
   HotCard* CardWidget(int num) const;
@@ -199,7 +199,6 @@ class MainWindow : public QMainWindow, public Appearance {
   MenuImages menuImages_;
 
   GameState& game_;
-  DriverState& driver_;
   TableView& view_;
   ColourChoice& colours_;
   MainWindowCommands commands_;

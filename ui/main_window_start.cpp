@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "common/cp1251.h"
+#include "files/data_folder.h"
 #include "ui/label_colour.h"
 #include "ui/main_window.h"
 #include "ui/stored_colour.h"
@@ -144,7 +145,6 @@ void MainWindow::StartUp() {
   for (int i = 0; i < MenuImageCount; ++i) {
     SetMenuImage(i, images[static_cast<std::size_t>(i)]);
   }
-  driver_.Quitting = false;
   SetCardBacks(view_.BGround);
   if (commands_.NewGame) {
     commands_.NewGame();
@@ -194,7 +194,7 @@ Settings MainWindow::CurrentSettings() const {
 }
 
 std::filesystem::path MainWindow::SettingsPath() const {
-  return std::filesystem::path(SettingsFileName);  // in the current directory
+  return DataFile(SettingsFileName);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -207,11 +207,6 @@ void MainWindow::ShutDown() {
     return;
   }
   closed_ = true;
-  // A deal may be waiting below this handler: the flags make every level of it
-  // return without touching a card once the cards are gone.
-  driver_.UserDone = true;
-  driver_.Quitting = true;
-  driver_.StopDeal = true;
   FreeCards();
   if (settingsRead_) {
     // A file that cannot be written must not keep the program open.

@@ -205,8 +205,12 @@ void WidgetTable::ShowMessage(const std::string& text) {
   box.exec();
 }
 
-QuestionAnswer WidgetTable::AskQuestion(const QuestionRequest& request) {
-  return dialogs_.Ask ? dialogs_.Ask(request) : QuestionAnswer{};
+void WidgetTable::Announce(Question mode) {
+  if (dialogs_.Announce) {
+    QuestionRequest request;
+    request.Mode = mode;
+    dialogs_.Announce(request);
+  }
 }
 
 void WidgetTable::ShowScoreSheet() {
@@ -215,8 +219,10 @@ void WidgetTable::ShowScoreSheet() {
   }
 }
 
-bool WidgetTable::ShowClub(ClubMode mode) {
-  return dialogs_.Club && dialogs_.Club(mode);
+void WidgetTable::ShowClub() {
+  if (dialogs_.Club) {
+    dialogs_.Club();
+  }
 }
 
 void WidgetTable::ShowSettings() {
@@ -225,26 +231,10 @@ void WidgetTable::ShowSettings() {
   }
 }
 
-void WidgetTable::WaitUntil(const std::function<bool()>& done) {
-  while (!done()) {
-    // Handles what is queued, or sleeps until something is.
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  }
-}
-
-void WidgetTable::HandlePending() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 void WidgetTable::Sleep(int milliseconds) {
   // What was drawn before the pause is on the screen during it.
   form_.repaint();
   QThread::msleep(static_cast<unsigned long>(std::max(milliseconds, 0)));
-}
-
-void WidgetTable::Quit() {
-  // Ending the program is closing its main window, so the settings are saved too.
-  form_.close();
 }
 
 }  // namespace drevik

@@ -8,11 +8,11 @@ namespace drevik {
 
 class MainWindow;
 
-// The modal windows the deal opens, wired by the program once they exist.
+// The windows the game opens over the table, wired by the program once they exist.
 struct TableDialogs {
-  std::function<QuestionAnswer(const QuestionRequest&)> Ask;
+  std::function<void(const QuestionRequest&)> Announce;
   std::function<void()> ScoreSheet;
-  std::function<bool(ClubMode)> Club;  // true when closed with OK
+  std::function<void()> Club;
   std::function<void()> Settings;
 };
 
@@ -53,15 +53,12 @@ class WidgetTable : public Table {
   void SetButtonCaption(ButtonId id, std::string_view caption) override;
 
   void ShowMessage(const std::string& text) override;
-  QuestionAnswer AskQuestion(const QuestionRequest& request) override;
+  void Announce(Question mode) override;
   void ShowScoreSheet() override;
-  bool ShowClub(ClubMode mode) override;
+  void ShowClub() override;
   void ShowSettings() override;
 
-  void WaitUntil(const std::function<bool()>& done) override;
-  void HandlePending() override;
   void Sleep(int milliseconds) override;
-  void Quit() override;
 
  private:
   MainWindow& form_;

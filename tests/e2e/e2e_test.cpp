@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <csignal>
 #include <filesystem>
 
+#include "app/command_line.h"
 #include "app/program.h"
+#include "app/quit_signals.h"
 #include "card/frame_pacer.h"
 #include "club/club_window.h"
+#include "files/data_folder.h"
 #include "tests/e2e/robot.h"
+#include "tests/scoped_variable.h"
 #include "tests/temp_cwd.h"
 #include "ui/bid_dialog.h"
 #include "ui/main_window.h"
@@ -28,12 +33,7 @@ bool HumanToPlay(Program& program) {
   if (QApplication::activeModalWidget() != nullptr) {
     return false;
   }
-  for (CardHandler handler : program.driver().CardClick) {
-    if (handler == CardHandler::Play) {
-      return true;
-    }
-  }
-  return false;
+  return program.game().Waiting == Wait::Card;
 }
 
 bool InsideBiddingDialog(Program&) {
@@ -74,7 +74,7 @@ class EndToEndTest : public ::testing::Test {
     out.tricks = robot.tricksSeen();
     out.closed = robot.closed();
     out.stuck = robot.stuck();
-    out.quitting = program.driver().Quitting;
+    out.quitting = program.mainWindow().IsShutDown();
     out.member = program.mainWindow().playerName()->text().toStdString();
     out.rows = program.game().Sheet.size();
     for (int num = 1; num <= CardCount; ++num) {
@@ -139,12 +139,7 @@ bool PassingCards(Program& program) {
   if (QApplication::activeModalWidget() != nullptr) {
     return false;
   }
-  for (CardHandler handler : program.driver().CardClick) {
-    if (handler == CardHandler::Pass) {
-      return true;
-    }
-  }
-  return false;
+  return program.game().Waiting == Wait::Pass;
 }
 
 bool InsideScoreSheet(Program&) {
@@ -197,6 +192,63 @@ TEST_F(EndToEndTest, ClosingTheWindowDuringTheLogInEndsTheProgram) {
   EXPECT_TRUE(out.closed);
   EXPECT_EQ(out.cardsLeft, 0);
   EXPECT_FALSE(fs::exists("drevik.ini")) << "nothing was read, so nothing is written";
+}
+
+// The folder chosen from the command line as main() chooses it.
+TEST_F(EndToEndTest, WithADataFolderTheFilesAreThereAndNothingInTheCurrentDirectory) {
+  for (const std::string_view option : {"--data-dir", "--user-data"}) {
+    const TempCwd data;
+    const std::string named = (data.Dir() / "games").string();
+    const ScopedVariable xdg("XDG_DATA_HOME", (data.Dir() / "xdg").c_str());
+    const TempCwd here;
+    std::vector<std::string_view> args{option};
+    if (option == "--data-dir") {
+      args.emplace_back(named);
+    }
+    ASSERT_EQ(ChooseDataFolder(ParseCommandLine(args)), std::nullopt) << option;
+    Robot::Plan plan;
+    plan.dealsToFinish = 0;
+    plan.closeWhen = HumanToPlay;
+    const Outcome out = Run(std::move(plan));
+    UseDataFolder({});
+    EXPECT_EQ(out.exitCode, 0) << option;
+    ASSERT_FALSE(out.stuck) << option << "\n" << out.log;
+    const fs::path folder = option == "--data-dir" ? fs::path(named) : data.Dir() / "xdg/drevik";
+    EXPECT_EQ(fs::file_size(folder / "drevik.re"), RecordBytes) << option;
+    EXPECT_EQ(ReadSettings(folder / "drevik.ini"), Settings{}) << option;
+    EXPECT_TRUE(fs::is_empty(here.Dir())) << option;
+  }
+}
+
+// As RunProgram wires it: a signal to end the process closes the main window.
+TEST_F(EndToEndTest, ASignalToEndClosesTheProgramAsItsWindowDoes) {
+  struct sigaction before {};
+  ::sigaction(SIGTERM, nullptr, &before);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    fs::remove("drevik.ini");
+    Program program(Seed);
+    const QuitSignals quitSignals([&program] { program.mainWindow().close(); });
+    bool raised = false;
+    Robot::Plan plan;
+    plan.dealsToFinish = 0;
+    plan.watch = [&](Program& watched) {
+      if (!raised && HumanToPlay(watched)) {
+        raised = true;
+        std::raise(signal);
+      }
+    };
+    Robot robot(program, std::move(plan));
+    program.Start();
+    EXPECT_EQ(QApplication::exec(), 0) << signal;
+    EXPECT_TRUE(raised) << signal;
+    EXPECT_FALSE(robot.closed()) << signal << ": closed by the signal, not the robot";
+    EXPECT_EQ(program.mainWindow().CardWidget(1), nullptr) << signal << ": the cards are freed";
+    EXPECT_TRUE(fs::exists("drevik.ini")) << signal;
+    EXPECT_EQ(ReadSettings("drevik.ini"), Settings{}) << signal;
+  }
+  struct sigaction after {};
+  ::sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler) << "the former handling is back";
 }
 
 }  // namespace

@@ -54,12 +54,7 @@ bool HumanToPlay(drevik::Program& program) {
   if (QApplication::activeModalWidget() != nullptr) {
     return false;
   }
-  for (drevik::CardHandler handler : program.driver().CardClick) {
-    if (handler == drevik::CardHandler::Play) {
-      return true;
-    }
-  }
-  return false;
+  return program.game().Waiting == drevik::Wait::Card;
 }
 
 }  // namespace

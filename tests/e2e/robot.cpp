@@ -145,14 +145,13 @@ void Robot::ActOnTable() {
   for (int i = 0; i < CardCount; ++i) {
     const int num = (nextCard_ + i - 1) % CardCount + 1;
     HotCard* card = form.CardWidget(num);
-    if (card == nullptr || !card->isVisible() ||
-        program_.driver().CardClick[static_cast<std::size_t>(num)] == CardHandler::None ||
+    const bool asked = game.Waiting == Wait::Card || game.Waiting == Wait::Pass;
+    if (card == nullptr || !card->isVisible() || !asked || !HoldsCard(game.Hand(Human), num) ||
         card->cursor().shape() != Qt::PointingHandCursor) {
       continue;
     }
     nextCard_ = num % CardCount + 1;
-    const bool passing =
-        program_.driver().CardClick[static_cast<std::size_t>(num)] == CardHandler::Pass;
+    const bool passing = game.Waiting == Wait::Pass;
     passes_ += passing ? 1 : 0;
     cardClicks_ += passing ? 0 : 1;
     Post(passing ? "pass card" : "play card", [card = QPointer<HotCard>(card)] {

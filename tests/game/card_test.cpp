@@ -8,6 +8,7 @@ namespace drevik {
 namespace {
 
 using test::Cards;
+using test::Num;
 
 TEST(CardCode, SuitAndRankFromCode) {
   struct Case {
@@ -85,4 +86,33 @@ TEST(HandQueries, Marriages) {
 }
 
 }  // namespace
+TEST(RemoveCard, MovesTheLastEntryIntoTheGapAndLeavesOtherListsAlone) {
+  CardList list = Cards("9S 10S JS");
+  RemoveCard(list, Num("9S"));
+  EXPECT_EQ(list, Cards("JS 10S"));
+  RemoveCard(list, Num("AH"));
+  EXPECT_EQ(list, Cards("JS 10S"));
+  EXPECT_TRUE(HoldsCard(list, Num("10S")));
+  EXPECT_FALSE(HoldsCard(list, Num("9S")));
+  CardList empty;
+  RemoveCard(empty, 1);
+  EXPECT_TRUE(empty.empty());
+}
+
+TEST(FixedList, HoldsTheWholeDeckInPlaceAndComparesByItsCards) {
+  CardList deck;
+  for (int num = 1; num <= CardCount; ++num)
+    deck.push_back(CardOfNum(num));
+  EXPECT_EQ(deck.size(), CardList::capacity());
+  CardList copy = deck;
+  EXPECT_EQ(copy, deck);
+  copy.erase(copy.begin() + 1);
+  EXPECT_EQ(copy.size(), 23u);
+  EXPECT_EQ(copy[1].Num, 3);
+  EXPECT_FALSE(copy == deck);
+  copy.clear();
+  EXPECT_TRUE(copy.empty());
+  EXPECT_EQ(deck.back().Num, CardCount);
+}
+
 }  // namespace drevik

@@ -7,7 +7,6 @@
 #include "game/play_candidates.h"
 #include "game/suit_knowledge.h"
 #include "game/weigh_cards.h"
-#include "tests/fake_table.h"
 #include "tests/game/play_position.h"
 
 namespace drevik {
@@ -193,12 +192,12 @@ TEST_P(ChooseCardCases, PlaysTheCardAndDeclaresTheMarriage) {
   const ChooseCase& c = GetParam();
   GameState g = GameAt(c.at);
   const CardList before = g.Hand(c.at.seat);
-  test::FakeTable table;
-  EXPECT_EQ(ChooseCard(g, table, c.at.seat), Num(c.expected));
+  const CardChoice choice = ChooseCard(g, c.at.seat);
+  EXPECT_EQ(choice.Num, Num(c.expected));
   EXPECT_EQ(g.Trump, c.trumpAfter);
   EXPECT_EQ(g.Points(c.at.seat), c.pointsAfter);
   EXPECT_EQ(g.Hand(c.at.seat), before);
-  EXPECT_TRUE(table.messages.empty());
+  EXPECT_TRUE(choice.ByRule);
 }
 
 // clang-format off
@@ -244,21 +243,19 @@ INSTANTIATE_TEST_SUITE_P(Table, ChooseCardCases, ::testing::Values(
 TEST(ChooseCard, RecoversWhenNoWeightIsScanned) {
   // Both leads weigh 5: the scan from 4 finds nothing and the first candidate is played.
   GameState g = GameAt({.hand = "10S JS", .played = "9S AS KC", .trump = Hearts, .trickNo = 7});
-  test::FakeTable table;
-  EXPECT_EQ(ChooseCard(g, table, LeftSeat), Num("10S"));
-  ASSERT_EQ(table.messages.size(), 1u);
-  EXPECT_EQ(table.messages[0], "Error_Select_Card\nError Recovered");
+  const CardChoice choice = ChooseCard(g, LeftSeat);
+  EXPECT_EQ(choice.Num, Num("10S"));
+  EXPECT_FALSE(choice.ByRule);
   EXPECT_EQ(g.Trump, Hearts);
   EXPECT_EQ(g.Points(LeftSeat), 0);
 }
 
 TEST(ChooseCard, UnreachableHandsStillGiveACard) {
-  test::FakeTable table;
   GameState empty = GameAt({.hand = ""});
-  EXPECT_EQ(ChooseCard(empty, table, LeftSeat), 0);
+  EXPECT_EQ(ChooseCard(empty, LeftSeat).Num, 0);
   // Only married court cards and no spade on a forbidden first lead: any card will do.
   GameState courts = GameAt({.hand = "QC KC QD KD", .trickNo = 1});
-  EXPECT_EQ(ChooseCard(courts, table, LeftSeat), Num("QC"));
+  EXPECT_EQ(ChooseCard(courts, LeftSeat).Num, Num("QC"));
   EXPECT_EQ(courts.Trump, 0);
 }
 

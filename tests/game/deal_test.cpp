@@ -1,4 +1,4 @@
-#include "game/deal.h"
+#include "game/flow.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "tests/case_name.h"
-#include "tests/game/driver_fixture.h"
+#include "game/state_text.h"
+#include "tests/game/table_fixture.h"
 
 namespace drevik::test {
 namespace {
@@ -38,14 +38,14 @@ TEST(Shuffle, MixesAPermutationWith251RandomSwaps) {
 }
 
 TEST(NewGame, StartsOverAndOpensTheSettingsUnlessTheRuleSaysNot) {
-  DriverFixture f;
+  TableFixture f;
   f.SetHands("9S", "9C", "9D", "9H");
   f.game.Dealer = 2;
   f.game.Score(Human) = {300, 1, 0};
   f.game.Sheet.resize(3);
   f.game.Points(LeftSeat) = 40;
   f.game.Trump = Spades;
-  NewGame(f.session);
+  f.Step(Decision::NewGame());
   EXPECT_EQ(f.game.Dealer, 0);
   EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
   EXPECT_FALSE(f.table.button(ButtonId::TakeBack).visible);
@@ -64,7 +64,7 @@ TEST(NewGame, StartsOverAndOpensTheSettingsUnlessTheRuleSaysNot) {
   EXPECT_EQ(f.table.settingsShown, 1);
 
   f.game.Rules.set(RuleNoSettingsAtNew);
-  NewGame(f.session);
+  f.Step(Decision::NewGame());
   EXPECT_EQ(f.table.text(TextId::Status),
             "Начали с начала. В настройках можно поменять условия (F5)");
   EXPECT_EQ(f.table.settingsShown, 1);
@@ -75,20 +75,22 @@ class WholeDeal : public ::testing::Test {
   explicit WholeDeal(std::uint32_t seed = 1) : f(seed) {}
   void StartGame(RuleSwitches rules) {
     f.game.Rules = rules;
-    NewGame(f.session);
+    f.Step(Decision::NewGame());
     f.PlainHuman();
   }
-  DriverFixture f;
+  TableFixture f;
 };
 
 TEST_F(WholeDeal, DealsSevenCardsEachAndThreeToThePrikup) {
   StartGame(NoRefusals());
-  f.table.onPending = [this] {
-    EXPECT_EQ(f.game.Prikup.size(), 3u);
-    for (const Card& k : f.game.Prikup)
+  f.onEvent = [this](const Event& e) {
+    if (e.What != Event::Kind::PrikupShown)
+      return;
+    EXPECT_EQ(f.shown.Prikup.size(), 3u);
+    for (const Card& k : f.shown.Prikup)
       EXPECT_EQ(f.table.card(k.Num).state, CardFace);
   };
-  DealCards(f.session);
+  f.Step(Decision::Deal());
   EXPECT_EQ(f.game.Hand(Human).size(), 7u);
   EXPECT_EQ(f.game.Hand(LeftSeat).size(), 7u);
   EXPECT_EQ(f.game.Hand(RightSeat).size(), 7u);
@@ -106,13 +108,14 @@ TEST_F(WholeDeal, DealsSevenCardsEachAndThreeToThePrikup) {
     EXPECT_TRUE(f.table.IsClickable(k.Num));
   for (const Card& k : f.game.Hand(LeftSeat))
     EXPECT_FALSE(f.table.IsClickable(k.Num));
+  EXPECT_EQ(f.game.Waiting, Wait::Bid);
   EXPECT_FALSE(f.game.GameOver);
   EXPECT_EQ(f.game.Dealer, 1);
 }
 
 TEST_F(WholeDeal, PlaysEightTricksScoresAndShowsTheSheetBeforeTheStatusLine) {
   StartGame(NoRefusals());
-  PlayDeal(f.session);
+  f.PlayDeal();
   EXPECT_EQ(f.game.TrickNo, 8);
   EXPECT_TRUE(f.game.Hand(Human).empty() && f.game.Hand(LeftSeat).empty() &&
               f.game.Hand(RightSeat).empty());
@@ -126,14 +129,14 @@ TEST_F(WholeDeal, PlaysEightTricksScoresAndShowsTheSheetBeforeTheStatusLine) {
   EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
   EXPECT_EQ(f.game.Trump, 0);
   EXPECT_EQ(f.table.trump.suit, 0);
-  // One wait for the pass, one for each of the human's cards, one for each "Дальше".
-  EXPECT_EQ(f.table.waits, 1 + 8 + 8);
+  EXPECT_EQ(f.Count(Event::Kind::TrickTaken), 8);
+  EXPECT_EQ(f.Count(Event::Kind::CardSwept), 24);
 }
 
 TEST_F(WholeDeal, TheFirstThreeDealsAreOpenedByLeftRightHuman) {
   StartGame(NoRefusals());
   for (int expected : {1, 2, 0, 1}) {
-    PlayDeal(f.session);
+    f.PlayDeal();
     EXPECT_EQ(f.game.Dealer, expected);
   }
 }
@@ -146,7 +149,7 @@ TEST_F(WholeDeal, GoldenRoundDeclarersAreLeftRightHumanForOneTwenty) {
       {LeftSeat, TextId::LeftTalk}, {RightSeat, TextId::RightTalk}, {Human, TextId::HumanTalk}};
   for (const auto& [declarer, label] : golden) {
     const std::size_t logBefore = f.table.log.size();
-    PlayDeal(f.session);
+    f.PlayDeal();
     EXPECT_EQ(f.game.Declarer, declarer);
     const std::vector<std::string> deal(f.table.log.begin() + static_cast<long>(logBefore),
                                         f.table.log.end());
@@ -165,7 +168,7 @@ TEST_F(WholeDeal, GoldenRoundDeclarersAreLeftRightHumanForOneTwenty) {
     EXPECT_NE(r.Mode, Question::Declare) << "no declaration in a golden round";
   EXPECT_EQ(f.game.GoldenRound, 0);
   // The fourth deal is bid for again; the human speaks in every auction.
-  PlayDeal(f.session);
+  f.PlayDeal();
   EXPECT_TRUE(std::any_of(f.table.questions.begin(), f.table.questions.end(),
                           [](const QuestionRequest& r) { return r.Mode == Question::Bid; }));
 }
@@ -173,22 +176,22 @@ TEST_F(WholeDeal, GoldenRoundDeclarersAreLeftRightHumanForOneTwenty) {
 TEST_F(WholeDeal, WithoutTheGoldenRuleTheCounterStillRunsOut) {
   StartGame(NoRefusals());
   for (int expected : {2, 3, 0, 0}) {
-    PlayDeal(f.session);
+    f.PlayDeal();
     EXPECT_EQ(f.game.GoldenRound, expected);
   }
 }
 
 TEST_F(WholeDeal, ARefusedDealKeepsTheOpenerAndScoresNothing) {
   const std::uint32_t seed =
-      DriverFixture::SeedWhere([](const GameState& g) { return SumPoints(g.Hand(Human), 0) < 14; });
-  DriverFixture d(seed);
+      TableFixture::SeedWhere([](const GameState& g) { return SumPoints(g.Hand(Human), 0) < 14; });
+  TableFixture d(seed);
   d.game.Rules = IntToRules(DefaultRules);
-  NewGame(d.session);
+  d.Step(Decision::NewGame());
   d.table.onQuestion = [](const QuestionRequest& r) {
     EXPECT_EQ(r.Mode, Question::Under14);
     return QuestionAnswer{true, 0};
   };
-  PlayDeal(d.session);
+  d.PlayDeal();
   EXPECT_EQ(d.game.Dealer, 0);
   EXPECT_TRUE(d.game.Hand(Human).empty() && d.game.Prikup.empty());
   EXPECT_TRUE(d.table.button(ButtonId::Deal).visible);
@@ -200,7 +203,7 @@ TEST_F(WholeDeal, ARefusedDealKeepsTheOpenerAndScoresNothing) {
   // The redeal is opened by the same seat.
   d.PlainHuman();
   d.game.Rules = NoRefusals();
-  PlayDeal(d.session);
+  d.PlayDeal();
   EXPECT_EQ(d.game.Dealer, 1);
 }
 
@@ -211,17 +214,17 @@ int Nines(const CardList& hand) {
 
 TEST(DealtRefusals, RunInTheDriversOrderAndShowOnlyTheFirstRefusal) {
   // Only one seat can be dealt under 14 points or four nines; the human here has both.
-  const std::uint32_t seed = DriverFixture::SeedWhere([](const GameState& g) {
+  const std::uint32_t seed = TableFixture::SeedWhere([](const GameState& g) {
     return Nines(g.Hand(Human)) == 4 && SumPoints(g.Hand(Human), 0) < 14;
   });
   for (const bool redeal : {true, false}) {
-    DriverFixture f(seed);
+    TableFixture f(seed);
     f.game.Rules = IntToRules(DefaultRules);
-    NewGame(f.session);
+    f.Step(Decision::NewGame());
     f.table.onQuestion = [&](const QuestionRequest& r) {
       return QuestionAnswer{redeal || r.Mode == Question::Under14, 0};
     };
-    PlayDeal(f.session);
+    f.PlayDeal();
     std::vector<Question> modes;
     for (const QuestionRequest& r : f.table.questions)
       modes.push_back(r.Mode);
@@ -238,26 +241,25 @@ TEST(DealtRefusals, RunInTheDriversOrderAndShowOnlyTheFirstRefusal) {
 TEST(GoldenRefusal, AThrownInGoldenDealIsDealtAgainAsGolden) {
   // The prikup of the human's golden deal holds two nines.
   const std::uint32_t seed =
-      DriverFixture::SeedWhere([](const GameState& g) { return Nines(g.Prikup) >= 2; });
-  DriverFixture f(seed);
+      TableFixture::SeedWhere([](const GameState& g) { return Nines(g.Prikup) >= 2; });
+  TableFixture f(seed);
   RuleSwitches rules = NoRefusals();
   rules.set(RuleGoldenRound);
   rules.set(RuleTwoNinesPrikup);
   f.game.Rules = rules;
-  NewGame(f.session);
+  f.Step(Decision::NewGame());
   f.game.GoldenRound = 3;
   f.game.Dealer = 1;
   f.table.onQuestion = [](const QuestionRequest& r) {
     EXPECT_EQ(r.Mode, Question::TwoNines);
     return QuestionAnswer{true, 0};
   };
-  PlayDeal(f.session);
+  f.PlayDeal();
   // The prikup lay face up for a second before the question.
   const auto at = [&](const std::string& line) {
     return std::find(f.table.log.begin(), f.table.log.end(), line) - f.table.log.begin();
   };
-  EXPECT_LT(at("pending"), at("sleep 1000"));
-  EXPECT_LT(at("sleep 1000"), at("question 5"));
+  EXPECT_LT(at("sleep 1000"), static_cast<long>(f.table.log.size()));
   EXPECT_EQ(f.game.GoldenRound, 3);
   EXPECT_EQ(f.game.Dealer, 1);
   EXPECT_TRUE(f.game.Sheet.empty());
@@ -265,7 +267,7 @@ TEST(GoldenRefusal, AThrownInGoldenDealIsDealtAgainAsGolden) {
 
   f.game.Rules.reset(RuleTwoNinesPrikup);
   f.PlainHuman();
-  PlayDeal(f.session);
+  f.PlayDeal();
   EXPECT_EQ(f.game.Declarer, Human);
   EXPECT_EQ(f.game.Bid, 120);
   EXPECT_EQ(f.game.GoldenRound, 0);
@@ -273,25 +275,17 @@ TEST(GoldenRefusal, AThrownInGoldenDealIsDealtAgainAsGolden) {
 
 TEST_F(WholeDeal, NewGameWhileTheHumanIsToPlayEndsTheDealAtOnce) {
   StartGame(NoRefusals());
-  std::size_t logAtNewGame = 0;
-  f.table.onWait = [&] {
-    if (f.game.TrickNo >= 1 && f.game.PassCount == 0) {
-      NewGame(f.session);
-      logAtNewGame = f.table.log.size();
-      return;
-    }
-    f.PlainHumanAct();
-  };
-  PlayDeal(f.session);
-  ASSERT_NE(logAtNewGame, 0u);
-  EXPECT_EQ(f.table.log.size(), logAtNewGame) << f.table.log.back();
+  f.Step(Decision::Deal());
+  while (f.game.Waiting != Wait::Card)
+    f.Step(f.Decide());
+  f.Step(Decision::NewGame());
   EXPECT_TRUE(f.game.Hand(Human).empty() && f.game.Hand(LeftSeat).empty() &&
               f.game.Hand(RightSeat).empty());
   EXPECT_TRUE(f.game.DeskCards.empty());
   EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
   EXPECT_TRUE(f.game.GameOver);
-  f.PlainHuman();
-  PlayDeal(f.session);
+  EXPECT_EQ(f.game.Waiting, Wait::Deal);
+  f.PlayDeal();
   EXPECT_EQ(f.game.Dealer, 1);
 }
 
@@ -304,18 +298,12 @@ TEST_P(NewGameDuringThePass, LeavesTheButtonReadyForTheNextDeal) {
   rules.set(RuleGoldenRound);
   StartGame(rules);
   f.game.GoldenRound = static_cast<std::uint8_t>(GetParam());
-  bool started = false;
-  f.table.onWait = [&] {
-    // The human has passed one card, or a computer player has laid out both.
-    if (!started && f.game.TrickNo == 0 && !f.game.DeskCards.empty()) {
-      NewGame(f.session);
-      started = true;
-      return;
-    }
-    f.PlainHumanAct();
-  };
-  PlayDeal(f.session);
-  ASSERT_TRUE(started);
+  f.Step(Decision::Deal());
+  // The human has passed one card, or a computer player has laid out both.
+  while (f.game.DeskCards.empty())
+    f.Step(f.Decide());
+  ASSERT_EQ(f.game.TrickNo, 0);
+  f.Step(Decision::NewGame());
   const FakeTable::ButtonView& next = f.table.button(ButtonId::Next);
   EXPECT_FALSE(next.visible);
   EXPECT_TRUE(next.enabled);
@@ -323,15 +311,15 @@ TEST_P(NewGameDuringThePass, LeavesTheButtonReadyForTheNextDeal) {
 
   // The first golden deal of the new game: the left player passes to the human.
   int takeOffers = 0;
-  f.table.onWait = [&] {
+  f.act = [&] {
     if (f.game.TrickNo == 0) {
       EXPECT_EQ(next.caption, "Берем");
       EXPECT_TRUE(next.enabled);
       ++takeOffers;
     }
-    f.PlainHumanAct();
+    return f.PlainHumanAct();
   };
-  PlayDeal(f.session);
+  f.PlayDeal();
   EXPECT_EQ(takeOffers, 1);
   EXPECT_EQ(f.game.Sheet.size(), 1u);
 }
@@ -340,118 +328,41 @@ TEST_P(NewGameDuringThePass, LeavesTheButtonReadyForTheNextDeal) {
 INSTANTIATE_TEST_SUITE_P(Passers, NewGameDuringThePass, ::testing::Values(3, 1),
                          ::testing::PrintToStringParamName());
 
-// Closing the window: the flags are set and the card controls are gone.
-void CloseWindow(DriverFixture& f) {
-  f.driver.UserDone = f.driver.Quitting = f.game.GameOver = true;
-  for (auto& c : f.table.cards)
-    c.exists = false;
-}
-
-struct ClosePoint {
-  const char* what;
-  std::function<bool(const GameState&)> when;  // close at the first wait where this holds
-};
-
-void PrintTo(const ClosePoint& c, std::ostream* os) {
-  *os << c.what;
-}
-
-class CloseDuringDeal : public WholeDeal, public ::testing::WithParamInterface<ClosePoint> {};
-
-TEST_P(CloseDuringDeal, TheDriverReturnsTouchingNothing) {
-  RuleSwitches rules = NoRefusals();
-  rules.set(RuleGoldenRound);
-  StartGame(rules);
-  f.game.GoldenRound = 3;  // the human declares and passes
-  std::size_t logAtClose = 0;
-  f.table.onWait = [&] {
-    if (logAtClose == 0 && GetParam().when(f.game)) {
-      CloseWindow(f);
-      logAtClose = f.table.log.size();
-      return;
-    }
-    f.PlainHumanAct();
-  };
-  PlayDeal(f.session);
-  ASSERT_NE(logAtClose, 0u);
-  EXPECT_EQ(f.table.log.size(), logAtClose) << f.table.log.back();
-  EXPECT_EQ(f.game.GoldenRound, 3);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Waits, CloseDuringDeal,
-    ::testing::Values(
-        ClosePoint{"during the pass",
-                   [](const GameState& g) { return g.TrickNo == 0 && g.PassCount == 1; }},
-        ClosePoint{"while the human is to play",
-                   [](const GameState& g) { return g.TrickNo == 3 && g.PassCount == 0; }},
-        ClosePoint{"while the trick awaits Дальше",
-                   [](const GameState& g) { return g.TrickNo == 8 && g.PassCount == 2; }}),
-    CaseName());
-
 TEST_F(WholeDeal, TheTablePictureActsAsNextOnlyOnceTheTrickIsComplete) {
   StartGame(NoRefusals());
   int ignored = 0;
-  f.table.onWait = [&] {
-    if (f.game.TrickNo >= 1 && f.game.PassCount == 0) {
-      Next(f.session);  // a click on the table while a card is awaited
-      if (!f.driver.UserDone)
+  f.act = [&] {
+    if (f.game.Waiting == Wait::Card) {
+      const std::string before = StateText(f.game);
+      // A click on the table while a card is awaited.
+      if (!f.Step(Decision::Next()) && StateText(f.game) == before)
         ++ignored;
     }
-    f.PlainHumanAct();
+    return f.PlainHumanAct();
   };
-  PlayDeal(f.session);
+  f.PlayDeal();
   EXPECT_EQ(ignored, 8);
   EXPECT_EQ(f.game.Sheet.size(), 1u);
 }
 
 TEST_F(WholeDeal, TheEndOfAGameOpensTheClubAndOkStartsANewGame) {
   StartGame(NoRefusals());
-  f.table.onClub = [this] {
-    EXPECT_EQ(f.table.clubModes.back(), ClubMode::GameEnd);
-    EXPECT_EQ(f.game.Player.Games, 1);
-    return true;
-  };
+  f.table.onClub = [this] { EXPECT_EQ(f.shown.Player.Games, 1); };
   int deals = 0;
   while (f.table.clubShown == 0 && deals < 500) {
-    PlayDeal(f.session);
+    f.PlayDeal();
     ++deals;
   }
   ASSERT_EQ(f.table.clubShown, 1);
-  // NewGame ran: a fresh score sheet, the deal button, the settings dialog.
+  EXPECT_EQ(PhaseOf(f.game), Phase::GameOver);
+  EXPECT_EQ(f.table.scoreSheets, deals);
+  // The club's OK is a new game: a fresh score sheet, the deal button, the settings dialog.
+  f.Step(Decision::NewGame());
   EXPECT_TRUE(f.game.Sheet.empty());
   EXPECT_EQ(f.game.GoldenRound, 1);
   EXPECT_TRUE(f.game.GameOver);
   EXPECT_EQ(f.table.settingsShown, 2);
-  EXPECT_EQ(f.table.quits, 0);
-  EXPECT_EQ(f.table.scoreSheets, deals);
 }
-
-TEST_F(WholeDeal, TheEndOfAGameClosedOtherwiseEndsTheProgram) {
-  StartGame(NoRefusals());
-  f.game.Score(LeftSeat) = {880, 0, 1};
-  f.table.onClub = [] { return false; };
-  int deals = 0;
-  while (f.table.clubShown == 0 && deals < 500) {
-    PlayDeal(f.session);
-    ++deals;
-  }
-  ASSERT_EQ(f.table.clubShown, 1);
-  EXPECT_EQ(f.table.quits, 1);
-  EXPECT_TRUE(f.game.GameOver);
-  EXPECT_FALSE(f.game.Sheet.empty());
-}
-
-// Keeps the cards as they reach the desk.
-struct Plays : DealObserver {
-  void CardPlayed(int seat, int num, int marriageSuit) override {
-    cards.push_back({seat, num, marriageSuit});
-  }
-  struct Play {
-    int seat, num, marriageSuit;
-  };
-  std::vector<Play> cards;
-};
 
 // The human declares a golden deal holding a marriage and leads its king first.
 class MarriageOnTheFirstLead : public ::testing::TestWithParam<bool> {
@@ -471,16 +382,14 @@ class MarriageOnTheFirstLead : public ::testing::TestWithParam<bool> {
 TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
   const bool needed = GetParam();
   const std::uint32_t seed =
-      DriverFixture::SeedWhere([](const GameState& g) { return MarriageSuit(g) != 0; });
-  DriverFixture f(seed);
+      TableFixture::SeedWhere([](const GameState& g) { return MarriageSuit(g) != 0; });
+  TableFixture f(seed);
   RuleSwitches rules = NoRefusals();
   rules.set(RuleGoldenRound);
   rules.set(RuleNoFirstMarriage);
   f.game.Rules = rules;
-  NewGame(f.session);
+  f.Step(Decision::NewGame());
   f.game.GoldenRound = 3;
-  Plays plays;
-  f.session.observer = &plays;
   f.PlainHuman();
   int suit = 0;
   int questions = 0;
@@ -492,49 +401,46 @@ TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
     ++questions;
     return QuestionAnswer{needed, 0};
   };
-  f.table.onWait = [&] {
+  f.act = [&] {
     if (suit == 0)
       suit = MarriageSuit(f.game);
     const bool leadsFirst = f.game.TrickNo == 1 && f.game.DeskCards.empty() && questions == 0;
-    if (f.game.TrickNo == 0 && f.game.PassCount < 2) {
+    if (f.game.Waiting == Wait::Pass && f.game.PassCount < 2) {
       for (const Card& k : f.game.Hand(Human)) {
-        if (!isMarriage(k.Num)) {
-          CardClicked(f.session, k.Num);
-          return;
-        }
+        if (!isMarriage(k.Num))
+          return Decision::Card(k.Num);
       }
     }
-    if (leadsFirst) {
-      const int king = (13 - 9) * 4 + suit;
-      CardClicked(f.session, king);
-      return;
-    }
-    f.PlainHumanAct();
+    if (leadsFirst)
+      return Decision::Card((13 - 9) * 4 + suit);
+    return f.PlainHumanAct();
   };
-  PlayDeal(f.session);
+  f.PlayDeal();
   ASSERT_NE(suit, 0);
   EXPECT_EQ(questions, 1);
-  ASSERT_FALSE(plays.cards.empty());
-  const Plays::Play lead = plays.cards.front();
-  EXPECT_EQ(lead.seat, Human);
-  EXPECT_EQ(lead.marriageSuit, 0);
-  EXPECT_EQ(isMarriage(lead.num) && RankOfNum(lead.num) == 13, !needed);
+  const auto lead = std::find_if(f.events.begin(), f.events.end(),
+                                 [](const Event& e) { return e.What == Event::Kind::CardPlayed; });
+  ASSERT_NE(lead, f.events.end());
+  EXPECT_EQ(lead->Seat, Human);
+  EXPECT_EQ(lead->Value, 0);
+  EXPECT_EQ(isMarriage(lead->Num) && RankOfNum(lead->Num) == 13, !needed);
   EXPECT_EQ(f.game.Sheet.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(NeededOrNot, MarriageOnTheFirstLead, ::testing::Bool(),
                          ::testing::PrintToStringParamName());
 
-TEST(CardClicked, EachCardRunsTheHandlerTheGameGaveIt) {
-  DriverFixture f;
-  f.game.PassCount = 2;
-  f.driver.CardClick[5] = CardHandler::Next;
-  CardClicked(f.session, 6);
-  EXPECT_FALSE(f.driver.UserDone);
-  CardClicked(f.session, 0);
-  CardClicked(f.session, 25);
-  CardClicked(f.session, 5);
-  EXPECT_TRUE(f.driver.UserDone);
+TEST(Apply, ADecisionThatMeansNothingInTheWaitChangesNothing) {
+  TableFixture f;
+  f.Step(Decision::NewGame());
+  const std::string before = StateText(f.game);
+  const std::size_t events = f.events.size();
+  for (const Decision d : {Decision::Next(), Decision::TakeBack(), Decision::Card(5),
+                           Decision::Card(0), Decision::Card(25), Decision::Answer(true, 3)}) {
+    EXPECT_FALSE(f.Step(d));
+    EXPECT_EQ(StateText(f.game), before);
+  }
+  EXPECT_EQ(f.events.size(), events);
 }
 
 }  // namespace

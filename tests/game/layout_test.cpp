@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/driver_fixture.h"
+#include "tests/game/table_fixture.h"
 
 namespace drevik::test {
 namespace {
@@ -13,10 +13,10 @@ class DesignSizeLayout : public ::testing::Test {
     // 591 x 324 is the table of a 600 x 450 window.
     f.SetHands("9S JS QC KC 10D AD AH", "AS 10S KS QS 9C JC AC", "9D JD QD KD 9H JH QH",
                "10C KH 10H");
-    LayOutTable(f.session);
+    LayOutTable(f.table, f.view, f.game);
   }
   FakeTable::CardView& At(const std::string& name) { return f.table.card(Num(name)); }
-  DriverFixture f;
+  TableFixture f;
 };
 
 TEST_F(DesignSizeLayout, DeskFrameAndSeatsFollowTheTableSize) {
@@ -45,9 +45,6 @@ TEST_F(DesignSizeLayout, PrikupLiesFaceDownInTheDeskFrame) {
 TEST_F(DesignSizeLayout, HumanRowIsSortedAndGroupedBySuitFaceUp) {
   // Four suits: step (571 - 59) / 9 = 56, one step of gap at each change of suit.
   const char* sorted[] = {"9S", "JS", "QC", "KC", "10D", "AD", "AH"};
-  ASSERT_EQ(f.game.Hand(Human).size(), 7u);
-  for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(f.game.Hand(Human)[static_cast<std::size_t>(i)].Num, Num(sorted[i])) << i;
   const int lefts[] = {10, 66, 178, 234, 346, 402, 514};
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(At(sorted[i]).left, lefts[i]) << sorted[i];
@@ -76,8 +73,9 @@ TEST_F(DesignSizeLayout, TalkLabelsStandBesideTheRows) {
 }
 
 TEST_F(DesignSizeLayout, TenCardsOnTheLeftCloseUpTheStep) {
-  f.AddAll("10C KH 10H", f.game.Hand(LeftSeat), false);
-  LayOutHand(f.session, LeftSeat, SeatDefaultState);
+  for (const Card& k : Cards("10C KH 10H"))
+    f.game.Hand(LeftSeat).push_back(k);
+  LayOutHand(f.table, f.view, f.game, LeftSeat, SeatDefaultState);
   for (int i = 0; i < 10; ++i)
     EXPECT_EQ(f.table.card(f.game.Hand(LeftSeat)[static_cast<std::size_t>(i)].Num).left,
               10 + 12 * i);
@@ -87,26 +85,25 @@ TEST_F(DesignSizeLayout, PrikupStaysOffTheTableOnceTricksArePlayed) {
   f.game.TrickNo = 1;
   for (const Card& k : f.game.Prikup)
     f.table.SetCardPos(k.Num, -100, -100);
-  LayOutTable(f.session);
+  LayOutTable(f.table, f.view, f.game);
   for (const Card& k : f.game.Prikup)
     EXPECT_EQ(f.table.card(k.Num).left, -100);
 }
 
 TEST_F(DesignSizeLayout, DeskCardsReturnToTheirSeatsPlaces) {
-  AddCard(f.session, Num("QD"), f.game.DeskCards, false);
+  f.game.DeskCards = Cards("QD");
   f.game.DeskCards.back().Seat = RightSeat;
   f.table.width = 800;
   f.table.height = 500;
-  LayOutTable(f.session);
+  LayOutTable(f.table, f.view, f.game);
   EXPECT_EQ(f.table.card(Num("QD")).left, f.view.DeskPos[2].X);
   EXPECT_EQ(f.table.card(Num("QD")).top, f.view.DeskPos[2].Y);
   EXPECT_EQ(f.view.SideWidth, (800 - 217 - 40) / 2);
 }
 
 TEST(LayOutRow, OneCardLiesAtXAndRowsKeepTheirWidth) {
-  DriverFixture f;
-  CardList row;
-  AddCard(f.session, Num("AS"), row, false);
+  TableFixture f;
+  CardList row = Cards("AS");
   LayOutRow(f.table, 33, 500, 7, CardFace, row, true);
   EXPECT_EQ(f.table.card(Num("AS")).left, 33);
   EXPECT_EQ(f.table.card(Num("AS")).top, 7);
@@ -118,16 +115,16 @@ TEST(LayOutRow, TwoSuitsLeaveOneGapFourSuitsThree) {
     int lastSteps;
   } cases[] = {{"9S JS QS KS 9C JC QC", 7}, {"9S JS 9C JC 9D JD 9H", 9}};
   for (const Case& c : cases) {
-    DriverFixture f;
-    CardList row;
-    f.AddAll(c.hand, row, true);
+    TableFixture f;
+    CardList row = Cards(c.hand);
     LayOutRow(f.table, 10, 571, 234, CardFace, row, true);
+    SortBySuit(row);
     EXPECT_EQ(f.table.card(row.back().Num).left, 10 + c.lastSteps * 56) << c.hand;
   }
 }
 
 TEST(LayOutRow, EachCardComesToTheFrontInRowOrder) {
-  DriverFixture f;
+  TableFixture f;
   CardList row = Cards("AH 9S KD");
   LayOutRow(f.table, 0, 200, 0, CardBack, row, false);
   EXPECT_EQ(f.table.zOrder, (std::vector<int>{Num("AH"), Num("9S"), Num("KD")}));
@@ -144,7 +141,7 @@ TEST(ShowTrumpPicture, PictureStandsBesideTheSeatThatSetTheTrump) {
     int seat, left, top;
   } cases[] = {{0, 591 - 41 - 10, 324 - 40 - 100}, {1, 10, 110 + 20 + 10}, {2, 540, 140}};
   for (const Case& c : cases) {
-    DriverFixture f;
+    TableFixture f;
     f.game.Trump = Hearts;
     f.game.MarriageSeat = static_cast<std::uint8_t>(c.seat);
     ShowTrumpPicture(f.game, f.table);
@@ -152,30 +149,25 @@ TEST(ShowTrumpPicture, PictureStandsBesideTheSeatThatSetTheTrump) {
     EXPECT_EQ(f.table.trump.left, c.left) << c.seat;
     EXPECT_EQ(f.table.trump.top, c.top) << c.seat;
   }
-  DriverFixture f;
+  TableFixture f;
   f.game.Trump = 0;
   ShowTrumpPicture(f.game, f.table);
   EXPECT_EQ(f.table.trump.suit, 0);
 }
 
-TEST(LayOutTable, DoesNothingWhileQuittingAndRetilesOnlyAPictureAfterAResize) {
-  DriverFixture f;
-  f.driver.Quitting = true;
-  LayOutTable(f.session);
-  EXPECT_EQ(f.view.SideWidth, 0);
-  f.driver.Quitting = false;
-
+TEST(LayOutTable, RetilesOnlyAPictureAfterAResize) {
+  TableFixture f;
   f.view.Resized = true;
   f.view.DeskTop = 0;
-  LayOutTable(f.session);
+  LayOutTable(f.table, f.view, f.game);
   EXPECT_EQ(f.table.Count("background"), 0);
   EXPECT_FALSE(f.view.Resized);
 
   f.view.Resized = true;
   f.view.DeskTop = 5;
-  LayOutTable(f.session);
+  LayOutTable(f.table, f.view, f.game);
   EXPECT_EQ(f.table.Count("background 5"), 1);
-  LayOutTable(f.session);
+  LayOutTable(f.table, f.view, f.game);
   EXPECT_EQ(f.table.Count("background"), 1);
 }
 

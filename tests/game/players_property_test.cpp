@@ -11,7 +11,6 @@
 #include "game/pass_choice.h"
 #include "game/suit_knowledge.h"
 #include "game/trick.h"
-#include "tests/fake_table.h"
 
 namespace drevik {
 namespace {
@@ -95,8 +94,8 @@ int ComputerTurn(GameState& g, int seat, std::mt19937& rng, Tally& tally) {
   }
   GameState other = WithOthersRedealt(g, seat, rng);
   const GameState before = g;
-  test::FakeTable table, otherTable;
-  const int num = ChooseCard(g, table, seat);
+  const CardChoice choice = ChooseCard(g, seat);
+  const int num = choice.Num;
   ++tally.decisions;
 
   if (!InHand(hand, num)) {
@@ -111,8 +110,9 @@ int ComputerTurn(GameState& g, int seat, std::mt19937& rng, Tally& tally) {
   EXPECT_EQ(g.Points(seat), before.Points(seat) + (declares ? MarriageValue(card.Suit) : 0));
   EXPECT_EQ(g.Hand(seat), hand);
 
-  EXPECT_EQ(ChooseCard(other, otherTable, seat), num) << "the decision read a hidden card";
-  EXPECT_EQ(table.messages, otherTable.messages);
+  const CardChoice otherChoice = ChooseCard(other, seat);
+  EXPECT_EQ(otherChoice.Num, num) << "the decision read a hidden card";
+  EXPECT_EQ(otherChoice.ByRule, choice.ByRule);
   return num;
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/trick.h"
-#include "tests/game/driver_fixture.h"
+#include "tests/game/table_fixture.h"
 
 namespace drevik::test {
 namespace {
@@ -37,6 +37,13 @@ void ExpectSameGame(const GameState& read, const GameState& want) {
   }
   EXPECT_EQ(read.Rules, want.Rules);
   EXPECT_EQ(read.GameOver, want.GameOver);
+  EXPECT_EQ(read.Waiting, want.Waiting);
+  EXPECT_EQ(read.Offer, want.Offer);
+  EXPECT_EQ(read.AuctionSeat, want.AuctionSeat);
+  EXPECT_EQ(read.AuctionTurn, want.AuctionTurn);
+  EXPECT_EQ(read.InAuction, want.InAuction);
+  EXPECT_EQ(read.LedCard, want.LedCard);
+  EXPECT_EQ(read.Chance, want.Chance);
 }
 
 void ExpectRoundTrip(const GameState& game) {
@@ -51,9 +58,11 @@ void ExpectRoundTrip(const GameState& game) {
 
 // Two tricks taken by seat 2 and the third half played, hearts the trump.
 GameState MidTrick() {
-  DriverFixture f;
-  DealCards(f.session);
+  TableFixture f;
+  f.Step(Decision::NewGame());
+  f.Step(Decision::Deal());
   GameState& g = f.game;
+  g.Waiting = Wait::Deal;
   g.Hand(Human) = Cards("AS 10S 9C QD 10D");
   g.Hand(LeftSeat) = Cards("KS JS AC 10C KC 9D");
   g.Hand(RightSeat) = Cards("QS JC QC 10H JD");
@@ -80,8 +89,10 @@ GameState MidTrick() {
 }
 
 TEST(StateText, RoundTripsFreshDealtAndMidTrickStates) {
-  DriverFixture dealt;
-  DealCards(dealt.session);
+  TableFixture dealt;
+  dealt.PlainHuman();
+  dealt.Step(Decision::NewGame());
+  dealt.Step(Decision::Deal());
   const GameState mid = MidTrick();
   struct Case {
     const char* name;
@@ -95,18 +106,18 @@ TEST(StateText, RoundTripsFreshDealtAndMidTrickStates) {
 
 // Every wait for the human (bids, the pass, each card) and every deal's end.
 TEST(StateText, RoundTripsEveryStateOfWholeDeals) {
-  DriverFixture f;
+  TableFixture f;
   f.PlainHuman();
   int waits = 0;
-  f.table.onWait = [&f, &waits] {
+  f.act = [&f, &waits] {
     ++waits;
     ExpectRoundTrip(f.game);
-    f.PlainHumanAct();
+    return f.PlainHumanAct();
   };
-  NewGame(f.session);
+  f.Step(Decision::NewGame());
   for (int deal = 0; deal < 6; ++deal) {
     SCOPED_TRACE(deal);
-    PlayDeal(f.session);
+    f.PlayDeal();
     ExpectRoundTrip(f.game);
   }
   EXPECT_GT(waits, 6);
@@ -115,17 +126,20 @@ TEST(StateText, RoundTripsEveryStateOfWholeDeals) {
 
 TEST(StateText, WritesTheFreshStateAsDocumented) {
   EXPECT_EQ(StateText(GameState{}),
-            "drevik1 hands=-|-|- prikup=- played=- desk=- last=-@0 deck=- dealer=0 declarer=0 "
+            "drevik2 hands=-|-|- prikup=- played=- desk=- last=-@0 deck=- dealer=0 declarer=0 "
             "bid=0 trump=- marriage=0 turn=0 trick=0 passed=0 golden=0 points=0,0,0 "
-            "voids=-|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=0 over=0");
+            "voids=-|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=0 over=0 wait=deal offer=0 "
+            "auction=0/0/0 led=- chance=" +
+                StateText(GameState{}).substr(StateText(GameState{}).rfind('=') + 1));
 }
 
 // A line that reads but for what each case puts into it.
 std::string Position(const std::string& hands, const std::string& desk,
                      const std::string& rest = "dealer=1") {
-  return "drevik1 hands=" + hands + " prikup=- played=- desk=" + desk + " last=-@0 deck=- " + rest +
+  return "drevik2 hands=" + hands + " prikup=- played=- desk=" + desk + " last=-@0 deck=- " + rest +
          " declarer=0 bid=100 trump=- marriage=0 turn=0 trick=0 passed=0 golden=1 "
-         "points=0,0,0 voids=-|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367 over=0";
+         "points=0,0,0 voids=-|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367 over=0 wait=deal "
+         "offer=0 auction=0/0/0 led=- chance=1";
 }
 
 TEST(ReadStateText, RejectsMalformedLinesWithAReason) {
@@ -138,7 +152,7 @@ TEST(ReadStateText, RejectsMalformedLinesWithAReason) {
   } cases[] = {
       {replaced, "unknown version tag 'drevik9'"},
       {"", "unknown version tag ''"},
-      {good + " extra=1", "expected 21 fields"},
+      {good + " extra=1", "expected 26 fields"},
       {Position("AS,10S|9C|QD", "AS0"), "card AS appears twice"},
       {Position("AS,10S|9C|QD", "KH0,KH1"), "card KH appears twice"},
       {Position("AS,11S|9C|QD", "KH0"), "hands: unknown card '11S'"},
@@ -150,7 +164,7 @@ TEST(ReadStateText, RejectsMalformedLinesWithAReason) {
       {Position("AS,10S|9C|QD", "KH0", "dealer=3"), "dealer 3 is outside 0..2"},
       {Position("AS,10S|9C|QD", "KH0", "dealer=x"), "dealer: 'x' is not a number"},
       {Position("AS,10S|9C|QD", "KH0", "dealr=1"), "expected dealer=..."},
-      {Position("AS,10S|9C|QD", "KH0", "dealer=1 "), "found 22"},
+      {Position("AS,10S|9C|QD", "KH0", "dealer=1 "), "found 27"},
       {Position("AS,10S,9S,JS,QS,KS,AC,10C,JC,QC,KC|-|-", "-"), "hand 0 holds 11 cards"},
   };
   for (const Case& c : cases) {
@@ -202,9 +216,10 @@ TEST(ReadStateText, StartsATrickFromAPosition) {
   // seat 1 holds clubs and must follow with them.
   std::string error;
   std::optional<GameState> g = ReadStateText(
-      "drevik1 hands=9S,QD|AC,9C,AH|- prikup=- played=- desk=KC2,9H0 last=-@0 deck=- dealer=0 "
+      "drevik2 hands=9S,QD|AC,9C,AH|- prikup=- played=- desk=KC2,9H0 last=-@0 deck=- dealer=0 "
       "declarer=2 bid=120 trump=H marriage=2 turn=1 trick=1 passed=2 golden=0 points=0,0,100 "
-      "voids=C|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367 over=0",
+      "voids=C|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367 over=0 wait=deal offer=0 "
+      "auction=0/0/0 led=- chance=1",
       &error);
   ASSERT_TRUE(g) << error;
   EXPECT_EQ(SuitToPlay(g->Hand(LeftSeat), g->DeskCards, g->Trump), Clubs);

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "card/frame_pacer.h"
-#include "game/deal.h"
+#include "game/flow.h"
 #include "game/game_state.h"
 #include "game/layout.h"
+#include "game/show_event.h"
 #include "tests/temp_cwd.h"
 #include "ui/colour_choice.h"
 #include "ui/main_window.h"
@@ -47,17 +48,18 @@ class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest() {
     FramePacer::SetEnabled(false);
-    table.SetDialogs({.Ask = nullptr, .ScoreSheet = nullptr, .Club = nullptr, .Settings = [this] {
-                        ++settingsShown;
-                      }});
-    form.SetLayout([this] { LayOutTable(session); });
+    table.SetDialogs(
+        {.Announce = nullptr, .ScoreSheet = nullptr, .Club = nullptr, .Settings = [this] {
+           ++settingsShown;
+         }});
+    form.SetLayout([this] { LayOutTable(table, view, game); });
     form.SetCommands({.Login = [this] { return loginAnswer; },
                       .ShowClubMenu = [this] { commandsRun.push_back("club"); },
                       .ShowAbout = [this] { commandsRun.push_back("about"); },
                       .NewGame =
                           [this] {
                             commandsRun.push_back("new game");
-                            NewGame(session);
+                            Step(Decision::NewGame());
                           },
                       .Deal = [] {},
                       .Next = [this] { ++nextPressed; },
@@ -83,15 +85,24 @@ class MainWindowTest : public ::testing::Test {
     }
   }
 
+  // Steps the game, showing its events on the window's table at once.
+  bool Step(Decision decision) {
+    struct Shown : EventSink {
+      explicit Shown(MainWindowTest& test) : t(test) {}
+      void Happened(const Event& event, const GameState& now) override {
+        ShowEvent(t.table, t.view, event, now);
+      }
+      MainWindowTest& t;
+    } shown(*this);
+    return Apply(game, decision, &shown);
+  }
+
   TempCwd dir;
   GameState game;
-  DriverState driver;
   TableView view;
   ColourChoice colours;
-  MainWindow form{game, driver, view, colours};
+  MainWindow form{game, view, colours};
   WidgetTable table{form};
-  Random random{1};
-  Session session{game, driver, view, table, random};
   bool loginAnswer = true;
   int settingsShown = 0;
   int nextPressed = 0;

@@ -18,7 +18,6 @@
 #include "card/hot_card.h"
 #include "club/record.h"
 #include "game/random.h"
-#include "game/session.h"
 #include "resources/bitmaps.h"
 #include "tests/file_size_limit.h"
 #include "tests/ui/main_window_fixture.h"
@@ -100,9 +99,9 @@ TEST_F(MainWindowTest, DesignSizeLayoutMatchesTheTable) {
 TEST_F(MainWindowTest, ADealAtTheDesignSizeLaysTheCardsOutByTheNumbers) {
   Start();
   SizeTable({591, 324});
-  Random dealing(7);
-  Session dealt{game, driver, view, table, dealing};
-  DealCards(dealt);
+  game.Chance = Random(7);
+  Step(Decision::NewGame());
+  Step(Decision::Deal());
   const auto lefts = [&](const CardList& row) {
     std::vector<int> xs;
     for (const Card& k : row) {
@@ -264,13 +263,11 @@ TEST_F(MainWindowTest, ARefusedLogInReadsAndWritesNothing) {
   EXPECT_EQ(ReadText("drevik.ini"), "[Settings]\nASpeed=45\n");
 }
 
-TEST_F(MainWindowTest, ClosingSetsTheFlagsFreesTheCardsAndWritesTheSettings) {
+TEST_F(MainWindowTest, ClosingFreesTheCardsAndWritesTheSettings) {
   Start();
   view.ASpeed = 35;
   form.close();
-  EXPECT_TRUE(driver.UserDone);
-  EXPECT_TRUE(driver.Quitting);
-  EXPECT_TRUE(driver.StopDeal);
+  EXPECT_TRUE(form.IsShutDown());
   for (int num = 1; num <= CardCount; ++num) {
     EXPECT_FALSE(table.CardExists(num));
   }
@@ -279,16 +276,6 @@ TEST_F(MainWindowTest, ClosingSetsTheFlagsFreesTheCardsAndWritesTheSettings) {
   EXPECT_NE(text.find("ASpeed=35"), std::string::npos);
   EXPECT_NE(text.find("Left=100\nTop=50\nWidth=600\nHeight=450\nState=0"), std::string::npos);
   QApplication::processEvents();
-}
-
-TEST_F(MainWindowTest, EndingTheProgramFromTheGameClosesTheWindowAndSavesTheSettings) {
-  Start();
-  view.ASpeed = 15;
-  table.Quit();
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_TRUE(driver.Quitting);
-  EXPECT_FALSE(table.CardExists(1));
-  EXPECT_EQ(ReadSettings("drevik.ini").ASpeed, 15);
 }
 
 TEST_F(MainWindowTest, AMaximisedCloseWritesStateTwoAndNoBounds) {
@@ -310,7 +297,7 @@ TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenDoesNotStopTheClosing) {
   }
   EXPECT_FALSE(form.isVisible());
   EXPECT_FALSE(form.SettingsWritten());
-  EXPECT_TRUE(driver.Quitting);
+  EXPECT_TRUE(form.IsShutDown());
 }
 
 TEST_F(MainWindowTest, AReadOnlySettingsFileIsSaidOnceAtTheStartAndLeftAsItIs) {
@@ -579,7 +566,7 @@ TEST_F(MainWindowTest, FunctionKeysRunTheirMenuCommands) {
             (std::vector<std::string>{"score sheet", "club", "settings", "about", "new game"}));
   QTest::keyClick(&form, Qt::Key_F4, Qt::ControlModifier);
   EXPECT_FALSE(form.isVisible()) << "Ctrl+F4 closes the window";
-  EXPECT_TRUE(driver.Quitting);
+  EXPECT_TRUE(form.IsShutDown());
 }
 
 TEST_F(MainWindowTest, ARightClickOnTheTableOpensItsPopUpMenu) {

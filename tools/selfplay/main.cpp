@@ -9,8 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/deal.h"
-#include "tools/selfplay/headless_table.h"
+#include "game/flow.h"
 #include "tools/selfplay/random_human.h"
 #include "tools/selfplay/recorder.h"
 
@@ -65,59 +64,62 @@ Options Parse(int argc, char** argv) {
 
 // The human's seat draws from its own source, so the deals do not depend on it.
 constexpr std::uint32_t HumanSeedSalt = 0x9E3779B9u;
+// A human who decides this often within one deal without ending it is stuck.
+constexpr int MaxDecisionsPerDeal = 100000;
 
 struct Totals {
   long games = 0, deals = 0, thrown = 0, unfinished = 0;
   int messages = 0;  // message boxes: the core met something it should not
 };
 
-// One headless table with everything that plays on it.
-struct Headless {
-  Headless(const Options& o, bool transcript)
-      : random(o.seed),
-        humanRandom(o.seed ^ HumanSeedSalt),
-        recorder(game, transcript),
-        table(human, recorder),
-        session{game, driver, view, table, random, &recorder},
-        human(session, humanRandom) {
-    game.Rules = IntToRules(o.rules);
-    view.ASpeed = 10;
+// One deal from the deal button to the next time the game waits for it.
+void PlayOneDeal(GameState& game, RandomHuman& human, Recorder& recorder) {
+  Apply(game, Decision::Deal(), &recorder);
+  for (int decisions = 0; game.Waiting != Wait::Deal; ++decisions) {
+    if (decisions == MaxDecisionsPerDeal)
+      throw std::runtime_error("a deal that the human's decisions never ended");
+    const Decision decision = human.Decide(game);
+    const std::size_t hand = game.Hand(Human).size();
+    const bool taken = Apply(game, decision, &recorder);
+    if (human.offeredIllegalCard()) {
+      if (game.Hand(Human).size() != hand || game.Waiting != Wait::Card)
+        throw std::runtime_error("an illegal card was accepted");
+    } else if (!taken) {
+      throw std::runtime_error("the game refused a decision it offered");
+    }
   }
-  GameState game;
-  DriverState driver;
-  TableView view;
-  Random random;
-  Random humanRandom;
-  Recorder recorder;
-  HeadlessTable table;
-  Session session;
-  RandomHuman human;
-};
+}
 
 Totals Play(const Options& o, std::ostream* out) {
-  Headless h(o, out != nullptr);
+  GameState game;
+  game.Rules = IntToRules(o.rules);
+  game.Chance = Random(o.seed);
+  Random humanRandom(o.seed ^ HumanSeedSalt);
+  RandomHuman human(humanRandom);
+  Recorder recorder(out != nullptr);
   Totals t;
-  NewGame(h.session);
+  Apply(game, Decision::NewGame(), &recorder);
   for (long gameNo = 1; gameNo <= o.games; ++gameNo) {
     bool ended = false;
     for (long dealNo = 1; !ended && dealNo <= o.maxDeals; ++dealNo) {
-      h.recorder.StartDeal(static_cast<int>(gameNo), static_cast<int>(dealNo));
-      PlayDeal(h.session);
+      recorder.StartDeal(static_cast<int>(gameNo), static_cast<int>(dealNo), game);
+      PlayOneDeal(game, human, recorder);
       ++t.deals;
-      if (h.recorder.thrownIn())
+      if (recorder.thrownIn())
         ++t.thrown;
-      ended = h.recorder.gameEnded();
+      ended = recorder.gameEnded();
       if (out)
-        *out << h.recorder.FinishDeal();
+        *out << recorder.FinishDeal();
     }
     ++t.games;
     if (!ended) {
       ++t.unfinished;
       std::cerr << "game " << gameNo << " did not end within " << o.maxDeals << " deals\n";
-      NewGame(h.session);
     }
+    // The club window's OK after a won game starts the next, as does giving up on one.
+    Apply(game, Decision::NewGame(), &recorder);
   }
-  t.messages = h.table.messages;
+  t.messages = recorder.messages();
   return t;
 }
 

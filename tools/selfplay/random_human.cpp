@@ -1,9 +1,9 @@
 #include "tools/selfplay/random_human.h"
 
 #include <array>
+#include <stdexcept>
 
-#include "game/deal.h"
-#include "game/prikup.h"
+#include "game/flow.h"
 #include "game/trick.h"
 
 namespace drevik::selfplay {
@@ -21,61 +21,50 @@ struct Cards {
   int Pick(Random& random) const { return nums[static_cast<std::size_t>(random.Below(size))]; }
 };
 
-// The questions the human answers; the other modes announce a computer's refusal.
-bool IsQuestion(Question mode) {
-  return mode == Question::Under14 || mode == Question::TwoNines || mode == Question::FourNines ||
-         mode == Question::PrikupUnder5 || mode == Question::Marriage;
-}
-
 }  // namespace
 
-QuestionAnswer RandomHuman::Answer(const QuestionRequest& r) {
-  QuestionAnswer a;
-  a.Position = r.TrackMin;
-  if (r.Mode == Question::Bid || r.Mode == Question::Declare) {
-    a.Ok = r.OkEnabled && (!r.CancelEnabled || Chance(2));
-    if (a.Ok && r.TrackVisible)
-      a.Position = Between(r.TrackMin, r.TrackMax);
-    return a;
+Decision RandomHuman::Decide(const GameState& g) {
+  illegal_ = false;
+  switch (g.Waiting) {
+    case Wait::Deal:
+      return Decision::Deal();
+    case Wait::ThrowIn:
+    case Wait::Marriage:
+      return Decision::Answer(Chance(2));
+    case Wait::Bid:
+    case Wait::Contract:
+      return Answer(g);
+    case Wait::Pass:
+      if (g.PassCount >= 2)
+        return Chance(BackOneIn) ? Decision::TakeBack() : Decision::Next();
+      return Pass(g);
+    case Wait::TakeCards:
+    case Wait::NextTrick:
+      return Decision::Next();
+    case Wait::Card:
+      return PlayCard(g);
   }
-  a.Ok = IsQuestion(r.Mode) ? Chance(2) : true;
-  return a;
+  throw std::logic_error("a wait the human does not know");
 }
 
-void RandomHuman::Act() {
-  GameState& g = s_.game;
-  const bool passing = g.TrickNo == 0;
-  if (g.PassCount >= 2) {
-    if (passing && g.Declarer == Human && Chance(BackOneIn))
-      TakeBackPassedCards(s_);
-    else
-      Next(s_);
-    return;
-  }
-  if (passing)
-    Pass();
-  else
-    PlayCard();
+Decision RandomHuman::Answer(const GameState& g) {
+  const QuestionRequest r = *PendingQuestion(g);
+  const bool ok = r.OkEnabled && (!r.CancelEnabled || Chance(2));
+  return Decision::Answer(ok, ok && r.TrackVisible ? Between(r.TrackMin, r.TrackMax) : r.TrackMin);
 }
 
-void RandomHuman::Pass() {
-  GameState& g = s_.game;
-  if (g.PassCount == 1 && Chance(BackOneIn)) {
-    TakeBackPassedCards(s_);
-    return;
-  }
+Decision RandomHuman::Pass(const GameState& g) {
+  if (g.PassCount == 1 && Chance(BackOneIn))
+    return Decision::TakeBack();
   Cards cards;
-  for (const Card& k : g.Hand(Human)) {
-    if (s_.driver.CardClick[k.Num] == CardHandler::Pass)
-      cards.Add(k.Num);
-  }
+  for (const Card& k : g.Hand(Human))
+    cards.Add(k.Num);
   if (cards.size == 0)
     throw std::runtime_error("the human is to pass without a card to pass");
-  CardClicked(s_, cards.Pick(random_));
+  return Decision::Card(cards.Pick(random_));
 }
 
-void RandomHuman::PlayCard() {
-  GameState& g = s_.game;
+Decision RandomHuman::PlayCard(const GameState& g) {
   Cards legal, illegal;
   const int suit = SuitToPlay(g.Hand(Human), g.DeskCards, g.Trump);
   for (const Card& k : g.Hand(Human))
@@ -84,14 +73,10 @@ void RandomHuman::PlayCard() {
     throw std::runtime_error("the human is to play without a legal card");
   if (illegal.size != 0 && Chance(IllegalOneIn)) {
     ++illegalTries;
-    const std::size_t hand = g.Hand(Human).size();
-    const std::size_t desk = g.DeskCards.size();
-    CardClicked(s_, illegal.Pick(random_));
-    if (s_.driver.UserDone || g.Hand(Human).size() != hand || g.DeskCards.size() != desk)
-      throw std::runtime_error("an illegal card was accepted");
-    return;
+    illegal_ = true;
+    return Decision::Card(illegal.Pick(random_));
   }
-  CardClicked(s_, legal.Pick(random_));
+  return Decision::Card(legal.Pick(random_));
 }
 
 }  // namespace drevik::selfplay

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <stdexcept>
-
-#include "game/session.h"
-#include "tools/selfplay/headless_table.h"
+#include "game/decision.h"
+#include "game/game_state.h"
+#include "game/random.h"
 
 namespace drevik::selfplay {
 
@@ -11,24 +10,27 @@ namespace drevik::selfplay {
 // bid or a pass where allowed, yes or no at random to each question, two random
 // cards to pass with "Взад" now and then, a random contract in the offered
 // range, and a random card, sometimes first an illegal one, which the game must
-// refuse. Throws when the game accepts an illegal card.
-class RandomHuman : public HumanSeat {
+// refuse.
+class RandomHuman {
  public:
-  RandomHuman(Session& session, Random& random) : s_(session), random_(random) {}
+  explicit RandomHuman(Random& random) : random_(random) {}
 
-  QuestionAnswer Answer(const QuestionRequest& request) override;
-  void Act() override;
+  // What the human does in the game's present wait.
+  Decision Decide(const GameState& game);
+  // Whether the last decision offered a card the rules forbid.
+  bool offeredIllegalCard() const { return illegal_; }
 
   int illegalTries = 0;  // illegal cards offered, each refused
 
  private:
   bool Chance(int oneIn) { return random_.Below(oneIn) == 0; }
   int Between(int low, int high) { return low + random_.Below(high - low + 1); }
-  void Pass();
-  void PlayCard();
+  Decision Answer(const GameState& game);
+  Decision Pass(const GameState& game);
+  Decision PlayCard(const GameState& game);
 
-  Session& s_;
   Random& random_;
+  bool illegal_ = false;
 };
 
 }  // namespace drevik::selfplay

@@ -35,32 +35,32 @@ std::string SeatPoints(const GameState& g) {
 
 }  // namespace
 
-void Recorder::StartDeal(int gameNo, int dealNo) {
+void Recorder::StartDeal(int gameNo, int dealNo, const GameState& game) {
   thrown_ = -1;
   ended_ = false;
   if (!transcript_)
     return;
   head_ = "{\"game\":" + std::to_string(gameNo) + ",\"deal\":" + std::to_string(dealNo) +
-          ",\"rules\":" + std::to_string(RulesToInt(game_.Rules)) +
-          ",\"golden\":" + std::to_string(game_.GoldenRound);
-  head_ += ",\"before\":" + Standings(game_);
+          ",\"rules\":" + std::to_string(RulesToInt(game.Rules)) +
+          ",\"golden\":" + std::to_string(game.GoldenRound);
+  head_ += ",\"before\":" + Standings(game);
   actions_.clear();
   end_.clear();
   points_.clear();
 }
 
-void Recorder::Dealt() {
+void Recorder::Dealt(const GameState& game) {
   if (!transcript_)
     return;
   // The dealer follows the golden counter in the line, the deck the standings.
   const std::size_t before = head_.find(",\"before\":");
-  std::string dealer = ",\"dealer\":" + std::to_string(game_.Dealer);
+  std::string dealer = ",\"dealer\":" + std::to_string(game.Dealer);
   head_.insert(before, dealer);
   head_ += ",\"deck\":[";
-  for (std::size_t i = 0; i < game_.Deck.size(); ++i) {
+  for (std::size_t i = 0; i < game.Deck.size(); ++i) {
     if (i)
       head_ += ',';
-    Append(head_, game_.Deck[i]);
+    Append(head_, game.Deck[i]);
   }
   head_ += ']';
 }
@@ -89,36 +89,61 @@ void Recorder::Refusal(ThrowInOffer offer, bool thrown) {
   actions_ += thrown ? ",true]" : ",false]";
 }
 
-void Recorder::BidMade(int seat, int value) {
-  Action({seat, value}, "bid");
-}
-void Recorder::DeclarerFixed(int seat, int bid) {
-  Action({seat, bid}, "declarer");
-}
-void Recorder::Passed(int first, int second) {
-  Action({first, second}, "pass");
-}
-void Recorder::Contract(int bid) {
-  Action({bid}, "contract");
-}
-void Recorder::CardPlayed(int seat, int num, int marriageSuit) {
-  Action({seat, num, marriageSuit}, "play");
+void Recorder::Happened(const Event& e, const GameState& now) {
+  using enum Event::Kind;
+  switch (e.What) {
+    case DealStarted:
+      Dealt(now);
+      break;
+    case ThrowInAnswered:
+      Refusal(e.Offer, e.Flag);
+      break;
+    case BidMade:
+      Action({e.Seat, e.Value}, "bid");
+      break;
+    case DeclarerFixed:
+      Action({e.Seat, e.Value}, "declarer");
+      break;
+    case PassFinished:
+      Action({e.Cards[0], e.Cards[1]}, "pass");
+      break;
+    case ContractDeclared:
+      Action({e.Value}, "contract");
+      break;
+    case CardPlayed:
+      Action({e.Seat, e.Num, e.Value}, "play");
+      break;
+    case TrickTaken:
+      this->TrickTaken(e, now);
+      break;
+    case DealScored:
+      ScoreSheetShown(now);
+      break;
+    case GameWon:
+      ClubShown(now);
+      break;
+    case MessageShown:
+      ++messages_;
+      break;
+    default:
+      break;
+  }
 }
 
-void Recorder::TrickTaken(int winner, int points) {
-  Action({winner, points}, "trick");
+void Recorder::TrickTaken(const Event& e, const GameState& game) {
+  Action({e.Seat, e.Value}, "trick");
   // After the eighth trick the deal points are complete.
-  if (transcript_ && game_.TrickNo == 8)
-    points_ = SeatPoints(game_);
+  if (transcript_ && game.TrickNo == TricksPerDeal)
+    points_ = SeatPoints(game);
 }
 
-void Recorder::ScoreSheetShown() {
-  ended_ = game_.GameOver;
+void Recorder::ScoreSheetShown(const GameState& game) {
+  ended_ = game.GameOver;
   if (!transcript_)
     return;
-  end_ = "{\"points\":" + points_ + ",\"values\":" + SeatPoints(game_) +
-         ",\"after\":" + Standings(game_) + ",\"row\":[";
-  const ScoreRow& row = game_.Sheet.back();
+  end_ = "{\"points\":" + points_ + ",\"values\":" + SeatPoints(game) +
+         ",\"after\":" + Standings(game) + ",\"row\":[";
+  const ScoreRow& row = game.Sheet.back();
   for (int col = 0; col < SeatCount; ++col) {
     end_ += col ? ",[" : "[";
     Append(end_, row.Cells[col].Value);
@@ -126,14 +151,14 @@ void Recorder::ScoreSheetShown() {
     Append(end_, row.Cells[col].Kind);
     end_ += ']';
   }
-  end_ += game_.GameOver ? "],\"over\":true" : "],\"over\":false";
+  end_ += game.GameOver ? "],\"over\":true" : "],\"over\":false";
 }
 
-void Recorder::ClubShown() {
+void Recorder::ClubShown(const GameState& game) {
   if (!transcript_)
     return;
-  end_ += ",\"player\":[" + std::to_string(game_.Player.Result) + "," +
-          std::to_string(game_.Player.Games) + "," + std::to_string(game_.Player.Rating) + "]";
+  end_ += ",\"player\":[" + std::to_string(game.Player.Result) + "," +
+          std::to_string(game.Player.Games) + "," + std::to_string(game.Player.Rating) + "]";
 }
 
 std::string Recorder::FinishDeal() {

@@ -1,0 +1,103 @@
+#include "app/command_line.h"
+
+#include "files/data_folder.h"
+
+namespace drevik {
+namespace {
+
+constexpr std::string_view DataDirOption = "--data-dir";
+constexpr std::string_view UserDataOption = "--user-data";
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> args) {
+  CommandLine line;
+  bool help = false;
+  bool version = false;
+  const auto choose = [&](CommandLine::Folder folder, std::filesystem::path dir) {
+    if (line.folder != CommandLine::Folder::Current && line.mistake.empty()) {
+      line.mistake = "Каталог для файлов игры можно задать только один раз (" +
+                     std::string(DataDirOption) + " или " + std::string(UserDataOption) + ").";
+    }
+    line.folder = folder;
+    line.dataDir = std::move(dir);
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      help = true;
+    } else if (arg == "--version") {
+      version = true;
+    } else if (arg == UserDataOption) {
+      choose(CommandLine::Folder::Standard, {});
+    } else if (arg == DataDirOption || arg.starts_with(std::string(DataDirOption) + "=")) {
+      std::string_view dir;
+      if (arg == DataDirOption) {
+        dir = i + 1 < args.size() ? args[++i] : std::string_view();
+      } else {
+        dir = arg.substr(DataDirOption.size() + 1);
+      }
+      if (dir.empty() && line.mistake.empty()) {
+        line.mistake = "После " + std::string(DataDirOption) + " нужно имя каталога.";
+      }
+      choose(CommandLine::Folder::Named, dir);
+    } else {
+      line.others.emplace_back(arg);
+    }
+  }
+  if (help) {
+    line.action = CommandLine::Action::Help;
+  } else if (version) {
+    line.action = CommandLine::Action::Version;
+  } else if (!line.mistake.empty()) {
+    line.action = CommandLine::Action::Mistake;
+  }
+  return line;
+}
+
+std::string HelpText() {
+  return "Использование: drevik [ПАРАМЕТРЫ]\n"
+         "Тысяча: карточная игра на троих, вы против двух компьютерных игроков.\n"
+         "\n"
+         "Настройки (drevik.ini) и клуб (drevik.re) хранятся в текущем каталоге,\n"
+         "если не задано иное:\n"
+         "  --data-dir КАТАЛОГ  хранить файлы игры в КАТАЛОГЕ; он создаётся, если его нет\n"
+         "  --user-data         хранить файлы игры в каталоге данных пользователя:\n"
+         "                      $XDG_DATA_HOME/drevik, обычно ~/.local/share/drevik\n"
+         "  -h, --help          показать эту справку и выйти\n"
+         "  --version           показать версию и выйти\n"
+         "\n"
+         "Принимаются и параметры Qt, например -platform или -style.\n"
+         "Код выхода 2: ошибка в параметрах или каталог для файлов не удалось создать.\n";
+}
+
+std::string VersionText() {
+  return std::string("drevik ") + DREVIK_VERSION + "\n";
+}
+
+std::string UnknownArgument(std::string_view arg) {
+  return "Неизвестный параметр \"" + std::string(arg) + "\".";
+}
+
+std::optional<std::string> ChooseDataFolder(const CommandLine& line) {
+  std::filesystem::path dir = line.dataDir;
+  switch (line.folder) {
+    case CommandLine::Folder::Current:
+      return std::nullopt;
+    case CommandLine::Folder::Named:
+      break;
+    case CommandLine::Folder::Standard:
+      if (std::optional<std::filesystem::path> standard = StandardDataFolder()) {
+        dir = *standard;
+        break;
+      }
+      return "Не удалось найти каталог данных пользователя: не задан ни XDG_DATA_HOME, ни HOME.";
+  }
+  if (std::optional<std::string> trouble = MakeDataFolder(dir)) {
+    return trouble;
+  }
+  UseDataFolder(dir);
+  return std::nullopt;
+}
+
+}  // namespace drevik

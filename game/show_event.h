@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/event.h"
+#include "game/game_state.h"
+#include "game/table.h"
+#include "game/table_view.h"
+
+namespace drevik {
+
+// Shows one event of the game on the table: the cards it moves, the texts and
+// buttons it changes, the windows it opens, with the layout of the table's
+// present size. shown is the game as it stood right after the event.
+void ShowEvent(Table& table, TableView& view, const Event& event, const GameState& shown);
+
+}  // namespace drevik
