@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "files/data_folder.h"
 #include "files/file_reason.h"
 #include "files/replace_file.h"
 #include "files/small_file.h"
@@ -95,7 +96,7 @@ std::string TooLargeReason(std::uintmax_t size) {
 // games start afresh.
 SavedGames SetAside(const std::string& what) {
   SavedGames saved;
-  if (std::rename(SavedGamesFile, SavedGamesBackup) == 0) {
+  if (std::rename(DataFile(SavedGamesFile).c_str(), DataFile(SavedGamesBackup).c_str()) == 0) {
     saved.message =
         what + " Он переименован в " + BackupName + ", сохранённые в нём игры продолжить нельзя.";
     return saved;
@@ -113,7 +114,7 @@ std::optional<std::string> Write(const std::vector<SavedGame>& games) {
     return "Файл сохранённых игр " + FileName + " не записан: в нём было бы " +
            TooLargeReason(text.size()) + ".";
   }
-  const Replaced written = ReplaceFile(SavedGamesFile, text, Links::WriteThrough);
+  const Replaced written = ReplaceFile(DataFile(SavedGamesFile), text, Links::WriteThrough);
   switch (written.outcome) {
     case Replaced::Outcome::Written:
       return std::nullopt;
@@ -192,7 +193,7 @@ ParsedSavedGames ParseSavedGames(std::string_view text) {
 }
 
 SavedGames ReadSavedGames() {
-  const SmallFile file = ReadSmallFile(SavedGamesFile, MaxSavedGamesSize);
+  const SmallFile file = ReadSmallFile(DataFile(SavedGamesFile), MaxSavedGamesSize);
   switch (file.outcome) {
     case SmallFile::Outcome::Missing:
       return {};

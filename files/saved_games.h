@@ -8,9 +8,10 @@
 
 namespace drevik {
 
-// The games in progress live in the current directory, one entry per club member.
-// The file is replaced whole through a temporary file. A file that cannot be read
-// as one is renamed to the backup (over an older backup) and reads as no games.
+// The games in progress live in the folder of the player's files (files/data_folder.h),
+// one entry per club member. The file is replaced whole through a temporary file. A file
+// that cannot be read as one is renamed to the backup (over an older backup) and reads
+// as no games.
 inline constexpr char SavedGamesFile[] = "drevik.sav";
 inline constexpr char SavedGamesBackup[] = "drevik.sav.bak";
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/data_folder.h"
 #include "tests/file_size_limit.h"
 #include "tests/temp_cwd.h"
 
@@ -343,6 +344,20 @@ TEST_F(SavedGamesTest, AReadOnlyFileIsLeftAsItIs) {
                   "сохранена."))
       << stored.value_or("stored");
   EXPECT_EQ(ReadSavedGames().games, (std::vector<SavedGame>{{"Bob", "bob"}}));
+}
+
+TEST_F(SavedGamesTest, TheFileAndItsBackupLiveInTheFolderOfThePlayersFiles) {
+  fs::create_directory("data");
+  WriteText("data/drevik.sav", "junk");
+  UseDataFolder("data");
+  const SavedGames saved = ReadSavedGames();
+  const std::optional<std::string> stored = StoreSavedGame({"Bob", "bob"});
+  UseDataFolder({});
+  EXPECT_TRUE(Has(saved.message, "повреждён")) << saved.message.value_or("read");
+  EXPECT_FALSE(stored) << *stored;
+  EXPECT_EQ(ReadText("data/drevik.sav.bak"), "junk");
+  EXPECT_EQ(ReadText("data/drevik.sav"), Header + "Bob bob\n");
+  EXPECT_EQ(FilesHere(), std::vector<std::string>{"data"});
 }
 
 }  // namespace
