@@ -42,7 +42,7 @@ std::string_view PhaseName(Phase phase) {
 
 Phase PhaseOf(Program& program) {
   const MainWindow& form = program.mainWindow();
-  const GameState& game = program.game();
+  const GameState& game = program.shown();
   if (qobject_cast<ScoreSheetDialog*>(QApplication::activeModalWidget()) != nullptr) {
     return Phase::ScoreSheet;
   }

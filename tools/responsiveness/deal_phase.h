@@ -16,7 +16,7 @@ inline constexpr int PhaseCount = 6;
 
 std::string_view PhaseName(Phase phase);
 
-// Tells the phase from the game and what the window shows. The bidding includes
+// Tells the phase from the game as the window shows it. The bidding includes
 // the questions on the dealt hands; the prikup pause lasts until the prikup is in
 // the declarer's hand; the pass includes declaring the contract; the score sheet
 // begins as the last trick is taken; a deal thrown in is over at once. Call on the GUI thread, at a

@@ -93,7 +93,7 @@ class PhaseSampler : public QObject {
     }
     const Phase now = PhaseOf(program_);
     if (now == Phase::Pass && phase_ != Phase::Pass) {
-      ++(program_.game().Declarer == Human ? humanDeclared : computerDeclared);
+      ++(program_.shown().Declarer == Human ? humanDeclared : computerDeclared);
     }
     phase_ = now;
     watcher_.See(now);
