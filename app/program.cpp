@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "app/quit_signals.h"
 #include "club/club_window.h"
+#include "files/saved_games.h"
 #include "game/flow.h"
 #include "game/layout.h"
 #include "game/show_event.h"
+#include "game/state_text.h"
 #include "ui/about_dialog.h"
 #include "ui/bid_dialog.h"
 #include "ui/main_window.h"
@@ -57,6 +60,7 @@ void Program::Wire() {
       .ShowClubMenu = [this] { clubWindow_->ShowModal(ClubMode::Standing); },
       .ShowAbout = [this] { aboutDialog_->exec(); },
       .NewGame = [this] { Decide(Decision::NewGame()); },
+      .StartGame = [this] { StartGame(); },
       .Deal = [this] { Decide(Decision::Deal()); },
       .Next = [this] { Decide(Decision::Next()); },
       .TakeBack = [this] { Decide(Decision::TakeBack()); },
@@ -96,7 +100,8 @@ void Program::Run() {
     } else if (!held_.empty()) {
       const Decision decision = held_.front();
       held_.pop_front();
-      Apply(game_, decision, this);
+      if (Apply(game_, decision, this))
+        SaveGame();
     } else if (const auto question = PendingQuestion(game_)) {
       const QuestionAnswer answer = bidDialog_->Ask(*question);
       if (!mainWindow_->IsShutDown())
@@ -106,6 +111,58 @@ void Program::Run() {
     }
   }
   running_ = false;
+}
+
+namespace {
+
+std::string MemberName(const MemberRecord& member) {
+  return {member.Name.Chars.data(),
+          std::min<std::size_t>(member.Name.Length, member.Name.Chars.size())};
+}
+
+}  // namespace
+
+void Program::StartGame() {
+  if (!mainWindow_->HasCards() || mainWindow_->IsShutDown())
+    return;
+  const std::string name = MemberName(game_.Player);
+  const SavedGames saved = ReadSavedGames();
+  if (saved.message)
+    Warn(*saved.message);
+  for (const SavedGame& entry : saved.games) {
+    if (entry.name != name)
+      continue;
+    std::string why;
+    if (std::optional<GameState> state = ReadStateText(entry.state, &why)) {
+      // The club's record of the member stands; the rest is the game as it was left.
+      const MemberRecord member = game_.Player;
+      game_ = std::move(*state);
+      game_.Player = member;
+      shown_ = game_;
+      ShowPosition(*table_, view_, shown_);
+      Run();
+      return;
+    }
+    Warn("Сохраненную игру не удалось прочитать (" + why + "). Начинаем новую игру.");
+  }
+  Decide(Decision::NewGame());
+}
+
+void Program::SaveGame() {
+  const std::string name = MemberName(game_.Player);
+  if (name.empty())
+    return;
+  const std::optional<std::string> trouble =
+      game_.GameOver ? RemoveSavedGame(name) : StoreSavedGame({name, StateText(game_)});
+  // Said once: the game goes on, unsaved, rather than a message at every card.
+  if (trouble && !saveTroubleSaid_) {
+    saveTroubleSaid_ = true;
+    Warn(*trouble);
+  }
+}
+
+void Program::Warn(const std::string& text) {
+  QMessageBox::warning(mainWindow_.get(), QStringLiteral("Drevik"), QString::fromStdString(text));
 }
 
 void Program::Start() {

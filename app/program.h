@@ -57,6 +57,12 @@ class Program : public EventSink {
   // for, until there is nothing left to do or the window has closed.
   void Run();
   void Happened(const Event& event, const GameState& now) override;
+  // After log-in: the member's game in progress where it stopped, or a new game.
+  void StartGame();
+  // Keeps the game in progress for its member after every decision: a finished or
+  // new game is no longer kept.
+  void SaveGame();
+  void Warn(const std::string& text);
 
   GameState game_;
   GameState shown_;
@@ -65,6 +71,7 @@ class Program : public EventSink {
   std::deque<std::pair<Event, GameState>> events_;
   std::deque<Decision> held_;
   bool running_ = false;
+  bool saveTroubleSaid_ = false;
   // Declared in creation order, so they are released in the reverse order.
   std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<SettingsDialog> settingsDialog_;

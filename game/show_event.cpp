@@ -203,6 +203,45 @@ void PrikupShown(Table& t, const GameState& g) {
             desk.Y + (DeskHeight - CardHeight) / 2, CardFace, g.Prikup, false);
 }
 
+bool IsPrikupOffer(const GameState& g) {
+  return g.Waiting == Wait::ThrowIn && (g.Offer.Reason == ThrowInReason::TwoNinesInPrikup ||
+                                        g.Offer.Reason == ThrowInReason::PrikupUnder5);
+}
+
+// The line under the table that goes with the wait.
+Talk WaitLine(const GameState& g) {
+  switch (g.Waiting) {
+    case Wait::Pass:
+      return {.Id = g.PassCount == 0   ? Say::GiveLeftFirst
+                    : g.PassCount == 1 ? Say::NowRight
+                                       : Say::PressGive};
+    case Wait::TakeCards:
+      return {.Id = Say::PressTake};
+    case Wait::NextTrick:
+      return {.Id = Say::TookTrick, .Seat = g.Turn};
+    case Wait::Bid:
+    case Wait::ThrowIn:
+    case Wait::Contract:
+    case Wait::Card:
+    case Wait::Marriage:
+    case Wait::Deal:
+      break;
+  }
+  return {};
+}
+
+void PositionButtons(Table& t, const GameState& g) {
+  const bool passing = g.Waiting == Wait::Pass;
+  t.ShowButton(ButtonId::Deal, g.Waiting == Wait::Deal);
+  t.ShowButton(ButtonId::TakeBack, passing);
+  t.ShowButton(ButtonId::Next,
+               passing || g.Waiting == Wait::TakeCards || g.Waiting == Wait::NextTrick);
+  t.EnableButton(ButtonId::Next, !passing || g.PassCount == 2);
+  Caption(t, passing                        ? Caption::Give
+             : g.Waiting == Wait::TakeCards ? Caption::Take
+                                            : Caption::Next);
+}
+
 }  // namespace
 
 void ShowEvent(Table& t, TableView& view, const Event& e, const GameState& g) {
@@ -299,6 +338,46 @@ void ShowEvent(Table& t, TableView& view, const Event& e, const GameState& g) {
       t.ShowMessage(TalkText(e.Words));
       break;
   }
+}
+
+}  // namespace drevik
+
+namespace drevik {
+
+void ShowPosition(Table& t, TableView& view, const GameState& g) {
+  for (int num = 1; num <= CardCount; ++num) {
+    if (t.CardExists(num))
+      t.SetCardPos(num, OffTable, OffTable);
+  }
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    for (const Card& k : g.Hand(seat))
+      Join(t, view, k.Num, seat == Human);
+  }
+  for (const Card& k : g.Prikup)
+    Join(t, view, k.Num, false);
+  for (const Card& k : g.DeskCards) {
+    // The card a computer declarer passes to the human takes the pass like "Берем".
+    Join(t, view, k.Num, g.Waiting == Wait::TakeCards && k.Seat == Human);
+  }
+  LayOutTable(t, view, g);
+  for (const Card& k : g.DeskCards)
+    t.SetCardState(k.Num, CardFace);
+  if (IsPrikupOffer(g))
+    PrikupShown(t, g);
+  PositionButtons(t, g);
+  ShowPoints(t, g);
+  for (TextId id :
+       {TextId::Message2, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk, TextId::Status})
+    t.SetText(id, "");
+  SayText(t, TextId::Message, WaitLine(g));
+  const bool declared = g.TrickNo > 0 || g.Waiting == Wait::Pass || g.Waiting == Wait::TakeCards ||
+                        g.Waiting == Wait::Contract;
+  if (declared && g.Waiting != Wait::Deal) {
+    const bool contract = g.TrickNo > 0;
+    SayText(t, TalkLabel(g.Declarer), {.Id = contract ? Say::Contract : Say::Bid, .Value = g.Bid});
+  }
+  if (g.Waiting == Wait::Deal && !g.Sheet.empty() && !g.GameOver)
+    SayText(t, TextId::Status, {.Id = Say::NextDeal});
 }
 
 }  // namespace drevik

@@ -12,4 +12,9 @@ namespace drevik {
 // present size. shown is the game as it stood right after the event.
 void ShowEvent(Table& table, TableView& view, const Event& event, const GameState& shown);
 
+// Shows the game as it stands, without the events that led there (a game taken
+// up again): every card in its place, the buttons and lines of the present wait,
+// the points and the trump.
+void ShowPosition(Table& table, TableView& view, const GameState& game);
+
 }  // namespace drevik

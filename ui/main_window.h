@@ -30,6 +30,7 @@ struct MainWindowCommands {
   std::function<void()> ShowClubMenu;  // "Чемпионы"
   std::function<void()> ShowAbout;     // "О программе"
   std::function<void()> NewGame;
+  std::function<void()> StartGame;     // after log-in: the member's saved game, or a new one
   std::function<void()> Deal;          // "Замесить"
   std::function<void()> Next;          // "Дальше", and a click on the table picture
   std::function<void()> TakeBack;      // "Взад"

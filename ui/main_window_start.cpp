@@ -146,8 +146,8 @@ void MainWindow::StartUp() {
     SetMenuImage(i, images[static_cast<std::size_t>(i)]);
   }
   SetCardBacks(view_.BGround);
-  if (commands_.NewGame) {
-    commands_.NewGame();
+  if (commands_.StartGame) {
+    commands_.StartGame();
   }
 }
 

@@ -12,6 +12,7 @@
 #include "card/frame_pacer.h"
 #include "club/club_window.h"
 #include "files/data_folder.h"
+#include "game/state_text.h"
 #include "tests/e2e/robot.h"
 #include "tests/scoped_variable.h"
 #include "tests/temp_cwd.h"
@@ -53,6 +54,7 @@ struct Outcome {
   std::string member;    // the name over the human's points
   std::size_t rows = 0;  // deals on the score sheet
   std::string log;
+  std::string state;  // the game when the program ended, as text
 };
 
 // The whole program in a fresh current directory, run as main() runs it, with the
@@ -77,6 +79,7 @@ class EndToEndTest : public ::testing::Test {
     out.quitting = program.mainWindow().IsShutDown();
     out.member = program.mainWindow().playerName()->text().toStdString();
     out.rows = program.game().Sheet.size();
+    out.state = StateText(program.game());
     for (int num = 1; num <= CardCount; ++num) {
       out.cardsLeft += program.mainWindow().CardWidget(num) != nullptr ? 1 : 0;
     }
@@ -168,6 +171,66 @@ TEST_F(EndToEndTest, ClosingAtAnyMomentOfADealEndsCleanly) {
     EXPECT_EQ(ReadSettings("drevik.ini"), Settings{}) << m.moment;
     EXPECT_TRUE(fs::exists("drevik.ini")) << m.moment;
   }
+}
+
+// Closed at any moment, the game is taken up again by its member where it stopped;
+// the saved game is the one after the last decision, so a program killed at that
+// moment gives the same.
+TEST_F(EndToEndTest, AGameClosedAtAnyMomentIsTakenUpAgainWhereItStopped) {
+  const struct {
+    const char* moment;
+    bool (*when)(Program&);
+  } moments[] = {
+      {"while the human is to play", HumanToPlay},
+      {"inside the bidding dialog", InsideBiddingDialog},
+      {"while the trick awaits Дальше", AwaitingNext},
+      {"while the declarer passes cards", PassingCards},
+      {"inside the score sheet", InsideScoreSheet},
+  };
+  for (const auto& m : moments) {
+    const TempCwd fresh;
+    Robot::Plan plan;
+    plan.dealsToFinish = 0;
+    plan.closeWhen = m.when;
+    const Outcome first = Run(std::move(plan));
+    ASSERT_FALSE(first.stuck) << m.moment << "\n" << first.log;
+    ASSERT_TRUE(fs::exists("drevik.sav")) << m.moment;
+
+    Robot::Plan again;
+    again.dealsToFinish = 0;
+    again.closeWhen = [](Program& p) { return p.mainWindow().HasCards(); };
+    const Outcome second = Run(std::move(again));
+    EXPECT_EQ(second.exitCode, 0) << m.moment;
+    EXPECT_EQ(second.state, first.state) << m.moment << "\n" << second.log;
+  }
+}
+
+// The game goes on to the score sheet from where it was taken up.
+TEST_F(EndToEndTest, AGameTakenUpAgainIsPlayedToTheEndOfTheDeal) {
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.closeWhen = HumanToPlay;
+  const Outcome first = Run(std::move(plan));
+  ASSERT_FALSE(first.stuck) << first.log;
+  Robot::Plan again;
+  again.dealsToFinish = 1;
+  again.closeWhen = HumanToPlay;
+  const Outcome second = Run(std::move(again));
+  ASSERT_FALSE(second.stuck) << second.log;
+  EXPECT_EQ(second.scoreSheets, 1) << second.log;
+  EXPECT_EQ(second.rows, 1u) << "the deal begun before the closing is scored";
+}
+
+TEST_F(EndToEndTest, ADamagedSavedGamesFileIsKeptAsBackupAndANewGameBegins) {
+  WriteText("drevik.sav", "not a saved game\n");
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.closeWhen = HumanToPlay;
+  const Outcome out = Run(std::move(plan));
+  ASSERT_FALSE(out.stuck) << out.log;
+  EXPECT_NE(out.log.find("message "), std::string::npos) << "the damage is said\n" << out.log;
+  EXPECT_EQ(ReadText("drevik.sav.bak"), "not a saved game\n");
+  EXPECT_TRUE(fs::exists("drevik.sav")) << "the new game is kept";
 }
 
 TEST_F(EndToEndTest, RefusingTheLogInEndsTheProgramAndLeavesTheSettingsAlone) {

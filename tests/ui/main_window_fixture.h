@@ -61,6 +61,7 @@ class MainWindowTest : public ::testing::Test {
                             commandsRun.push_back("new game");
                             Step(Decision::NewGame());
                           },
+                      .StartGame = [this] { Step(Decision::NewGame()); },
                       .Deal = [] {},
                       .Next = [this] { ++nextPressed; },
                       .TakeBack = [] {},
