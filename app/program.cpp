@@ -89,10 +89,12 @@ void Program::Run() {
   running_ = true;
   while (!mainWindow_->IsShutDown()) {
     if (!events_.empty()) {
-      const auto [event, now] = events_.front();
+      const Event event = events_.front().first;
+      const GameState now = events_.front().second;
       events_.pop_front();
-      shown_ = now;
-      ShowEvent(*table_, view_, event, shown_);
+      // What the table shows follows the events as their effects take place.
+      table_->Then([this, now] { shown_ = now; });
+      ShowEvent(*table_, view_, event, now);
     } else if (table_->Busy()) {
       // Cards still move: what the human does meanwhile is acted on after them.
       table_->WhenIdle([this] { Run(); });

@@ -66,12 +66,13 @@ class WidgetTable : public Table {
 
   // Effects are still waiting or under way.
   bool Busy() const;
+  // Runs effect in its turn among the table's effects.
+  void Then(std::function<void()> effect);
   // Runs idle once every effect has taken place: at once when none waits.
   void WhenIdle(std::function<void()> idle);
 
  private:
   using Done = std::function<void()>;
-  void Then(std::function<void()> effect);
   void ThenWait(std::function<void(Done)> step);
   void Run();
 
