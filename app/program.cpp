@@ -42,17 +42,30 @@ Program::~Program() = default;
 
 void Program::Wire() {
   table_->SetDialogs({
-      .Announce = [this](const QuestionRequest& request) { bidDialog_->Ask(request); },
-      .ScoreSheet = [this] { scoreSheetDialog_->exec(); },
+      .Announce =
+          [this](const QuestionRequest& request, TableDialogs::Done done) {
+            bidDialog_->Open(request, [done = std::move(done)](QuestionAnswer) { done(); });
+          },
+      .ScoreSheet =
+          [this](TableDialogs::Done done) {
+            QObject::connect(scoreSheetDialog_.get(), &QDialog::finished, scoreSheetDialog_.get(),
+                             std::move(done), Qt::SingleShotConnection);
+            scoreSheetDialog_->open();
+          },
       .Club =
-          [this] {
+          [this](TableDialogs::Done done) {
             // OK starts the next game; closing the club ends the program.
             if (clubWindow_->ShowModal(ClubMode::GameEnd))
               held_.push_front(Decision::NewGame());
             else
               mainWindow_->close();
+            done();
           },
-      .Settings = [this] { settingsDialog_->Execute(); },
+      .Settings =
+          [this](TableDialogs::Done done) {
+            settingsDialog_->Execute();
+            done();
+          },
   });
   mainWindow_->SetLayout([this] { LayOutTable(*table_, view_, shown_); });
   mainWindow_->SetCommands({
@@ -83,8 +96,9 @@ void Program::Decide(Decision decision) {
 }
 
 void Program::Run() {
-  // A decision taken while this runs (inside a window it opened) waits for the loop.
-  if (running_)
+  // A decision taken while this runs (inside a window it opened) waits for the loop;
+  // while the bidding dialog asks, the answer comes first.
+  if (running_ || asking_)
     return;
   running_ = true;
   while (!mainWindow_->IsShutDown()) {
@@ -105,9 +119,13 @@ void Program::Run() {
       if (Apply(game_, decision, this))
         SaveGame();
     } else if (const auto question = PendingQuestion(game_)) {
-      const QuestionAnswer answer = bidDialog_->Ask(*question);
-      if (!mainWindow_->IsShutDown())
+      asking_ = true;
+      bidDialog_->Open(*question, [this](QuestionAnswer answer) {
+        asking_ = false;
         held_.push_back(Decision::Answer(answer.Ok, answer.Position));
+        Run();
+      });
+      break;
     } else {
       break;
     }

@@ -71,6 +71,7 @@ class Program : public EventSink {
   std::deque<std::pair<Event, GameState>> events_;
   std::deque<Decision> held_;
   bool running_ = false;
+  bool asking_ = false;
   bool saveTroubleSaid_ = false;
   // Declared in creation order, so they are released in the reverse order.
   std::unique_ptr<MainWindow> mainWindow_;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <utility>
 
 #include "game/question_answer.h"
 #include "ui/score_sheet_dialog.h"
@@ -130,12 +131,16 @@ BidDialog::BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame des
       MakeButton(this, "scoreSheetButton", QStringLiteral("Таблица"), {162, 98, 75, 25});
   scoreSheetButton_->setAutoDefault(false);
   connect(scoreSheetButton_, &QPushButton::clicked, this, &BidDialog::ShowScoreSheet);
+  connect(this, &QDialog::finished, this, [this](int result) {
+    if (auto answered = std::exchange(answered_, nullptr))
+      answered({result == QDialog::Accepted, bidSlider_->value()});
+  });
 }
 
-QuestionAnswer BidDialog::Ask(const QuestionRequest& request) {
+void BidDialog::Open(const QuestionRequest& request, std::function<void(QuestionAnswer)> answered) {
   Prepare(request);
-  const bool ok = exec() == QDialog::Accepted;
-  return {ok, bidSlider_->value()};
+  answered_ = std::move(answered);
+  open();
 }
 
 void BidDialog::Prepare(const QuestionRequest& request) {

@@ -32,10 +32,11 @@ class BidDialog : public QDialog {
   // What the dialog asks or announces now.
   Question mode() const { return mode_; }
 
-  // Prepares the dialog as the caller asks, shows it modally and reads the answer.
-  QuestionAnswer Ask(const QuestionRequest& request);
+  // Prepares the dialog as the caller asks and opens it over the main window,
+  // returning at once; answered gets the answer when the dialog closes.
+  void Open(const QuestionRequest& request, std::function<void(QuestionAnswer)> answered);
 
-  // Sets the controls a caller prepares; Ask does it before showing.
+  // Sets the controls a caller prepares; Open does it before showing.
   void Prepare(const QuestionRequest& request);
   // Places the window and fills its texts by mode; runs on every showing.
   void PlaceAndFill();
@@ -58,6 +59,8 @@ class BidDialog : public QDialog {
   void ShowScoreSheet();
   void ShowQuestion();
   bool CanCancel() const;
+
+  std::function<void(QuestionAnswer)> answered_;
 
   ScoreSheetDialog& sheet_;
   QWidget* mainWindow_;

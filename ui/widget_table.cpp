@@ -224,45 +224,36 @@ void WidgetTable::SetButtonCaption(ButtonId id, std::string_view caption) {
 }
 
 void WidgetTable::ShowMessage(const std::string& text) {
-  Then([this, text] {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Drevik"), Text(text), QMessageBox::Ok,
-                    &form_);
-    box.exec();
+  ThenWait([this, text](Done done) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Drevik"), Text(text),
+                                QMessageBox::Ok, &form_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QDialog::finished, box, [done = std::move(done)] { done(); });
+    box->open();
   });
 }
 
 void WidgetTable::Announce(Question mode) {
-  Then([this, mode] {
-    if (dialogs_.Announce) {
-      QuestionRequest request;
-      request.Mode = mode;
-      dialogs_.Announce(request);
-    }
+  ThenWait([this, mode](Done done) {
+    if (!dialogs_.Announce)
+      return done();
+    QuestionRequest request;
+    request.Mode = mode;
+    dialogs_.Announce(request, std::move(done));
   });
 }
 
 void WidgetTable::ShowScoreSheet() {
-  Then([this] {
-    if (dialogs_.ScoreSheet) {
-      dialogs_.ScoreSheet();
-    }
-  });
+  ThenWait(
+      [this](Done done) { dialogs_.ScoreSheet ? dialogs_.ScoreSheet(std::move(done)) : done(); });
 }
 
 void WidgetTable::ShowClub() {
-  Then([this] {
-    if (dialogs_.Club) {
-      dialogs_.Club();
-    }
-  });
+  ThenWait([this](Done done) { dialogs_.Club ? dialogs_.Club(std::move(done)) : done(); });
 }
 
 void WidgetTable::ShowSettings() {
-  Then([this] {
-    if (dialogs_.Settings) {
-      dialogs_.Settings();
-    }
-  });
+  ThenWait([this](Done done) { dialogs_.Settings ? dialogs_.Settings(std::move(done)) : done(); });
 }
 
 void WidgetTable::Sleep(int milliseconds) {

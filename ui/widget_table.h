@@ -9,12 +9,14 @@ namespace drevik {
 
 class MainWindow;
 
-// The windows the game opens over the table, wired by the program once they exist.
+// The windows the game opens over the table, wired by the program once they
+// exist. Each runs its done once the window has closed.
 struct TableDialogs {
-  std::function<void(const QuestionRequest&)> Announce;
-  std::function<void()> ScoreSheet;
-  std::function<void()> Club;
-  std::function<void()> Settings;
+  using Done = std::function<void()>;
+  std::function<void(const QuestionRequest&, Done)> Announce;
+  std::function<void(Done)> ScoreSheet;
+  std::function<void(Done)> Club;
+  std::function<void(Done)> Settings;
 };
 
 // The table the game is shown on, realised on the main window's widgets. Its

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <optional>
 
 #include "tests/ui/modal.h"
 #include "ui/bid_dialog.h"
@@ -16,6 +17,16 @@ using test::WhenModal;
 
 constexpr QRect MainRect{100, 50, 700, 500};
 constexpr QRect Desk{261, 70, 177, 160};
+
+// Opens the dialog and runs the event loop until it is answered (by the test's
+// WhenModal hooks).
+QuestionAnswer AnswerOf(BidDialog& dialog, const QuestionRequest& request) {
+  std::optional<QuestionAnswer> answer;
+  dialog.Open(request, [&answer](QuestionAnswer a) { answer = a; });
+  while (!answer)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  return *answer;
+}
 
 class BidDialogTest : public testing::Test {
  protected:
@@ -134,7 +145,7 @@ TEST_P(BidDialogModes, TableOpensTheScoreSheetWithoutClosingTheDialog) {
     stillOpen = dialog.isVisible();
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   });
-  EXPECT_TRUE(dialog.Ask(request).Ok);
+  EXPECT_TRUE(AnswerOf(dialog, request).Ok);
   EXPECT_TRUE(sheetSeen);
   EXPECT_TRUE(stillOpen);
 }
@@ -201,7 +212,7 @@ TEST_F(BidDialogTest, AskAnswersOkWithThePositionOfTheThumb) {
     EXPECT_EQ(dialog.valueReadout()->text(), QStringLiteral("Ставлю 115"));
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   });
-  const QuestionAnswer answer = dialog.Ask(bid);
+  const QuestionAnswer answer = AnswerOf(dialog, bid);
   EXPECT_TRUE(answer.Ok);
   EXPECT_EQ(answer.Position, 3);
 }
@@ -225,7 +236,7 @@ TEST_F(BidDialogTest, PressPassLeavesOnlyPassToPress) {
     EXPECT_TRUE(dialog.isVisible());
     QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
   });
-  EXPECT_FALSE(dialog.Ask(bid).Ok);
+  EXPECT_FALSE(AnswerOf(dialog, bid).Ok);
 }
 
 struct EscCase {
@@ -262,7 +273,7 @@ TEST_P(BidDialogEsc, EscAndCloseActOnlyWhileCancelIsOffered) {
     stillOpen = dialog.isVisible();
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   });
-  const QuestionAnswer answer = dialog.Ask(request);
+  const QuestionAnswer answer = AnswerOf(dialog, request);
   EXPECT_EQ(stillOpen, !c.escCloses);
   EXPECT_EQ(answer.Ok, !c.escCloses);
 }
@@ -289,7 +300,7 @@ TEST_F(BidDialogTest, TableOpensTheScoreSheetAndTheDialogStaysOpen) {
     dialogOpenAfter = dialog.isVisible();
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   });
-  EXPECT_TRUE(dialog.Ask(question).Ok);
+  EXPECT_TRUE(AnswerOf(dialog, question).Ok);
   EXPECT_TRUE(sheetSeen);
   EXPECT_TRUE(dialogOpenUnderSheet);
   EXPECT_TRUE(dialogOpenAfter);

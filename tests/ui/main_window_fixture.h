@@ -48,10 +48,13 @@ class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest() {
     FramePacer::SetEnabled(false);
-    table.SetDialogs(
-        {.Announce = nullptr, .ScoreSheet = nullptr, .Club = nullptr, .Settings = [this] {
-           ++settingsShown;
-         }});
+    table.SetDialogs({.Announce = nullptr,
+                      .ScoreSheet = nullptr,
+                      .Club = nullptr,
+                      .Settings = [this](TableDialogs::Done done) {
+                        ++settingsShown;
+                        done();
+                      }});
     form.SetLayout([this] { LayOutTable(table, view, game); });
     form.SetCommands({.Login = [this] { return loginAnswer; },
                       .ShowClubMenu = [this] { commandsRun.push_back("club"); },
