@@ -63,8 +63,7 @@ void Program::Wire() {
           },
       .Settings =
           [this](TableDialogs::Done done) {
-            settingsDialog_->Execute();
-            done();
+            settingsDialog_->Open([done = std::move(done)](bool) { done(); });
           },
   });
   mainWindow_->SetLayout([this] { LayOutTable(*table_, view_, shown_); });
@@ -78,7 +77,7 @@ void Program::Wire() {
       .Next = [this] { Decide(Decision::Next()); },
       .TakeBack = [this] { Decide(Decision::TakeBack()); },
       .CardClick = [this](int num) { Decide(Decision::Card(num)); },
-      .Settings = [this] { settingsDialog_->Execute(); },
+      .Settings = [this] { settingsDialog_->Open(); },
       .ScoreSheet = [this] { scoreSheetDialog_->exec(); },
   });
 }

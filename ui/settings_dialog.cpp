@@ -246,13 +246,23 @@ void SettingsDialog::StoreRules() {
   game_.Rules.set(RuleFinish120, finish120_->isChecked());
 }
 
-bool SettingsDialog::Execute() {
-  const bool hotCards = view_.HotCards;
-  const std::uint32_t hotColor = view_.HotColor;
-  const std::int32_t back = view_.BGround;
+void SettingsDialog::Open(std::function<void(bool)> closed) {
   LoadRules();
-  if (exec() != QDialog::Accepted)
-    return false;
+  QObject::connect(
+      this, &QDialog::finished, this,
+      [this, closed = std::move(closed), hotCards = view_.HotCards, hotColor = view_.HotColor,
+       back = view_.BGround](int result) {
+        const bool confirmed = result == QDialog::Accepted;
+        if (confirmed)
+          Apply(hotCards, hotColor, back);
+        if (closed)
+          closed(confirmed);
+      },
+      Qt::SingleShotConnection);
+  open();
+}
+
+void SettingsDialog::Apply(bool hotCards, std::uint32_t hotColor, std::int32_t back) {
   StoreRules();
   if (view_.BGround != back)
     table_.SetCardBacks(view_.BGround);
@@ -262,7 +272,6 @@ bool SettingsDialog::Execute() {
     table_.SetHotMouseOfClickable(hotCardsBox_->isChecked());
   if (view_.HotColor != hotColor)
     table_.SetHotColour(ColourFromStored(view_.HotColor));
-  return true;
 }
 
 void SettingsDialog::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "game/game_state.h"
@@ -32,9 +33,10 @@ class SettingsDialog : public QDialog {
   SettingsDialog(GameState& game, TableView& view, Appearance& table, ColourChoice& colours,
                  QWidget* parent = nullptr);
 
-  // Loads the rule switches, shows the dialog modally and, on OK, writes the
-  // rules back and applies the appearance to the table. True when confirmed.
-  bool Execute();
+  // Loads the rule switches and opens the dialog over its parent, returning at
+  // once. On OK it writes the rules back and applies the appearance to the
+  // table; closed then runs, told whether the dialog was confirmed.
+  void Open(std::function<void(bool)> closed = {});
 
   // Locks the rules during a game.
   void LockRulesDuringGame();
@@ -75,6 +77,9 @@ class SettingsDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Confirmed: the rules go back to the game and the appearance to the table; the
+  // arguments are the appearance the dialog opened with.
+  void Apply(bool hotCards, std::uint32_t hotColor, std::int32_t back);
   void BuildBacks();
   void BuildInterface();
   void BuildRules();

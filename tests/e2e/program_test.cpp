@@ -34,6 +34,8 @@ SeenModal TriggerAndSee(Program& program, QAction* item) {
     }
   });
   item->trigger();
+  // A window opened without its own event loop is seen here.
+  QApplication::processEvents();
   return seen;
 }
 

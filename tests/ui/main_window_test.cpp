@@ -492,7 +492,10 @@ TEST_F(MainWindowTest, HotCardsOffAndOkRemoveTheHighlightFromClickableCards) {
     settings.hotCardsBox()->click();
     settings.accept();
   });
-  settings.Execute();
+  bool closed = false;
+  settings.Open([&closed](bool) { closed = true; });
+  while (!closed)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_FALSE(view.HotCards);
   EXPECT_FALSE(form.CardWidget(3)->HotMouse());
   EXPECT_FALSE(form.CardWidget(4)->HotMouse());

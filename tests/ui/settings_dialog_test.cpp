@@ -62,7 +62,11 @@ class Settings : public testing::Test {
       EXPECT_EQ(open, &dialog);
       act();
     });
-    return dialog.Execute();
+    std::optional<bool> confirmed;
+    dialog.Open([&confirmed](bool ok) { confirmed = ok; });
+    while (!confirmed)
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return *confirmed;
   }
   // Confirms `colour` in the colour dialog that the next step opens.
   void PickColourNext(const QColor& colour) {
