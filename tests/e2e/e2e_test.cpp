@@ -149,6 +149,23 @@ bool InsideScoreSheet(Program&) {
   return qobject_cast<ScoreSheetDialog*>(QApplication::activeModalWidget()) != nullptr;
 }
 
+bool OneCardPassed(Program& program) {
+  return PassingCards(program) && program.game().PassCount == 1;
+}
+
+bool AfterTheEighthTrick(Program& program) {
+  return AwaitingNext(program) && program.game().TrickNo == TricksPerDeal;
+}
+
+bool AskedForTheContract(Program&) {
+  const auto* dialog = qobject_cast<BidDialog*>(QApplication::activeModalWidget());
+  return dialog != nullptr && dialog->mode() == Question::Declare;
+}
+
+bool TakingThePassedCard(Program& program) {
+  return QApplication::activeModalWidget() == nullptr && program.game().Waiting == Wait::TakeCards;
+}
+
 TEST_F(EndToEndTest, ClosingAtAnyMomentOfADealEndsCleanly) {
   const struct {
     const char* moment;
@@ -180,16 +197,22 @@ TEST_F(EndToEndTest, AGameClosedAtAnyMomentIsTakenUpAgainWhereItStopped) {
   const struct {
     const char* moment;
     bool (*when)(Program&);
+    bool bid;  // the human bids, and so declares now and then, or passes
   } moments[] = {
-      {"while the human is to play", HumanToPlay},
-      {"inside the bidding dialog", InsideBiddingDialog},
-      {"while the trick awaits Дальше", AwaitingNext},
-      {"while the declarer passes cards", PassingCards},
-      {"inside the score sheet", InsideScoreSheet},
+      {"while the human is to play", HumanToPlay, true},
+      {"inside the bidding dialog", InsideBiddingDialog, true},
+      {"while the trick awaits Дальше", AwaitingNext, true},
+      {"while the declarer passes cards", PassingCards, true},
+      {"with one card passed", OneCardPassed, true},
+      {"asked for the contract", AskedForTheContract, true},
+      {"after the eighth trick", AfterTheEighthTrick, true},
+      {"inside the score sheet", InsideScoreSheet, true},
+      {"before taking the card a computer passed", TakingThePassedCard, false},
   };
   for (const auto& m : moments) {
     const TempCwd fresh;
     Robot::Plan plan;
+    plan.bid = m.bid;
     plan.dealsToFinish = 0;
     plan.closeWhen = m.when;
     const Outcome first = Run(std::move(plan));
