@@ -11,7 +11,9 @@
 #include "app/quit_signals.h"
 #include "card/frame_pacer.h"
 #include "club/club_window.h"
+#include "common/cp1251.h"
 #include "files/data_folder.h"
+#include "files/saved_games.h"
 #include "game/state_text.h"
 #include "tests/e2e/robot.h"
 #include "tests/scoped_variable.h"
@@ -242,6 +244,22 @@ TEST_F(EndToEndTest, AGameTakenUpAgainIsPlayedToTheEndOfTheDeal) {
   ASSERT_FALSE(second.stuck) << second.log;
   EXPECT_EQ(second.scoreSheets, 1) << second.log;
   EXPECT_EQ(second.rows, 1u) << "the deal begun before the closing is scored";
+}
+
+TEST_F(EndToEndTest, AnotherMembersSavedGameIsLeftForThem) {
+  const std::string other = *ToCp1251("Другой").Bytes;
+  const std::string theirs = StateText(GameState{});
+  WriteText("drevik.sav", FormatSavedGames({{other, theirs}}));
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.closeWhen = HumanToPlay;
+  const Outcome out = Run(std::move(plan));
+  ASSERT_FALSE(out.stuck) << out.log;
+  EXPECT_NE(out.state, theirs) << "the new member plays a game of their own";
+  const SavedGames saved = ReadSavedGames();
+  ASSERT_EQ(saved.games.size(), 2u);
+  EXPECT_EQ(saved.games[0], (SavedGame{other, theirs}));
+  EXPECT_EQ(saved.games[1].state, out.state);
 }
 
 TEST_F(EndToEndTest, ADamagedSavedGamesFileIsKeptAsBackupAndANewGameBegins) {
