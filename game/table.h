@@ -12,10 +12,11 @@ namespace drevik {
 // Card faces as the card control knows them: 0 back, 1 face; 2 a card not yet dealt.
 inline constexpr int CardBack = 0, CardFace = 1;
 
-// Everything the game core asks of the screen. Cards are named by their number
-// 1..24; a number without a card control on the table (before start-up or after
-// shutdown) is "no card", and the core leaves it alone. Coordinates are pixels
-// of the table area, naming a card's top-left corner.
+// The screen the game's events are shown on (see show_event.h). Cards are named
+// by their number 1..24; a number without a card control on the table (before
+// start-up or after shutdown) is "no card", left alone. Coordinates are pixels
+// of the table area, naming a card's top-left corner. Effects take place in the
+// order given: one given after a move, a pause or a window waits for its end.
 class Table {
  public:
   virtual ~Table() = default;
@@ -34,9 +35,9 @@ class Table {
   virtual void SetCardPos(int num, int left, int top) = 0;
   virtual int CardLeft(int num) const = 0;
   virtual int CardTop(int num) const = 0;
-  // Animated moves of `step` pixels a frame, returning once the card stands at
-  // (left, top). MoveTo turns the card over first when flip is set; FlipTo turns
-  // it over halfway.
+  // Animated moves of `step` pixels a frame that end with the card at (left,
+  // top). MoveTo turns the card over first when flip is set; FlipTo turns it over
+  // halfway.
   virtual void MoveTo(int num, int left, int top, int step, bool flip) = 0;
   virtual void FlipTo(int num, int left, int top, int step) = 0;
 

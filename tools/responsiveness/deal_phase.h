@@ -20,7 +20,7 @@ std::string_view PhaseName(Phase phase);
 // the questions on the dealt hands; the prikup pause lasts until the prikup is in
 // the declarer's hand; the pass includes declaring the contract; the score sheet
 // begins as the last trick is taken; a deal thrown in is over at once. Call on the GUI thread, at a
-// paint or from the event loop: in the middle of the driver's changes (dealing, say) the game is
+// paint or from the event loop: in the middle of the table's changes (dealing, say) the game is
 // not yet what it shows.
 Phase PhaseOf(Program& program);
 

@@ -76,10 +76,10 @@ bool BetweenDealsAtRest(Program& program) {
   return QApplication::activeModalWidget() == nullptr && PhaseOf(program) == Phase::BetweenDeals;
 }
 
-// Looks at the game with every paint and every queued call: the pauses and card
-// movements that block the GUI thread still paint, so a phase that begins
+// Looks at the game with every paint and every queued call: a pause or a card
+// movement that blocked the GUI thread would still paint, so a phase that begins
 // inside one is seen although no ping is answered. Events sent in the middle of
-// the driver's changes (a card moved or hidden while dealing) are passed over.
+// the table's changes (a card moved or hidden while dealing) are passed over.
 class PhaseSampler : public QObject {
  public:
   PhaseSampler(Program& program, PingWatcher& watcher) : program_(program), watcher_(watcher) {}
