@@ -13,10 +13,6 @@ namespace {
 
 constexpr int GoldenBid = 120;
 
-bool IsGolden(const GameState& g) {
-  return g.GoldenRound != 0 && g.Rules.test(RuleGoldenRound);
-}
-
 bool IsDealtReason(ThrowInReason reason) {
   return reason == ThrowInReason::FourNinesDealt || reason == ThrowInReason::DealtUnder14;
 }

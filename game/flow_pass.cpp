@@ -11,10 +11,6 @@ namespace drevik::flow {
 
 namespace {
 
-bool IsGolden(const GameState& g) {
-  return g.GoldenRound != 0 && g.Rules.test(RuleGoldenRound);
-}
-
 // The prikup joins the declarer's hand.
 void GivePrikup(Steps& s) {
   GameState& g = s.game;

@@ -94,4 +94,9 @@ struct GameState {
   const Standing& Score(int seat) const { return Standings[static_cast<std::size_t>(seat)]; }
 };
 
+// A golden deal: no auction, the declarer plays 120, the results count double.
+inline bool IsGolden(const GameState& g) {
+  return g.GoldenRound != 0 && g.Rules.test(RuleGoldenRound);
+}
+
 }  // namespace drevik

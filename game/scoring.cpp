@@ -87,7 +87,7 @@ bool ScoreDeal(GameState& game) {
   std::int32_t& declared = game.Points(game.Declarer);
   declared = declared >= game.Bid ? game.Bid : -game.Bid;
 
-  const int m = game.GoldenRound != 0 && game.Rules.test(RuleGoldenRound) ? 2 : 1;
+  const int m = IsGolden(game) ? 2 : 1;
   for (int seat = 0; seat < SeatCount; ++seat) {
     game.Points(seat) = RoundTo5(game.Points(seat)) * m;
   }
