@@ -70,7 +70,7 @@ void Program::Wire() {
   mainWindow_->SetCommands({
       .Login = [this] { return clubWindow_->ShowModal(ClubMode::LogIn); },
       .ShowClubMenu = [this] { clubWindow_->ShowModal(ClubMode::Standing); },
-      .ShowAbout = [this] { aboutDialog_->exec(); },
+      .ShowAbout = [this] { aboutDialog_->open(); },
       .NewGame = [this] { Decide(Decision::NewGame()); },
       .StartGame = [this] { StartGame(); },
       .Deal = [this] { Decide(Decision::Deal()); },
@@ -78,7 +78,7 @@ void Program::Wire() {
       .TakeBack = [this] { Decide(Decision::TakeBack()); },
       .CardClick = [this](int num) { Decide(Decision::Card(num)); },
       .Settings = [this] { settingsDialog_->Open(); },
-      .ScoreSheet = [this] { scoreSheetDialog_->exec(); },
+      .ScoreSheet = [this] { scoreSheetDialog_->open(); },
   });
 }
 
@@ -181,7 +181,10 @@ void Program::SaveGame() {
 }
 
 void Program::Warn(const std::string& text) {
-  QMessageBox::warning(mainWindow_.get(), QStringLiteral("Drevik"), QString::fromStdString(text));
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Drevik"),
+                              QString::fromStdString(text), QMessageBox::Ok, mainWindow_.get());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 void Program::Start() {
