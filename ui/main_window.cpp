@@ -13,7 +13,9 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "card/card_control.h"
 #include "game/layout.h"
 
 namespace drevik {
@@ -290,6 +292,16 @@ void MainWindow::BuildPopupMenu() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tablePicture_ || qobject_cast<CardControl*>(watched) != nullptr) {
+    // A double click is one click: its second press and release click nothing, even where
+    // the first click has just moved the card away and left the table under the mouse.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      secondClickOfDouble_ = true;
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && std::exchange(secondClickOfDouble_, false))
+      return true;
+  }
   if (watched == tablePanel_ && event->type() == QEvent::Resize) {
     tablePicture_->setGeometry(tablePanel_->contentsRect());
     OnTableResized();

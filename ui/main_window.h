@@ -210,7 +210,8 @@ class MainWindow : public QMainWindow, public Appearance {
   bool settingsRead_ = false;
   bool settingsWritten_ = true;
   bool closed_ = false;
-  QSize frame_{0, 0};  // the window manager's frame around the window
+  bool secondClickOfDouble_ = false;  // between a double click and its release
+  QSize frame_{0, 0};                 // the window manager's frame around the window
 };
 
 }  // namespace drevik

@@ -557,6 +557,56 @@ TEST_F(MainWindowTest, ClicksOnTheTablePictureAndOnCardsReachTheGame) {
   EXPECT_EQ(cardsClicked, (std::vector<int>{9, 24}));
 }
 
+struct DoubleClickCase {
+  const char* name;
+  bool onCard;
+  bool cardMovesAway;  // as a played card does, leaving the table under the mouse
+  std::vector<int> cards;
+  int nexts;
+};
+
+void PrintTo(const DoubleClickCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DoubleClickTest : public MainWindowTest,
+                        public testing::WithParamInterface<DoubleClickCase> {};
+
+TEST_P(DoubleClickTest, ADoubleClickCountsAsOneClick) {
+  const DoubleClickCase& c = GetParam();
+  Start();
+  table.SetCardState(9, CardFace);
+  table.SetCardPos(9, 50, 50);
+  if (c.cardMovesAway) {
+    QObject::connect(form.CardWidget(9), &CardControl::clicked, &form,
+                     [this] { table.SetCardPos(9, 300, 200); });
+  }
+  const QPoint onTable = c.onCard ? QPoint(60, 60) : QPoint(150, 150);
+  // Through the window, so that Qt itself makes the double click of the two presses.
+  QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {},
+                     form.tablePanel()->mapTo(&form, onTable));
+  EXPECT_EQ(cardsClicked, c.cards);
+  EXPECT_EQ(nextPressed, c.nexts);
+}
+
+const DoubleClickCase DoubleClickCases[] = {
+    {"OnACardThatIsPlayed", true, true, {9}, 0},
+    {"OnACardThatStays", true, false, {9}, 0},
+    {"OnTheTablePicture", false, false, {}, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, DoubleClickTest, testing::ValuesIn(DoubleClickCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(MainWindowTest, TwoClicksApartAfterADoubleClickStayTwo) {
+  Start();
+  const QPoint onTable = form.tablePanel()->mapTo(&form, QPoint(150, 150));
+  QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, onTable);
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, onTable);
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, onTable);
+  EXPECT_EQ(nextPressed, 3);
+}
+
 TEST_F(MainWindowTest, FunctionKeysRunTheirMenuCommands) {
   Start();
   commandsRun.clear();
