@@ -153,6 +153,8 @@ class MainWindow : public QMainWindow, public Appearance {
   void SetMenuImage(int index, const QPixmap& image);
   void SetTableColour(const QColor& colour);
   qreal Dpr() const;
+  // The colour of the table behind an area of it: its colour, or its picture's there.
+  QColor TableBehind(const QRect& area) const;
 
   // Controls.
   QLabel* status_ = nullptr;
