@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTranslator>
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "resources/app_icon.h"
+#include "ui/qt_translations.h"
 
 namespace {
 
@@ -50,6 +52,12 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(drevik::AppIcon());
   if (qtArgCount > 1) {
     return RefuseArguments(drevik::UnknownArgument(qtArgs[1]));
+  }
+  // Qt's own dialogs and buttons speak Russian with the rest of the game.
+  QTranslator qtTexts;
+  if (!drevik::InstallQtTranslations(qtTexts)) {
+    std::cerr << "drevik: Qt's Russian texts (qtbase_ru.qm, Debian package qt6-translations-l10n) "
+                 "are missing; its standard dialogs stay in English\n";
   }
   if (const std::optional<std::string> trouble = drevik::ChooseDataFolder(line)) {
     return Refuse(*trouble);

@@ -121,6 +121,8 @@ BidDialog::BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame des
   hint_->setGeometry(14, 30, 207, 16);
   hint_->setAlignment(Qt::AlignCenter);
   hint_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
+  // The hint is written across the slider's groove: the mouse must pass through it to the slider.
+  hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   okButton_ = MakeButton(this, "okButton", QStringLiteral("OK"), {6, 98, 75, 25});
   okButton_->setDefault(true);

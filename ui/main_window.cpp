@@ -13,8 +13,11 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "card/card_control.h"
 #include "game/layout.h"
+#include "ui/readable_label.h"
 
 namespace drevik {
 namespace {
@@ -43,8 +46,10 @@ QFont Font(int pixels, bool bold = false, const QString& family = {}) {
   return font;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const QColor& colour) {
-  auto* label = new QLabel(parent);
+// A plain label, or with a backdrop one that stays readable against it.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const QColor& colour,
+                  ReadableLabel::Backdrop backdrop = nullptr) {
+  QLabel* label = backdrop ? new ReadableLabel(parent, std::move(backdrop)) : new QLabel(parent);
   label->setObjectName(name);
   // Names come from the club file and talk from the game: never taken for markup.
   label->setTextFormat(Qt::PlainText);
@@ -142,10 +147,13 @@ void MainWindow::BuildBottomPanel() {
   connect(nextButton_, &QPushButton::clicked, this, [this] { commands_.Next(); });
   connect(takeBackButton_, &QPushButton::clicked, this, [this] { commands_.TakeBack(); });
 
-  message_ = MakeLabel(bottomPanel_, QStringLiteral("message"), Font(16), Blue);
+  const ReadableLabel::Backdrop panel = [this](const QRect&) {
+    return bottomPanel_->palette().color(QPalette::Window);
+  };
+  message_ = MakeLabel(bottomPanel_, QStringLiteral("message"), Font(16), Blue, panel);
   message_->setGeometry(269, 2, 331, 20);
   message_->hide();
-  message2_ = MakeLabel(bottomPanel_, QStringLiteral("message2"), Font(12, true), Blue);
+  message2_ = MakeLabel(bottomPanel_, QStringLiteral("message2"), Font(12, true), Blue, panel);
   message2_->setGeometry(269, 20, 404, 20);
   message2_->hide();
 }
@@ -166,9 +174,10 @@ void MainWindow::BuildTable() {
   deskFrame_ = MakeBevel(tablePanel_, QStringLiteral("deskFrame"), QFrame::Sunken,
                          QRect(QPoint(0, 0), DeskFrameSize));
   const QFont talk = Font(16, true);
-  leftTalk_ = MakeLabel(tablePanel_, QStringLiteral("leftTalk"), talk, Blue);
-  rightTalk_ = MakeLabel(tablePanel_, QStringLiteral("rightTalk"), talk, Blue);
-  humanTalk_ = MakeLabel(tablePanel_, QStringLiteral("humanTalk"), talk, Blue);
+  const ReadableLabel::Backdrop table = [this](const QRect& area) { return TableBehind(area); };
+  leftTalk_ = MakeLabel(tablePanel_, QStringLiteral("leftTalk"), talk, Blue, table);
+  rightTalk_ = MakeLabel(tablePanel_, QStringLiteral("rightTalk"), talk, Blue, table);
+  humanTalk_ = MakeLabel(tablePanel_, QStringLiteral("humanTalk"), talk, Blue, table);
   BuildScorePanel();
 
   trumpPanel_ = MakePanel(tablePanel_, QStringLiteral("trumpPanel"));
@@ -290,6 +299,16 @@ void MainWindow::BuildPopupMenu() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tablePicture_ || qobject_cast<CardControl*>(watched) != nullptr) {
+    // A double click is one click: its second press and release click nothing, even where
+    // the first click has just moved the card away and left the table under the mouse.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      secondClickOfDouble_ = true;
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && std::exchange(secondClickOfDouble_, false))
+      return true;
+  }
   if (watched == tablePanel_ && event->type() == QEvent::Resize) {
     tablePicture_->setGeometry(tablePanel_->contentsRect());
     OnTableResized();

@@ -153,6 +153,8 @@ class MainWindow : public QMainWindow, public Appearance {
   void SetMenuImage(int index, const QPixmap& image);
   void SetTableColour(const QColor& colour);
   qreal Dpr() const;
+  // The colour of the table behind an area of it: its colour, or its picture's there.
+  QColor TableBehind(const QRect& area) const;
 
   // Controls.
   QLabel* status_ = nullptr;
@@ -210,7 +212,8 @@ class MainWindow : public QMainWindow, public Appearance {
   bool settingsRead_ = false;
   bool settingsWritten_ = true;
   bool closed_ = false;
-  QSize frame_{0, 0};  // the window manager's frame around the window
+  bool secondClickOfDouble_ = false;  // between a double click and its release
+  QSize frame_{0, 0};                 // the window manager's frame around the window
 };
 
 }  // namespace drevik

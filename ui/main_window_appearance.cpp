@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 
 #include "ui/colour_choice.h"
 #include "ui/label_colour.h"
@@ -53,6 +54,21 @@ void MainWindow::SetTableColour(const QColor& colour) {
   QPalette palette = tablePanel_->palette();
   palette.setColor(QPalette::Window, colour);
   tablePanel_->setPalette(palette);
+}
+
+QColor MainWindow::TableBehind(const QRect& area) const {
+  const QPixmap picture = tablePicture_->pixmap();
+  const qreal dpr = picture.devicePixelRatio();
+  const QRect behind =
+      QRect(tablePicture_->mapFrom(tablePanel_, area.topLeft()) * dpr, area.size() * dpr)
+          .intersected(picture.rect());
+  if (behind.isEmpty())
+    return tablePanel_->palette().color(QPalette::Window);
+  // The picture's average there: scaling smoothly to one pixel averages it.
+  return picture.copy(behind)
+      .toImage()
+      .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+      .pixelColor(0, 0);
 }
 
 void MainWindow::SetMenuImage(int index, const QPixmap& image) {

@@ -54,6 +54,7 @@ bool MainWindow::CreateCards() {
         commands_.CardClick(clicked->Tag());
       }
     });
+    card->installEventFilter(this);  // for the double click
     card->show();
     cards_[static_cast<std::size_t>(i + 1)] = card;
   }

@@ -3,9 +3,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <optional>
 
+#include "game/question_answer.h"
 #include "tests/ui/modal.h"
 #include "ui/bid_dialog.h"
 #include "ui/score_sheet_dialog.h"
@@ -199,6 +202,69 @@ TEST_F(BidDialogTest, ReadoutFollowsTheThumb) {
   dialog.bidSlider()->setValue(2);
   EXPECT_EQ(dialog.valueReadout()->text(), QStringLiteral("Ответь мне."));
 }
+
+// The handle of the slider, in the dialog's coordinates.
+QRect HandleRect(const BidDialog& dialog) {
+  QSlider* slider = dialog.bidSlider();
+  QStyleOptionSlider option;
+  option.initFrom(slider);
+  option.orientation = slider->orientation();
+  option.minimum = slider->minimum();
+  option.maximum = slider->maximum();
+  option.sliderPosition = slider->sliderPosition();
+  option.sliderValue = slider->value();
+  option.tickPosition = slider->tickPosition();
+  option.tickInterval = slider->tickInterval();
+  option.subControls = QStyle::SC_SliderHandle | QStyle::SC_SliderGroove;
+  const QRect handle =
+      slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+  return handle.translated(slider->pos());
+}
+
+class BidDialogMouse : public BidDialogTest, public testing::WithParamInterface<Question> {
+ protected:
+  // Shows the dialog with the thumb at 2 of 0..10; the mouse goes through the
+  // window, so it reaches whatever widget lies under it, as a player's does.
+  void ShowAtTwo() {
+    QuestionRequest request;
+    request.Mode = GetParam();
+    request.TrackMax = 10;
+    request.TrackPos = 2;
+    dialog.Prepare(request);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  }
+};
+
+TEST_P(BidDialogMouse, DraggingTheHandleByItsMiddleMovesTheThumb) {
+  ShowAtTwo();
+  const QPoint grip = HandleRect(dialog).center();
+  const int step = dialog.bidSlider()->width() / 10;
+  QWindow* window = dialog.windowHandle();
+  QTest::mousePress(window, Qt::LeftButton, {}, grip);
+  for (int dx = step / 2; dx <= 4 * step; dx += step / 2)
+    QTest::mouseMove(window, grip + QPoint(dx, 0));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(4 * step, 0));
+  EXPECT_GE(dialog.bidSlider()->value(), 5);
+  EXPECT_EQ(dialog.valueReadout()->text().right(3),
+            QString::number(TrackValue(dialog.bidSlider()->value())));
+}
+
+TEST_P(BidDialogMouse, ClickingTheGrooveMovesTheThumbTowardsTheClick) {
+  ShowAtTwo();
+  const QRect handle = HandleRect(dialog);
+  // Three quarters along, where the hint's line crosses the groove.
+  const QRect track = dialog.bidSlider()->geometry();
+  const QPoint groove(track.left() + track.width() * 3 / 4, handle.center().y());
+  QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, groove);
+  EXPECT_GT(dialog.bidSlider()->value(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BidAndDeclaration, BidDialogMouse,
+                         testing::Values(Question::Bid, Question::Declare),
+                         [](const auto& param_info) {
+                           return param_info.param == Question::Bid ? "Bid" : "Declaration";
+                         });
 
 TEST_F(BidDialogTest, AskAnswersOkWithThePositionOfTheThumb) {
   QuestionRequest bid;

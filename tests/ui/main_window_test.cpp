@@ -21,15 +21,13 @@
 #include "resources/bitmaps.h"
 #include "tests/file_size_limit.h"
 #include "tests/ui/main_window_fixture.h"
+#include "ui/label_colour.h"
+#include "ui/readable_colour.h"
 #include "ui/settings_dialog.h"
 #include "ui/stored_colour.h"
 
 namespace drevik::test {
 namespace {
-
-QColor TextColour(const QLabel* label) {
-  return label->palette().color(QPalette::WindowText);
-}
 
 QColor TableColour(const MainWindow& form) {
   return form.tablePanel()->palette().color(QPalette::Window);
@@ -480,6 +478,88 @@ TEST_F(MainWindowTest, BothFontColourCommandsColourTheThreeSeatLabels) {
   EXPECT_EQ(TextColour(form.rightTalk()), QColor(200, 100, 0));
 }
 
+struct ReadableCase {
+  const char* name;
+  const char* settings;  // the [Settings] lines of the stored file
+  TextId text;
+  bool sameAsBehind;  // the text takes the colour behind it, as if the player chose it
+  bool ownColourKept;
+};
+
+void PrintTo(const ReadableCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReadableTextTest : public MainWindowTest, public testing::WithParamInterface<ReadableCase> {
+ protected:
+  QLabel* Label(TextId id) const {
+    switch (id) {
+      case TextId::Message:
+        return form.message();
+      case TextId::RightTalk:
+        return form.rightTalk();
+      case TextId::HumanTalk:
+        return form.humanTalk();
+      default:
+        return form.leftTalk();
+    }
+  }
+};
+
+// The text's pixels are told from the table's by drawing the place once without it.
+TEST_P(ReadableTextTest, TextStandsOutAgainstWhatLiesBehindItAndItsColourStaysStored) {
+  const ReadableCase& c = GetParam();
+  WriteText("drevik.ini", std::string("[Settings]\n") + c.settings);
+  Start();
+  QLabel* label = Label(c.text);
+  if (c.text != TextId::Message) {
+    table.PlaceText(c.text, 120, 100);  // the message line has its own place
+  }
+  table.SetText(c.text, "Ставлю 115");
+  table.ShowText(c.text, true);
+  QWidget* behind = label->parentWidget();
+  label->hide();
+  const QImage ground = behind->grab(label->geometry()).toImage();
+  if (c.sameAsBehind) {
+    SetTextColour(
+        label,
+        ground.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0));
+  }
+  const QColor own = TextColour(label);
+  const Settings stored = form.CurrentSettings();
+  label->show();
+  const QImage written = behind->grab(label->geometry()).toImage();
+  ASSERT_EQ(written.size(), ground.size());
+  ASSERT_FALSE(ground.isNull());
+
+  int standingOut = 0, inOwnColour = 0;
+  for (int y = 0; y < ground.height(); ++y) {
+    for (int x = 0; x < ground.width(); ++x) {
+      const QColor pixel = written.pixelColor(x, y);
+      standingOut += ContrastRatio(pixel, ground.pixelColor(x, y)) >= ReadableContrast;
+      inOwnColour += pixel.rgb() == own.rgb() && pixel != ground.pixelColor(x, y);
+    }
+  }
+  // "Ставлю 115" in bold has some 300 to 500 pixels, depending on the font.
+  EXPECT_GE(standingOut, 150) << "pixels of the text that stand out";
+  EXPECT_EQ(inOwnColour > 0, c.ownColourKept);
+  EXPECT_EQ(TextColour(label), own);
+  EXPECT_EQ(form.CurrentSettings().DFColor, stored.DFColor);
+  EXPECT_EQ(form.CurrentSettings().MyWords, stored.MyWords);
+}
+
+const ReadableCase ReadableCases[] = {
+    {"FirstRunBlackTalkOnBlack", "", TextId::LeftTalk, false, false},
+    {"TalkInTheTablesOwnGrey", "DeskColor=0x808080\n", TextId::RightTalk, true, false},
+    {"TalkOnABackgroundPicture", "DeskTop=3\n", TextId::HumanTalk, true, false},
+    {"MessageInItsPanelsColour", "", TextId::Message, true, false},
+    {"ReadableTalkKeepsItsColour", "DeskColor=0x008000\nDFColor=0xFFFF00\n", TextId::LeftTalk,
+     false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Colours, ReadableTextTest, testing::ValuesIn(ReadableCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
 TEST_F(MainWindowTest, HotCardsOffAndOkRemoveTheHighlightFromClickableCards) {
   Start();
   SettingsDialog settings(game, view, form, colours, &form);
@@ -555,6 +635,56 @@ TEST_F(MainWindowTest, ClicksOnTheTablePictureAndOnCardsReachTheGame) {
   QTest::mouseClick(form.CardWidget(9), Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseClick(form.CardWidget(24), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(cardsClicked, (std::vector<int>{9, 24}));
+}
+
+struct DoubleClickCase {
+  const char* name;
+  bool onCard;
+  bool cardMovesAway;  // as a played card does, leaving the table under the mouse
+  std::vector<int> cards;
+  int nexts;
+};
+
+void PrintTo(const DoubleClickCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DoubleClickTest : public MainWindowTest,
+                        public testing::WithParamInterface<DoubleClickCase> {};
+
+TEST_P(DoubleClickTest, ADoubleClickCountsAsOneClick) {
+  const DoubleClickCase& c = GetParam();
+  Start();
+  table.SetCardState(9, CardFace);
+  table.SetCardPos(9, 50, 50);
+  if (c.cardMovesAway) {
+    QObject::connect(form.CardWidget(9), &CardControl::clicked, &form,
+                     [this] { table.SetCardPos(9, 300, 200); });
+  }
+  const QPoint onTable = c.onCard ? QPoint(60, 60) : QPoint(150, 150);
+  // Through the window, so that Qt itself makes the double click of the two presses.
+  QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {},
+                     form.tablePanel()->mapTo(&form, onTable));
+  EXPECT_EQ(cardsClicked, c.cards);
+  EXPECT_EQ(nextPressed, c.nexts);
+}
+
+const DoubleClickCase DoubleClickCases[] = {
+    {"OnACardThatIsPlayed", true, true, {9}, 0},
+    {"OnACardThatStays", true, false, {9}, 0},
+    {"OnTheTablePicture", false, false, {}, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, DoubleClickTest, testing::ValuesIn(DoubleClickCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(MainWindowTest, TwoClicksApartAfterADoubleClickStayTwo) {
+  Start();
+  const QPoint onTable = form.tablePanel()->mapTo(&form, QPoint(150, 150));
+  QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, onTable);
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, onTable);
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, onTable);
+  EXPECT_EQ(nextPressed, 3);
 }
 
 TEST_F(MainWindowTest, FunctionKeysRunTheirMenuCommands) {

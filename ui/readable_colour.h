@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+
+namespace drevik {
+
+// Text stands out against its background from this contrast ratio on.
+inline constexpr double ReadableContrast = 3.0;
+
+// The contrast ratio of two colours, from 1 (the same lightness) to 21 (black on white),
+// as the web's accessibility guidelines measure it.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// text while it stands out against background, else black or white, whichever stands out more.
+QColor ReadableOn(const QColor& text, const QColor& background);
+
+}  // namespace drevik
