@@ -54,12 +54,14 @@ void Program::Wire() {
           },
       .Club =
           [this](TableDialogs::Done done) {
-            // OK starts the next game; closing the club ends the program.
-            if (clubWindow_->ShowModal(ClubMode::GameEnd))
-              held_.push_front(Decision::NewGame());
-            else
-              mainWindow_->close();
-            done();
+            clubWindow_->Open(ClubMode::GameEnd, [this, done = std::move(done)](bool ok) {
+              // OK starts the next game; closing the club ends the program.
+              if (ok)
+                held_.push_front(Decision::NewGame());
+              else
+                mainWindow_->close();
+              done();
+            });
           },
       .Settings =
           [this](TableDialogs::Done done) {
@@ -68,8 +70,11 @@ void Program::Wire() {
   });
   mainWindow_->SetLayout([this] { LayOutTable(*table_, view_, shown_); });
   mainWindow_->SetCommands({
-      .Login = [this] { return clubWindow_->ShowModal(ClubMode::LogIn); },
-      .ShowClubMenu = [this] { clubWindow_->ShowModal(ClubMode::Standing); },
+      .Login =
+          [this](std::function<void(bool)> loggedIn) {
+            clubWindow_->Open(ClubMode::LogIn, std::move(loggedIn));
+          },
+      .ShowClubMenu = [this] { clubWindow_->Open(ClubMode::Standing); },
       .ShowAbout = [this] { aboutDialog_->open(); },
       .NewGame = [this] { Decide(Decision::NewGame()); },
       .StartGame = [this] { StartGame(); },

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "club/club_message.h"
 #include "club/password_dialog.h"
@@ -140,10 +141,17 @@ void ClubWindow::Build() {
   });
 }
 
-bool ClubWindow::ShowModal(ClubMode mode) {
+void ClubWindow::Open(ClubMode mode, std::function<void(bool)> closed) {
   mode_ = mode;
   PrepareForMode();
-  return exec() == Accepted;
+  QObject::connect(
+      this, &QDialog::finished, this,
+      [closed = std::move(closed)](int result) {
+        if (closed)
+          closed(result == Accepted);
+      },
+      Qt::SingleShotConnection);
+  open();
 }
 
 void ClubWindow::showEvent(QShowEvent* event) {

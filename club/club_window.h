@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 #include "club/records.h"
@@ -31,7 +32,8 @@ class ClubWindow : public QDialog {
  public:
   explicit ClubWindow(GameState& game, QWidget* parent = nullptr);
 
-  // Shows the window modally and returns true when it closed with OK ("Дальше"):
+  // Opens the window over its parent, returning at once; closed runs when it has
+  // closed, told true when it closed with OK ("Дальше"):
   //  LogIn - program start: the member logs in, joins, resets or leaves. True only
   //      after a login, and then game.Player holds the member's record; false ends
   //      the program.
@@ -40,7 +42,7 @@ class ClubWindow : public QDialog {
   //      file is written. True asks for a new game, false ends the program.
   // A records file that cannot be read whole or written is reported in a message box;
   // the club keeps what it has.
-  bool ShowModal(ClubMode mode);
+  void Open(ClubMode mode, std::function<void(bool)> closed = {});
   // The mode of the latest showing.
   ClubMode mode() const { return mode_; }
 

@@ -26,7 +26,8 @@ class HotCard;
 // The commands the main window hands to the deal and the dialogs. The program
 // wires them once the other windows exist.
 struct MainWindowCommands {
-  std::function<bool()> Login;         // the club window in log-in mode; true on OK
+  // The club window in log-in mode; it tells its done whether a member logged in.
+  std::function<void(std::function<void(bool)>)> Login;
   std::function<void()> ShowClubMenu;  // "Чемпионы"
   std::function<void()> ShowAbout;     // "О программе"
   std::function<void()> NewGame;
@@ -54,6 +55,8 @@ class MainWindow : public QMainWindow, public Appearance {
   // Start-up on the first showing and shutdown on closing.
   void StartUp();
   void ShutDown();
+  // The rest of the start-up once a member has logged in.
+  void LoggedIn();
   bool IsShutDown() const { return closed_; }
 
   // The 24 card controls while they exist.

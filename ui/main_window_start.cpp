@@ -116,9 +116,22 @@ void MainWindow::StartUp() {
     return;
   }
   started_ = true;
-  if (!commands_.Login || !commands_.Login()) {
-    // Nothing was read, so nothing will be written: the settings file stays as it was.
+  if (!commands_.Login) {
     QCoreApplication::quit();
+    return;
+  }
+  commands_.Login([this](bool loggedIn) {
+    if (loggedIn) {
+      LoggedIn();
+    } else {
+      // Nothing was read, so nothing will be written: the settings file stays as it was.
+      QCoreApplication::quit();
+    }
+  });
+}
+
+void MainWindow::LoggedIn() {
+  if (closed_) {
     return;
   }
   playerName_->setText(PlayerName(game_.Player));

@@ -132,6 +132,14 @@ class ClubWindowTest : public ::testing::Test {
 
   test::TempCwd cwd_;
   GameState game_;
+  // Opens the window in mode_ and runs the event loop until it closes; true on OK.
+  bool Shown() {
+    std::optional<bool> ok;
+    window_.Open(mode_, [&ok](bool closedOk) { ok = closedOk; });
+    while (!ok)
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return *ok;
+  }
   ClubWindow window_{game_};
   ClubMode mode_ = ClubMode::LogIn;
   ModalScript script_;
@@ -158,7 +166,7 @@ TEST_F(ClubWindowTest, FirstStartJoinsAndLogsInWithPasswordInAnyCase) {
       })
       .On<PasswordDialog>(GivePassword("Иван", "пАРОЛЬ"));
   script_.Start();
-  EXPECT_TRUE(window_.ShowModal(mode_));
+  EXPECT_TRUE(Shown());
   EXPECT_TRUE(script_.messages.empty());
   EXPECT_EQ(game_.Player, Member("Иван", "Пароль"));
 }
@@ -180,7 +188,7 @@ TEST_F(ClubWindowTest, WrongPasswordChangesNothingAndKeepsTheWindowOpen) {
         Button(window, "closeButton")->click();  // "Закрыть" always closes
       });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
   EXPECT_EQ(script_.messages, std::vector<std::string>{"Пароль не верен"});
   EXPECT_EQ(game_.Player, before);
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf(club));
@@ -195,7 +203,7 @@ TEST_F(ClubWindowTest, PasswordDialogForgottenDropsTheLogin) {
         Button(window, "closeButton")->click();
       });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
   EXPECT_TRUE(script_.messages.empty());
 }
 
@@ -203,7 +211,7 @@ TEST_F(ClubWindowTest, CloseBoxWorksUntilALoginFails) {
   WriteClub({Member("Иван", "Пароль")});
   script_.On<ClubWindow>([](ClubWindow* window) { window->close(); });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
 }
 
 TEST_F(ClubWindowTest, DoubleClickOnARowLogsIn) {
@@ -215,7 +223,7 @@ TEST_F(ClubWindowTest, DoubleClickOnARowLogsIn) {
       })
       .On<PasswordDialog>(GivePassword("Петр", "СЫР"));
   script_.Start();
-  EXPECT_TRUE(window_.ShowModal(mode_));
+  EXPECT_TRUE(Shown());
   EXPECT_EQ(game_.Player, Member("Петр", "сыр", 300, 2, 150));
 }
 
@@ -230,7 +238,7 @@ TEST_F(ClubWindowTest, NameTakenInOtherLetterCaseIsRefused) {
         .Message()
         .On<ClubWindow>(Press("closeButton"));
     script.Start();
-    EXPECT_FALSE(window_.ShowModal(mode_));
+    EXPECT_FALSE(Shown());
     EXPECT_EQ(script.messages, std::vector<std::string>{"Такой уже ЕСТЬ."}) << name;
     EXPECT_EQ(ReadBytes(RecordsFile), FileOf(club)) << name;
   }
@@ -253,7 +261,7 @@ TEST_F(ClubWindowTest, DifferentPasswordsKeepTheDialogOpen) {
         Button(window, "closeButton")->click();
       });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
   EXPECT_EQ(script_.messages, std::vector<std::string>{"Пароли не совпадают"});
   EXPECT_EQ(std::filesystem::file_size(RecordsFile), 0u);
 }
@@ -269,7 +277,7 @@ TEST_F(ClubWindowTest, CharactersOutsideTheCodePageAreRefusedWhenTyped) {
       })
       .On<ClubWindow>(Press("closeButton"));
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_NE(script_.messages[0].find("«☺»"), std::string::npos) << script_.messages[0];
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Ivan", "p")}));
@@ -284,7 +292,7 @@ TEST_F(ClubWindowTest, LongPasswordIsStoredAsItsFirstTen) {
       .On<ClubWindow>(Press("nextButton"))
       .On<PasswordDialog>(GivePassword("Иван", "АбвгдежзиЙ"));
   script_.Start();
-  EXPECT_TRUE(window_.ShowModal(mode_));
+  EXPECT_TRUE(Shown());
   EXPECT_EQ(script_.messages, std::vector<std::string>{"Пароль не верен"});
   EXPECT_EQ(game_.Player, Member("Иван", "абвгдежзий"));
 }
@@ -298,7 +306,7 @@ TEST_F(ClubWindowTest, GridShowsRatingOrderWhileTheFileKeepsItsOrder) {
     Button(window, "closeButton")->click();
   });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf(club));
 }
 
@@ -315,7 +323,7 @@ TEST_F(ClubWindowTest, DeletingTheSecondOfFourMovesTheFourthIntoItsPlace) {
         Button(window, "closeButton")->click();
       });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
   EXPECT_TRUE(script_.messages.empty());
 }
 
@@ -334,7 +342,7 @@ TEST_F(ClubWindowTest, ResetZeroesTheMemberAndWritesInRatingOrder) {
         Button(window, "closeButton")->click();
       });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
 }
 
 TEST_F(ClubWindowTest, ViewModeHidesTheButtonsAndWritesNothing) {
@@ -343,7 +351,7 @@ TEST_F(ClubWindowTest, ViewModeHidesTheButtonsAndWritesNothing) {
   WriteClub(club);
   script_.On<ClubWindow>(Press("closeButton"));
   script_.Start();
-  ASSERT_FALSE(window_.ShowModal(mode_));  // the club is read at the log-in window
+  ASSERT_FALSE(Shown());  // the club is read at the log-in window
 
   test::WriteBytes(RecordsFile, Bytes{1, 2, 3});  // the view must not touch the file
   mode_ = ClubMode::Standing;
@@ -358,7 +366,7 @@ TEST_F(ClubWindowTest, ViewModeHidesTheButtonsAndWritesNothing) {
     Button(window, "closeButton")->click();
   });
   view.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
   EXPECT_EQ(ReadBytes(RecordsFile), (Bytes{1, 2, 3}));
   EXPECT_TRUE(view.messages.empty());
 }
@@ -370,7 +378,7 @@ TEST_F(ClubWindowTest, FinishedGameIsStoredWithTheGrownGames) {
   script_.On<ClubWindow>(PressOnRow(1, "nextButton"))
       .On<PasswordDialog>(GivePassword("Иван", "пароль"));
   script_.Start();
-  ASSERT_TRUE(window_.ShowModal(mode_));
+  ASSERT_TRUE(Shown());
 
   game_.Player.Result += 400;
   game_.Player.Games += 1;
@@ -387,7 +395,7 @@ TEST_F(ClubWindowTest, FinishedGameIsStoredWithTheGrownGames) {
     Button(window, "nextButton")->click();
   });
   end.Start();
-  EXPECT_TRUE(window_.ShowModal(mode_));
+  EXPECT_TRUE(Shown());
   EXPECT_TRUE(end.messages.empty());
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Иван", "Пароль", 500, 2, 250), petr}));
 }
@@ -404,14 +412,14 @@ TEST_F(ClubWindowTest, ByteWithoutCharacterShowsAsReplacementAndIsKept) {
     Button(window, "closeButton")->click();
   });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
 
   mode_ = ClubMode::GameEnd;  // a finished game writes the damaged name back as it was
   game_.Player.Games = 2;
   ModalScript end;
   end.On<ClubWindow>(Press("nextButton"));
   end.Start();
-  EXPECT_TRUE(window_.ShowModal(mode_));
+  EXPECT_TRUE(Shown());
   MemberRecord stored = damaged;
   stored.Games = 2;
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({stored}));
@@ -430,7 +438,7 @@ TEST_F(ClubWindowTest, TruncatedFileIsReportedAndBackedUpBeforeTheFirstWrite) {
       .On<PasswordDialog>(Join("Петр", "сыр", "сыр"))
       .On<ClubWindow>(Press("closeButton"));
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_NE(script_.messages[0].find("drevik.re.bak"), std::string::npos);
   EXPECT_EQ(ReadBytes(RecordsBackup), original);
@@ -454,7 +462,7 @@ TEST_F(ClubWindowTest, AReadOnlyClubSaysSoOnceAndANewMemberStillPlays) {
       })
       .On<PasswordDialog>(GivePassword("Иван", "Пароль"));
   script_.Start();
-  EXPECT_TRUE(window_.ShowModal(mode_));
+  EXPECT_TRUE(Shown());
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_NE(script_.messages[0].find("только для чтения"), std::string::npos)
       << script_.messages[0];
@@ -469,7 +477,7 @@ TEST_F(ClubWindowTest, ANamedPipeForAClubFileIsReportedAtOnce) {
     Button(form, "closeButton")->click();
   });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
   EXPECT_FALSE(pipe.ReaderWaited()) << "the window waited for a writer";
   ASSERT_EQ(script_.messages.size(), 1u);
   EXPECT_NE(script_.messages[0].find("именованный канал"), std::string::npos)
@@ -500,7 +508,7 @@ TEST_F(ClubWindowTest, KeysActAsTheDefaultAndCancelButtons) {
         PressKey(window, Qt::Key_Escape);  // "Закрыть" closes even after a failed login
       });
   script_.Start();
-  EXPECT_FALSE(window_.ShowModal(mode_));
+  EXPECT_FALSE(Shown());
   EXPECT_EQ(script_.messages, (std::vector<std::string>{"Пароль не верен", "Пароли не совпадают"}));
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Иван", "Пароль")}));
 }

@@ -56,7 +56,7 @@ class MainWindowTest : public ::testing::Test {
                         done();
                       }});
     form.SetLayout([this] { LayOutTable(table, view, game); });
-    form.SetCommands({.Login = [this] { return loginAnswer; },
+    form.SetCommands({.Login = [this](auto loggedIn) { loggedIn(loginAnswer); },
                       .ShowClubMenu = [this] { commandsRun.push_back("club"); },
                       .ShowAbout = [this] { commandsRun.push_back("about"); },
                       .NewGame =
