@@ -22,6 +22,7 @@
 #include "app/program.h"
 #include "tests/e2e/robot.h"
 #include "tests/temp_cwd.h"
+#include "tools/number_option.h"
 #include "tools/responsiveness/deal_phase.h"
 #include "tools/responsiveness/ping_watcher.h"
 
@@ -42,14 +43,7 @@ constexpr const char* Usage =
 // Robot ticks allowed for each deal before the run counts as stuck: minutes of play.
 constexpr int TicksPerDeal = 100000;
 
-long Number(const std::string& option, const char* text, long low, long high) {
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || value < low || value > high)
-    throw std::invalid_argument(option + " wants a number from " + std::to_string(low) + " to " +
-                                std::to_string(high));
-  return value;
-}
+using tools::NumberOption;
 
 Options Parse(int argc, char** argv) {
   Options o;
@@ -63,9 +57,9 @@ Options Parse(int argc, char** argv) {
       throw std::invalid_argument(option == "--help" ? "" : option + " wants a value");
     const char* value = argv[++i];
     if (option == "--deals")
-      o.deals = static_cast<int>(Number(option, value, 1, 1000));
+      o.deals = static_cast<int>(NumberOption(option, value, 1, 1000));
     else if (option == "--seed")
-      o.seed = static_cast<std::uint32_t>(Number(option, value, 0, 4294967295L));
+      o.seed = static_cast<std::uint32_t>(NumberOption(option, value, 0, 4294967295L));
     else
       throw std::invalid_argument("unknown option " + option);
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/flow.h"
+#include "tools/number_option.h"
 #include "tools/selfplay/random_human.h"
 #include "tools/selfplay/recorder.h"
 
@@ -30,14 +31,7 @@ constexpr const char* Usage =
     "usage: drevik-selfplay [--games N] [--seed S] [--rules R] [--transcript FILE] "
     "[--max-deals M]\n";
 
-long Number(const std::string& option, const char* text, long low, long high) {
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || value < low || value > high)
-    throw std::invalid_argument(option + " wants a number from " + std::to_string(low) + " to " +
-                                std::to_string(high));
-  return value;
-}
+using tools::NumberOption;
 
 Options Parse(int argc, char** argv) {
   Options o;
@@ -47,15 +41,15 @@ Options Parse(int argc, char** argv) {
       throw std::invalid_argument(option == "--help" ? "" : option + " wants a value");
     const char* value = argv[++i];
     if (option == "--games")
-      o.games = Number(option, value, 0, 100000000);
+      o.games = NumberOption(option, value, 0, 100000000);
     else if (option == "--seed")
-      o.seed = static_cast<std::uint32_t>(Number(option, value, 0, 4294967295L));
+      o.seed = static_cast<std::uint32_t>(NumberOption(option, value, 0, 4294967295L));
     else if (option == "--rules")
-      o.rules = static_cast<int>(Number(option, value, 0, 65535));
+      o.rules = static_cast<int>(NumberOption(option, value, 0, 65535));
     else if (option == "--transcript")
       o.transcript = value;
     else if (option == "--max-deals")
-      o.maxDeals = Number(option, value, 1, 100000000);
+      o.maxDeals = NumberOption(option, value, 1, 100000000);
     else
       throw std::invalid_argument("unknown option " + option);
   }
