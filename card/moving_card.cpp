@@ -85,15 +85,19 @@ void MovingCard::Rotate() {
   ShowState();
 }
 
+bool MovingCard::Prepare(const CardFrame& frame) {
+  if (frame.turn != CardTurn::None)
+    SetCardState(TurnedState(frame.turn, cardState_));
+  SetStretch(frame.stretch);
+  if (!frame.show)
+    setGeometry(frame.bounds);
+  return frame.show;
+}
+
 void MovingCard::Play(const CardMotion& motion, int delay) {
   for (const CardFrame& frame : motion) {
-    if (frame.turn != CardTurn::None)
-      SetCardState(TurnedState(frame.turn, cardState_));
-    SetStretch(frame.stretch);
-    if (!frame.show) {
-      setGeometry(frame.bounds);
+    if (!Prepare(frame))
       continue;
-    }
     FramePacer::WaitForFrame();
     SetBoundsAndUpdate(frame.bounds);
     if (frame.sleep) {
@@ -114,18 +118,13 @@ void MovingCard::StartFlipTo(int x, int y, int step, std::function<void()> done)
 }
 
 void MovingCard::Start(CardMotion motion, std::function<void()> done) {
-  if (frameTimer_.isActive()) {
-    while (ShowNextFrame()) {
-    }
-    Finish();
-  }
+  if (frameTimer_.isActive())
+    FinishAtOnce();
   motion_ = std::move(motion);
   nextFrame_ = 0;
   done_ = std::move(done);
   if (!FramePacer::Enabled()) {
-    while (ShowNextFrame()) {
-    }
-    Finish();
+    FinishAtOnce();
     return;
   }
   if (ShowNextFrame())
@@ -137,16 +136,18 @@ void MovingCard::Start(CardMotion motion, std::function<void()> done) {
 bool MovingCard::ShowNextFrame() {
   while (nextFrame_ < motion_.size()) {
     const CardFrame& frame = motion_[nextFrame_++];
-    if (frame.turn != CardTurn::None)
-      SetCardState(TurnedState(frame.turn, cardState_));
-    SetStretch(frame.stretch);
-    if (frame.show) {
+    if (Prepare(frame)) {
       SetBoundsAndUpdate(frame.bounds);
       return true;
     }
-    setGeometry(frame.bounds);
   }
   return false;
+}
+
+void MovingCard::FinishAtOnce() {
+  while (ShowNextFrame()) {
+  }
+  Finish();
 }
 
 void MovingCard::Finish() {

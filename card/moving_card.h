@@ -76,9 +76,15 @@ class MovingCard : public CardControl {
   // Plays a movement frame by frame.
   void Play(const CardMotion& motion, int delay);
   void Start(CardMotion motion, std::function<void()> done);
+  // Turns and stretches the card as the frame says; a frame not to be shown only
+  // moves it. True when the frame is to be shown.
+  bool Prepare(const CardFrame& frame);
   // Applies frames up to and including the next one shown; false when none is left.
   bool ShowNextFrame();
+  // Stops the timer and runs done.
   void Finish();
+  // Shows the rest of the movement now, then finishes it.
+  void FinishAtOnce();
 
  private:
   std::uint8_t code_ = 0;
