@@ -132,6 +132,30 @@ MainWindow::MainWindow(GameState& game, TableView& view, ColourChoice& colours)
   BuildPopupMenu();
 }
 
+QLabel* MainWindow::textLabel(TextId id) const {
+  switch (id) {
+    case TextId::HumanTalk:
+      return humanTalk_;
+    case TextId::Message:
+      return message_;
+    case TextId::Message2:
+      return message2_;
+    case TextId::LeftPoints:
+      return leftPoints_;
+    case TextId::LeftTalk:
+      return leftTalk_;
+    case TextId::RightPoints:
+      return rightPoints_;
+    case TextId::HumanPoints:
+      return humanPoints_;
+    case TextId::RightTalk:
+      return rightTalk_;
+    case TextId::Status:
+      return status_;
+  }
+  return status_;
+}
+
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildBottomPanel() {

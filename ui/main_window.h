@@ -4,7 +4,10 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "game/event.h"
 #include "game/game_state.h"
 #include "game/table_view.h"
 #include "ui/appearance.h"
@@ -94,6 +97,8 @@ class MainWindow : public QMainWindow, public Appearance {
 
   // The controls, for the table interface and the tests.
   QLabel* status() const { return status_; }
+  // The label of a text the game writes.
+  QLabel* textLabel(TextId id) const;
   QFrame* bottomPanel() const { return bottomPanel_; }
   QPushButton* dealButton() const { return dealButton_; }
   QPushButton* nextButton() const { return nextButton_; }
@@ -158,6 +163,10 @@ class MainWindow : public QMainWindow, public Appearance {
   qreal Dpr() const;
   // The colour of the table behind an area of it: its colour, or its picture's there.
   QColor TableBehind(const QRect& area) const;
+  // The picture's averages TableBehind has taken, in device pixels, and the picture's key.
+  static constexpr std::size_t MaxAverages = 16;
+  mutable std::vector<std::pair<QRect, QColor>> averages_;
+  mutable qint64 averagesOf_ = 0;
 
   // Controls.
   QLabel* status_ = nullptr;

@@ -22,30 +22,6 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QLabel* Label(const MainWindow& form, TextId id) {
-  switch (id) {
-    case TextId::HumanTalk:
-      return form.humanTalk();
-    case TextId::Message:
-      return form.message();
-    case TextId::Message2:
-      return form.message2();
-    case TextId::LeftPoints:
-      return form.leftPoints();
-    case TextId::LeftTalk:
-      return form.leftTalk();
-    case TextId::RightPoints:
-      return form.rightPoints();
-    case TextId::HumanPoints:
-      return form.humanPoints();
-    case TextId::RightTalk:
-      return form.rightTalk();
-    case TextId::Status:
-      return form.status();
-  }
-  return form.status();
-}
-
 // The seat labels size themselves to their text, one line high even when empty.
 bool SizesToText(TextId id) {
   return id == TextId::HumanTalk || id == TextId::LeftTalk || id == TextId::RightTalk;
@@ -189,7 +165,7 @@ void WidgetTable::ShowTrump(int suit, int left, int top) {
 
 void WidgetTable::SetText(TextId id, std::string_view text) {
   Then([this, id, words = Text(text)] {
-    QLabel* label = Label(form_, id);
+    QLabel* label = form_.textLabel(id);
     label->setText(words);
     if (SizesToText(id)) {
       const QFontMetrics metrics(label->font());
@@ -199,15 +175,15 @@ void WidgetTable::SetText(TextId id, std::string_view text) {
 }
 
 void WidgetTable::ShowText(TextId id, bool visible) {
-  Then([this, id, visible] { Label(form_, id)->setVisible(visible); });
+  Then([this, id, visible] { form_.textLabel(id)->setVisible(visible); });
 }
 
 void WidgetTable::PlaceText(TextId id, int left, int top) {
-  Then([this, id, left, top] { Label(form_, id)->move(left, top); });
+  Then([this, id, left, top] { form_.textLabel(id)->move(left, top); });
 }
 
 int WidgetTable::TextHeight(TextId id) const {
-  QLabel* label = Label(form_, id);
+  QLabel* label = form_.textLabel(id);
   return SizesToText(id) ? QFontMetrics(label->font()).height() : label->height();
 }
 

@@ -490,28 +490,14 @@ void PrintTo(const ReadableCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ReadableTextTest : public MainWindowTest, public testing::WithParamInterface<ReadableCase> {
- protected:
-  QLabel* Label(TextId id) const {
-    switch (id) {
-      case TextId::Message:
-        return form.message();
-      case TextId::RightTalk:
-        return form.rightTalk();
-      case TextId::HumanTalk:
-        return form.humanTalk();
-      default:
-        return form.leftTalk();
-    }
-  }
-};
+class ReadableTextTest : public MainWindowTest, public testing::WithParamInterface<ReadableCase> {};
 
 // The text's pixels are told from the table's by drawing the place once without it.
 TEST_P(ReadableTextTest, TextStandsOutAgainstWhatLiesBehindItAndItsColourStaysStored) {
   const ReadableCase& c = GetParam();
   WriteText("drevik.ini", std::string("[Settings]\n") + c.settings);
   Start();
-  QLabel* label = Label(c.text);
+  QLabel* label = form.textLabel(c.text);
   if (c.text != TextId::Message) {
     table.PlaceText(c.text, 120, 100);  // the message line has its own place
   }
