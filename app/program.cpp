@@ -108,7 +108,7 @@ void Program::Run() {
   while (!mainWindow_->IsShutDown()) {
     if (!events_.empty()) {
       const Event event = events_.front().first;
-      const GameState now = events_.front().second;
+      const GameState now = std::move(events_.front().second);
       events_.pop_front();
       // What the table shows follows the events as their effects take place.
       table_->Then([this, now] { shown_ = now; });

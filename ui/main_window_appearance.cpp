@@ -64,11 +64,25 @@ QColor MainWindow::TableBehind(const QRect& area) const {
           .intersected(picture.rect());
   if (behind.isEmpty())
     return tablePanel_->palette().color(QPalette::Window);
+  // The labels ask at every paint, as cards move over them: the averages are kept
+  // for the picture they were taken from.
+  if (picture.cacheKey() != averagesOf_) {
+    averagesOf_ = picture.cacheKey();
+    averages_.clear();
+  }
+  for (const auto& [place, colour] : averages_) {
+    if (place == behind)
+      return colour;
+  }
   // The picture's average there: scaling smoothly to one pixel averages it.
-  return picture.copy(behind)
-      .toImage()
-      .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-      .pixelColor(0, 0);
+  const QColor average = picture.copy(behind)
+                             .toImage()
+                             .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .pixelColor(0, 0);
+  if (averages_.size() >= MaxAverages)
+    averages_.clear();
+  averages_.emplace_back(behind, average);
+  return average;
 }
 
 void MainWindow::SetMenuImage(int index, const QPixmap& image) {
