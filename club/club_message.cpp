@@ -7,9 +7,11 @@ namespace drevik {
 namespace {
 
 void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
-  QMessageBox box(icon, parent ? parent->windowTitle() : QString(), text, QMessageBox::Ok, parent);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  auto* box = new QMessageBox(icon, parent ? parent->windowTitle() : QString(), text,
+                              QMessageBox::Ok, parent);
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ class QWidget;
 
 namespace drevik {
 
-// A simple modal message box with an OK button, titled like its window.
+// A message box with an OK button, titled like its window. It blocks only that window
+// and the caller goes on at once.
 void ShowClubMessage(QWidget* parent, const QString& text);
 
 // The same for a failure of the records file, with a warning sign.

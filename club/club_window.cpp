@@ -104,10 +104,7 @@ void ClubWindow::Build() {
     memberGrid_->setColumnWidth(static_cast<int>(c), static_cast<int>(width));
   }
   // A double click on a member is "Дальше" for him.
-  connect(memberGrid_, &QTableWidget::cellDoubleClicked, this, [this] {
-    OnNext();
-    done(Accepted);
-  });
+  connect(memberGrid_, &QTableWidget::cellDoubleClicked, this, [this] { OnNext(); });
 
   auto* bevel = new QFrame(this);
   bevel->setObjectName(QStringLiteral("buttonFrame"));
@@ -135,15 +132,11 @@ void ClubWindow::Build() {
     mayClose_ = true;
     done(Rejected);
   });
-  connect(nextButton_, &QPushButton::clicked, this, [this] {
-    OnNext();
-    done(Accepted);
-  });
+  connect(nextButton_, &QPushButton::clicked, this, [this] { OnNext(); });
 }
 
 void ClubWindow::Open(ClubMode mode, std::function<void(bool)> closed) {
   mode_ = mode;
-  PrepareForMode();
   QObject::connect(
       this, &QDialog::finished, this,
       [closed = std::move(closed)](int result) {
@@ -152,6 +145,8 @@ void ClubWindow::Open(ClubMode mode, std::function<void(bool)> closed) {
       },
       Qt::SingleShotConnection);
   open();
+  // After the window is up, so that a warning about the records file opens over it.
+  PrepareForMode();
 }
 
 void ClubWindow::showEvent(QShowEvent* event) {
@@ -243,22 +238,20 @@ std::optional<std::size_t> ClubWindow::SelectedMember() const {
   return static_cast<std::size_t>(rows.front().row());
 }
 
-std::optional<std::size_t> ClubWindow::CheckPassword() {
+void ClubWindow::CheckPassword(std::function<void(std::size_t)> checked) {
   const std::optional<std::size_t> member = SelectedMember();
   if (!member) {
-    return std::nullopt;
+    return;
   }
-  const MemberRecord& record = club_.Records[*member];
-  passwordDialog_->SetName(FromCp(Text(record.Name)));
-  if (!passwordDialog_->Execute(PasswordDialog::Mode::KnownMember)) {
-    return std::nullopt;
-  }
-  const Cp1251Text typed = ToCp1251(passwordDialog_->Password().toStdString());
-  if (!typed.Bytes || !SameTextCp1251(*typed.Bytes, Text(record.Password))) {
-    ShowClubMessage(this, QStringLiteral("Пароль не верен"));
-    return std::nullopt;
-  }
-  return member;
+  passwordDialog_->SetName(FromCp(Text(club_.Records[*member].Name)));
+  passwordDialog_->Open(PasswordDialog::Mode::KnownMember, [this, member = *member, checked] {
+    const Cp1251Text typed = ToCp1251(passwordDialog_->Password().toStdString());
+    if (!typed.Bytes || !SameTextCp1251(*typed.Bytes, Text(club_.Records[member].Password))) {
+      ShowClubMessage(this, QStringLiteral("Пароль не верен"));
+      return;
+    }
+    checked(member);
+  });
 }
 
 bool ClubWindow::MayClose() const {
@@ -284,50 +277,51 @@ void ClubWindow::keyPressEvent(QKeyEvent* event) {
 
 void ClubWindow::OnNext() {
   if (mode_ != ClubMode::LogIn) {
+    done(Accepted);
     return;
   }
   mayClose_ = false;
-  if (const std::optional<std::size_t> member = CheckPassword()) {
-    game_.Player = club_.Records[*member];
+  CheckPassword([this](std::size_t member) {
+    game_.Player = club_.Records[member];
     mayClose_ = true;
-  }
+    done(Accepted);
+  });
 }
 
 void ClubWindow::OnNewMember() {
-  if (!passwordDialog_->Execute(PasswordDialog::Mode::NewMember)) {
-    return;
-  }
-  const std::string name = Cp(passwordDialog_->Name());
-  // Compared as it would be stored, so a longer spelling cannot slip a twin in.
-  if (club_.FindMember(name.substr(0, NameCapacity))) {
-    ShowClubMessage(this, QStringLiteral("Такой уже ЕСТЬ."));
-    return;
-  }
-  const MemberRecord member = NewMember(name, Cp(passwordDialog_->Password()));
-  club_.Records.push_back(member);
-  game_.Player = member;
-  SaveMembers();
-  LoadMembers(Selection::Player);
+  passwordDialog_->Open(PasswordDialog::Mode::NewMember, [this] {
+    const std::string name = Cp(passwordDialog_->Name());
+    // Compared as it would be stored, so a longer spelling cannot slip a twin in.
+    if (club_.FindMember(name.substr(0, NameCapacity))) {
+      ShowClubMessage(this, QStringLiteral("Такой уже ЕСТЬ."));
+      return;
+    }
+    const MemberRecord member = NewMember(name, Cp(passwordDialog_->Password()));
+    club_.Records.push_back(member);
+    game_.Player = member;
+    SaveMembers();
+    LoadMembers(Selection::Player);
+  });
 }
 
 void ClubWindow::OnReset() {
-  if (const std::optional<std::size_t> member = CheckPassword()) {
-    MemberRecord& record = club_.Records[*member];
+  CheckPassword([this](std::size_t member) {
+    MemberRecord& record = club_.Records[member];
     record.Result = 0;
     record.Rating = 0;
     record.Games = 0;
     game_.Player = record;
     SaveMembers();
     LoadMembers(Selection::Player);
-  }
+  });
 }
 
 void ClubWindow::OnDeleteMember() {
-  if (const std::optional<std::size_t> member = CheckPassword()) {
-    club_.Remove(*member);
+  CheckPassword([this](std::size_t member) {
+    club_.Remove(member);
     SaveMembers();
     LoadMembers(Selection::Kept);
-  }
+  });
 }
 
 }  // namespace drevik

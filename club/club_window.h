@@ -63,7 +63,8 @@ class ClubWindow : public QDialog {
   void FillGrid();
   void SelectRow(std::optional<std::size_t> row);
   std::optional<std::size_t> SelectedMember() const;
-  std::optional<std::size_t> CheckPassword();
+  // Asks the selected member's password; checked runs with his row once it is right.
+  void CheckPassword(std::function<void(std::size_t)> checked);
   bool MayClose() const;
 
   void OnNext();

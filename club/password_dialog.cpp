@@ -91,10 +91,17 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
   });
 }
 
-bool PasswordDialog::Execute(Mode mode) {
+void PasswordDialog::Open(Mode mode, std::function<void()> accepted) {
   mode_ = mode;
   ClearForMode();
-  return exec() == Accepted;
+  QObject::connect(
+      this, &QDialog::finished, this,
+      [accepted = std::move(accepted)](int result) {
+        if (result == Accepted)
+          accepted();
+      },
+      Qt::SingleShotConnection);
+  open();
 }
 
 void PasswordDialog::SetName(const QString& name) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -22,9 +23,9 @@ class PasswordDialog : public QDialog {
 
   explicit PasswordDialog(QWidget* parent = nullptr);
 
-  // Shows the dialog modally and returns true when it closed with "Готово".
+  // Opens the dialog over its window; accepted runs once it closes with "Готово".
   // Texts that code page 1251 cannot hold are refused with a message.
-  bool Execute(Mode mode);
+  void Open(Mode mode, std::function<void()> accepted);
 
   void SetName(const QString& name);
   QString Name() const;

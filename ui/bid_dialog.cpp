@@ -216,7 +216,7 @@ void BidDialog::ShowBid(int position) {
 }
 
 void BidDialog::ShowScoreSheet() {
-  sheet_.exec();
+  sheet_.open();
 }
 
 bool BidDialog::CanCancel() const {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QColor>
-#include <optional>
+#include <QColorDialog>
+#include <QPointer>
+#include <functional>
 
-class QColorDialog;
 class QWidget;
 
 namespace drevik {
@@ -17,15 +18,15 @@ class ColourChoice {
   ColourChoice(const ColourChoice&) = delete;
   ColourChoice& operator=(const ColourChoice&) = delete;
 
-  // Runs the dialog modally over parent; the chosen colour, or nothing when cancelled.
-  std::optional<QColor> Pick(QWidget* parent);
+  // Opens the dialog over parent's window; chosen runs with the colour unless it is cancelled.
+  void Pick(QWidget* parent, std::function<void(const QColor&)> chosen);
   QColor Last() const { return last_; }
-  // The open dialog while Pick runs, else nullptr.
+  // The dialog while it is open, else nullptr.
   QColorDialog* Dialog() const { return open_; }
 
  private:
   QColor last_ = Qt::black;
-  QColorDialog* open_ = nullptr;
+  QPointer<QColorDialog> open_;
 };
 
 }  // namespace drevik

@@ -19,10 +19,10 @@ void MainWindow::OnBackgroundChosen(QAction* item) {
   view_.DeskTop = tag;
   tablePicture_->clear();
   if (tag == 0) {
-    if (const auto colour = colours_.Pick(this)) {
-      SetMenuImage(0, ColourImage(*colour, Dpr()));
-      SetTableColour(*colour);
-    }
+    colours_.Pick(this, [this](const QColor& colour) {
+      SetMenuImage(0, ColourImage(colour, Dpr()));
+      SetTableColour(colour);
+    });
     return;
   }
   tablePicture_->setPixmap(TiledBackground(tag, tablePicture_->size(), Dpr()));
@@ -43,11 +43,11 @@ void MainWindow::RetileBackground(int deskTop) {
 }
 
 void MainWindow::PickTalkColour() {
-  if (const auto colour = colours_.Pick(this)) {
+  colours_.Pick(this, [this](const QColor& colour) {
     for (QLabel* label : {leftTalk_, rightTalk_, humanTalk_}) {
-      SetTextColour(label, *colour);
+      SetTextColour(label, colour);
     }
-  }
+  });
 }
 
 void MainWindow::SetTableColour(const QColor& colour) {

@@ -93,9 +93,8 @@ QList<QRect> ScreenAreas() {
 }
 
 // Says so once, without stopping the start.
-void ShowFileTrouble(QWidget* parent, const std::string& text) {
-  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Drevik"),
-                              QString::fromStdString(text), QMessageBox::Ok, parent);
+void ShowTrouble(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+  auto* box = new QMessageBox(icon, QStringLiteral("Drevik"), text, QMessageBox::Ok, parent);
   box->setTextFormat(Qt::PlainText);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
@@ -141,7 +140,7 @@ void MainWindow::LoggedIn() {
   ApplySettings(ReadSettings(SettingsPath()));
   settingsRead_ = true;
   if (const std::optional<std::string> trouble = SettingsFileTrouble(SettingsPath())) {
-    ShowFileTrouble(this, *trouble);
+    ShowTrouble(this, QMessageBox::Warning, QString::fromStdString(*trouble));
   }
   if (view_.DeskTop != 0) {
     RunBackgroundItem(view_.DeskTop);
@@ -150,7 +149,7 @@ void MainWindow::LoggedIn() {
     tableMenuBackgrounds_[0]->setChecked(true);
   }
   if (!CreateCards()) {
-    QMessageBox::critical(this, QStringLiteral("Drevik"), QStringLiteral("Не хватает ресурсов"));
+    ShowTrouble(this, QMessageBox::Critical, QStringLiteral("Не хватает ресурсов"));
     FreeCards();
     return;
   }

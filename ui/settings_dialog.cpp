@@ -312,8 +312,7 @@ void SettingsDialog::OnOk() {
 }
 
 void SettingsDialog::PickMessageColour() {
-  if (const auto colour = colours_.Pick(this))
-    SetMessageColor(*colour);
+  colours_.Pick(this, [this](const QColor& colour) { SetMessageColor(colour); });
 }
 
 void SettingsDialog::OnHotCardsToggled() {
@@ -324,10 +323,10 @@ void SettingsDialog::OnHotCardsToggled() {
 void SettingsDialog::PickHotColour() {
   if (!view_.HotCards)
     return;
-  if (const auto colour = colours_.Pick(this)) {
-    view_.HotColor = StoredFromColour(*colour);
+  colours_.Pick(this, [this](const QColor& colour) {
+    view_.HotColor = StoredFromColour(colour);
     ShowHotColourLink();
-  }
+  });
 }
 
 void SettingsDialog::SetMessageColor(const QColor& color) {

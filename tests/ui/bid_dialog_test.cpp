@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -355,20 +356,20 @@ TEST_F(BidDialogTest, HasNoCloseBox) {
 TEST_F(BidDialogTest, TableOpensTheScoreSheetAndTheDialogStaysOpen) {
   QuestionRequest question;
   question.Mode = Question::LeftTwoNines;
-  bool sheetSeen = false, dialogOpenUnderSheet = false, dialogOpenAfter = false;
+  bool sheetOverDialog = false, sheetClosed = false, dialogOpenAfter = false;
   WhenModal([&](QWidget*) {
-    WhenModal([&](QWidget* open) {
-      sheetSeen = open == &sheet;
-      dialogOpenUnderSheet = dialog.isVisible();
-      QTest::mouseClick(sheet.okButton(), Qt::LeftButton);
-    });
+    // The sheet opens over the dialog and the click returns at once.
     QTest::mouseClick(dialog.scoreSheetButton(), Qt::LeftButton);
+    sheetOverDialog =
+        QApplication::activeModalWidget() == &sheet && sheet.isVisible() && dialog.isVisible();
+    QTest::mouseClick(sheet.okButton(), Qt::LeftButton);
+    sheetClosed = !sheet.isVisible();
     dialogOpenAfter = dialog.isVisible();
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   });
   EXPECT_TRUE(AnswerOf(dialog, question).Ok);
-  EXPECT_TRUE(sheetSeen);
-  EXPECT_TRUE(dialogOpenUnderSheet);
+  EXPECT_TRUE(sheetOverDialog);
+  EXPECT_TRUE(sheetClosed);
   EXPECT_TRUE(dialogOpenAfter);
 }
 

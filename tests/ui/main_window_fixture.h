@@ -15,32 +15,12 @@
 #include "game/layout.h"
 #include "game/show_event.h"
 #include "tests/temp_cwd.h"
+#include "tests/ui/colour_answer.h"
 #include "ui/colour_choice.h"
 #include "ui/main_window.h"
 #include "ui/widget_table.h"
 
 namespace drevik::test {
-
-// Answers the shared colour dialog as soon as it opens: a colour, or cancel.
-inline void AnswerColourDialog(ColourChoice& colours, std::optional<QColor> colour) {
-  auto* timer = new QTimer(qApp);
-  timer->setInterval(1);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, &colours, colour] {
-    QColorDialog* dialog = colours.Dialog();
-    if (dialog == nullptr) {
-      return;
-    }
-    timer->deleteLater();
-    timer->stop();
-    if (colour) {
-      dialog->setCurrentColor(*colour);
-      dialog->accept();
-    } else {
-      dialog->reject();
-    }
-  });
-  timer->start();
-}
 
 // The main window with its table, logged in without the club window, so that
 // its start-up, menus and layout can be checked on their own.

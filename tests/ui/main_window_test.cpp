@@ -386,8 +386,8 @@ TEST_F(MainWindowTest, AResizeRetilesTheBackgroundButLeavesAPlainColour) {
   EXPECT_EQ(form.tablePicture()->pixmap().deviceIndependentSize().toSize(),
             form.tablePicture()->size());
 
-  AnswerColourDialog(colours, QColor(10, 20, 30));
   form.backgroundActions()[0]->trigger();
+  AnswerColourDialog(colours, QColor(10, 20, 30));
   ASSERT_EQ(TableColour(form), QColor(10, 20, 30));
   form.resize(form.size() - QSize(20, 10));
   QApplication::processEvents();
@@ -408,8 +408,8 @@ TEST_F(MainWindowTest, ThePopUpBackgroundRunsTheMainMenuCommand) {
 TEST_F(MainWindowTest, ChoosingATableColourReplacesThePopUpImage) {
   Start();
   form.backgroundActions()[4]->trigger();
-  AnswerColourDialog(colours, QColor(200, 0, 100));
   form.tableMenuBackgrounds()[0]->trigger();
+  AnswerColourDialog(colours, QColor(200, 0, 100));
   EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
   EXPECT_EQ(view.DeskTop, 0);
   EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
@@ -426,8 +426,8 @@ TEST_F(MainWindowTest, CancellingTheTableColourKeepsTheLastColourWithoutPicture)
   Start();
   const QColor before = TableColour(form);
   form.backgroundActions()[6]->trigger();
-  AnswerColourDialog(colours, std::nullopt);
   form.backgroundActions()[0]->trigger();
+  AnswerColourDialog(colours, std::nullopt);
   EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
   EXPECT_EQ(view.DeskTop, 0);
   EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
@@ -463,18 +463,18 @@ TEST_F(MainWindowTest, ThePopUpMenuShowsItsPicturesAtFullSize) {
 
 TEST_F(MainWindowTest, BothFontColourCommandsColourTheThreeSeatLabels) {
   Start();
-  AnswerColourDialog(colours, QColor(1, 2, 3));
   form.tableMenuTalkColour()->trigger();
+  AnswerColourDialog(colours, QColor(1, 2, 3));
   for (const QLabel* label : {form.leftTalk(), form.rightTalk(), form.humanTalk()}) {
     EXPECT_EQ(TextColour(label), QColor(1, 2, 3));
   }
-  AnswerColourDialog(colours, QColor(200, 100, 0));
   form.talkColourAction()->trigger();
+  AnswerColourDialog(colours, QColor(200, 100, 0));
   for (const QLabel* label : {form.leftTalk(), form.rightTalk(), form.humanTalk()}) {
     EXPECT_EQ(TextColour(label), QColor(200, 100, 0));
   }
-  AnswerColourDialog(colours, std::nullopt);
   form.talkColourAction()->trigger();
+  AnswerColourDialog(colours, std::nullopt);
   EXPECT_EQ(TextColour(form.rightTalk()), QColor(200, 100, 0));
 }
 

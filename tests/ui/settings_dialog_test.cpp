@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/ui/colour_answer.h"
 #include "tests/ui/modal.h"
 #include "ui/appearance.h"
 #include "ui/click_label.h"
@@ -24,6 +25,7 @@
 namespace drevik {
 namespace {
 
+using test::AnswerColourDialog;
 using test::WhenModal;
 
 // The table as the settings dialog sees it; remembers what it was told.
@@ -67,14 +69,6 @@ class Settings : public testing::Test {
     while (!confirmed)
       QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return *confirmed;
-  }
-  // Confirms `colour` in the colour dialog that the next step opens.
-  void PickColourNext(const QColor& colour) {
-    WhenModal([this, colour](QWidget*) {
-      ASSERT_NE(colours.Dialog(), nullptr);
-      colours.Dialog()->setCurrentColor(colour);
-      colours.Dialog()->accept();
-    });
   }
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
@@ -211,12 +205,12 @@ TEST_F(Settings, OkAppliesBackColourSpeedAndHighlight) {
     EXPECT_EQ(dialog.MessageColor(), QColor(Qt::blue));
     EXPECT_EQ(dialog.speedSlider()->value(), 20);
     Click(dialog.backPicture(2));
-    PickColourNext(Green);
     Click(dialog.messageColourButton());
+    AnswerColourDialog(colours, Green);
     EXPECT_EQ(dialog.MessageColor(), Green);
     dialog.speedSlider()->setValue(45);
-    PickColourNext(Yellow);
     Click(dialog.hotColourLink());
+    AnswerColourDialog(colours, Yellow);
     EXPECT_EQ(view.HotColor, StoredFromColour(Yellow)) << "written at once";
     Click(dialog.hotCardsBox());
     EXPECT_FALSE(view.HotCards) << "written at once";
@@ -246,11 +240,11 @@ TEST_F(Settings, OkWithNothingChangedTouchesNoCard) {
 TEST_F(Settings, CloseDiscardsBackColourAndSpeedButKeepsTheHotColour) {
   EXPECT_FALSE(Run([&] {
     Click(dialog.backPicture(3));
-    PickColourNext(Green);
     Click(dialog.messageColourButton());
+    AnswerColourDialog(colours, Green);
     dialog.speedSlider()->setValue(50);
-    PickColourNext(Yellow);
     Click(dialog.hotColourLink());
+    AnswerColourDialog(colours, Yellow);
     EXPECT_EQ(dialog.closeButton()->text(), QStringLiteral("Закройся"));
     Click(dialog.closeButton());
   }));
