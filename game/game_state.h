@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/card.h"
+#include "game/deal_log.h"
 #include "game/decision.h"
 #include "game/member_record.h"
 #include "game/random.h"
@@ -56,6 +57,8 @@ struct GameState {
   std::array<std::int32_t, SeatCount> DealPoints{};
   // [seat][suit 1..4]: the seat is known to hold no card of the suit.
   std::array<std::array<bool, 5>, SeatCount> Voids{};
+  // What the human has seen happen in this deal.
+  DealLog Log;
 
   // The game.
   std::array<Standing, SeatCount> Standings{};
