@@ -9,12 +9,17 @@
 #include "club/club_window.h"
 #include "files/saved_games.h"
 #include "game/flow.h"
+#include "game/hint.h"
 #include "game/layout.h"
 #include "game/show_event.h"
 #include "game/state_text.h"
 #include "ui/about_dialog.h"
 #include "ui/bid_dialog.h"
+#include "ui/deal_log_text.h"
+#include "ui/deal_log_window.h"
+#include "ui/last_trick_view.h"
 #include "ui/main_window.h"
+#include "ui/play_menu.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/settings_dialog.h"
 #include "ui/widget_table.h"
@@ -35,12 +40,34 @@ Program::Program(std::uint32_t seed) {
     return QRect(desk->mapTo(mainWindow_.get(), QPoint(0, 0)), desk->size());
   });
   table_ = std::make_unique<WidgetTable>(*mainWindow_);
+  dealLogWindow_ = std::make_unique<DealLogWindow>(mainWindow_.get());
+  lastTrickView_ = new LastTrickView(mainWindow_->tablePanel());
+  playMenu_ = new PlayMenu(*mainWindow_, *mainWindow_->fileMenu(), *mainWindow_->tableMenu(),
+                           {.Undo = [this] { AskUndo(); },
+                            .LastTrick = [this] { ShowLastTrick(); },
+                            .DealLog =
+                                [this] {
+                                  dealLogWindow_->ShowLog(shown_.Log);
+                                  dealLogWindow_->show();
+                                  dealLogWindow_->raise();
+                                },
+                            .Hint = [this] { ShowHint(); }});
   Wire();
 }
 
 Program::~Program() = default;
 
 void Program::Wire() {
+  QObject::connect(bidDialog_.get(), &BidDialog::undoAsked, bidDialog_.get(), [this] {
+    // Only a question of the game's gives way; an announcement plays on.
+    if (!asking_ || !history_.CanUndo())
+      return;
+    bidDialog_->Withdraw();
+    asking_ = false;
+    AskUndo();
+  });
+  QObject::connect(bidDialog_.get(), &BidDialog::hintAsked, bidDialog_.get(),
+                   [this] { ShowHint(); });
   table_->SetDialogs({
       .Announce =
           [this](const QuestionRequest& request, TableDialogs::Done done) {
@@ -57,7 +84,7 @@ void Program::Wire() {
             clubWindow_->Open(ClubMode::GameEnd, [this, done = std::move(done)](bool ok) {
               // OK starts the next game; closing the club ends the program.
               if (ok)
-                held_.push_front(Decision::NewGame());
+                held_.push_front({Decision::NewGame()});
               else
                 mainWindow_->close();
               done();
@@ -95,8 +122,71 @@ void Program::Decide(Decision decision) {
   // Without card controls there is nothing to play with.
   if (!mainWindow_->HasCards() || mainWindow_->IsShutDown())
     return;
-  held_.push_back(decision);
+  held_.push_back({decision});
   Run();
+}
+
+void Program::AskUndo() {
+  if (!mainWindow_->HasCards() || mainWindow_->IsShutDown() || !history_.CanUndo())
+    return;
+  held_.push_back({.undo = true});
+  Run();
+}
+
+void Program::Undo() {
+  std::optional<GameState> earlier = history_.Undo();
+  if (!earlier)
+    return;
+  game_ = std::move(*earlier);
+  shown_ = game_;
+  lastTrickView_->hide();
+  ShowPosition(*table_, view_, shown_);
+  SaveGame();
+  UpdateCommands();
+}
+
+void Program::ShowHint() {
+  const std::optional<Hint> hint = HintFor(game_);
+  if (!hint)
+    return;
+  QString text;
+  switch (hint->For) {
+    case Wait::Card:
+      text = QStringLiteral("Подсказка: ходите %1").arg(CardShortName(hint->Card));
+      break;
+    case Wait::Pass:
+      text = QStringLiteral("Подсказка: Левому %1, Правому %2")
+                 .arg(CardShortName(hint->ToLeft), CardShortName(hint->ToRight));
+      break;
+    case Wait::Bid:
+      text = hint->Bid == 0 ? QStringLiteral("Подсказка: пас")
+                            : QStringLiteral("Подсказка: ставьте %1").arg(hint->Bid);
+      break;
+    case Wait::Contract:
+      text = QStringLiteral("Подсказка: играйте %1").arg(hint->Bid);
+      break;
+    case Wait::ThrowIn:
+      text = hint->Yes ? QStringLiteral("Подсказка: пересдать")
+                       : QStringLiteral("Подсказка: играть эту сдачу");
+      break;
+    default:
+      return;
+  }
+  mainWindow_->textLabel(TextId::Status)->setText(text);
+}
+
+void Program::ShowLastTrick() {
+  if (shown_.LastTrick.size() != SeatCount)
+    return;
+  lastTrickView_->ShowTrick(shown_.LastTrick, shown_.LastTrickWinner);
+}
+
+void Program::UpdateCommands() {
+  const bool idle = shown_.Waiting == game_.Waiting;
+  playMenu_->Enable(history_.CanUndo(), shown_.LastTrick.size() == SeatCount,
+                    idle && HintFor(game_).has_value());
+  if (dealLogWindow_->isVisible())
+    dealLogWindow_->ShowLog(shown_.Log);
 }
 
 void Program::Run() {
@@ -111,22 +201,33 @@ void Program::Run() {
       const GameState now = std::move(events_.front().second);
       events_.pop_front();
       // What the table shows follows the events as their effects take place.
-      table_->Then([this, now] { shown_ = now; });
+      table_->Then([this, now] {
+        shown_ = now;
+        UpdateCommands();
+      });
       ShowEvent(*table_, view_, event, now);
     } else if (table_->Busy()) {
       // Cards still move: what the human does meanwhile is acted on after them.
       table_->WhenIdle([this] { Run(); });
       break;
     } else if (!held_.empty()) {
-      const Decision decision = held_.front();
+      const Held held = held_.front();
       held_.pop_front();
-      if (Apply(game_, decision, this))
+      if (held.undo) {
+        Undo();
+        continue;
+      }
+      const GameState before = game_;
+      if (Apply(game_, held.decision, this)) {
+        history_.Applied(before, held.decision, game_);
         SaveGame();
+        UpdateCommands();
+      }
     } else if (const auto question = PendingQuestion(game_)) {
       asking_ = true;
       bidDialog_->Open(*question, [this](QuestionAnswer answer) {
         asking_ = false;
-        held_.push_back(Decision::Answer(answer.Ok, answer.Position));
+        held_.push_back({Decision::Answer(answer.Ok, answer.Position)});
         Run();
       });
       break;
@@ -163,7 +264,9 @@ void Program::StartGame() {
       game_ = std::move(*state);
       game_.Player = member;
       shown_ = game_;
+      history_.Clear();
       ShowPosition(*table_, view_, shown_);
+      UpdateCommands();
       Run();
       return;
     }

@@ -9,6 +9,7 @@
 #include "game/event.h"
 #include "game/game_state.h"
 #include "game/table_view.h"
+#include "game/undo_history.h"
 #include "ui/colour_choice.h"
 
 namespace drevik {
@@ -20,6 +21,9 @@ class SettingsDialog;
 class ScoreSheetDialog;
 class BidDialog;
 class WidgetTable;
+class DealLogWindow;
+class LastTrickView;
+class PlayMenu;
 
 // The running program: the game, its windows and the wiring between them. The
 // windows are created once, in a fixed order, and live as long as the program;
@@ -48,11 +52,22 @@ class Program : public EventSink {
   ClubWindow& clubWindow() { return *clubWindow_; }
   ScoreSheetDialog& scoreSheetDialog() { return *scoreSheetDialog_; }
   BidDialog& bidDialog() { return *bidDialog_; }
+  DealLogWindow& dealLogWindow() { return *dealLogWindow_; }
+  LastTrickView& lastTrickView() { return *lastTrickView_; }
+  PlayMenu& playMenu() { return *playMenu_; }
 
  private:
   void Wire();
   // Takes a decision of the human; it is acted on once what is being shown is done.
   void Decide(Decision decision);
+  // Takes the human's last decision of the deal back, once what is being shown is done.
+  void AskUndo();
+  void Undo();
+  // The computer players' choice for the human, in the status line.
+  void ShowHint();
+  void ShowLastTrick();
+  // Enables the commands that mean something now and keeps the deal's log current.
+  void UpdateCommands();
   // Shows the events, acts on the held decisions and asks what the game waits
   // for, until there is nothing left to do or the window has closed.
   void Run();
@@ -69,7 +84,13 @@ class Program : public EventSink {
   TableView view_;
   ColourChoice colours_;
   std::deque<std::pair<Event, GameState>> events_;
-  std::deque<Decision> held_;
+  // What the human did meanwhile: a decision, or taking the last one back.
+  struct Held {
+    Decision decision;
+    bool undo = false;
+  };
+  std::deque<Held> held_;
+  UndoHistory history_;
   bool running_ = false;
   bool asking_ = false;
   bool saveTroubleSaid_ = false;
@@ -81,6 +102,9 @@ class Program : public EventSink {
   std::unique_ptr<ScoreSheetDialog> scoreSheetDialog_;
   std::unique_ptr<BidDialog> bidDialog_;
   std::unique_ptr<WidgetTable> table_;
+  std::unique_ptr<DealLogWindow> dealLogWindow_;
+  LastTrickView* lastTrickView_ = nullptr;  // owned by the table
+  PlayMenu* playMenu_ = nullptr;            // owned by the main window
 };
 
 // Runs the program until its main window closes, the log-in is refused or the process is

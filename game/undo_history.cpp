@@ -29,7 +29,11 @@ void UndoHistory::Applied(const GameState& before, Decision decision, const Game
     states_.clear();
     return;
   }
-  if (TakesBack(before.Waiting, decision.What))
+  // A card the rules refuse changes only the table talk: nothing to take back.
+  const bool moved = after.Waiting != before.Waiting ||
+                     after.Hand(Human).size() != before.Hand(Human).size() ||
+                     after.AuctionTurn != before.AuctionTurn;
+  if (moved && TakesBack(before.Waiting, decision.What))
     states_.push_back(before);
 }
 

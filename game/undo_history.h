@@ -16,7 +16,8 @@ namespace drevik {
 // club has the result by then.
 class UndoHistory {
  public:
-  // Notes that decision took the game from before to after.
+  // Notes that decision took the game from before to after; a decision the game
+  // refused (a card against the rules) is not kept.
   void Applied(const GameState& before, Decision decision, const GameState& after);
   bool CanUndo() const { return !states_.empty(); }
   // The game as it stood before the latest decision kept, which is forgotten.

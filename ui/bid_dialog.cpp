@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <utility>
 
@@ -133,6 +134,10 @@ BidDialog::BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame des
       MakeButton(this, "scoreSheetButton", QStringLiteral("Таблица"), {162, 98, 75, 25});
   scoreSheetButton_->setAutoDefault(false);
   connect(scoreSheetButton_, &QPushButton::clicked, this, &BidDialog::ShowScoreSheet);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
+          &BidDialog::undoAsked);
+  connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this,
+          &BidDialog::hintAsked);
   connect(this, &QDialog::finished, this, [this](int result) {
     if (auto answered = std::exchange(answered_, nullptr))
       answered({result == QDialog::Accepted, bidSlider_->value()});
@@ -143,6 +148,11 @@ void BidDialog::Open(const QuestionRequest& request, std::function<void(Question
   Prepare(request);
   answered_ = std::move(answered);
   open();
+}
+
+void BidDialog::Withdraw() {
+  answered_ = nullptr;
+  QDialog::done(Rejected);
 }
 
 void BidDialog::Prepare(const QuestionRequest& request) {

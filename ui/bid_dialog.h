@@ -36,6 +36,9 @@ class BidDialog : public QDialog {
   // returning at once; answered gets the answer when the dialog closes.
   void Open(const QuestionRequest& request, std::function<void(QuestionAnswer)> answered);
 
+  // Closes the dialog without an answer: the question it asked is withdrawn.
+  void Withdraw();
+
   // Sets the controls a caller prepares; Open does it before showing.
   void Prepare(const QuestionRequest& request);
   // Places the window and fills its texts by mode; runs on every showing.
@@ -47,6 +50,12 @@ class BidDialog : public QDialog {
   QPushButton* okButton() const { return okButton_; }
   QPushButton* cancelButton() const { return cancelButton_; }
   QPushButton* scoreSheetButton() const { return scoreSheetButton_; }
+
+ signals:
+  // Ctrl+Z and F9 while the dialog is open: the player wants the last decision
+  // back, or a hint for this one.
+  void undoAsked();
+  void hintAsked();
 
  public slots:
   void reject() override;

@@ -79,9 +79,38 @@ TEST(UndoHistory, KeepsOnlyTheHumansChoices) {
     UndoHistory history;
     GameState before;
     before.Waiting = c.wait;
-    history.Applied(before, c.decision, GameState{});
+    GameState after;
+    after.AuctionTurn = 1;
+    history.Applied(before, c.decision, after);
     EXPECT_EQ(history.CanUndo(), c.kept) << static_cast<int>(c.wait);
   }
+}
+
+TEST(UndoHistory, ACardTheRulesRefuseIsNotKept) {
+  TableFixture f(5);
+  f.PlainHuman();
+  f.Step(Decision::NewGame());
+  f.Step(Decision::Deal());
+  // Plays up to a trick where the human must follow a suit and holds another.
+  for (int steps = 0; steps < 500; ++steps) {
+    if (f.game.Waiting == Wait::Card && PlayableCards(f.game).size() < f.game.Hand(Human).size())
+      break;
+    if (f.game.Waiting == Wait::Deal)
+      f.Step(Decision::Deal());
+    else
+      f.Step(f.Decide());
+  }
+  ASSERT_EQ(f.game.Waiting, Wait::Card);
+  int refused = 0;
+  for (const Card& k : f.game.Hand(Human)) {
+    if (!HoldsCard(PlayableCards(f.game), k.Num))
+      refused = k.Num;
+  }
+  UndoHistory history;
+  const GameState before = f.game;
+  f.Step(Decision::Card(refused));
+  history.Applied(before, Decision::Card(refused), f.game);
+  EXPECT_FALSE(history.CanUndo());
 }
 
 TEST(UndoHistory, ANewDealANewGameOrAFinishedGameForgetsEverything) {

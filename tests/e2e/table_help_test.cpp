@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "app/program.h"
+#include "card/frame_pacer.h"
+#include "files/saved_games.h"
+#include "game/hint.h"
+#include "game/state_text.h"
+#include "tests/e2e/robot.h"
+#include "tests/temp_cwd.h"
+#include "ui/bid_dialog.h"
+#include "ui/deal_log_text.h"
+#include "ui/deal_log_window.h"
+#include "ui/last_trick_view.h"
+#include "ui/main_window.h"
+#include "ui/play_menu.h"
+
+namespace drevik::test {
+namespace {
+
+// Nothing is moving, no window is open and the game waits for the human.
+bool Settled(Program& p) {
+  return QApplication::activeModalWidget() == nullptr &&
+         StateText(p.shown()) == StateText(p.game());
+}
+
+// The game's text without its random source, which a card the rules refuse draws from
+// for the table talk: the robot may try one before the card it plays.
+std::string Position(std::string text) {
+  const std::size_t chance = text.find(" chance=");
+  const std::size_t end = text.find(' ', chance + 1);
+  return text.erase(chance, end - chance);
+}
+
+std::string SavedState() {
+  const SavedGames saved = ReadSavedGames();
+  return saved.games.empty() ? std::string() : saved.games.front().state;
+}
+
+std::string Tail(const std::vector<std::string>& log) {
+  std::string text;
+  for (std::size_t i = log.size() > 15 ? log.size() - 15 : 0; i < log.size(); ++i)
+    text += log[i] + "\n";
+  return text;
+}
+
+class TableHelpTest : public ::testing::Test {
+ protected:
+  TableHelpTest() { FramePacer::SetEnabled(false); }
+  TempCwd cwd_;
+};
+
+// In the second trick: the hint, the last trick, the log; then a card played and taken back.
+TEST_F(TableHelpTest, HintLastTrickLogAndUndoInARealDeal) {
+  Program program(20261215);
+  int step = 0;
+  std::string before;
+  std::size_t handBefore = 0;
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.closeWhen = [&step](Program& p) { return step == 3 || !p.game().Sheet.empty(); };
+  plan.watch = [&](Program& p) {
+    if (!Settled(p))
+      return;
+    PlayMenu& menu = p.playMenu();
+    const GameState& g = p.game();
+    if (step == 0 && g.Waiting == Wait::Card && g.TrickNo >= 2) {
+      ASSERT_TRUE(menu.hintAction()->isEnabled());
+      menu.hintAction()->trigger();
+      const std::optional<Hint> hint = HintFor(g);
+      ASSERT_TRUE(hint);
+      EXPECT_EQ(p.mainWindow().status()->text(),
+                QStringLiteral("Подсказка: ходите ") + CardShortName(hint->Card));
+
+      ASSERT_TRUE(menu.lastTrickAction()->isEnabled());
+      menu.lastTrickAction()->trigger();
+      LastTrickView& view = p.lastTrickView();
+      EXPECT_TRUE(view.isVisible());
+      EXPECT_TRUE(view.Caption().startsWith(QStringLiteral("Последняя взятка: взял")));
+      const std::string unchanged = StateText(g);
+      QTest::mouseClick(&view, Qt::LeftButton);
+      EXPECT_FALSE(view.isVisible()) << "a click closes it";
+      EXPECT_EQ(StateText(p.game()), unchanged) << "and does nothing else";
+
+      menu.dealLogAction()->trigger();
+      const QListWidget* lines = p.dealLogWindow().lines();
+      EXPECT_TRUE(p.dealLogWindow().isVisible());
+      ASSERT_GT(lines->count(), 1);
+      EXPECT_EQ(lines->findItems(QStringLiteral("Взятка 1:"), Qt::MatchStartsWith).size(), 1);
+
+      ASSERT_TRUE(menu.undoAction()->isEnabled()) << "the human has bid or played";
+      before = StateText(g);
+      handBefore = g.Hand(Human).size();
+      step = 1;
+    } else if (step == 1 && p.game().Hand(Human).size() < handBefore) {
+      // The robot played; the card goes back.
+      menu.undoAction()->trigger();
+      step = 2;
+    } else if (step == 2) {
+      EXPECT_EQ(Position(StateText(p.game())), Position(before)) << "the game before the card";
+      EXPECT_EQ(SavedState(), StateText(p.game())) << "and the saved game follows";
+      step = 3;
+    }
+  };
+  Robot robot(program, std::move(plan));
+  program.Start();
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(robot.stuck()) << Tail(robot.log());
+  EXPECT_EQ(step, 3);
+}
+
+// Ctrl+Z inside the bidding dialog takes the human's bid back and asks again.
+TEST_F(TableHelpTest, UndoFromTheBiddingDialogTakesTheBidBack) {
+  Program program(20261215);
+  int step = 0;
+  std::string before;
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.closeWhen = [&step](Program& p) { return step == 3 || !p.game().Sheet.empty(); };
+  plan.watch = [&](Program& p) {
+    auto* dialog = qobject_cast<BidDialog*>(QApplication::activeModalWidget());
+    if (step == 0 && dialog && p.game().Waiting == Wait::Bid) {
+      before = StateText(p.game());
+      step = 1;
+    } else if (step == 1 && dialog && p.game().Waiting == Wait::Bid &&
+               StateText(p.game()) != before) {
+      // Asked again after the robot's bid and the computers' answers.
+      // Without a window manager the dialog must be made the active window by hand.
+      dialog->activateWindow();
+      QApplication::setActiveWindow(dialog);
+      QTest::keyClick(dialog, Qt::Key_Z, Qt::ControlModifier);
+      // The bid is taken back at once and the first question asked again.
+      EXPECT_EQ(StateText(p.game()), before);
+      EXPECT_TRUE(dialog->isVisible());
+      EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+      step = 3;
+    }
+  };
+  Robot robot(program, std::move(plan));
+  program.Start();
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(robot.stuck());
+  EXPECT_EQ(step, 3) << "the human is asked twice in this deal's auction";
+}
+
+}  // namespace
+}  // namespace drevik::test

@@ -1,0 +1,50 @@
+#include "ui/play_menu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace drevik {
+
+PlayMenu::PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& tableMenu, PlayCommands commands)
+    : QObject(&window) {
+  menu_ = new QMenu(QStringLiteral("Игра"), &window);
+  menu_->setObjectName(QStringLiteral("playMenu"));
+  QMenuBar* bar = window.menuBar();
+  const QList<QAction*> top = bar->actions();
+  const qsizetype after = top.indexOf(fileMenu.menuAction());
+  if (after >= 0 && after + 1 < top.size())
+    bar->insertMenu(top[after + 1], menu_);
+  else
+    bar->addMenu(menu_);
+
+  const auto add = [&window](QMenu* menu, const QString& text, const QKeySequence& key,
+                             std::function<void()> run) {
+    QAction* action = menu->addAction(text, key, &window, [run = std::move(run)] {
+      if (run)
+        run();
+    });
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+  };
+  undo_ =
+      add(menu_, QStringLiteral("Отменить ход"), QKeySequence(Qt::CTRL | Qt::Key_Z), commands.Undo);
+  menu_->addSeparator();
+  lastTrick_ = add(menu_, QStringLiteral("Последняя взятка"), Qt::Key_F7, commands.LastTrick);
+  dealLog_ = add(menu_, QStringLiteral("Запись сдачи"), Qt::Key_F8, commands.DealLog);
+  hint_ = add(menu_, QStringLiteral("Подсказка"), Qt::Key_F9, commands.Hint);
+
+  // The table's menu offers the same actions, keys and all.
+  tableMenu.addSeparator();
+  tableMenu.addActions({undo_, lastTrick_, dealLog_, hint_});
+  Enable(false, false, false);
+}
+
+void PlayMenu::Enable(bool undo, bool lastTrick, bool hint) {
+  undo_->setEnabled(undo);
+  lastTrick_->setEnabled(lastTrick);
+  hint_->setEnabled(hint);
+}
+
+}  // namespace drevik

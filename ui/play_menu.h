@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace drevik {
+
+// The commands that help at the table.
+struct PlayCommands {
+  std::function<void()> Undo;       // "Отменить ход"
+  std::function<void()> LastTrick;  // "Последняя взятка"
+  std::function<void()> DealLog;    // "Запись сдачи"
+  std::function<void()> Hint;       // "Подсказка"
+};
+
+// The "Игра" menu beside "Файл" and its twins at the end of the table's menu,
+// each with its key.
+class PlayMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& tableMenu, PlayCommands commands);
+
+  // Which commands mean something now.
+  void Enable(bool undo, bool lastTrick, bool hint);
+
+  QMenu* menu() const { return menu_; }
+  QAction* undoAction() const { return undo_; }
+  QAction* lastTrickAction() const { return lastTrick_; }
+  QAction* dealLogAction() const { return dealLog_; }
+  QAction* hintAction() const { return hint_; }
+
+ private:
+  QMenu* menu_;
+  QAction* undo_;
+  QAction* lastTrick_;
+  QAction* dealLog_;
+  QAction* hint_;
+};
+
+}  // namespace drevik
