@@ -22,6 +22,7 @@
 #include "ui/play_menu.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/settings_dialog.h"
+#include "ui/standings_strip.h"
 #include "ui/widget_table.h"
 
 namespace drevik {
@@ -41,6 +42,7 @@ Program::Program(std::uint32_t seed) {
   });
   table_ = std::make_unique<WidgetTable>(*mainWindow_);
   dealLogWindow_ = std::make_unique<DealLogWindow>(mainWindow_.get());
+  standings_ = new StandingsStrip(*mainWindow_->scorePanel());
   lastTrickView_ = new LastTrickView(mainWindow_->tablePanel());
   playMenu_ = new PlayMenu(*mainWindow_, *mainWindow_->fileMenu(), *mainWindow_->tableMenu(),
                            {.Undo = [this] { AskUndo(); },
@@ -187,6 +189,7 @@ void Program::UpdateCommands() {
                     idle && HintFor(game_).has_value());
   if (dealLogWindow_->isVisible())
     dealLogWindow_->ShowLog(shown_.Log);
+  standings_->ShowStandings(shown_.Standings);
 }
 
 void Program::Run() {

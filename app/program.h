@@ -24,6 +24,7 @@ class WidgetTable;
 class DealLogWindow;
 class LastTrickView;
 class PlayMenu;
+class StandingsStrip;
 
 // The running program: the game, its windows and the wiring between them. The
 // windows are created once, in a fixed order, and live as long as the program;
@@ -55,6 +56,7 @@ class Program : public EventSink {
   DealLogWindow& dealLogWindow() { return *dealLogWindow_; }
   LastTrickView& lastTrickView() { return *lastTrickView_; }
   PlayMenu& playMenu() { return *playMenu_; }
+  StandingsStrip& standingsStrip() { return *standings_; }
 
  private:
   void Wire();
@@ -105,6 +107,7 @@ class Program : public EventSink {
   std::unique_ptr<DealLogWindow> dealLogWindow_;
   LastTrickView* lastTrickView_ = nullptr;  // owned by the table
   PlayMenu* playMenu_ = nullptr;            // owned by the main window
+  StandingsStrip* standings_ = nullptr;     // owned by the table
 };
 
 // Runs the program until its main window closes, the log-in is refused or the process is

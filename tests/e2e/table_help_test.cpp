@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "card/frame_pacer.h"
+#include "card/hot_card.h"
 #include "files/saved_games.h"
 #include "game/hint.h"
 #include "game/state_text.h"
@@ -20,6 +21,7 @@
 #include "ui/last_trick_view.h"
 #include "ui/main_window.h"
 #include "ui/play_menu.h"
+#include "ui/standings_strip.h"
 
 namespace drevik::test {
 namespace {
@@ -147,6 +149,48 @@ TEST_F(TableHelpTest, UndoFromTheBiddingDialogTakesTheBidBack) {
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(robot.stuck());
   EXPECT_EQ(step, 3) << "the human is asked twice in this deal's auction";
+}
+
+TEST(StandingText, MarksBoltsAndTheBarrel) {
+  const struct {
+    Standing standing;
+    const char* text;
+  } cases[] = {{{0, 0, 0}, "0"},
+               {{240, 0, 0}, "240"},
+               {{-120, 2, 0}, "-120 ••"},
+               {{880, 1, 1}, "880 бочка"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(StandingText(c.standing), QString::fromUtf8(c.text));
+}
+
+// After a deal the strip under the score panel shows the new standings, above the cards.
+TEST_F(TableHelpTest, TheStandingsShowUnderTheScorePanel) {
+  Program program(20261215);
+  Robot::Plan plan;
+  plan.dealsToFinish = 1;
+  plan.closeWhen = [](Program& p) {
+    return QApplication::activeModalWidget() == nullptr && !p.shown().Sheet.empty();
+  };
+  Robot robot(program, std::move(plan));
+  program.Start();
+  EXPECT_EQ(QApplication::exec(), 0);
+  ASSERT_FALSE(robot.stuck());
+  const StandingsStrip& strip = program.standingsStrip();
+  const QFrame* panel = program.mainWindow().scorePanel();
+  EXPECT_EQ(strip.geometry().top(), panel->geometry().bottom() + 1);
+  EXPECT_EQ(strip.width(), panel->width());
+  bool someScore = false;
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    EXPECT_EQ(strip.label(seat)->text(), StandingText(program.game().Score(seat)));
+    someScore = someScore || program.game().Score(seat).Score != 0;
+  }
+  EXPECT_TRUE(someScore);
+  const QObjectList& stack = panel->parentWidget()->children();
+  for (int num = 1; num <= CardCount; ++num) {
+    if (const HotCard* card = program.mainWindow().CardWidget(num)) {
+      EXPECT_GT(stack.indexOf(&strip), stack.indexOf(card)) << "card " << num;
+    }
+  }
 }
 
 }  // namespace
