@@ -105,7 +105,7 @@ void Program::Wire() {
           },
       .ShowClubMenu = [this] { clubWindow_->Open(ClubMode::Standing); },
       .ShowAbout = [this] { aboutDialog_->open(); },
-      .NewGame = [this] { Decide(Decision::NewGame()); },
+      .NewGame = [this] { AskNewGame(); },
       .StartGame = [this] { StartGame(); },
       .Deal = [this] { Decide(Decision::Deal()); },
       .Next = [this] { Decide(Decision::Next()); },
@@ -126,6 +126,25 @@ void Program::Decide(Decision decision) {
     return;
   held_.push_back({decision});
   Run();
+}
+
+void Program::AskNewGame() {
+  if (game_.GameOver || !mainWindow_->HasCards()) {
+    Decide(Decision::NewGame());
+    return;
+  }
+  // A game under way is not thrown away by a slip of the key.
+  auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Ноая игра"),
+                              QStringLiteral("Партия еще не закончена. Начать новую игру?"),
+                              QMessageBox::Yes | QMessageBox::No, mainWindow_.get());
+  box->setObjectName(QStringLiteral("newGameQuestion"));
+  box->setDefaultButton(QMessageBox::No);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QMessageBox::finished, box, [this, box] {
+    if (box->clickedButton() == box->button(QMessageBox::Yes))
+      Decide(Decision::NewGame());
+  });
+  box->open();
 }
 
 void Program::AskUndo() {

@@ -62,6 +62,8 @@ class Program : public EventSink {
   void Wire();
   // Takes a decision of the human; it is acted on once what is being shown is done.
   void Decide(Decision decision);
+  // "Ноая игра": at once between games, after a question during one.
+  void AskNewGame();
   // Takes the human's last decision of the deal back, once what is being shown is done.
   void AskUndo();
   void Undo();

@@ -281,6 +281,10 @@ void ClubWindow::OnNext() {
     return;
   }
   mayClose_ = false;
+  if (club_.Records.empty()) {
+    ShowClubMessage(this, QStringLiteral("В клубе еще никого нет. Нажмите «Новый», чтобы записаться."));
+    return;
+  }
   CheckPassword([this](std::size_t member) {
     game_.Player = club_.Records[member];
     mayClose_ = true;

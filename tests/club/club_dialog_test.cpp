@@ -151,7 +151,10 @@ TEST_F(ClubWindowTest, FirstStartJoinsAndLogsInWithPasswordInAnyCase) {
         EXPECT_EQ(window->windowTitle().toStdString(), "Клуб \"DREVIK\"");
         EXPECT_TRUE(Rows(window).empty());
         EXPECT_EQ(std::filesystem::file_size(RecordsFile), 0u);
-        Button(window, "nextButton")->click();  // "Дальше" with nobody to log in: nothing
+        Button(window, "nextButton")->click();  // "Дальше" with nobody to log in says so
+      })
+      .Message()
+      .On<ClubWindow>([](ClubWindow* window) {
         EXPECT_TRUE(window->isVisible());
         Button(window, "newMemberButton")->click();  // "Новый"
       })
@@ -167,7 +170,8 @@ TEST_F(ClubWindowTest, FirstStartJoinsAndLogsInWithPasswordInAnyCase) {
       .On<PasswordDialog>(GivePassword("Иван", "пАРОЛЬ"));
   script_.Start();
   EXPECT_TRUE(Shown());
-  EXPECT_TRUE(script_.messages.empty());
+  EXPECT_EQ(script_.messages,
+            std::vector<std::string>{"В клубе еще никого нет. Нажмите «Новый», чтобы записаться."});
   EXPECT_EQ(game_.Player, Member("Иван", "Пароль"));
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 
@@ -149,6 +151,40 @@ TEST_F(TableHelpTest, UndoFromTheBiddingDialogTakesTheBidBack) {
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(robot.stuck());
   EXPECT_EQ(step, 3) << "the human is asked twice in this deal's auction";
+}
+
+// "Ноая игра" during a game asks first: "Нет" keeps the game, "Да" starts afresh.
+TEST_F(TableHelpTest, ANewGameDuringAGameAsksFirst) {
+  Program program(20261215);
+  int step = 0;
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.closeWhen = [&step](Program&) { return step == 2; };
+  plan.watch = [&](Program& p) {
+    if (step > 1 || !Settled(p) || p.game().Waiting != Wait::Card)
+      return;
+    const std::string before = StateText(p.game());
+    p.mainWindow().newGameAction()->trigger();
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->objectName(), QStringLiteral("newGameQuestion"));
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    if (step == 0) {
+      box->button(QMessageBox::No)->click();
+      EXPECT_EQ(StateText(p.game()), before);
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    } else {
+      box->button(QMessageBox::Yes)->click();
+      EXPECT_TRUE(p.game().Hand(Human).empty()) << "a new game, not yet dealt";
+      EXPECT_TRUE(p.game().Sheet.empty());
+    }
+    ++step;
+  };
+  Robot robot(program, std::move(plan));
+  program.Start();
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(robot.stuck());
+  EXPECT_EQ(step, 2);
 }
 
 TEST(StandingText, MarksBoltsAndTheBarrel) {
