@@ -4,8 +4,10 @@
 #include <QFrame>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/quit_signals.h"
+#include "card/hot_card.h"
 #include "club/club_window.h"
 #include "files/saved_games.h"
 #include "game/flow.h"
@@ -17,6 +19,7 @@
 #include "ui/bid_dialog.h"
 #include "ui/deal_log_text.h"
 #include "ui/deal_log_window.h"
+#include "ui/key_play.h"
 #include "ui/last_trick_view.h"
 #include "ui/main_window.h"
 #include "ui/play_menu.h"
@@ -54,10 +57,40 @@ Program::Program(std::uint32_t seed) {
                                   dealLogWindow_->raise();
                                 },
                             .Hint = [this] { ShowHint(); }});
+  keys_ = new KeyPlay(*mainWindow_, {.Candidates = [this] { return KeyCandidates(); },
+                                     .CardWidget = [this](int num) -> QWidget* {
+                                       return mainWindow_->CardWidget(num);
+                                     },
+                                     .PlayCard = [this](int num) { Decide(Decision::Card(num)); },
+                                     .GoOn =
+                                         [this] {
+                                           if (game_.Waiting != Wait::Deal)
+                                             Decide(Decision::Next());
+                                           else if (mainWindow_->dealButton()->isVisible())
+                                             Decide(Decision::Deal());
+                                         },
+                                     .TakeBack = [this] { Decide(Decision::TakeBack()); }});
   Wire();
 }
 
 Program::~Program() = default;
+
+std::vector<int> Program::KeyCandidates() const {
+  CardList cards;
+  if (game_.Waiting == Wait::Card)
+    cards = PlayableCards(game_);
+  else if (game_.Waiting == Wait::Pass && game_.PassCount < 2)
+    cards = game_.Hand(Human);
+  std::vector<int> nums;
+  for (const Card& k : cards) {
+    if (mainWindow_->CardWidget(k.Num) != nullptr)
+      nums.push_back(k.Num);
+  }
+  std::sort(nums.begin(), nums.end(), [this](int a, int b) {
+    return mainWindow_->CardWidget(a)->x() < mainWindow_->CardWidget(b)->x();
+  });
+  return nums;
+}
 
 void Program::Wire() {
   QObject::connect(bidDialog_.get(), &BidDialog::undoAsked, bidDialog_.get(), [this] {
@@ -209,6 +242,7 @@ void Program::UpdateCommands() {
   if (dealLogWindow_->isVisible())
     dealLogWindow_->ShowLog(shown_.Log);
   standings_->ShowStandings(shown_.Standings);
+  keys_->Refresh();
 }
 
 void Program::Run() {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "game/decision.h"
 #include "game/event.h"
@@ -25,6 +26,7 @@ class DealLogWindow;
 class LastTrickView;
 class PlayMenu;
 class StandingsStrip;
+class KeyPlay;
 
 // The running program: the game, its windows and the wiring between them. The
 // windows are created once, in a fixed order, and live as long as the program;
@@ -57,6 +59,7 @@ class Program : public EventSink {
   LastTrickView& lastTrickView() { return *lastTrickView_; }
   PlayMenu& playMenu() { return *playMenu_; }
   StandingsStrip& standingsStrip() { return *standings_; }
+  KeyPlay& keyPlay() { return *keys_; }
 
  private:
   void Wire();
@@ -70,6 +73,8 @@ class Program : public EventSink {
   // The computer players' choice for the human, in the status line.
   void ShowHint();
   void ShowLastTrick();
+  // The cards the keyboard may choose now, left to right on the table.
+  std::vector<int> KeyCandidates() const;
   // Enables the commands that mean something now and keeps the deal's log current.
   void UpdateCommands();
   // Shows the events, acts on the held decisions and asks what the game waits
@@ -110,6 +115,7 @@ class Program : public EventSink {
   LastTrickView* lastTrickView_ = nullptr;  // owned by the table
   PlayMenu* playMenu_ = nullptr;            // owned by the main window
   StandingsStrip* standings_ = nullptr;     // owned by the table
+  KeyPlay* keys_ = nullptr;                 // owned by the main window
 };
 
 // Runs the program until its main window closes, the log-in is refused or the process is

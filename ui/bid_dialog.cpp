@@ -169,6 +169,9 @@ void BidDialog::Prepare(const QuestionRequest& request) {
 void BidDialog::showEvent(QShowEvent* event) {
   PlaceAndFill();
   QDialog::showEvent(event);
+  // The arrows and Page Up/Down move the bid at once; Enter still presses OK.
+  if (bidSlider_->isVisibleTo(this))
+    bidSlider_->setFocus(Qt::OtherFocusReason);
 }
 
 void BidDialog::PlaceAndFill() {

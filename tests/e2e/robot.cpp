@@ -104,6 +104,23 @@ bool Robot::ActOnModal(QWidget* modal) {
     Post(button, [club, button] { Child<QPushButton>(club, button)->click(); });
     return true;
   }
+  if (plan_.keys) {
+    // OK is the default button everywhere; Esc declines a refusal question.
+    int key = Qt::Key_Return;
+    if (auto* bid = qobject_cast<BidDialog*>(modal)) {
+      bids_ += bid->mode() == Question::Bid ? 1 : 0;
+      const bool ok = bid->mode() == Question::Bid ? plan_.bid || !Usable(bid->cancelButton())
+                                                   : !Usable(bid->cancelButton());
+      key = ok ? Qt::Key_Return : Qt::Key_Escape;
+    }
+    scoreSheets_ += qobject_cast<ScoreSheetDialog*>(modal) != nullptr ? 1 : 0;
+    Post(key == Qt::Key_Return ? "key Enter in a window" : "key Esc in a window",
+         [modal = QPointer<QWidget>(modal), key] {
+           if (modal != nullptr)
+             QTest::keyClick(modal, static_cast<Qt::Key>(key));
+         });
+    return true;
+  }
   if (auto* settings = qobject_cast<SettingsDialog*>(modal)) {
     Post("settings OK", [settings] { settings->accept(); });
     return true;
@@ -134,6 +151,20 @@ bool Robot::ActOnModal(QWidget* modal) {
 void Robot::ActOnTable() {
   MainWindow& form = program_.mainWindow();
   GameState& game = program_.game();
+  if (plan_.keys) {
+    const bool choosing =
+        game.Waiting == Wait::Card || (game.Waiting == Wait::Pass && game.PassCount < 2);
+    cardClicks_ += game.Waiting == Wait::Card ? 1 : 0;
+    passes_ += choosing && game.Waiting == Wait::Pass ? 1 : 0;
+    tricks_ += game.Waiting == Wait::NextTrick ? 1 : 0;
+    // The arrow puts the focus on a card that may be chosen; Enter plays it, or goes on.
+    Post(choosing ? "keys Right, Enter" : "key Enter", [&form, choosing] {
+      if (choosing)
+        QTest::keyClick(&form, Qt::Key_Right);
+      QTest::keyClick(&form, Qt::Key_Return);
+    });
+    return;
+  }
   if (Usable(form.nextButton())) {
     const bool taking = form.nextButton()->text() == QStringLiteral("Берем");
     took_ = took_ || taking;

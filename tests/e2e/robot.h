@@ -24,6 +24,8 @@ class Robot : public QObject {
     bool bid = true;           // answer the bidding dialog with a bid, else "Пас"
     int dealsToFinish = 1;     // deals played to the score sheet
     bool refuseLogin = false;  // "Закрыть" in the club window
+    // After the log-in, plays the table and answers the game's windows by keys alone.
+    bool keys = false;
     // Once the deals are finished, closes the main window at the first moment this holds.
     std::function<bool(Program&)> closeWhen;
     int maxTicks = 200000;  // a stuck game ends the run

@@ -187,6 +187,29 @@ TEST_F(TableHelpTest, ANewGameDuringAGameAsksFirst) {
   EXPECT_EQ(step, 2);
 }
 
+// After the log-in, a whole deal with the keys alone: the bidding, the pass, the cards,
+// "Дальше" and the score sheet.
+TEST_F(TableHelpTest, AWholeDealIsPlayedWithTheKeysAlone) {
+  for (const bool bid : {true, false}) {
+    const TempCwd fresh;
+    Program program(20261215);
+    Robot::Plan plan;
+    plan.keys = true;
+    plan.bid = bid;
+    plan.dealsToFinish = 1;
+    plan.closeWhen = [](Program& p) { return !p.game().Sheet.empty(); };
+    Robot robot(program, std::move(plan));
+    program.Start();
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(robot.stuck()) << Tail(robot.log());
+    EXPECT_EQ(robot.scoreSheetsSeen(), 1);
+    EXPECT_GT(robot.bidsAnswered(), 0);
+    EXPECT_EQ(program.game().Sheet.size(), 1u);
+    EXPECT_EQ(program.game().Played.size(), static_cast<std::size_t>(TricksPerDeal * SeatCount))
+        << "every card played";
+  }
+}
+
 TEST(StandingText, MarksBoltsAndTheBarrel) {
   const struct {
     Standing standing;

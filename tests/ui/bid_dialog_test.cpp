@@ -348,6 +348,31 @@ TEST_P(BidDialogEsc, EscAndCloseActOnlyWhileCancelIsOffered) {
 INSTANTIATE_TEST_SUITE_P(Modes, BidDialogEsc, testing::ValuesIn(EscCases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
+TEST_F(BidDialogTest, TheBidIsChosenWithTheKeys) {
+  QuestionRequest request;
+  request.Mode = Question::Bid;
+  request.TrackMin = 0;
+  request.TrackMax = 20;
+  request.TrackPos = 0;
+  request.TrackVisible = request.ReadoutVisible = true;
+  request.OkEnabled = request.CancelEnabled = true;
+  WhenModal([&](QWidget*) {
+    // The focus within the dialog: the window itself may not be active here.
+    QWidget* focus = dialog.focusWidget();
+    EXPECT_EQ(focus, dialog.bidSlider()) << "the slider takes the keys";
+    if (focus == nullptr)
+      focus = &dialog;
+    QTest::keyClick(focus, Qt::Key_Right);
+    QTest::keyClick(focus, Qt::Key_Right);
+    QTest::keyClick(focus, Qt::Key_PageUp);
+    QTest::keyClick(focus, Qt::Key_Left);
+    QTest::keyClick(focus, Qt::Key_Return);
+  });
+  const QuestionAnswer answer = AnswerOf(dialog, request);
+  EXPECT_TRUE(answer.Ok);
+  EXPECT_EQ(answer.Position, 2);
+}
+
 TEST_F(BidDialogTest, HasNoCloseBox) {
   EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowSystemMenuHint));
