@@ -150,7 +150,7 @@ void ClubWindow::Open(ClubMode mode, std::function<void(bool)> closed) {
 }
 
 void ClubWindow::showEvent(QShowEvent* event) {
-  CentreOnScreen(*this);
+  CentreOnMainWindow(*this);
   QDialog::showEvent(event);
 }
 

@@ -125,7 +125,7 @@ void PasswordDialog::done(int result) {
 }
 
 void PasswordDialog::showEvent(QShowEvent* event) {
-  CentreOnScreen(*this);
+  CentreOnMainWindow(*this);
   QDialog::showEvent(event);
 }
 

@@ -275,7 +275,7 @@ void SettingsDialog::Apply(bool hotCards, std::uint32_t hotColor, std::int32_t b
 }
 
 void SettingsDialog::showEvent(QShowEvent* event) {
-  CentreOnScreen(*this);
+  CentreOnMainWindow(*this);
   LockRulesDuringGame();
   FillFromSettings();
   QDialog::showEvent(event);
