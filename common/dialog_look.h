@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -24,6 +28,23 @@ inline void CentreOnMainWindow(QWidget& dialog) {
   placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() - frame.width() + 1)));
   placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() - frame.height() + 1)));
   dialog.move(placed.topLeft() + dialog.pos() - frame.topLeft());
+}
+
+// The window manager writes a window's title in its own, often bold, font beside its
+// buttons: a window this wide shows the whole title.
+inline constexpr int TitleBarReserve = 110;
+
+inline int TitleFitWidth(const QWidget& window) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + TitleBarReserve;
+}
+
+// A message box is as wide as its text needs; it is widened to show its whole title.
+inline void KeepTitleWhole(QMessageBox& box) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(TitleFitWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // The dialogs are laid out in fixed pixels for a small dialog font.

@@ -5,16 +5,19 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <string>
 #include <vector>
 
+#include "club/club_message.h"
 #include "club/club_window.h"
 #include "club/password_dialog.h"
 #include "club/record.h"
 #include "club/records.h"
 #include "common/cp1251.h"
+#include "common/dialog_look.h"
 #include "tests/club/bytes.h"
 #include "tests/club/modal_script.h"
 #include "tests/idle_pipe.h"
@@ -511,6 +514,23 @@ TEST_F(ClubWindowTest, KeysActAsTheDefaultAndCancelButtons) {
   EXPECT_FALSE(Shown());
   EXPECT_EQ(script_.messages, (std::vector<std::string>{"Пароль не верен", "Пароли не совпадают"}));
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Иван", "Пароль")}));
+}
+
+TEST(ClubMessages, AreWideEnoughForTheirWholeTitle) {
+  GameState game;
+  ClubWindow window(game);
+  for (const auto& show : {ShowClubMessage, ShowClubWarning}) {
+    show(&window, QStringLiteral("Ок"));
+    QPointer<QMessageBox> box = window.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    box->show();
+    QApplication::processEvents();
+    EXPECT_EQ(box->windowTitle(), window.windowTitle());
+    EXPECT_GE(box->width(), TitleFitWidth(*box));
+    box->close();
+    QApplication::processEvents();
+    delete box.data();  // closed, it may still wait for its deferred deletion
+  }
 }
 
 TEST(ClubWindowLayout, GridColumnsAndCaptions) {
