@@ -146,11 +146,11 @@ void SettingsDialog::BuildInterface() {
   auto* group = new QGroupBox(QStringLiteral("Интерфейс"), this);
   group->setGeometry(1, 146, 300, 104);
   messageColourSwatch_ = new QFrame(group);
-  messageColourSwatch_->setGeometry(5, 17, 102, 36);
+  messageColourSwatch_->setGeometry(4, 17, 108, 36);
   messageColourSwatch_->setFrameStyle(QFrame::Box | QFrame::Plain);
   messageColourSwatch_->setAutoFillBackground(true);
   messageColourButton_ = new QPushButton(QStringLiteral("Цвет моих слов"), group);
-  messageColourButton_->setGeometry(10, 23, 93, 25);
+  messageColourButton_->setGeometry(7, 23, 102, 25);
   messageColourButton_->setAutoDefault(false);
   connect(messageColourButton_, &QPushButton::clicked, this, &SettingsDialog::PickMessageColour);
   hotCardsBox_ = new QCheckBox(QStringLiteral("Горячие карты"), group);
@@ -164,9 +164,9 @@ void SettingsDialog::BuildInterface() {
   connect(hotColourLink_, &ClickLabel::clicked, this, &SettingsDialog::PickHotColour);
 
   auto* speed = new QGroupBox(QStringLiteral("Скорость анимации"), group);
-  speed->setGeometry(111, 11, 185, 81);
+  speed->setGeometry(115, 11, 181, 81);
   speedSlider_ = new QSlider(Qt::Horizontal, speed);
-  speedSlider_->setGeometry(6, 18, 173, 32);
+  speedSlider_->setGeometry(6, 18, 169, 32);
   speedSlider_->setRange(SpeedMin, SpeedMax);
   speedSlider_->setTickInterval(SpeedTick);
   speedSlider_->setPageStep(SpeedTick);
@@ -175,7 +175,7 @@ void SettingsDialog::BuildInterface() {
       {"Медленно", Qt::AlignLeft}, {"Само то", Qt::AlignHCenter}, {"Быстро", Qt::AlignRight}};
   for (const auto& [text, align] : scale) {
     auto* label = new QLabel(QString::fromUtf8(text), speed);
-    label->setGeometry(6, 52, 173, 20);
+    label->setGeometry(6, 52, 169, 20);
     label->setAlignment(align | Qt::AlignVCenter);
   }
 }

@@ -538,10 +538,17 @@ TEST(ClubWindowLayout, GridColumnsAndCaptions) {
   ClubWindow window(game);
   QTableWidget* grid = Grid(&window);
   ASSERT_NE(grid, nullptr);
-  const int widths[] = {83, 61, 32, 61};
-  for (int c = 0; c < 4; ++c) {
-    EXPECT_EQ(grid->columnWidth(c), widths[c]) << c;
+  window.show();
+  QApplication::processEvents();
+  // The name, the result and the games take 32, 30 and 13 per cent of the inside, the
+  // rating the rest: together they fill it, none under the scroll bar.
+  const int inside = grid->viewport()->width();
+  const int widths[] = {inside * 32 / 100, inside * 30 / 100, inside * 13 / 100};
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_NEAR(grid->columnWidth(c), widths[c], 1) << c;
   }
+  EXPECT_EQ(grid->horizontalHeader()->length(), inside);
+  window.hide();
   EXPECT_EQ(window.size(), QSize(351, 211));
   const std::pair<const char*, const char*> captions[] = {{"newMemberButton", "Новый"},
                                                           {"resetButton", "Обнулить"},
