@@ -16,6 +16,7 @@
 #include "ui/appearance.h"
 #include "ui/click_label.h"
 #include "ui/colour_choice.h"
+#include "ui/readable_colour.h"
 #include "ui/stored_colour.h"
 
 namespace drevik {
@@ -339,7 +340,16 @@ void SettingsDialog::SetMessageColor(const QColor& color) {
 void SettingsDialog::ShowHotColourLink() {
   QPalette text = hotColourLink_->palette();
   const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
-  text.setColor(QPalette::WindowText, view_.HotCards ? ColourFromStored(view_.HotColor) : grey);
+  const QColor hot = ColourFromStored(view_.HotColor);
+  text.setColor(QPalette::WindowText, view_.HotCards ? hot : grey);
+  // The link shows the colour itself: one too close to the dialog's stands on black or white.
+  const QColor behind = palette().color(QPalette::Window);
+  const bool backed = view_.HotCards && ContrastRatio(hot, behind) < ReadableContrast;
+  text.setColor(QPalette::Window, !backed ? behind
+                                  : ContrastRatio(hot, Qt::black) >= ContrastRatio(hot, Qt::white)
+                                      ? QColor(Qt::black)
+                                      : QColor(Qt::white));
+  hotColourLink_->setAutoFillBackground(backed);
   hotColourLink_->setPalette(text);
   hotColourLink_->setCursor(view_.HotCards ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
