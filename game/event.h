@@ -33,23 +33,23 @@ enum class ButtonId : std::uint8_t {
 // after it, which the screen lays the table out from.
 struct Event {
   enum class Kind : std::uint8_t {
-    GameStarted,      // a new game: cards off the table, scores zero; Flag: the settings open
-    DealStarted,      // shuffled (Deck), dealt, the table laid out, Dealer advanced
-    Text,             // Label says Words
-    ButtonShown,      // Button shown (Flag) or hidden
-    ThrowInAnswered,  // Offer was decided: Flag when thrown in; else the deal button hides
-    ThrowInShown,     // a computer announces its throw-in (a modal window), showing a dealt hand
-    TableCleared,   // a deal thrown in by Offer: every card leaves the table, the deal button shows
-    BidMade,        // Seat bids Value, or passes with 0
-    DeclarerFixed,  // Seat declares at Value; Flag: a golden deal, without an auction
-    PrikupShown,    // the prikup face up on the desk
-    Pause,          // Value milliseconds
-    PrikupTaken,    // the prikup's Cards join declarer Seat's hand
-    HandLaidOut,    // Seat's hand laid out again
-    PassStarted,    // declarer Seat begins the pass; a computer gives Cards (human's, other's)
-    CardPassed,     // the human passes card Num to Seat
-    PassTakenBack,  // Cards given so far come back to the human
-    PassFinished,   // Cards went to Seats[0], Seats[1], in the order they reached the desk
+    GameStarted,       // a new game: cards off the table, scores zero; Flag: the settings open
+    DealStarted,       // shuffled (Deck), dealt, the table laid out, Dealer advanced
+    Text,              // Label says Words
+    ButtonShown,       // Button shown (Flag) or hidden
+    ThrowInAnswered,   // Offer was decided: Flag when thrown in; else the deal button hides
+    ThrowInShown,      // a computer announces its throw-in (a modal window), showing a dealt hand
+    TableCleared,      // a deal thrown in (Offer): every card leaves, the deal button shows
+    BidMade,           // Seat bids Value, or passes with 0
+    DeclarerFixed,     // Seat declares at Value; Flag: a golden deal, without an auction
+    PrikupShown,       // the prikup face up on the desk
+    Pause,             // Value milliseconds
+    PrikupTaken,       // the prikup's Cards join declarer Seat's hand
+    HandLaidOut,       // Seat's hand laid out again
+    PassStarted,       // declarer Seat begins the pass; a computer gives Cards (human's, other's)
+    CardPassed,        // the human passes card Num to Seat
+    PassTakenBack,     // Cards given so far come back to the human
+    PassFinished,      // Cards went to Seats[0], Seats[1], in the order they reached the desk
     PassedCardJoined,  // passed card Num joins Seat's hand
     PassClosed,        // the pass is over: its buttons and lines go
     ContractDeclared,  // Seat plays Value
