@@ -171,12 +171,12 @@ TEST_P(BidDialogModes, TableOpensTheScoreSheetWithoutClosingTheDialog) {
   request.Mode = static_cast<Question>(GetParam().mode);
   bool sheetSeen = false, stillOpen = false;
   WhenModal([&](QWidget*) {
-    WhenModal([&](QWidget* open) {
-      sheetSeen = open == &sheet;
-      QTest::keyClick(&sheet, Qt::Key_Escape);
-    });
+    // The sheet opens without a loop of its own: it is the modal window at once. Asked
+    // here, not from a later timer, which a busy machine may let the dialog's answer overtake.
     QTest::mouseClick(dialog.scoreSheetButton(), Qt::LeftButton);
+    sheetSeen = QApplication::activeModalWidget() == &sheet;
     stillOpen = dialog.isVisible();
+    QTest::keyClick(&sheet, Qt::Key_Escape);
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   });
   EXPECT_TRUE(AnswerOf(dialog, request).Ok);
