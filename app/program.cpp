@@ -352,7 +352,7 @@ void Program::Warn(const std::string& text) {
 }
 
 void Program::Start() {
-  mainWindow_->show();
+  mainWindow_->ShowAsStored();
 }
 
 int RunProgram(std::uint32_t seed) {

@@ -42,7 +42,7 @@ class Program : public EventSink {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Shows the main window; start-up continues from the event loop.
+  // Shows the main window as stored; start-up continues from the event loop.
   void Start();
 
   GameState& game() { return game_; }

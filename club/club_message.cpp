@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "common/dialog_look.h"
+
 namespace drevik {
 namespace {
 
@@ -10,6 +12,7 @@ void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
   auto* box = new QMessageBox(icon, parent ? parent->windowTitle() : QString(), text,
                               QMessageBox::Ok, parent);
   box->setTextFormat(Qt::PlainText);
+  KeepTitleWhole(*box);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <array>
@@ -24,20 +25,20 @@ namespace {
 constexpr QSize ClientSize(351, 211);
 constexpr QRect GridRect(1, 4, 244, 205);
 constexpr QRect BevelRect(247, 4, 101, 204);
-constexpr QRect NewRect(255, 8, 86, 30);
-constexpr QRect ResetRect(255, 40, 86, 30);
-constexpr QRect DeleteRect(255, 72, 86, 30);
-constexpr QRect CloseRect(255, 126, 86, 35);
-constexpr QRect NextRect(255, 167, 86, 35);
+constexpr QRect NewRect(252, 8, 92, 30);
+constexpr QRect ResetRect(252, 40, 92, 30);
+constexpr QRect DeleteRect(252, 72, 92, 30);
+constexpr QRect CloseRect(252, 126, 92, 35);
+constexpr QRect NextRect(252, 167, 92, 35);
 constexpr int RowHeight = 17;
 
 struct Column {
   const char* header;
-  int percent;  // of the grid's width
+  int percent;  // of the grid's width inside its frame and scroll bar; the last takes the rest
 };
 constexpr std::array<Column, 4> Columns{{
-    {"Имя", 34},
-    {"Результат", 25},
+    {"Имя", 32},
+    {"Результат", 30},
     {"Игр", 13},
     {"Рейтинг", 25},
 }};
@@ -98,10 +99,17 @@ void ClubWindow::Build() {
   memberGrid_->horizontalHeader()->setFixedHeight(RowHeight);
   memberGrid_->horizontalHeader()->setSectionsClickable(false);
   memberGrid_->setStyleSheet(GridStyle);
+  // The columns share the grid's inside: none runs under the scroll bar.
+  const int inside = GridRect.width() - 2 * memberGrid_->frameWidth() -
+                     memberGrid_->verticalScrollBar()->sizeHint().width();
+  int left = inside;
   for (std::size_t c = 0; c < Columns.size(); ++c) {
     // Halves go to the even neighbour.
-    const double width = std::nearbyint(GridRect.width() * Columns[c].percent / 100.0);
-    memberGrid_->setColumnWidth(static_cast<int>(c), static_cast<int>(width));
+    const int width = c + 1 < Columns.size()
+                          ? static_cast<int>(std::nearbyint(inside * Columns[c].percent / 100.0))
+                          : left;
+    memberGrid_->setColumnWidth(static_cast<int>(c), width);
+    left -= width;
   }
   // A double click on a member is "Дальше" for him.
   connect(memberGrid_, &QTableWidget::cellDoubleClicked, this, [this] { OnNext(); });
@@ -150,7 +158,7 @@ void ClubWindow::Open(ClubMode mode, std::function<void(bool)> closed) {
 }
 
 void ClubWindow::showEvent(QShowEvent* event) {
-  CentreOnScreen(*this);
+  CentreOnMainWindow(*this);
   QDialog::showEvent(event);
 }
 

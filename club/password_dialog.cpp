@@ -17,9 +17,9 @@ namespace {
 
 constexpr QSize ClientSize(184, 163);
 constexpr QRect BevelRect(14, 10, 153, 113);
-constexpr QRect NameEditRect(70, 26, 81, 21);
-constexpr QRect PasswordEditRect(70, 58, 81, 21);
-constexpr QRect RepeatEditRect(70, 90, 81, 21);
+constexpr QRect NameEditRect(74, 26, 77, 21);
+constexpr QRect PasswordEditRect(74, 58, 77, 21);
+constexpr QRect RepeatEditRect(74, 90, 77, 21);
 constexpr QRect OkButtonRect(94, 128, 75, 25);
 constexpr QRect CancelButtonRect(14, 128, 75, 25);
 constexpr QPoint NameLabelAt(22, 31);
@@ -125,7 +125,7 @@ void PasswordDialog::done(int result) {
 }
 
 void PasswordDialog::showEvent(QShowEvent* event) {
-  CentreOnScreen(*this);
+  CentreOnMainWindow(*this);
   QDialog::showEvent(event);
 }
 

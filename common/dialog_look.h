@@ -1,19 +1,50 @@
 #pragma once
 
+#include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace drevik {
 
-// Puts a window in the middle of the screen it is on, frame included.
-inline void CentreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen();
+// Puts a dialog in the middle of the program's main window, the outermost window
+// it belongs to, frame included, and within the screen there; in the middle of its
+// screen while no main window shows.
+inline void CentreOnMainWindow(QWidget& dialog) {
+  const QWidget* main = nullptr;
+  for (const QWidget* owner = dialog.parentWidget(); owner; owner = owner->parentWidget())
+    main = owner->window();
+  const QScreen* screen = main && main->isVisible() ? main->screen() : dialog.screen();
   if (!screen)
     return;
-  const QRect frame = window.frameGeometry();
-  const QPoint offset = window.pos() - frame.topLeft();
-  window.move(screen->availableGeometry().center() - frame.center() + frame.topLeft() + offset);
+  const QRect area = screen->availableGeometry();
+  const QPoint centre = main && main->isVisible() ? main->frameGeometry().center() : area.center();
+  const QRect frame = dialog.frameGeometry();
+  QRect placed = frame.translated(centre - frame.center());
+  placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() - frame.width() + 1)));
+  placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() - frame.height() + 1)));
+  dialog.move(placed.topLeft() + dialog.pos() - frame.topLeft());
+}
+
+// The window manager writes a window's title in its own, often bold, font beside its
+// buttons: a window this wide shows the whole title.
+inline constexpr int TitleBarReserve = 110;
+
+inline int TitleFitWidth(const QWidget& window) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + TitleBarReserve;
+}
+
+// A message box is as wide as its text needs; it is widened to show its whole title.
+inline void KeepTitleWhole(QMessageBox& box) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(TitleFitWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // The dialogs are laid out in fixed pixels for a small dialog font.

@@ -39,7 +39,7 @@ struct Event {
     ButtonShown,       // Button shown (Flag) or hidden
     ThrowInAnswered,   // Offer was decided: Flag when thrown in; else the deal button hides
     ThrowInShown,      // a computer announces its throw-in (a modal window), showing a dealt hand
-    TableCleared,      // a thrown-in deal: every card leaves the table, the deal button shows
+    TableCleared,      // a deal thrown in (Offer): every card leaves, the deal button shows
     BidMade,           // Seat bids Value, or passes with 0
     DeclarerFixed,     // Seat declares at Value; Flag: a golden deal, without an auction
     PrikupShown,       // the prikup face up on the desk

@@ -119,7 +119,7 @@ bool ResolveOffer(Steps& s, ThrowInOffer offer, bool thrown) {
   }
   g.ClearCards();
   g.Waiting = Wait::Deal;
-  s.Emit({.What = Event::Kind::TableCleared});
+  s.Emit({.What = Event::Kind::TableCleared, .Offer = offer});
   return true;
 }
 

@@ -180,7 +180,9 @@ void CardSwept(Table& t, const TableView& view, const Event& e, const GameState&
   t.SetCardPos(e.Num, OffTable, OffTable);
 }
 
-void TableCleared(Table& t, const TableView& view) {
+void TableCleared(Table& t, const TableView& view, const Event& e) {
+  SayText(t, TextId::Status,
+          {.Id = Say::ThrownIn, .Seat = e.Offer.Seat, .Value = static_cast<int>(e.Offer.Reason)});
   for (int num = 1; num <= CardCount; ++num) {
     if (t.CardExists(num))
       t.MoveTo(num, OffTable, OffTable, AnimStep(view, ClearStepFactor), false);
@@ -269,7 +271,7 @@ void ShowEvent(Table& t, TableView& view, const Event& e, const GameState& g) {
       t.Announce(e.Offer.Mode());
       break;
     case TableCleared:
-      drevik::TableCleared(t, view);
+      drevik::TableCleared(t, view, e);
       break;
     case BidMade:
       SayText(t, TalkLabel(e.Seat), {.Id = e.Value > 0 ? Say::Bid : Say::Pass, .Value = e.Value});

@@ -25,6 +25,7 @@ enum class Say : std::uint8_t {
   NewGame,        // a new game has begun
   NewGameHint,    // the same, with where the rules can be changed
   NextDeal,       // the deal is scored: the deal button deals the next
+  ThrownIn,       // Seat threw the deal in for the ThrowInReason in Value
   NoCardByRule    // a computer player's rules found no card (a message box)
 };
 

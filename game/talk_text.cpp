@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/throw_in_offer.h"
+
 namespace drevik {
 
 namespace {
@@ -9,6 +11,11 @@ namespace {
 constexpr std::array<std::string_view, 3> WonAuction = {
     "Ты доторговался до ", "Левый доторговался до ", "Правый доторговался до "};
 constexpr std::array<std::string_view, 3> TookIt = {"Твое", "Левый взял", "Правый взял"};
+constexpr std::array<std::string_view, 3> ThrewIn = {
+    "Ты бросил карты: ", "Левый бросил карты: ", "Правый бросил карты: "};
+// By ThrowInReason.
+constexpr std::array<std::string_view, ThrowInReasons> ThrowInWhy = {
+    "меньше 14 очков", "в прикупе 2 девятки", "4 девятки", "прикуп меньше 5 очков"};
 
 // Table talk: five lines to a kind, chosen by a draw of 0..99 in buckets 21,
 // 20, 20, 20 and 19 numbers wide.
@@ -29,8 +36,11 @@ std::string_view Line(const TalkLines& lines, int draw) {
   return lines[bucket];
 }
 
-std::string_view BySeat(const std::array<std::string_view, 3>& texts, int seat) {
-  return seat >= 0 && seat < 3 ? texts[static_cast<std::size_t>(seat)] : std::string_view();
+// The text at index (a seat, a reason), or none out of range.
+template <std::size_t N>
+std::string_view At(const std::array<std::string_view, N>& texts, int index) {
+  return index >= 0 && index < static_cast<int>(N) ? texts[static_cast<std::size_t>(index)]
+                                                   : std::string_view();
 }
 
 }  // namespace
@@ -51,7 +61,7 @@ std::string TalkText(const Talk& t) {
     case Say::Contract:
       return "Играю " + value;
     case Say::AuctionWon:
-      return std::string(BySeat(WonAuction, t.Seat)) + value;
+      return std::string(At(WonAuction, t.Seat)) + value;
     case Say::GiveLeftFirst:
       return "Отдай карту сперва левому";
     case Say::NowRight:
@@ -61,7 +71,7 @@ std::string TalkText(const Talk& t) {
     case Say::PressTake:
       return "Дави \"Берем\"";
     case Say::TookTrick:
-      return std::string(BySeat(TookIt, t.Seat));
+      return std::string(At(TookIt, t.Seat));
     case Say::YourMove:
       return std::string(Line(YourMoveLines, t.Value));
     case Say::FollowSuit:
@@ -74,6 +84,8 @@ std::string TalkText(const Talk& t) {
       return "Начали с начала. В настройках можно поменять условия (F5)";
     case Say::NextDeal:
       return "Замесить - следующая сдача";
+    case Say::ThrownIn:
+      return std::string(At(ThrewIn, t.Seat)) + std::string(At(ThrowInWhy, t.Value));
     case Say::NoCardByRule:
       return "Error_Select_Card\nError Recovered";
   }

@@ -123,7 +123,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {
-  CentreOnScreen(*this);
+  CentreOnMainWindow(*this);
   StartCardCycle();
   QDialog::showEvent(event);
 }

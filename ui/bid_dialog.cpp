@@ -206,9 +206,10 @@ void BidDialog::ShowQuestion() {
   bidSlider_->hide();
   if (IsRefusal(mode_)) {
     cancelButton_->hide();
-    valueReadout_->clear();
     setWindowTitle(IsLeftRefusal(mode_) ? QStringLiteral("Левый: Не хочу играть !")
                                         : QStringLiteral("Правый: Не буду играть !"));
+    // Who throws in is said by the title alone, which a window manager may cut: said inside too.
+    valueReadout_->setText(windowTitle());
   } else {
     cancelButton_->setText(marriage ? QStringLiteral("Плевать") : QStringLiteral("Не стоит"));
     valueReadout_->setText(marriage ? QStringLiteral("Ответь мне.")

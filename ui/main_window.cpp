@@ -22,7 +22,6 @@
 namespace drevik {
 namespace {
 
-constexpr int MinWidth = 560, MinHeight = 430;
 constexpr int StatusHeight = 21;
 constexpr int BottomHeight = 39;
 constexpr int PanelBevel = 2;  // the sunken frame of every panel
@@ -110,7 +109,7 @@ MainWindow::MainWindow(GameState& game, TableView& view, ColourChoice& colours)
     : game_(game), view_(view), colours_(colours) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Drevik"));
-  setMinimumSize(MinWidth, MinHeight);
+  setMinimumSize(LeastSize);
   setFont(Font(11));
 
   auto* central = new QWidget(this);
@@ -247,7 +246,6 @@ void MainWindow::BuildScorePanel() {
     *column.label = MakeLabel(scorePanel_, QString::fromLatin1(column.name), points, Blue);
     (*column.label)->setGeometry(column.bounds);
     (*column.label)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    (*column.label)->setText(QStringLiteral("0000"));
   }
 }
 
@@ -345,13 +343,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
-  // The least size counts the window manager's frame, known only once it is drawn.
-  const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
-  if (frame != frame_) {
-    frame_ = frame;
-    setMinimumSize(QSize(MinWidth, MinHeight) - frame);
-  }
+  // The least size and the fit count the window manager's frame, known only once it is drawn.
+  FitFrame();
   QMainWindow::resizeEvent(event);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  FitFrame();
+  QMainWindow::moveEvent(event);
 }
 
 void MainWindow::OnTableResized() {

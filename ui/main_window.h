@@ -55,6 +55,9 @@ class MainWindow : public QMainWindow, public Appearance {
   void SetCommands(MainWindowCommands commands) { commands_ = std::move(commands); }
   GameState& game() { return game_; }
 
+  // Shows the window for the first time at its stored place and size and in its
+  // stored colours, read before it appears, so that it does not change at log-in.
+  void ShowAsStored();
   // Start-up on the first showing and shutdown on closing.
   void StartUp();
   void ShutDown();
@@ -147,6 +150,7 @@ class MainWindow : public QMainWindow, public Appearance {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -156,7 +160,11 @@ class MainWindow : public QMainWindow, public Appearance {
   void BuildScorePanel();
   void BuildMenus();
   void BuildPopupMenu();
+  // The window's own look and place, before it is shown; the rest at log-in.
+  void ApplyLook(const Settings& settings);
   void ApplySettings(const Settings& settings);
+  // Brings the window onto the screen again once the window manager's frame is known.
+  void FitFrame();
   bool CreateCards();
   void SetMenuImage(int index, const QPixmap& image);
   void SetTableColour(const QColor& colour);
@@ -224,8 +232,9 @@ class MainWindow : public QMainWindow, public Appearance {
   bool settingsRead_ = false;
   bool settingsWritten_ = true;
   bool closed_ = false;
-  bool secondClickOfDouble_ = false;  // between a double click and its release
-  QSize frame_{0, 0};                 // the window manager's frame around the window
+  bool secondClickOfDouble_ = false;           // between a double click and its release
+  QSize frame_{0, 0};                          // the window manager's frame around the window
+  static constexpr QSize LeastSize{560, 430};  // the window's least size, frame included
 };
 
 }  // namespace drevik

@@ -163,24 +163,56 @@ void MainWindow::LoggedIn() {
   }
 }
 
-void MainWindow::ApplySettings(const Settings& s) {
+void MainWindow::ShowAsStored() {
+  // Created first, the window knows its frame wherever the platform can tell it before showing.
+  create();
+  FitFrame();
+  ApplyLook(ReadSettings(SettingsPath()));
+  show();
+}
+
+void MainWindow::ApplyLook(const Settings& s) {
   SetTableColour(SettingsColour(s.DeskColor));
-  view_.HotColor = StoredFromColour(SettingsColour(s.HotColor));
-  view_.BGround = s.BGround;
-  view_.HotCards = s.HotCards;
   SetTextColour(message_, SettingsColour(s.MyWords));
   for (QLabel* label : {leftTalk_, rightTalk_, humanTalk_}) {
     SetTextColour(label, SettingsColour(s.DFColor));
   }
-  view_.DeskTop = s.DeskTop;
-  view_.ASpeed = s.ASpeed;
-  game_.Rules = s.Rules;
-  const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
-  const QRect bounds = WindowBounds(s, minimumSize(), frame, ScreenAreas());
+  const QRect bounds = WindowBounds(s, minimumSize(), frame_, ScreenAreas());
   resize(bounds.size());
   move(bounds.topLeft());
   if (s.State == WindowState::Maximized) {
     setWindowState(windowState() | Qt::WindowMaximized);
+  }
+}
+
+void MainWindow::ApplySettings(const Settings& s) {
+  view_.HotColor = StoredFromColour(SettingsColour(s.HotColor));
+  view_.BGround = s.BGround;
+  view_.HotCards = s.HotCards;
+  view_.DeskTop = s.DeskTop;
+  view_.ASpeed = s.ASpeed;
+  game_.Rules = s.Rules;
+}
+
+void MainWindow::FitFrame() {
+  const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+  if (frame == frame_) {
+    return;
+  }
+  frame_ = frame;
+  setMinimumSize(LeastSize - frame);
+  // Placed before the frame was known, the window may reach past the screen by its frame.
+  if (isVisible() && !isMaximized() && !isFullScreen()) {
+    Settings shown;
+    shown.Left = pos().x();
+    shown.Top = pos().y();
+    shown.Width = width();
+    shown.Height = height();
+    const QRect bounds = WindowBounds(shown, minimumSize(), frame, ScreenAreas());
+    if (bounds != QRect(pos(), size())) {
+      resize(bounds.size());
+      move(bounds.topLeft());
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include "ui/appearance.h"
 #include "ui/click_label.h"
 #include "ui/colour_choice.h"
+#include "ui/readable_colour.h"
 #include "ui/stored_colour.h"
 
 namespace drevik {
@@ -146,11 +147,11 @@ void SettingsDialog::BuildInterface() {
   auto* group = new QGroupBox(QStringLiteral("Интерфейс"), this);
   group->setGeometry(1, 146, 300, 104);
   messageColourSwatch_ = new QFrame(group);
-  messageColourSwatch_->setGeometry(5, 17, 102, 36);
+  messageColourSwatch_->setGeometry(4, 17, 108, 36);
   messageColourSwatch_->setFrameStyle(QFrame::Box | QFrame::Plain);
   messageColourSwatch_->setAutoFillBackground(true);
   messageColourButton_ = new QPushButton(QStringLiteral("Цвет моих слов"), group);
-  messageColourButton_->setGeometry(10, 23, 93, 25);
+  messageColourButton_->setGeometry(7, 23, 102, 25);
   messageColourButton_->setAutoDefault(false);
   connect(messageColourButton_, &QPushButton::clicked, this, &SettingsDialog::PickMessageColour);
   hotCardsBox_ = new QCheckBox(QStringLiteral("Горячие карты"), group);
@@ -164,9 +165,9 @@ void SettingsDialog::BuildInterface() {
   connect(hotColourLink_, &ClickLabel::clicked, this, &SettingsDialog::PickHotColour);
 
   auto* speed = new QGroupBox(QStringLiteral("Скорость анимации"), group);
-  speed->setGeometry(111, 11, 185, 81);
+  speed->setGeometry(115, 11, 181, 81);
   speedSlider_ = new QSlider(Qt::Horizontal, speed);
-  speedSlider_->setGeometry(6, 18, 173, 32);
+  speedSlider_->setGeometry(6, 18, 169, 32);
   speedSlider_->setRange(SpeedMin, SpeedMax);
   speedSlider_->setTickInterval(SpeedTick);
   speedSlider_->setPageStep(SpeedTick);
@@ -175,7 +176,7 @@ void SettingsDialog::BuildInterface() {
       {"Медленно", Qt::AlignLeft}, {"Само то", Qt::AlignHCenter}, {"Быстро", Qt::AlignRight}};
   for (const auto& [text, align] : scale) {
     auto* label = new QLabel(QString::fromUtf8(text), speed);
-    label->setGeometry(6, 52, 173, 20);
+    label->setGeometry(6, 52, 169, 20);
     label->setAlignment(align | Qt::AlignVCenter);
   }
 }
@@ -275,7 +276,7 @@ void SettingsDialog::Apply(bool hotCards, std::uint32_t hotColor, std::int32_t b
 }
 
 void SettingsDialog::showEvent(QShowEvent* event) {
-  CentreOnScreen(*this);
+  CentreOnMainWindow(*this);
   LockRulesDuringGame();
   FillFromSettings();
   QDialog::showEvent(event);
@@ -339,7 +340,16 @@ void SettingsDialog::SetMessageColor(const QColor& color) {
 void SettingsDialog::ShowHotColourLink() {
   QPalette text = hotColourLink_->palette();
   const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
-  text.setColor(QPalette::WindowText, view_.HotCards ? ColourFromStored(view_.HotColor) : grey);
+  const QColor hot = ColourFromStored(view_.HotColor);
+  text.setColor(QPalette::WindowText, view_.HotCards ? hot : grey);
+  // The link shows the colour itself: one too close to the dialog's stands on black or white.
+  const QColor behind = palette().color(QPalette::Window);
+  const bool backed = view_.HotCards && ContrastRatio(hot, behind) < ReadableContrast;
+  text.setColor(QPalette::Window, !backed ? behind
+                                  : ContrastRatio(hot, Qt::black) >= ContrastRatio(hot, Qt::white)
+                                      ? QColor(Qt::black)
+                                      : QColor(Qt::white));
+  hotColourLink_->setAutoFillBackground(backed);
   hotColourLink_->setPalette(text);
   hotColourLink_->setCursor(view_.HotCards ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }

@@ -5,16 +5,19 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <string>
 #include <vector>
 
+#include "club/club_message.h"
 #include "club/club_window.h"
 #include "club/password_dialog.h"
 #include "club/record.h"
 #include "club/records.h"
 #include "common/cp1251.h"
+#include "common/dialog_look.h"
 #include "tests/club/bytes.h"
 #include "tests/club/modal_script.h"
 #include "tests/idle_pipe.h"
@@ -517,15 +520,39 @@ TEST_F(ClubWindowTest, KeysActAsTheDefaultAndCancelButtons) {
   EXPECT_EQ(ReadBytes(RecordsFile), FileOf({Member("Иван", "Пароль")}));
 }
 
+TEST(ClubMessages, AreWideEnoughForTheirWholeTitle) {
+  GameState game;
+  ClubWindow window(game);
+  for (const auto& show : {ShowClubMessage, ShowClubWarning}) {
+    show(&window, QStringLiteral("Ок"));
+    QPointer<QMessageBox> box = window.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    box->show();
+    QApplication::processEvents();
+    EXPECT_EQ(box->windowTitle(), window.windowTitle());
+    EXPECT_GE(box->width(), TitleFitWidth(*box));
+    box->close();
+    QApplication::processEvents();
+    delete box.data();  // closed, it may still wait for its deferred deletion
+  }
+}
+
 TEST(ClubWindowLayout, GridColumnsAndCaptions) {
   GameState game;
   ClubWindow window(game);
   QTableWidget* grid = Grid(&window);
   ASSERT_NE(grid, nullptr);
-  const int widths[] = {83, 61, 32, 61};
-  for (int c = 0; c < 4; ++c) {
-    EXPECT_EQ(grid->columnWidth(c), widths[c]) << c;
+  window.show();
+  QApplication::processEvents();
+  // The name, the result and the games take 32, 30 and 13 per cent of the inside, the
+  // rating the rest: together they fill it, none under the scroll bar.
+  const int inside = grid->viewport()->width();
+  const int widths[] = {inside * 32 / 100, inside * 30 / 100, inside * 13 / 100};
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_NEAR(grid->columnWidth(c), widths[c], 1) << c;
   }
+  EXPECT_EQ(grid->horizontalHeader()->length(), inside);
+  window.hide();
   EXPECT_EQ(window.size(), QSize(351, 211));
   const std::pair<const char*, const char*> captions[] = {{"newMemberButton", "Новый"},
                                                           {"resetButton", "Обнулить"},

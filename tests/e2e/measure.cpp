@@ -2,42 +2,23 @@
 // process to the log-in window, and the resident memory once a deal is dealt.
 // With a file name argument it also saves a picture of the deal in progress.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" drevik_measure [deal.png]
-#include <unistd.h>
-
+// scripts/measure-start runs it beside drevik_measure_bare, a bare Qt window measured alike.
 #include <QApplication>
 #include <QPixmap>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include "app/program.h"
 #include "club/club_window.h"
+#include "tests/e2e/process_age.h"
 #include "tests/e2e/robot.h"
 #include "ui/bid_dialog.h"
 #include "ui/main_window.h"
 
 namespace {
-
-// Milliseconds since the kernel started this process (10 ms resolution).
-double ProcessAgeMs() {
-  std::ifstream stat("/proc/self/stat");
-  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  // Fields after the command name, which ends with the last ')'; starttime is field 22.
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string field;
-  for (int i = 3; i <= 22; ++i) {
-    fields >> field;
-  }
-  const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-  timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started) *
-         1000.0;
-}
 
 long ResidentKiB() {
   std::ifstream status("/proc/self/status");
@@ -62,21 +43,25 @@ bool HumanToPlay(drevik::Program& program) {
 int main(int argc, char** argv) {
   const auto mainEntered = std::chrono::steady_clock::now();
   QApplication app(argc, argv);
+  const auto since = [&mainEntered] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntered)
+        .count();
+  };
+  const double appMade = since();
   const QString picture = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
   double toLogin = -1, toLoginInMain = -1;
   long rssAfterDeal = -1;
   bool done = false;
   drevik::Program program(static_cast<std::uint32_t>(std::time(nullptr)));
+  const double windowsMade = since();
   drevik::test::Robot::Plan plan;
   plan.dealsToFinish = 0;
   plan.watch = [&](drevik::Program& p) {
     QWidget* modal = QApplication::activeModalWidget();
     if (toLogin < 0 && qobject_cast<drevik::ClubWindow*>(modal) != nullptr && modal->isVisible()) {
-      toLogin = ProcessAgeMs();
-      toLoginInMain =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntered)
-              .count();
+      toLogin = drevik::test::ProcessAgeMs();
+      toLoginInMain = since();
     }
     if (rssAfterDeal < 0 && qobject_cast<drevik::BidDialog*>(modal) != nullptr) {
       rssAfterDeal = ResidentKiB();
@@ -94,6 +79,8 @@ int main(int argc, char** argv) {
   const int code = QApplication::exec();
   std::printf("start to log-in window: %.0f ms since process start (%.0f ms since main)\n", toLogin,
               toLoginInMain);
+  std::printf("  in main: the application made by %.0f ms, the program's windows by %.0f ms\n",
+              appMade, windowsMade);
   std::printf("resident memory after a dealt deal: %.1f MiB\n",
               static_cast<double>(rssAfterDeal) / 1024.0);
   return code;

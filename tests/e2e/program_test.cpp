@@ -62,6 +62,37 @@ TEST(ProgramMenus, EachCommandOpensItsWindow) {
   }
 }
 
+TEST(ProgramMenus, WindowsOpenInTheMiddleOfTheMainWindow) {
+  Program program(1);
+  MainWindow& form = program.mainWindow();
+  form.ShowAsStored();
+  form.move(20, 30);
+  QPoint centre;
+  const auto seeCentre = [&] {
+    QTimer::singleShot(0, qApp, [&] {
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        centre = modal->frameGeometry().center();
+        modal->reject();
+      }
+    });
+  };
+  const QPoint middle = form.frameGeometry().center();
+  const auto near = [&](const QPoint& at) { return (at - middle).manhattanLength() <= 2; };
+  // The log-in at the start, then each window from the menus.
+  seeCentre();
+  QApplication::processEvents();
+  EXPECT_TRUE(near(centre)) << "log-in at " << centre.x() << "," << centre.y();
+  for (QAction* item : {form.clubAction(), form.settingsAction(), form.aboutAction()}) {
+    centre = {};
+    seeCentre();
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(near(centre)) << item->text().toStdString() << " at " << centre.x() << ","
+                              << centre.y() << ", the main window's middle " << middle.x() << ","
+                              << middle.y();
+  }
+}
+
 TEST(ProgramMenus, WithoutCardsNoGameOrDealStarts) {
   Program program(1);
   MainWindow& form = program.mainWindow();

@@ -71,6 +71,27 @@ TEST_F(LeftUnder14, AComputerPlayerShowsItsCardsAndAnnouncesTheRefusal) {
   }
   EXPECT_EQ(f.table.Count("move 1 -100,-100 step 100"), 1);
   EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
+  // The table is blank afterwards: the status line says what happened.
+  EXPECT_EQ(f.table.text(TextId::Status), "Левый бросил карты: меньше 14 очков");
+}
+
+TEST(ThrownIn, TheStatusLineSaysWhoThrewInAndWhy) {
+  using enum ThrowInReason;
+  const struct {
+    ThrowInOffer offer;
+    const char* said;
+  } cases[] = {
+      {{DealtUnder14, Human}, "Ты бросил карты: меньше 14 очков"},
+      {{TwoNinesInPrikup, LeftSeat}, "Левый бросил карты: в прикупе 2 девятки"},
+      {{FourNinesDealt, RightSeat}, "Правый бросил карты: 4 девятки"},
+      {{PrikupUnder5, Human}, "Ты бросил карты: прикуп меньше 5 очков"},
+  };
+  for (const auto& c : cases) {
+    FakeTable table;
+    TableView view;
+    ShowEvent(table, view, {.What = Event::Kind::TableCleared, .Offer = c.offer}, GameState{});
+    EXPECT_EQ(table.text(TextId::Status), c.said) << c.offer.Code();
+  }
 }
 
 TEST(HumanUnder14, TheHumanWhoSaysNoPlaysOnAndTheDealButtonHides) {

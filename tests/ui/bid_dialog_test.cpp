@@ -9,6 +9,7 @@
 #include <QTest>
 #include <optional>
 
+#include "common/dialog_look.h"
 #include "game/question_answer.h"
 #include "tests/ui/modal.h"
 #include "ui/bid_dialog.h"
@@ -70,26 +71,26 @@ const ModeCase ModeCases[] = {
      Side::RightOfDesk},
     {6, "Вопрос такой", "Пересдать ?", "У тебя 4 девятки", "Аха", true, "Не стоит", false,
      Side::Middle},
-    {7, "Левый: Не хочу играть !", "", "У меня меньше 14 очков", "Аха", false, nullptr, false,
-     Side::Middle},
-    {8, "Правый: Не буду играть !", "", "У меня меньше 14 очков", "Аха", false, nullptr, false,
-     Side::Middle},
-    {9, "Левый: Не хочу играть !", "", "В прикупе 2 девятки", "Аха", false, nullptr, false,
-     Side::LeftOfDesk},
-    {10, "Правый: Не буду играть !", "", "В прикупе 2 девятки", "Аха", false, nullptr, false,
-     Side::RightOfDesk},
-    {11, "Левый: Не хочу играть !", "", "У меня 4 девятки", "Аха", false, nullptr, false,
-     Side::Middle},
-    {12, "Правый: Не буду играть !", "", "У меня 4 девятки", "Аха", false, nullptr, false,
-     Side::Middle},
+    {7, "Левый: Не хочу играть !", "Левый: Не хочу играть !", "У меня меньше 14 очков", "Аха",
+     false, nullptr, false, Side::Middle},
+    {8, "Правый: Не буду играть !", "Правый: Не буду играть !", "У меня меньше 14 очков", "Аха",
+     false, nullptr, false, Side::Middle},
+    {9, "Левый: Не хочу играть !", "Левый: Не хочу играть !", "В прикупе 2 девятки", "Аха", false,
+     nullptr, false, Side::LeftOfDesk},
+    {10, "Правый: Не буду играть !", "Правый: Не буду играть !", "В прикупе 2 девятки", "Аха",
+     false, nullptr, false, Side::RightOfDesk},
+    {11, "Левый: Не хочу играть !", "Левый: Не хочу играть !", "У меня 4 девятки", "Аха", false,
+     nullptr, false, Side::Middle},
+    {12, "Правый: Не буду играть !", "Правый: Не буду играть !", "У меня 4 девятки", "Аха", false,
+     nullptr, false, Side::Middle},
     {13, "Вопрос такой", "Ответь мне.", "Хваль не нужная, да ?", "Нужная", true, "Плевать", false,
      Side::Middle},
     {14, "Вопрос такой", "Пересдать ?", "Прикуп меньше 5 очков", "Аха", true, "Не стоит", false,
      Side::RightOfDesk},
-    {15, "Левый: Не хочу играть !", "", "Прикуп меньше 5 очков", "Аха", false, nullptr, false,
-     Side::LeftOfDesk},
-    {16, "Правый: Не буду играть !", "", "Прикуп меньше 5 очков", "Аха", false, nullptr, false,
-     Side::RightOfDesk},
+    {15, "Левый: Не хочу играть !", "Левый: Не хочу играть !", "Прикуп меньше 5 очков", "Аха",
+     false, nullptr, false, Side::LeftOfDesk},
+    {16, "Правый: Не буду играть !", "Правый: Не буду играть !", "Прикуп меньше 5 очков", "Аха",
+     false, nullptr, false, Side::RightOfDesk},
 };
 
 class BidDialogModes : public BidDialogTest, public testing::WithParamInterface<ModeCase> {};
@@ -136,17 +137,46 @@ TEST_P(BidDialogModes, ShowsTheTextsButtonsAndPlaceOfTheMode) {
   }
 }
 
+TEST_P(BidDialogModes, TheTitleShowsWholeOrIsSaidInside) {
+  QuestionRequest request;
+  request.Mode = static_cast<Question>(GetParam().mode);
+  dialog.Prepare(request);
+  dialog.show();
+  QApplication::processEvents();
+  const QString title = dialog.windowTitle();
+  if (dialog.width() >= TitleFitWidth(dialog))
+    return;
+  // Too narrow for its title: the title's words stand whole in a label, or the dialog
+  // says what the title says in its own words.
+  const QStringList said = {QStringLiteral("Ставлю"), QStringLiteral("Играю"),
+                            QStringLiteral("Пересдать ?"), QStringLiteral("Ответь мне.")};
+  bool shown = false;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (!label->isVisible())
+      continue;
+    const bool whole =
+        label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text());
+    const bool same = label->text() == title;
+    const bool sameMeaning = std::any_of(said.begin(), said.end(), [&](const QString& words) {
+      return label->text().startsWith(words);
+    });
+    shown = shown || (whole && (same || (sameMeaning && !title.contains(':'))));
+  }
+  EXPECT_TRUE(shown) << title.toStdString();
+  dialog.hide();
+}
+
 TEST_P(BidDialogModes, TableOpensTheScoreSheetWithoutClosingTheDialog) {
   QuestionRequest request;
   request.Mode = static_cast<Question>(GetParam().mode);
   bool sheetSeen = false, stillOpen = false;
   WhenModal([&](QWidget*) {
-    WhenModal([&](QWidget* open) {
-      sheetSeen = open == &sheet;
-      QTest::keyClick(&sheet, Qt::Key_Escape);
-    });
+    // The sheet opens without a loop of its own: it is the modal window at once. Asked
+    // here, not from a later timer, which a busy machine may let the dialog's answer overtake.
     QTest::mouseClick(dialog.scoreSheetButton(), Qt::LeftButton);
+    sheetSeen = QApplication::activeModalWidget() == &sheet;
     stillOpen = dialog.isVisible();
+    QTest::keyClick(&sheet, Qt::Key_Escape);
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   });
   EXPECT_TRUE(AnswerOf(dialog, request).Ok);

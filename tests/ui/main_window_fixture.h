@@ -53,9 +53,9 @@ class MainWindowTest : public ::testing::Test {
                       .ScoreSheet = [this] { commandsRun.push_back("score sheet"); }});
   }
 
-  // Shows the window and runs its start-up.
+  // Shows the window as the program does and runs its start-up.
   void Start() {
-    form.show();
+    form.ShowAsStored();
     form.StartUp();
     QApplication::processEvents();
   }

@@ -357,6 +357,53 @@ INSTANTIATE_TEST_SUITE_P(
                       "Left=-2147483648\nTop=-2147483648\nWidth=-2147483648\nHeight=-2147483648\n",
                       "Left=2000000000\nWidth=2147483647\n", "Width=0\nHeight=0\n"));
 
+// The window's look as it first shows and once logged in: it must not change between.
+class FirstLookTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  struct Look {
+    QRect bounds;
+    QColor table;
+    QString points;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+  Look Now() const {
+    return {QRect(form.pos(), form.size()), TableColour(form), form.humanPoints()->text()};
+  }
+};
+
+TEST_P(FirstLookTest, TheWindowFirstShowsAsItStaysOnTheScreen) {
+  WriteText("drevik.ini", GetParam());
+  std::optional<Look> first;
+  struct FirstShow : QObject {
+    std::function<void()> seen;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Show && seen)
+        std::exchange(seen, nullptr)();
+      return false;
+    }
+  } filter;
+  filter.seen = [&] { first = Now(); };
+  form.installEventFilter(&filter);
+  loginAnswer = false;  // the look before log-in, and nothing started after it
+  Start();
+  ASSERT_TRUE(first.has_value());
+  const QRect area = form.screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(form.frameGeometry()))
+      << "shown at " << form.x() << "," << form.y() << " " << form.frameGeometry().width() << "x"
+      << form.frameGeometry().height() << " on " << area.width() << "x" << area.height();
+  EXPECT_EQ(first->bounds, Now().bounds);
+  EXPECT_EQ(first->table, TableColour(form));
+  EXPECT_EQ(first->table,
+            ReadSettings("drevik.ini").DeskColor == 0xFF ? QColor(255, 0, 0) : QColor(Qt::black));
+  EXPECT_TRUE(first->points.isEmpty()) << "no placeholder before the first deal";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredOrNot, FirstLookTest,
+    ::testing::Values("", "[Settings]\nDeskColor=0xFF\n[Position]\nLeft=30\nTop=40\n",
+                      "[Position]\nLeft=100\nTop=50\nWidth=1200\nHeight=900\n",
+                      "[Position]\nWidth=2147483647\nHeight=2147483647\n"));
+
 TEST_F(MainWindowTest, BackgroundThreeTilesTheDesignTableWithPartialTiles) {
   Start();
   SizeTable({591, 324});

@@ -61,6 +61,61 @@ TEST_F(PacedTableTest, APauseHoldsWhatFollowsAndWhenIdleRunsAfterIt) {
   EXPECT_EQ(form.status()->text(), QStringLiteral("дальше"));
 }
 
+// Counts the paintings of a widget.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+};
+
+TEST_F(PacedTableTest, AThrownInDealIsSaidAndPaintedAsSoonAsTheAnnouncementCloses) {
+  game.Rules = RuleSwitches{}.set(RuleUnder14);
+  // The first deal the left player throws in.
+  struct ThrownBy : EventSink {
+    void Happened(const Event& event, const GameState&) override {
+      if (event.What == Event::Kind::TableCleared)
+        seat = event.Offer.Seat;
+    }
+    int seat = -1;
+  };
+  for (std::uint32_t seed = 1; seed < 1000; ++seed) {
+    GameState g = game;
+    g.Chance = Random(seed);
+    ThrownBy thrown;
+    Apply(g, Decision::NewGame());
+    Apply(g, Decision::Deal(), &thrown);
+    if (thrown.seat == LeftSeat) {
+      game.Chance = Random(seed);
+      break;
+    }
+  }
+  TableDialogs::Done announced;
+  table.SetDialogs({.Announce = [&](const QuestionRequest&, TableDialogs::Done done) {
+    announced = std::move(done);
+  }});
+  Start();
+  Step(Decision::Deal());
+  while (!announced && table.Busy())
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  ASSERT_TRUE(announced);
+  const PaintCount paints(form.tablePanel());
+  std::exchange(announced, nullptr)();
+  QApplication::processEvents();
+  // No pause stands between the closed announcement and the table: it is painted at
+  // once, with the throw-in said, while the cards are still on their way off the table.
+  EXPECT_TRUE(table.Busy());
+  EXPECT_GT(paints.count, 0);
+  EXPECT_EQ(form.status()->text(), QStringLiteral("Левый бросил карты: меньше 14 очков"));
+  RunUntilIdle();
+  EXPECT_EQ(form.status()->text(), QStringLiteral("Левый бросил карты: меньше 14 очков"));
+}
+
 TEST_F(PacedTableTest, ClosingTheWindowWhileACardMovesEndsTheQueue) {
   Start();
   table.SetCardPos(2, 0, 0);

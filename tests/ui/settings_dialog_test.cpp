@@ -19,6 +19,7 @@
 #include "ui/appearance.h"
 #include "ui/click_label.h"
 #include "ui/colour_choice.h"
+#include "ui/readable_colour.h"
 #include "ui/settings_dialog.h"
 #include "ui/stored_colour.h"
 
@@ -295,6 +296,19 @@ TEST_F(Settings, HotCardsSwitchColoursTheLink) {
   EXPECT_FALSE(view.HotCards);
   EXPECT_NE(dialog.hotColourLink()->palette().color(QPalette::WindowText), Red);
   EXPECT_EQ(dialog.hotColourLink()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(Settings, TheHotColourLinkIsReadableInAnyColour) {
+  for (const QColor hot : {QColor(170, 255, 204), QColor(Qt::red), QColor(Qt::white),
+                           QColor(Qt::black), QColor(Qt::yellow), QColor(40, 40, 60)}) {
+    view.HotColor = StoredFromColour(hot);
+    dialog.FillFromSettings();
+    const QLabel* link = dialog.hotColourLink();
+    const QColor behind = link->autoFillBackground() ? link->palette().color(QPalette::Window)
+                                                     : dialog.palette().color(QPalette::Window);
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), hot) << "the link shows the colour";
+    EXPECT_GE(ContrastRatio(hot, behind), ReadableContrast) << hot.name().toStdString();
+  }
 }
 
 TEST_F(Settings, OneFrameMarksTheChosenBack) {
