@@ -16,6 +16,7 @@ void GivePrikup(Steps& s) {
   GameState& g = s.game;
   const int declarer = g.Declarer;
   Event taken{.What = Event::Kind::PrikupTaken, .Seat = g.Declarer};
+  g.Memory.ShownPrikup = g.Prikup;
   for (const Card& k : g.Prikup) {
     g.Hand(declarer).push_back(k);
     taken.Cards[taken.CardCount++] = k.Num;
@@ -153,6 +154,7 @@ bool FinishPass(Steps& s) {
   for (const Card& k : g.DeskCards) {
     if (k.Seat >= SeatCount)
       continue;
+    g.Memory.Passed.push_back(k);
     g.Hand(k.Seat).push_back(CardOfNum(k.Num));
     if (k.Seat == Human)
       SortBySuit(g.Hand(Human));

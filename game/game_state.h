@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "game/card.h"
+#include "game/deal_memory.h"
 #include "game/decision.h"
 #include "game/member_record.h"
+#include "game/player_kind.h"
 #include "game/random.h"
 #include "game/rules.h"
 #include "game/score_types.h"
@@ -56,12 +58,14 @@ struct GameState {
   std::array<std::int32_t, SeatCount> DealPoints{};
   // [seat][suit 1..4]: the seat is known to hold no card of the suit.
   std::array<std::array<bool, 5>, SeatCount> Voids{};
+  DealMemory Memory;
 
   // The game.
   std::array<Standing, SeatCount> Standings{};
   ScoreSheet Sheet;
   RuleSwitches Rules;
   MemberRecord Player;
+  SeatPlayers Players;
   // No game is under way: none has been dealt since the last new game, or the
   // last one has been won.
   bool GameOver = false;

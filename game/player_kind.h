@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace drevik {
+
+// Who plays a computer seat.
+enum class PlayerKind : std::uint8_t {
+  Rules,  // the described players: the default, decision for decision as described
+  Strong  // samples the hidden cards and searches each sample to the end of the deal
+};
+
+// The worlds a strong player samples for one card, and the threads it may use.
+// Fewer samples play weaker and faster (long measurements use fewer).
+inline constexpr int DefaultStrongSamples = 24;
+inline constexpr int DefaultStrongThreads = 2;
+
+// The players of the seats and how much a strong one may search. The human's
+// seat is played by the human in the program; tools may let a player decide for
+// it.
+struct SeatPlayers {
+  std::array<PlayerKind, 3> Kinds{};
+  std::uint8_t Samples = DefaultStrongSamples;
+  std::uint8_t Threads = DefaultStrongThreads;
+};
+
+}  // namespace drevik
