@@ -4,8 +4,15 @@ namespace drevik {
 
 namespace {
 
-// n cards drawn at random from pool, each subset of n equally likely.
-CardMask Draw(CardMask pool, int n, Random& random) {
+int RandomBit(CardMask pool, Random& random) {
+  for (int skip = random.Below(CountCards(pool)); skip > 0; --skip)
+    pool &= pool - 1;
+  return LowestBit(pool);
+}
+
+}  // namespace
+
+CardMask DrawCards(CardMask pool, int n, Random& random) {
   CardMask drawn = 0;
   for (int left = CountCards(pool); n > 0 && left > 0; --left) {
     const int bit = LowestBit(pool);
@@ -18,14 +25,6 @@ CardMask Draw(CardMask pool, int n, Random& random) {
   }
   return drawn;
 }
-
-int RandomBit(CardMask pool, Random& random) {
-  for (int skip = random.Below(CountCards(pool)); skip > 0; --skip)
-    pool &= pool - 1;
-  return LowestBit(pool);
-}
-
-}  // namespace
 
 std::array<CardMask, SeatCount> SampleHands(const SeatKnowledge& k, Random& random) {
   const int a = NextSeat(k.Seat), b = NextSeat(a);
@@ -66,11 +65,11 @@ std::array<CardMask, SeatCount> SampleHands(const SeatKnowledge& k, Random& rand
   if (needA < 0 || needB < 0 || CountCards(onlyA) > needA || CountCards(onlyB) > needB ||
       needA + needB != CountCards(rest)) {
     // Knowledge no split satisfies: the counts alone decide.
-    hands[ia] = Draw(k.Unseen, k.Counts[ia], random);
+    hands[ia] = DrawCards(k.Unseen, k.Counts[ia], random);
     hands[ib] = k.Unseen & ~hands[ia];
     return hands;
   }
-  const CardMask drawn = Draw(either, needA - CountCards(onlyA), random);
+  const CardMask drawn = DrawCards(either, needA - CountCards(onlyA), random);
   hands[ia] |= onlyA | drawn;
   hands[ib] |= onlyB | (either & ~drawn);
   return hands;

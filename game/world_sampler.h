@@ -14,6 +14,9 @@ namespace drevik {
 // card passed to the other defender came from the prikup. Knowledge that no split satisfies (a game
 // read back without its deal's memory, say) still gives a world: the cards are
 // then split by the counts alone.
+// n cards drawn from pool, each set of n equally likely.
+CardMask DrawCards(CardMask pool, int n, Random& random);
+
 std::array<CardMask, SeatCount> SampleHands(const SeatKnowledge& known, Random& random);
 
 }  // namespace drevik
