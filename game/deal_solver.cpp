@@ -269,6 +269,7 @@ int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
   Entry* entry = nullptr;
   std::uint64_t key1 = 0, key2 = 0;
   std::uint8_t best = NoMove;
+  int base = 0;  // what the table's values are counted from
   if (d.DeskCount == 0) {
     const auto [least, most] = ValueBounds(d, goal_);
     if (most <= alpha)
@@ -277,16 +278,26 @@ int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
       return least;
     key1 = d.Hands[0] | std::uint64_t{d.Hands[1]} << 24 | std::uint64_t{d.Leader} << 48 |
            std::uint64_t{d.Trump} << 52;
-    key2 = d.Hands[2] | std::uint64_t(d.Points[0]) << 24 | std::uint64_t(d.Points[1]) << 37 |
-           std::uint64_t(d.Points[2]) << 50;
+    key2 = d.Hands[2];
+    // The declarer's points to come do not depend on the points already taken,
+    // so that goal's table keeps them and serves every way the tricks gone
+    // were shared; the deal's score depends on all of them.
+    if (goal_ == Goal::Deal) {
+      key2 |= std::uint64_t(d.Points[0]) << 24 | std::uint64_t(d.Points[1]) << 37 |
+              std::uint64_t(d.Points[2]) << 50;
+    } else {
+      base = d.Points[d.Declarer];
+    }
     entry = &table_[Mix(key1 ^ Mix(key2)) & (TableSize - 1)];
     if (entry->Key1 == key1 && entry->Key2 == key2) {
-      if (entry->Lower >= beta)
-        return entry->Lower;
-      if (entry->Upper <= alpha)
-        return entry->Upper;
-      alpha = std::max(alpha, int{entry->Lower});
-      beta = std::min(beta, int{entry->Upper});
+      const int lower = entry->Lower == -Infinity ? -Infinity : entry->Lower + base;
+      const int upper = entry->Upper == Infinity ? Infinity : entry->Upper + base;
+      if (lower >= beta)
+        return lower;
+      if (upper <= alpha)
+        return upper;
+      alpha = std::max(alpha, lower);
+      beta = std::min(beta, upper);
       best = entry->Best;
     }
   }
@@ -318,12 +329,13 @@ int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
     }
     // Fail-soft: a value at or below the window's floor is an upper bound, at
     // or above its ceiling a lower bound, and in between exact.
+    const auto stored = static_cast<std::int16_t>(bestValue - base);
     if (bestValue <= alpha0)
-      e.Upper = static_cast<std::int16_t>(bestValue);
+      e.Upper = stored;
     else if (bestValue >= beta0)
-      e.Lower = static_cast<std::int16_t>(bestValue);
+      e.Lower = stored;
     else
-      e.Lower = e.Upper = static_cast<std::int16_t>(bestValue);
+      e.Lower = e.Upper = stored;
     *entry = e;
   }
   return bestValue;

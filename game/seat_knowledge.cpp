@@ -76,9 +76,7 @@ SeatKnowledge KnowledgeOf(const GameState& g, int seat) {
 
 std::uint64_t KnowledgeSeed(const SeatKnowledge& k) {
   std::uint64_t h = 0x2545F4914F6CDD1DULL;
-  const auto add = [&h](std::uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-  };
+  const auto add = [&h](std::uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2); };
   add(k.Seat);
   add(k.Unseen);
   add(k.PrikupLeft);

@@ -43,8 +43,7 @@ std::array<int, SeatCount> PlayerPass(const GameState& game, int declarer) {
 }
 
 int PlayerContract(const GameState& game, int declarer) {
-  return Strong(game, declarer) ? StrongContract(game, declarer)
-                                : ComputerContract(game, declarer);
+  return Strong(game, declarer) ? StrongContract(game, declarer) : ComputerContract(game, declarer);
 }
 
 }  // namespace drevik

@@ -7,8 +7,8 @@
 #include "game/computer_limits.h"
 #include "game/hand_value.h"
 #include "game/pass_choice.h"
-#include "game/scoring.h"
 #include "game/sample_threads.h"
+#include "game/scoring.h"
 #include "game/world_sampler.h"
 
 namespace drevik {
@@ -120,8 +120,8 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       if (i != j)
-        options.push_back({scored[static_cast<std::size_t>(i)].Num,
-                           scored[static_cast<std::size_t>(j)].Num});
+        options.push_back(
+            {scored[static_cast<std::size_t>(i)].Num, scored[static_cast<std::size_t>(j)].Num});
     }
   }
   std::array<int, SeatCount> pass{};

@@ -8,6 +8,23 @@
 
 namespace drevik {
 
+namespace {
+
+// With more cards than this in the hand, the search weighs the declarer's
+// points rather than the whole deal's score: the same choice but for the
+// defenders' rounding and marriages, at a fraction of the time, since its table
+// serves every way the tricks gone were shared.
+constexpr int ExactScoreCards = 6;
+
+// A sample's value of a card for the declarer's side, in the deal's terms.
+int DealValue(const OpenDeal& world, Goal goal, int value) {
+  if (goal == Goal::Deal)
+    return value;
+  return 2 * (value >= world.Bid ? world.Bid : -world.Bid) + value;
+}
+
+}  // namespace
+
 int StrongCard(const GameState& game, int seat) {
   const SeatKnowledge known = KnowledgeOf(game, seat);
   const CardMask legal = LegalMoves(known.Public);
@@ -24,8 +41,11 @@ int StrongCard(const GameState& game, int seat) {
     Random random(seed + static_cast<std::uint64_t>(i));
     OpenDeal world = known.Public;
     world.Hands = SampleHands(known, random);
-    for (const DealSolver::MoveValue& m : solver.SolveMoves(world, Goal::Deal))
-      values[static_cast<std::size_t>(i)][m.Bit] = side * m.Value;
+    const Goal goal = CountCards(world.Hands[static_cast<std::size_t>(seat)]) > ExactScoreCards
+                          ? Goal::DeclarerPoints
+                          : Goal::Deal;
+    for (const DealSolver::MoveValue& m : solver.SolveMoves(world, goal))
+      values[static_cast<std::size_t>(i)][m.Bit] = side * DealValue(world, goal, m.Value);
   });
   int best = -1;
   long bestSum = 0;
