@@ -296,6 +296,9 @@ int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
         return lower;
       if (upper <= alpha)
         return upper;
+      // An exact value closes the window; the search below needs it open.
+      if (lower == upper)
+        return lower;
       alpha = std::max(alpha, lower);
       beta = std::min(beta, upper);
       best = entry->Best;
@@ -305,6 +308,9 @@ int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
   const bool maximizing = d.ToMove() == d.Declarer;
   std::array<std::uint8_t, 10> moves{};
   const int n = OrderedMoves(d, LegalMoves(d), best, moves);
+  // Only hands of unequal sizes leave a seat nothing to play: the deal ends there.
+  if (n == 0)
+    return FinalValue(d, goal_);
   int bestValue = maximizing ? -Infinity : Infinity;
   for (int i = 0; i < n; ++i) {
     OpenDeal next = d;
