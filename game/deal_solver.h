@@ -26,6 +26,7 @@ struct OpenDeal {
 
   int ToMove() const { return (Leader + DeskCount) % SeatCount; }
   bool Over() const { return DeskCount == 0 && (Hands[0] | Hands[1] | Hands[2]) == 0; }
+  friend bool operator==(const OpenDeal&, const OpenDeal&) = default;
 };
 
 // The card play of the game in progress, from Wait::Card or a computer seat's
