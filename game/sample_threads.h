@@ -5,8 +5,18 @@
 #include <vector>
 
 #include "game/deal_solver.h"
+#include "game/player_kind.h"
 
 namespace drevik {
+
+// The fewest worlds any decision samples.
+inline constexpr int MinSamples = 4;
+
+// A share of the worlds the players may sample, for a decision whose searches
+// cost more than a card's late in the deal.
+inline int SampleShare(const SeatPlayers& players, int numerator, int denominator) {
+  return std::max(MinSamples, players.Samples * numerator / denominator);
+}
 
 // Each thread keeps its solver's table from one search to the next.
 inline DealSolver& ThreadSolver() {

@@ -22,9 +22,7 @@ using computer::FinishExtra;
 // expected result is weighed.
 constexpr int DefenderValue = 35;
 // The least-kept cards among which a strong declarer chooses its pass.
-constexpr int PassCandidates = 4;
-// The pass is weighed on fewer worlds than a card: it has a dozen choices.
-constexpr int PassSampleShare = 4;
+constexpr int PassCandidates = 3;
 
 std::uint64_t SeedOf(CardMask own, int seat, int salt) {
   std::uint64_t h = own * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(seat);
@@ -64,8 +62,9 @@ int LeastContract(const GameState& game, int declarer) {
   return onBarrel ? std::max(game.Bid, FinishBid + FinishExtra(game.Rules)) : game.Bid;
 }
 
+// A bid or a contract solves whole deals: half the worlds of a late card.
 int Samples(const GameState& game) {
-  return std::max(1, int{game.Players.Samples});
+  return SampleShare(game.Players, 1, 2);
 }
 
 }  // namespace
@@ -127,7 +126,8 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
   std::array<int, SeatCount> pass{};
   if (options.empty())
     return pass;
-  const int samples = std::max(1, Samples(game) / PassSampleShare);
+  // The pass weighs six choices, each on every world.
+  const int samples = SampleShare(game.Players, 1, 4);
   const std::uint64_t seed = SeedOf(own, declarer, 2);
   // Every option meets the same worlds, so that luck does not choose between them.
   std::vector<std::vector<int>> values(options.size(),

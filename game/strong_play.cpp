@@ -32,7 +32,12 @@ int StrongCard(const GameState& game, int seat) {
     return 0;
   if (CountCards(legal) == 1)
     return NumOfBit(LowestBit(legal));
-  const int samples = std::max(1, int{game.Players.Samples});
+  // The first tricks' searches are the longest: fewer worlds there keep each
+  // decision within its time.
+  const int cards = CountCards(known.Public.Hands[static_cast<std::size_t>(seat)]);
+  const int samples = cards >= TricksPerDeal       ? SampleShare(game.Players, 1, 3)
+                      : cards == TricksPerDeal - 1 ? SampleShare(game.Players, 1, 2)
+                                                   : SampleShare(game.Players, 1, 1);
   const std::uint64_t seed = KnowledgeSeed(known);
   const int side = seat == known.Public.Declarer ? 1 : -1;
   // Each sample's value of every card.

@@ -1,7 +1,9 @@
 // drevik-selfplay: whole games headless on the real game core, the human's
 // seat played by chance unless --seats seats another player there. Prints a
 // line of totals and a line for each seat; can write a transcript.
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "game/flow.h"
 #include "tools/number_option.h"
@@ -111,6 +114,9 @@ struct Totals {
   long games = 0, deals = 0, thrown = 0, unfinished = 0;
   int messages = 0;  // message boxes: the core met something it should not
   std::array<SeatTotals, SeatCount> seats{};
+  // Wall-clock milliseconds of each bid, pass, contract and card a computer
+  // player decided for the human's seat.
+  std::vector<double> decisionMs;
 };
 
 // The human's seat: played by chance, or by a computer player.
@@ -135,12 +141,20 @@ void CountWinner(const GameState& g, Totals& t) {
 }
 
 // One deal from the deal button to the next time the game waits for it.
-void PlayOneDeal(GameState& game, HumanPlayer& player, Recorder& recorder) {
+void PlayOneDeal(GameState& game, HumanPlayer& player, Recorder& recorder, Totals& t) {
   Apply(game, Decision::Deal(), &recorder);
   for (int decisions = 0; game.Waiting != Wait::Deal; ++decisions) {
     if (decisions == MaxDecisionsPerDeal)
       throw std::runtime_error("a deal that the human's decisions never ended");
+    const auto start = std::chrono::steady_clock::now();
     const Decision decision = std::visit([&game](auto& p) { return p.Decide(game); }, player);
+    const std::chrono::duration<double, std::milli> spent =
+        std::chrono::steady_clock::now() - start;
+    const bool chosen = game.Waiting == Wait::Bid || game.Waiting == Wait::Contract ||
+                        game.Waiting == Wait::Card ||
+                        (game.Waiting == Wait::Pass && game.PassCount == 0);
+    if (chosen && std::holds_alternative<SeatPlayer>(player))
+      t.decisionMs.push_back(spent.count());
     const std::size_t hand = game.Hand(Human).size();
     const bool taken = Apply(game, decision, &recorder);
     const RandomHuman* random = std::get_if<RandomHuman>(&player);
@@ -168,7 +182,7 @@ Totals Play(const Options& o, std::ostream* out) {
     bool ended = false;
     for (long dealNo = 1; !ended && dealNo <= o.maxDeals; ++dealNo) {
       recorder.StartDeal(static_cast<int>(gameNo), static_cast<int>(dealNo), game);
-      PlayOneDeal(game, human, recorder);
+      PlayOneDeal(game, human, recorder, t);
       ++t.deals;
       if (recorder.thrownIn())
         ++t.thrown;
@@ -240,6 +254,12 @@ int main(int argc, char** argv) {
     std::printf("%s: games won %ld, points per deal %.2f, contracts made %ld, failed %ld\n",
                 names[seat], s.won, t.deals > 0 ? static_cast<double>(s.points) / t.deals : 0.0,
                 s.made, s.failed);
+  }
+  if (!t.decisionMs.empty()) {
+    std::vector<double>& ms = t.decisionMs;
+    std::sort(ms.begin(), ms.end());
+    std::printf("human's seat decisions %zu, median %.1f ms, worst %.1f ms\n", ms.size(),
+                ms[ms.size() / 2], ms.back());
   }
   return t.unfinished == 0 ? 0 : 1;
 }
