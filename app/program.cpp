@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/quit_signals.h"
 #include "club/club_window.h"
@@ -102,7 +103,7 @@ void Program::Decide(Decision decision) {
 void Program::Run() {
   // A decision taken while this runs (inside a window it opened) waits for the loop;
   // while the bidding dialog asks, the answer comes first.
-  if (running_ || asking_)
+  if (running_ || asking_ || thinking_)
     return;
   running_ = true;
   while (!mainWindow_->IsShutDown()) {
@@ -120,6 +121,10 @@ void Program::Run() {
     } else if (!held_.empty()) {
       const Decision decision = held_.front();
       held_.pop_front();
+      if (Searches(decision)) {
+        ApplyOnWorker(decision);
+        break;
+      }
       if (Apply(game_, decision, this))
         SaveGame();
     } else if (const auto question = PendingQuestion(game_)) {
@@ -135,6 +140,50 @@ void Program::Run() {
     }
   }
   running_ = false;
+}
+
+bool Program::Searches(Decision decision) const {
+  // A deal takes the players chosen for it.
+  const auto& kinds =
+      decision.What == Decision::Kind::Deal ? game_.Players.Chosen : game_.Players.Kinds;
+  return std::find(kinds.begin(), kinds.end(), PlayerKind::Strong) != kinds.end();
+}
+
+namespace {
+
+// The events of a step taken on the worker, in order.
+struct Collected : EventSink {
+  std::deque<std::pair<Event, GameState>> events;
+  void Happened(const Event& event, const GameState& now) override {
+    events.emplace_back(event, now);
+  }
+};
+
+}  // namespace
+
+void Program::ApplyOnWorker(Decision decision) {
+  thinking_ = true;
+  if (worker_.joinable())
+    worker_.join();
+  worker_ = std::jthread([this, decision, game = game_]() mutable {
+    auto collected = std::make_shared<Collected>();
+    const bool taken = Apply(game, decision, collected.get());
+    QMetaObject::invokeMethod(
+        mainWindow_.get(),
+        [this, game = std::move(game), collected, taken]() mutable {
+          thinking_ = false;
+          // What the player changed meanwhile stands: the opponents for the next deal.
+          game.Players.Chosen = game_.Players.Chosen;
+          game.Player = game_.Player;
+          game_ = std::move(game);
+          for (auto& event : collected->events)
+            events_.push_back(std::move(event));
+          if (taken)
+            SaveGame();
+          Run();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 namespace {
@@ -160,8 +209,10 @@ void Program::StartGame() {
     if (std::optional<GameState> state = ReadStateText(entry.state, &why)) {
       // The club's record of the member stands; the rest is the game as it was left.
       const MemberRecord member = game_.Player;
+      const SeatPlayers players = game_.Players;
       game_ = std::move(*state);
       game_.Player = member;
+      game_.Players = players;
       shown_ = game_;
       ShowPosition(*table_, view_, shown_);
       Run();

@@ -91,6 +91,7 @@ void DealCards(Steps& s) {
   g.Trump = 0;
   g.Voids = {};
   g.Memory = {};
+  g.Players.Kinds = g.Players.Chosen;
   g.ClearCards();
   for (int i = 0; i < CardCount; ++i) {
     const int num = g.Deck[static_cast<std::size_t>(i)];

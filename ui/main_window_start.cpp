@@ -175,6 +175,7 @@ void MainWindow::ApplySettings(const Settings& s) {
   view_.DeskTop = s.DeskTop;
   view_.ASpeed = s.ASpeed;
   game_.Rules = s.Rules;
+  game_.Players.Chosen = OpponentsOf(s.StrongOpponents ? PlayerKind::Strong : PlayerKind::Rules);
   const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
   const QRect bounds = WindowBounds(s, minimumSize(), frame, ScreenAreas());
   resize(bounds.size());
@@ -195,6 +196,7 @@ Settings MainWindow::CurrentSettings() const {
   s.DeskTop = view_.DeskTop;
   s.ASpeed = view_.ASpeed;
   s.Rules = game_.Rules;
+  s.StrongOpponents = game_.Players.Chosen[LeftSeat] == PlayerKind::Strong;
   s.Left = pos().x();
   s.Top = pos().y();
   s.Width = width();

@@ -68,7 +68,7 @@ void ForCardPositions(int deals, PlayerKind kind, std::uint32_t seed,
   GameState g;
   g.Rules = IntToRules(DefaultRules);
   g.Chance = Random(seed);
-  g.Players.Kinds = {PlayerKind::Rules, kind, kind};
+  g.Players.Chosen = {PlayerKind::Rules, kind, kind};
   g.Players.Samples = 2;
   g.Players.Threads = 1;
   Apply(g, Decision::NewGame());
@@ -191,6 +191,27 @@ TEST(StrongCard, SameChoiceWhateverTheThreads) {
     ++checked;
   });
   EXPECT_GT(checked, 100);
+}
+
+}  // namespace
+}  // namespace drevik::test
+
+namespace drevik::test {
+namespace {
+
+TEST(SeatPlayers, AChoiceTakesEffectFromTheNextDeal) {
+  GameState g;
+  g.Rules = IntToRules(DefaultRules);
+  Apply(g, Decision::NewGame());
+  Apply(g, Decision::Deal());
+  g.Players.Chosen = OpponentsOf(PlayerKind::Strong);
+  EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Rules));
+  std::mt19937 rng(65);
+  while (g.Waiting != Wait::Deal)
+    ASSERT_TRUE(Apply(g, RandomDecision(g, rng)));
+  EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Rules));
+  Apply(g, Decision::Deal());
+  EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Strong));
 }
 
 }  // namespace

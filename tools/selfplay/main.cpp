@@ -66,7 +66,7 @@ void ParseSeats(const std::string& value, Options& o) {
     if (seat == Human)
       o.human = name == "random" ? std::nullopt : std::optional(KindNamed(name));
     else
-      o.players.Kinds[static_cast<std::size_t>(seat)] = KindNamed(name);
+      o.players.Chosen[static_cast<std::size_t>(seat)] = KindNamed(name);
   }
   if (seat != SeatCount)
     throw std::invalid_argument("--seats wants three players: human's seat, left, right");

@@ -43,6 +43,7 @@ GameState RotatedState(const GameState& game, int by) {
   g.Voids = MovedArray(game.Voids, by);
   g.Standings = MovedArray(game.Standings, by);
   g.Players.Kinds = MovedArray(game.Players.Kinds, by);
+  g.Players.Chosen = MovedArray(game.Players.Chosen, by);
   g.InAuction = 0;
   for (int s = 0; s < SeatCount; ++s) {
     if (game.InAuction >> s & 1)
