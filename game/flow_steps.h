@@ -15,6 +15,7 @@ struct Steps {
   EventSink* out;
 
   void Emit(const Event& event) const {
+    RecordInLog(game.Log, event, game);
     if (out)
       out->Happened(event, game);
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/card.h"
+#include "game/deal_log.h"
 #include "game/deal_memory.h"
 #include "game/decision.h"
 #include "game/member_record.h"
@@ -58,6 +59,9 @@ struct GameState {
   std::array<std::int32_t, SeatCount> DealPoints{};
   // [seat][suit 1..4]: the seat is known to hold no card of the suit.
   std::array<std::array<bool, 5>, SeatCount> Voids{};
+  // What the human has seen happen in this deal.
+  DealLog Log;
+  // What the table has seen of the deal, for the strong players.
   DealMemory Memory;
 
   // The game.

@@ -11,7 +11,9 @@ namespace drevik {
 
 namespace {
 
-constexpr std::string_view VersionTag = "drevik2";
+constexpr std::string_view VersionTag = "drevik3";
+// The version before the deal's log, still read: its games go on with an empty log.
+constexpr std::string_view VersionWithoutLog = "drevik2";
 constexpr std::string_view Empty = "-";
 constexpr std::string_view SuitLetters = "SCDH";
 constexpr std::string_view RankNames[] = {"9", "10", "J", "Q", "K", "A"};
@@ -81,6 +83,29 @@ std::string VoidsText(const GameState& g, int seat) {
       letters += SuitLetters[static_cast<std::size_t>(suit - 1)];
   }
   return letters.empty() ? std::string(Empty) : letters;
+}
+
+constexpr std::string_view LogKindNames[LogKinds] = {
+    "bid", "throwin", "declarer", "prikup", "passed", "contract", "marriage", "trick", "result"};
+
+std::string LogText(const DealLog& log) {
+  std::vector<std::string> entries;
+  for (const LogEntry& entry : log) {
+    std::string text(LogKindNames[static_cast<std::size_t>(entry.What)]);
+    text += ':' + std::to_string(entry.Seat) + ':' + std::to_string(entry.Detail) + ':' +
+            std::to_string(entry.Value) + ':';
+    std::string cards;
+    for (std::uint8_t num : entry.Cards) {
+      if (num == 0)
+        continue;
+      if (!cards.empty())
+        cards += '+';
+      cards += CardName(CardOfNum(num));
+    }
+    text += cards.empty() ? std::string(Empty) : cards;
+    entries.push_back(text);
+  }
+  return Joined(entries, ',');
 }
 
 std::string SheetText(const ScoreSheet& sheet) {
@@ -333,6 +358,48 @@ Error ReadLed(std::string_view text, std::uint8_t& led) {
   return {};
 }
 
+Error ReadLogEntry(std::string_view text, LogEntry& entry) {
+  const std::vector<std::string_view> parts = Split(text, ':');
+  if (parts.size() != 5)
+    return "'" + std::string(text) + "' is not kind:seat:detail:value:cards";
+  const auto kind = std::find(std::begin(LogKindNames), std::end(LogKindNames), parts[0]);
+  if (kind == std::end(LogKindNames))
+    return "unknown log entry '" + std::string(parts[0]) + "'";
+  entry.What = static_cast<LogEntry::Kind>(kind - std::begin(LogKindNames));
+  if (Error e = ReadInt(parts[1], entry.Seat); !e.empty())
+    return e;
+  if (entry.Seat >= SeatCount)
+    return "log entry '" + std::string(text) + "' names seat " + std::to_string(entry.Seat);
+  if (Error e = ReadInt(parts[2], entry.Detail); !e.empty())
+    return e;
+  if (Error e = ReadInt(parts[3], entry.Value); !e.empty())
+    return e;
+  const std::vector<std::string_view> cards = Items(parts[4], '+');
+  if (cards.size() > entry.Cards.size())
+    return "log entry '" + std::string(text) + "' holds more than three cards";
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    Card card;
+    if (Error e = ReadCard(cards[i], card); !e.empty())
+      return e;
+    entry.Cards[i] = card.Num;
+  }
+  return {};
+}
+
+Error ReadLog(std::string_view text, DealLog& log) {
+  log.clear();
+  const std::vector<std::string_view> entries = Items(text, ',');
+  if (entries.size() > log.capacity())
+    return "more than " + std::to_string(log.capacity()) + " log entries";
+  for (std::string_view item : entries) {
+    LogEntry entry;
+    if (Error e = ReadLogEntry(item, entry); !e.empty())
+      return e;
+    log.push_back(entry);
+  }
+  return {};
+}
+
 Error ReadChance(std::string_view text, Random& chance) {
   std::uint64_t state = 0;
   const auto [stop, why] = std::from_chars(text.data(), text.data() + text.size(), state, 16);
@@ -459,7 +526,12 @@ const Field Fields[] = {
      [](std::string_view v, GameState& g) { return ReadLed(v, g.LedCard); }},
     {"chance", [](const GameState& g) { return HexText(g.Chance.State()); },
      [](std::string_view v, GameState& g) { return ReadChance(v, g.Chance); }},
+    // Last, so that the older version's fields are the first ones of this.
+    {"log", [](const GameState& g) { return LogText(g.Log); },
+     [](std::string_view v, GameState& g) { return ReadLog(v, g.Log); }},
 };
+
+constexpr std::size_t FieldsWithoutLog = std::size(Fields) - 1;
 
 // ---- Checking
 
@@ -664,14 +736,16 @@ std::optional<GameState> ReadStateText(std::string_view text, std::string* error
     return std::nullopt;
   };
   const std::vector<std::string_view> words = Split(text, ' ');
-  if (words.front() != VersionTag)
+  const bool withLog = words.front() == VersionTag;
+  if (!withLog && words.front() != VersionWithoutLog)
     return fail("unknown version tag '" + std::string(words.front()) + "', expected " +
                 std::string(VersionTag));
-  if (words.size() != std::size(Fields) + 1)
-    return fail("expected " + std::to_string(std::size(Fields)) + " fields separated by single " +
+  const std::size_t fieldCount = withLog ? std::size(Fields) : FieldsWithoutLog;
+  if (words.size() != fieldCount + 1)
+    return fail("expected " + std::to_string(fieldCount) + " fields separated by single " +
                 "spaces, found " + std::to_string(words.size() - 1));
   GameState game;
-  for (std::size_t i = 0; i < std::size(Fields); ++i) {
+  for (std::size_t i = 0; i < fieldCount; ++i) {
     const Field& field = Fields[i];
     const std::string_view word = words[i + 1];
     const std::size_t eq = word.find('=');

@@ -12,11 +12,12 @@ namespace drevik {
 // written by hand. The line opens with a version tag; the fields follow as
 // key=value, separated by single spaces, in this order:
 //
-//   drevik2 hands=AS,10S|9C,QD|- prikup=KH,JH,9H played=QS0,KS1,9S2 desk=AC2
+//   drevik3 hands=AS,10S|9C,QD|- prikup=KH,JH,9H played=QS0,KS1,9S2 desk=AC2
 //   last=QS0,KS1,9S2@1 deck=- dealer=1 declarer=2 bid=120 trump=H marriage=0
 //   turn=0 trick=2 passed=0 golden=0 points=0,25,0 voids=-|S|DH
 //   scores=120/0/0,-40/1/0,0/0/0 sheet=120:0/-40:1/0:0 rules=367 over=0
 //   wait=card offer=0 auction=0/0/0 led=- chance=5f0e1d2c3b4a6978
+//   log=bid:1:0:100:-,bid:0:0:0:-,declarer:1:0:100:-,trick:1:0:25:QS+KS+9S
 //
 // Cards are named by rank 9, 10, J, Q, K, A and suit S, C, D, H; lists keep
 // their order and are separated by commas, "-" for an empty one. Cards on the
@@ -30,7 +31,10 @@ namespace drevik {
 // marriage, next); offer is the throw-in offered, reason times three plus seat;
 // auction is the seat to bid, the turns taken and the seats still in (a bit per
 // seat); led the card held back by the marriage question; chance the random
-// source's state in hexadecimal.
+// source's state in hexadecimal. log is the deal's log, its entries separated by
+// commas, each kind:seat:detail:value:cards (see LogEntry), the cards joined by
+// "+" or "-" for none. A line of the previous version, drevik2, ends before log
+// and is read with an empty log.
 //
 // The club member and the appearance are not part of it, and the computer
 // players' notes on candidate cards (Keep, Weight, Sure) are never kept in the

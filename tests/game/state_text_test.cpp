@@ -44,6 +44,7 @@ void ExpectSameGame(const GameState& read, const GameState& want) {
   EXPECT_EQ(read.InAuction, want.InAuction);
   EXPECT_EQ(read.LedCard, want.LedCard);
   EXPECT_EQ(read.Chance, want.Chance);
+  EXPECT_TRUE(read.Log == want.Log);
 }
 
 void ExpectRoundTrip(const GameState& game) {
@@ -125,12 +126,14 @@ TEST(StateText, RoundTripsEveryStateOfWholeDeals) {
 }
 
 TEST(StateText, WritesTheFreshStateAsDocumented) {
-  EXPECT_EQ(StateText(GameState{}),
-            "drevik2 hands=-|-|- prikup=- played=- desk=- last=-@0 deck=- dealer=0 declarer=0 "
+  const std::string text = StateText(GameState{});
+  const std::size_t chance = text.find("chance=") + 7;
+  EXPECT_EQ(text,
+            "drevik3 hands=-|-|- prikup=- played=- desk=- last=-@0 deck=- dealer=0 declarer=0 "
             "bid=0 trump=- marriage=0 turn=0 trick=0 passed=0 golden=0 points=0,0,0 "
             "voids=-|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=0 over=0 wait=deal offer=0 "
             "auction=0/0/0 led=- chance=" +
-                StateText(GameState{}).substr(StateText(GameState{}).rfind('=') + 1));
+                text.substr(chance, text.find(' ', chance) - chance) + " log=-");
 }
 
 // A line that reads but for what each case puts into it.
@@ -171,6 +174,42 @@ TEST(ReadStateText, RejectsMalformedLinesWithAReason) {
     std::string error;
     EXPECT_FALSE(ReadStateText(c.text, &error)) << c.text;
     EXPECT_NE(error.find(c.because), std::string::npos) << error << "\n for " << c.text;
+  }
+}
+
+TEST(ReadStateText, ReadsTheDealsLogAndRejectsABadOne) {
+  // The previous version's line is the same but for its tag and the log.
+  const std::string old = Position("AS,10S|9C|QD", "KH0");
+  const std::string current = "drevik3" + old.substr(7) + " log=";
+  const std::optional<GameState> read =
+      ReadStateText(current +
+                    "bid:1:0:100:-,bid:0:0:0:-,declarer:1:0:100:-,prikup:1:0:0:9H+JH+10H,"
+                    "passed:0:1:0:AD,marriage:2:4:100:-,trick:1:2:25:QC+KC+9C,result:0:1:-120:-");
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->Log.size(), 8u);
+  EXPECT_EQ(read->Log[3],
+            (LogEntry{.What = LogEntry::Kind::Prikup,
+                      .Seat = 1,
+                      .Cards = {CardNamed("9H").Num, CardNamed("JH").Num, CardNamed("10H").Num}}));
+  EXPECT_EQ(read->Log[6].Detail, 2);
+  EXPECT_EQ(read->Log[7].Value, -120);
+  ASSERT_TRUE(ReadStateText(old));
+  EXPECT_TRUE(ReadStateText(old)->Log.empty());
+  struct Case {
+    const char* log;
+    const char* because;
+  } cases[] = {
+      {"bid:1:0:100", "is not kind:seat:detail:value:cards"},
+      {"bet:1:0:100:-", "unknown log entry 'bet'"},
+      {"bid:3:0:100:-", "names seat 3"},
+      {"bid:1:0:x:-", "'x' is not a number"},
+      {"trick:1:0:0:9H+JH+10H+QH", "more than three cards"},
+      {"trick:1:0:0:9H+XX", "unknown card 'XX'"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ReadStateText(current + c.log, &error)) << c.log;
+    EXPECT_NE(error.find(c.because), std::string::npos) << error << "\n for " << c.log;
   }
 }
 
