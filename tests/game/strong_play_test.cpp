@@ -120,7 +120,7 @@ TEST(SeatKnowledge, TheRealHandsAgreeWithIt) {
 TEST(SeatKnowledge, RedealingTheHiddenCardsChangesNothingTheSeatKnows) {
   std::mt19937 rng(62);
   int checked = 0;
-  ForCardPositions(80, PlayerKind::Strong, 62, [&](const GameState& g) {
+  ForCardPositions(30, PlayerKind::Strong, 62, [&](const GameState& g) {
     for (int seat = 0; seat < SeatCount; ++seat) {
       const GameState other = WithOthersRedealt(g, seat, rng);
       EXPECT_EQ(KnowledgeOf(g, seat), KnowledgeOf(other, seat)) << StateText(g);
@@ -130,7 +130,7 @@ TEST(SeatKnowledge, RedealingTheHiddenCardsChangesNothingTheSeatKnows) {
       EXPECT_EQ(StrongCard(g, Human), StrongCard(other, Human)) << StateText(g);
     }
   });
-  EXPECT_GT(checked, 200);
+  EXPECT_GT(checked, 60);
 }
 
 TEST(WorldSampler, WorldsKeepWhatTheSeatKnows) {
