@@ -98,16 +98,7 @@ int StrongBid(const GameState& game, int turn, int cur, int seat) {
     points[static_cast<std::size_t>(i)] =
         solver.Solve(FirstTrick(game, seat, hands), Goal::DeclarerPoints);
   });
-  // On the barrel only a finishing contract counts, and defending scores nothing;
-  // a rival on the barrel finishes with the contract it wins, so taking the
-  // auction from it is worth a loss.
-  const bool onBarrel = game.Score(seat).Score >= Barrel;
-  const bool rivalOnBarrel = game.Score(left).Score >= Barrel || game.Score(right).Score >= Barrel;
-  const int contract = onBarrel ? std::max(next, FinishBid + FinishExtra(game.Rules)) : next;
-  const int threshold = onBarrel ? 0 : rivalOnBarrel ? -DefenderValue : DefenderValue;
-  if (contract > MaxBid(hand))
-    return 0;
-  return Expected(points, contract) > threshold ? next : 0;
+  return Expected(points, next) > DefenderValue ? next : 0;
 }
 
 std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
