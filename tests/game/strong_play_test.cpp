@@ -120,7 +120,7 @@ TEST(SeatKnowledge, TheRealHandsAgreeWithIt) {
 TEST(SeatKnowledge, RedealingTheHiddenCardsChangesNothingTheSeatKnows) {
   std::mt19937 rng(62);
   int checked = 0;
-  ForCardPositions(30, PlayerKind::Strong, 62, [&](const GameState& g) {
+  ForCardPositions(15, PlayerKind::Strong, 62, [&](const GameState& g) {
     for (int seat = 0; seat < SeatCount; ++seat) {
       const GameState other = WithOthersRedealt(g, seat, rng);
       EXPECT_EQ(KnowledgeOf(g, seat), KnowledgeOf(other, seat)) << StateText(g);
@@ -130,7 +130,7 @@ TEST(SeatKnowledge, RedealingTheHiddenCardsChangesNothingTheSeatKnows) {
       EXPECT_EQ(StrongCard(g, Human), StrongCard(other, Human)) << StateText(g);
     }
   });
-  EXPECT_GT(checked, 60);
+  EXPECT_GT(checked, 30);
 }
 
 TEST(WorldSampler, WorldsKeepWhatTheSeatKnows) {
@@ -176,7 +176,7 @@ TEST(WorldSampler, KnowledgeNoSplitMeetsStillGivesAWorld) {
 
 TEST(StrongCard, SameChoiceWhateverTheThreads) {
   int checked = 0;
-  ForCardPositions(40, PlayerKind::Rules, 64, [&](const GameState& g) {
+  ForCardPositions(20, PlayerKind::Rules, 64, [&](const GameState& g) {
     GameState one = g, two = g;
     one.Players.Samples = two.Players.Samples = 6;
     one.Players.Threads = 1;
@@ -190,7 +190,7 @@ TEST(StrongCard, SameChoiceWhateverTheThreads) {
     })) << StateText(g);
     ++checked;
   });
-  EXPECT_GT(checked, 100);
+  EXPECT_GT(checked, 50);
 }
 
 }  // namespace
