@@ -248,7 +248,7 @@ void Program::UpdateCommands() {
 void Program::Run() {
   // A decision taken while this runs (inside a window it opened) waits for the loop;
   // while the bidding dialog asks, the answer comes first.
-  if (running_ || asking_)
+  if (running_ || asking_ || thinking_)
     return;
   running_ = true;
   while (!mainWindow_->IsShutDown()) {
@@ -273,6 +273,10 @@ void Program::Run() {
         Undo();
         continue;
       }
+      if (Searches(held.decision)) {
+        ApplyOnWorker(held.decision);
+        break;
+      }
       const GameState before = game_;
       if (Apply(game_, held.decision, this)) {
         history_.Applied(before, held.decision, game_);
@@ -292,6 +296,54 @@ void Program::Run() {
     }
   }
   running_ = false;
+}
+
+bool Program::Searches(Decision decision) const {
+  // A deal takes the players chosen for it.
+  const auto& kinds =
+      decision.What == Decision::Kind::Deal ? game_.Players.Chosen : game_.Players.Kinds;
+  return std::find(kinds.begin(), kinds.end(), PlayerKind::Strong) != kinds.end();
+}
+
+namespace {
+
+// The events of a step taken on the worker, in order.
+struct Collected : EventSink {
+  std::deque<std::pair<Event, GameState>> events;
+  void Happened(const Event& event, const GameState& now) override {
+    events.emplace_back(event, now);
+  }
+};
+
+}  // namespace
+
+void Program::ApplyOnWorker(Decision decision) {
+  thinking_ = true;
+  if (worker_.joinable())
+    worker_.join();
+  worker_ = std::jthread([this, decision, game = game_, before = game_]() mutable {
+    auto collected = std::make_shared<Collected>();
+    const bool taken = Apply(game, decision, collected.get());
+    QMetaObject::invokeMethod(
+        mainWindow_.get(),
+        [this, decision, game = std::move(game), before = std::move(before), collected,
+         taken]() mutable {
+          thinking_ = false;
+          // What the player changed meanwhile stands: the opponents for the next deal.
+          game.Players.Chosen = game_.Players.Chosen;
+          game.Player = game_.Player;
+          game_ = std::move(game);
+          for (auto& event : collected->events)
+            events_.push_back(std::move(event));
+          if (taken) {
+            history_.Applied(before, decision, game_);
+            SaveGame();
+            UpdateCommands();
+          }
+          Run();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 namespace {
@@ -317,8 +369,10 @@ void Program::StartGame() {
     if (std::optional<GameState> state = ReadStateText(entry.state, &why)) {
       // The club's record of the member stands; the rest is the game as it was left.
       const MemberRecord member = game_.Player;
+      const SeatPlayers players = game_.Players;
       game_ = std::move(*state);
       game_.Player = member;
+      game_.Players = players;
       shown_ = game_;
       history_.Clear();
       ShowPosition(*table_, view_, shown_);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,8 @@ class KeyPlay;
 //
 // What the human does becomes a decision for the game; the events of each step
 // are shown in order on the table, and what the human does meanwhile is held
-// until they have been shown.
+// until they have been shown. A step in which strong computer players search
+// runs on a worker thread, so that the window keeps answering meanwhile.
 class Program : public EventSink {
  public:
   explicit Program(std::uint32_t seed);
@@ -81,6 +83,11 @@ class Program : public EventSink {
   // for, until there is nothing left to do or the window has closed.
   void Run();
   void Happened(const Event& event, const GameState& now) override;
+  // Does acting on the decision let a strong computer player search?
+  bool Searches(Decision decision) const;
+  // Acts on the decision on a copy of the game on the worker; the copy, its
+  // events and the decision's outcome come back to the event loop.
+  void ApplyOnWorker(Decision decision);
   // After log-in: the member's game in progress where it stopped, or a new game.
   void StartGame();
   // Keeps the game in progress for its member after every decision: a finished or
@@ -102,6 +109,7 @@ class Program : public EventSink {
   UndoHistory history_;
   bool running_ = false;
   bool asking_ = false;
+  bool thinking_ = false;  // a step is being taken on the worker
   bool saveTroubleSaid_ = false;
   // Declared in creation order, so they are released in the reverse order.
   std::unique_ptr<MainWindow> mainWindow_;
@@ -116,6 +124,8 @@ class Program : public EventSink {
   PlayMenu* playMenu_ = nullptr;            // owned by the main window
   StandingsStrip* standings_ = nullptr;     // owned by the table
   KeyPlay* keys_ = nullptr;                 // owned by the main window
+  // Released first: closing waits for a search under way, whose result is dropped.
+  std::jthread worker_;
 };
 
 // Runs the program until its main window closes, the log-in is refused or the process is

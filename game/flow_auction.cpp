@@ -5,6 +5,7 @@
 #include "game/hand_value.h"
 #include "game/human_requests.h"
 #include "game/question_answer.h"
+#include "game/seat_players.h"
 
 namespace drevik::flow {
 
@@ -47,7 +48,7 @@ void ContinueAuction(Steps& s) {
       g.Waiting = Wait::Bid;
       return;
     }
-    Bid(s, ComputerBid(g, g.AuctionTurn, g.Bid, seat));
+    Bid(s, PlayerBid(g, g.AuctionTurn, g.Bid, seat));
   }
   g.Declarer = static_cast<std::uint8_t>(StillIn(g, LeftSeat)    ? LeftSeat
                                          : StillIn(g, RightSeat) ? RightSeat

@@ -90,6 +90,8 @@ void DealCards(Steps& s) {
   g.TrickNo = 0;
   g.Trump = 0;
   g.Voids = {};
+  g.Memory = {};
+  g.Players.Kinds = g.Players.Chosen;
   g.ClearCards();
   for (int i = 0; i < CardCount; ++i) {
     const int num = g.Deck[static_cast<std::size_t>(i)];

@@ -5,6 +5,7 @@
 #include "game/human_requests.h"
 #include "game/pass_choice.h"
 #include "game/question_answer.h"
+#include "game/seat_players.h"
 #include "game/throw_in_choice.h"
 
 namespace drevik::flow {
@@ -16,6 +17,7 @@ void GivePrikup(Steps& s) {
   GameState& g = s.game;
   const int declarer = g.Declarer;
   Event taken{.What = Event::Kind::PrikupTaken, .Seat = g.Declarer};
+  g.Memory.ShownPrikup = g.Prikup;
   for (const Card& k : g.Prikup) {
     g.Hand(declarer).push_back(k);
     taken.Cards[taken.CardCount++] = k.Num;
@@ -30,12 +32,12 @@ void GivePrikup(Steps& s) {
 void ComputerPass(Steps& s, int declarer) {
   GameState& g = s.game;
   CardList& hand = g.Hand(declarer);
-  const PassCards pass = ChoosePassCards(hand);
+  const std::array<int, SeatCount> pass = PlayerPass(g, declarer);
   g.PassCount = 2;
   const int other = declarer == LeftSeat ? RightSeat : LeftSeat;
   Event started{.What = Event::Kind::PassStarted, .Seat = static_cast<std::uint8_t>(declarer)};
   started.CardCount = 2;
-  for (const auto& [num, to] : {std::pair{pass.ToHuman, Human}, std::pair{pass.ToOther, other}}) {
+  for (const auto& [num, to] : {std::pair{pass[Human], Human}, std::pair{pass[other], other}}) {
     RemoveCard(hand, num);
     Card k = CardOfNum(num);
     k.Seat = static_cast<std::uint8_t>(to);
@@ -66,7 +68,7 @@ void Declare(Steps& s) {
     return;
   }
   if (!IsGolden(g))
-    g.Bid = ComputerContract(g, g.Declarer);
+    g.Bid = PlayerContract(g, g.Declarer);
   s.Emit({.What = Event::Kind::ContractDeclared, .Seat = g.Declarer, .Value = g.Bid});
   StartTricks(s);
 }
@@ -153,6 +155,7 @@ bool FinishPass(Steps& s) {
   for (const Card& k : g.DeskCards) {
     if (k.Seat >= SeatCount)
       continue;
+    g.Memory.Passed.push_back(k);
     g.Hand(k.Seat).push_back(CardOfNum(k.Num));
     if (k.Seat == Human)
       SortBySuit(g.Hand(Human));

@@ -1,7 +1,7 @@
 // The eight tricks and the end of the deal.
-#include "game/computer_play.h"
 #include "game/flow_steps.h"
 #include "game/scoring.h"
+#include "game/seat_players.h"
 #include "game/trick.h"
 
 namespace drevik::flow {
@@ -48,6 +48,8 @@ void CardPlayed(Steps& s, int num, std::uint8_t trumpBefore) {
   if (g.Trump != trumpBefore) {
     g.MarriageSeat = g.Turn;
     marriageSuit = g.Trump;
+    g.Memory.Marriages[static_cast<std::size_t>(seat)] |=
+        static_cast<std::uint8_t>(1 << marriageSuit);
   }
   s.Emit({.What = Event::Kind::CardPlayed,
           .Seat = static_cast<std::uint8_t>(seat),
@@ -86,7 +88,7 @@ void ContinueTrick(Steps& s) {
       return;
     }
     const std::uint8_t trump = g.Trump;
-    const CardChoice choice = ChooseCard(g, seat);
+    const CardChoice choice = PlayerCard(g, seat);
     if (!choice.ByRule)
       s.Emit({.What = Event::Kind::MessageShown, .Words = {.Id = Say::NoCardByRule}});
     // Only a hand that cannot arise in a deal has no card to give; the deal cannot go on.

@@ -5,8 +5,10 @@
 
 #include "game/card.h"
 #include "game/deal_log.h"
+#include "game/deal_memory.h"
 #include "game/decision.h"
 #include "game/member_record.h"
+#include "game/player_kind.h"
 #include "game/random.h"
 #include "game/rules.h"
 #include "game/score_types.h"
@@ -59,12 +61,15 @@ struct GameState {
   std::array<std::array<bool, 5>, SeatCount> Voids{};
   // What the human has seen happen in this deal.
   DealLog Log;
+  // What the table has seen of the deal, for the strong players.
+  DealMemory Memory;
 
   // The game.
   std::array<Standing, SeatCount> Standings{};
   ScoreSheet Sheet;
   RuleSwitches Rules;
   MemberRecord Player;
+  SeatPlayers Players;
   // No game is under way: none has been dealt since the last new game, or the
   // last one has been won.
   bool GameOver = false;

@@ -192,6 +192,7 @@ void MainWindow::ApplySettings(const Settings& s) {
   view_.DeskTop = s.DeskTop;
   view_.ASpeed = s.ASpeed;
   game_.Rules = s.Rules;
+  game_.Players.Chosen = OpponentsOf(s.StrongOpponents ? PlayerKind::Strong : PlayerKind::Rules);
 }
 
 void MainWindow::FitFrame() {
@@ -227,6 +228,7 @@ Settings MainWindow::CurrentSettings() const {
   s.DeskTop = view_.DeskTop;
   s.ASpeed = view_.ASpeed;
   s.Rules = game_.Rules;
+  s.StrongOpponents = game_.Players.Chosen[LeftSeat] == PlayerKind::Strong;
   s.Left = pos().x();
   s.Top = pos().y();
   s.Width = width();

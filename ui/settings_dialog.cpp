@@ -30,6 +30,8 @@ constexpr QSize BackSize{59, 80};
 constexpr int FrameMargin = 3;
 constexpr int SpeedMin = 5, SpeedMax = 50, SpeedTick = 5;
 constexpr int HeadingPixels = 12;
+// Between the two buttons, a pixel from each.
+constexpr QRect OpponentsRect{108, 246, 83, 52};
 
 const QString LockedTitle = QStringLiteral("Адищенал рулез (Посмотреть) ");
 const QString OpenTitle = QStringLiteral("Адищенал рулез ");
@@ -66,6 +68,7 @@ SettingsDialog::SettingsDialog(GameState& game, TableView& view, Appearance& tab
   BuildBacks();
   BuildInterface();
   BuildRules();
+  BuildOpponents();
 
   // The rule switches take the room their captions need in the fonts at hand.
   const QSize rules = rulesBox_->sizeHint().expandedTo(RulesRect.size());
@@ -109,6 +112,8 @@ SettingsDialog::SettingsDialog(GameState& game, TableView& view, Appearance& tab
                                                     {ruleNoSettingsAtNew_, "ruleNoSettingsAtNew"},
                                                     {finish120_, "finish120"},
                                                     {finish125_, "finish125"},
+                                                    {usualOpponents_, "usualOpponents"},
+                                                    {strongOpponents_, "strongOpponents"},
                                                     {okButton_, "okButton"},
                                                     {closeButton_, "closeButton"}};
   for (const auto& [widget, name] : names)
@@ -222,6 +227,21 @@ void SettingsDialog::BuildRules() {
   ruleNoSettingsAtNew_->setFont(italic);
 }
 
+// The opponents may change at any time: the choice applies from the next deal.
+void SettingsDialog::BuildOpponents() {
+  auto* box = Group(QStringLiteral("Соперники"), this);
+  box->setGeometry(OpponentsRect);
+  usualOpponents_ = new QRadioButton(QStringLiteral("Обычные"), box);
+  strongOpponents_ = new QRadioButton(QStringLiteral("Сильные"), box);
+  usualOpponents_->setToolTip(QStringLiteral("Играют по своим правилам, как всегда"));
+  strongOpponents_->setToolTip(
+      QStringLiteral("Перебирают возможные расклады до конца сдачи; с новой сдачи"));
+  // Placed by hand over the whole width: a layout would keep the frame's margins.
+  delete box->layout();
+  usualOpponents_->setGeometry(2, 16, OpponentsRect.width() - 3, 17);
+  strongOpponents_->setGeometry(2, 33, OpponentsRect.width() - 3, 17);
+}
+
 // The plain switches and the bits they show; the radio group shows RuleFinish120.
 std::array<std::pair<QCheckBox*, RuleBit>, 8> SettingsDialog::SwitchBits() const {
   return {{{ruleFourNines_, RuleFourNines},
@@ -265,6 +285,8 @@ void SettingsDialog::Open(std::function<void(bool)> closed) {
 
 void SettingsDialog::Apply(bool hotCards, std::uint32_t hotColor, std::int32_t back) {
   StoreRules();
+  game_.Players.Chosen =
+      OpponentsOf(strongOpponents_->isChecked() ? PlayerKind::Strong : PlayerKind::Rules);
   if (view_.BGround != back)
     table_.SetCardBacks(view_.BGround);
   table_.SetMessageColor(messageColor_);
@@ -295,6 +317,8 @@ void SettingsDialog::FillFromSettings() {
   SetMessageColor(table_.MessageColor());
   backChoice_ = static_cast<std::uint8_t>(std::clamp(view_.BGround, 0, Backs - 1));
   speedSlider_->setValue(view_.ASpeed);
+  const bool strong = game_.Players.Chosen[LeftSeat] == PlayerKind::Strong;
+  (strong ? strongOpponents_ : usualOpponents_)->setChecked(true);
   hotCardsBox_->setChecked(view_.HotCards);
   ShowHotColourLink();
   ShowBackFrame();

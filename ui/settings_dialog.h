@@ -70,6 +70,8 @@ class SettingsDialog : public QDialog {
   QCheckBox* ruleNoSettingsAtNew() const { return ruleNoSettingsAtNew_; }
   QRadioButton* finish120() const { return finish120_; }
   QRadioButton* finish125() const { return finish125_; }
+  QRadioButton* usualOpponents() const { return usualOpponents_; }
+  QRadioButton* strongOpponents() const { return strongOpponents_; }
   QPushButton* okButton() const { return okButton_; }
   QPushButton* closeButton() const { return closeButton_; }
 
@@ -83,6 +85,7 @@ class SettingsDialog : public QDialog {
   void BuildBacks();
   void BuildInterface();
   void BuildRules();
+  void BuildOpponents();
   std::array<std::pair<QCheckBox*, RuleBit>, 8> SwitchBits() const;
   void LoadRules();
   void StoreRules();
@@ -122,6 +125,8 @@ class SettingsDialog : public QDialog {
   QCheckBox* ruleNoSettingsAtNew_;
   QRadioButton* finish120_;
   QRadioButton* finish125_;
+  QRadioButton* usualOpponents_;
+  QRadioButton* strongOpponents_;
   QPushButton* okButton_;
   QPushButton* closeButton_;
 };

@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* SettingsSection = "Settings";
 constexpr const char* PositionSection = "Position";
+// 1 for the strong opponents; any other value keeps the described ones.
+constexpr const char* OpponentsKey = "Opponents";
 
 // The file as it is now, when it is one to read and write back; none when it is to be
 // left alone.
@@ -52,6 +54,7 @@ Settings SettingsOf(const IniFile& ini) {
   const int speed = read(SettingsSection, "ASpeed", 0);
   s.ASpeed = speed >= MinASpeed && speed <= MaxASpeed ? speed : DefaultASpeed;
   s.Rules = IntToRules(read(SettingsSection, "Rules", DefaultRules));
+  s.StrongOpponents = read(SettingsSection, OpponentsKey, 0) == 1;
   s.Left = read(PositionSection, "Left", s.Left);
   s.Top = read(PositionSection, "Top", s.Top);
   s.Width = read(PositionSection, "Width", s.Width);
@@ -75,6 +78,9 @@ void PutSettings(IniFile& ini, const Settings& s) {
   write(SettingsSection, "HoTHotCards", s.HotCards ? 1 : 0);
   write(SettingsSection, "ASpeed", s.ASpeed);
   write(SettingsSection, "Rules", RulesToInt(s.Rules));
+  // The described opponents leave a file without the key as it was.
+  if (s.StrongOpponents || ini.ReadInteger(SettingsSection, OpponentsKey))
+    write(SettingsSection, OpponentsKey, s.StrongOpponents ? 1 : 0);
   if (s.State == WindowState::Normal) {
     write(PositionSection, "Left", s.Left);
     write(PositionSection, "Top", s.Top);

@@ -43,6 +43,9 @@ struct Settings {
   int Width = 600;
   int Height = 450;
   WindowState State = WindowState::Normal;
+  // "Соперники": the searching players in the computer seats instead of the
+  // described ones. A file without the key has the described ones.
+  bool StrongOpponents = false;
 
   friend bool operator==(const Settings&, const Settings&) = default;
 };

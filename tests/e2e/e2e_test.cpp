@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "app/command_line.h"
 #include "app/program.h"
@@ -52,6 +53,7 @@ struct Outcome {
   int exitCode = -1;
   int scoreSheets = 0, bids = 0, passes = 0, tricks = 0, cardsLeft = 0;
   bool took = false, closed = false, stuck = false, quitting = false;
+  bool strong = false;  // the deal was played by the strong opponents
   std::string lastAction;
   std::string member;    // the name over the human's points
   std::size_t rows = 0;  // deals on the score sheet
@@ -65,9 +67,11 @@ class EndToEndTest : public ::testing::Test {
  protected:
   EndToEndTest() { FramePacer::SetEnabled(false); }
 
-  static Outcome Run(Robot::Plan plan) {
+  static Outcome Run(Robot::Plan plan, const std::function<void(Program&)>& setUp = {}) {
     Outcome out;
     Program program(Seed);
+    if (setUp)
+      setUp(program);
     Robot robot(program, std::move(plan));
     program.Start();
     out.exitCode = QApplication::exec();
@@ -81,6 +85,8 @@ class EndToEndTest : public ::testing::Test {
     out.quitting = program.mainWindow().IsShutDown();
     out.member = program.mainWindow().playerName()->text().toStdString();
     out.rows = program.game().Sheet.size();
+    out.strong = program.game().Players.Kinds[LeftSeat] == PlayerKind::Strong &&
+                 program.game().Players.Kinds[RightSeat] == PlayerKind::Strong;
     out.state = StateText(program.game());
     for (int num = 1; num <= CardCount; ++num) {
       out.cardsLeft += program.mainWindow().CardWidget(num) != nullptr ? 1 : 0;
@@ -117,6 +123,23 @@ TEST_F(EndToEndTest, ANewMemberBidsPlaysADealAndClosesWhileToPlayACard) {
             "[Settings]\nBGround=1\nDeskColor=0\nHotColor=13434794\nMyWords=0\nDFColor=0\n"
             "DeskTop=0\nHoTHotCards=1\nASpeed=20\nRules=367\n\n"
             "[Position]\nLeft=100\nTop=50\nWidth=600\nHeight=450\nState=0\n");
+}
+
+TEST_F(EndToEndTest, StrongOpponentsChosenInTheSettingsPlayADealAndTheChoiceIsKept) {
+  WriteText("drevik.ini", "[Settings]\nOpponents=1\n");
+  Robot::Plan plan;
+  plan.bid = true;
+  plan.dealsToFinish = 1;
+  plan.closeWhen = HumanToPlay;
+  // Few worlds: the searches run under the sanitizers too.
+  const Outcome out = Run(std::move(plan), [](Program& p) { p.game().Players.Samples = 4; });
+  EXPECT_EQ(out.exitCode, 0);
+  ASSERT_FALSE(out.stuck) << out.log;
+  EXPECT_TRUE(out.strong);
+  EXPECT_GE(out.tricks, 8) << out.log;
+  EXPECT_GE(out.rows, 1u);
+  EXPECT_EQ(out.cardsLeft, 0);
+  EXPECT_EQ(ReadSettings("drevik.ini").StrongOpponents, true);
 }
 
 TEST_F(EndToEndTest, PassingInTheAuctionTakesThePassedCardAndClosesInsideTheBiddingDialog) {

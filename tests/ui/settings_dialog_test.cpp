@@ -191,6 +191,24 @@ TEST_F(Settings, FixedRulesAreAlwaysTickedAndTheirBitsNeverChange) {
   }
 }
 
+TEST_F(Settings, TheOpponentsCanChangeDuringAGameForTheNextDeal) {
+  game.GameOver = false;
+  EXPECT_TRUE(Run([&] {
+    EXPECT_TRUE(dialog.usualOpponents()->isChecked());
+    EXPECT_TRUE(dialog.strongOpponents()->isEnabled());
+    Click(dialog.strongOpponents());
+    Click(dialog.okButton());
+  }));
+  EXPECT_EQ(game.Players.Chosen, OpponentsOf(PlayerKind::Strong));
+  EXPECT_EQ(game.Players.Kinds, OpponentsOf(PlayerKind::Rules)) << "this deal's players stay";
+  EXPECT_FALSE(Run([&] {
+    EXPECT_TRUE(dialog.strongOpponents()->isChecked());
+    Click(dialog.usualOpponents());
+    Click(dialog.closeButton());
+  }));
+  EXPECT_EQ(game.Players.Chosen, OpponentsOf(PlayerKind::Strong)) << "closing keeps the choice";
+}
+
 TEST_F(Settings, CancelKeepsTheRules) {
   game.GameOver = true;
   EXPECT_FALSE(Run([&] {

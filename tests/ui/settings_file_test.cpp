@@ -76,6 +76,31 @@ TEST_F(SettingsFileTest, SpeedOutsideItsRangeBecomesTwenty) {
   }
 }
 
+TEST_F(SettingsFileTest, OnlyOneChoosesTheStrongOpponents) {
+  const struct {
+    const char* written;
+    bool strong;
+  } cases[] = {{"1", true},   {"0x1", true}, {"0", false},  {"2", false},
+               {"-1", false}, {"", false},   {"yes", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadWith("Opponents", c.written).StrongOpponents, c.strong) << c.written;
+  }
+}
+
+TEST_F(SettingsFileTest, TheOpponentsKeyIsWrittenOnceTheStrongOnesWereChosen) {
+  Settings s;
+  ASSERT_TRUE(WriteSettings(file_, s));
+  EXPECT_EQ(ReadFile().find("Opponents"), std::string::npos) << "a file as before";
+  s.StrongOpponents = true;
+  ASSERT_TRUE(WriteSettings(file_, s));
+  EXPECT_NE(ReadFile().find("Opponents=1\n"), std::string::npos);
+  EXPECT_TRUE(ReadSettings(file_).StrongOpponents);
+  s.StrongOpponents = false;
+  ASSERT_TRUE(WriteSettings(file_, s));
+  EXPECT_NE(ReadFile().find("Opponents=0\n"), std::string::npos);
+  EXPECT_FALSE(ReadSettings(file_).StrongOpponents);
+}
+
 TEST_F(SettingsFileTest, IntegersAreDecimalOrHexadecimal) {
   const struct {
     const char* written;

@@ -5,11 +5,12 @@
 // sent during it waited: a wait that runs on into the next phase counts whole
 // in the phase it began in. Runs in a fresh temporary directory.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" drevik-responsiveness [--deals N] [--seed S]
-//       [--human-bids]
+//       [--human-bids] [--strong]
 // Without --human-bids the human says "Пас" to every bid, so that a computer
 // nearly always declares and passes the human a card; with it the human bids at
 // every turn and declares in most deals, passing two cards. The first line says
-// how many of each there were.
+// how many of each there were. With --strong the strong opponents play, as
+// chosen in the settings file.
 #include <QApplication>
 #include <QEvent>
 #include <algorithm>
@@ -35,10 +36,11 @@ struct Options {
   int deals = 3;
   std::uint32_t seed = 1;
   bool humanBids = false;
+  bool strong = false;
 };
 
 constexpr const char* Usage =
-    "usage: drevik-responsiveness [--deals N] [--seed S] [--human-bids]\n";
+    "usage: drevik-responsiveness [--deals N] [--seed S] [--human-bids] [--strong]\n";
 
 // Robot ticks allowed for each deal before the run counts as stuck: minutes of play.
 constexpr int TicksPerDeal = 100000;
@@ -49,8 +51,8 @@ Options Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option == "--human-bids") {
-      o.humanBids = true;
+    if (option == "--human-bids" || option == "--strong") {
+      (option == "--strong" ? o.strong : o.humanBids) = true;
       continue;
     }
     if (i + 1 >= argc)
@@ -112,6 +114,8 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   const test::TempCwd cwd;
+  if (options.strong)
+    test::WriteText("drevik.ini", "[Settings]\nOpponents=1\n");
   Program program(options.seed);
 
   PingWatcher watcher;
@@ -140,9 +144,11 @@ int main(int argc, char** argv) {
     answered += a.count;
     longest = std::max<long>(longest, a.latest.count());
   }
-  std::printf("deals %d, seed %u, the human %s; declared by the human %d, by a computer %d\n",
-              options.deals, options.seed, options.humanBids ? "bids" : "passes",
-              sampler.humanDeclared, sampler.computerDeclared);
+  std::printf(
+      "deals %d, seed %u, the human %s, %s opponents; declared by the human %d, by a "
+      "computer %d\n",
+      options.deals, options.seed, options.humanBids ? "bids" : "passes",
+      options.strong ? "strong" : "usual", sampler.humanDeclared, sampler.computerDeclared);
   std::printf("pings %ld, every %lld ms, answered %ld\n", watcher.sent(),
               static_cast<long long>(PingWatcher::Interval.count()), answered);
   std::printf("longest without handling events: %ld ms\n", longest);

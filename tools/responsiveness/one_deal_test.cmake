@@ -8,7 +8,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "the tool failed (${result}):\n${report}${errors}")
 endif()
 foreach(line
-    "deals 1, seed 1, the human passes; declared by the human [0-9]+, by a computer [0-9]+"
+    "deals 1, seed 1, the human passes, usual opponents; declared by the human [0-9]+, by a computer [0-9]+"
     "pings [1-9][0-9]*, every 20 ms, answered [0-9]+"
     "longest without handling events: [0-9]+ ms"
     "  between deals: [0-9]+ ms \\([0-9]+ pings\\)"

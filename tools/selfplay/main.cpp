@@ -1,18 +1,27 @@
 // drevik-selfplay: whole games headless on the real game core, the human's
-// seat played by chance. Prints one line of totals; can write a transcript.
+// seat played by chance unless --seats seats another player there. Prints a
+// line of totals and a line for each seat; can write a transcript.
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "game/flow.h"
 #include "tools/number_option.h"
 #include "tools/selfplay/random_human.h"
 #include "tools/selfplay/recorder.h"
+#include "tools/selfplay/seat_player.h"
 
 namespace {
 
@@ -25,13 +34,43 @@ struct Options {
   int rules = DefaultRules;
   std::string transcript;
   long maxDeals = 10000;
+  // The human's seat: nullopt for the random player.
+  std::optional<PlayerKind> human;
+  SeatPlayers players;
 };
 
 constexpr const char* Usage =
     "usage: drevik-selfplay [--games N] [--seed S] [--rules R] [--transcript FILE] "
-    "[--max-deals M]\n";
+    "[--max-deals M]\n"
+    "       [--seats HUMAN,LEFT,RIGHT] [--strong-samples N] [--strong-threads T]\n"
+    "  seats: random (the human's seat only, the default there), rules (the default\n"
+    "  elsewhere) or strong\n";
 
 using tools::NumberOption;
+
+PlayerKind KindNamed(const std::string& name) {
+  if (name == "rules")
+    return PlayerKind::Rules;
+  if (name == "strong")
+    return PlayerKind::Strong;
+  throw std::invalid_argument("--seats: unknown player " + name);
+}
+
+void ParseSeats(const std::string& value, Options& o) {
+  std::istringstream in(value);
+  std::string name;
+  int seat = 0;
+  for (; std::getline(in, name, ','); ++seat) {
+    if (seat >= SeatCount)
+      throw std::invalid_argument("--seats names more than three seats");
+    if (seat == Human)
+      o.human = name == "random" ? std::nullopt : std::optional(KindNamed(name));
+    else
+      o.players.Chosen[static_cast<std::size_t>(seat)] = KindNamed(name);
+  }
+  if (seat != SeatCount)
+    throw std::invalid_argument("--seats wants three players: human's seat, left, right");
+}
 
 Options Parse(int argc, char** argv) {
   Options o;
@@ -48,6 +87,12 @@ Options Parse(int argc, char** argv) {
       o.rules = static_cast<int>(NumberOption(option, value, 0, 65535));
     else if (option == "--transcript")
       o.transcript = value;
+    else if (option == "--seats")
+      ParseSeats(value, o);
+    else if (option == "--strong-samples")
+      o.players.Samples = static_cast<std::uint8_t>(NumberOption(option, value, 1, 255));
+    else if (option == "--strong-threads")
+      o.players.Threads = static_cast<std::uint8_t>(NumberOption(option, value, 1, 16));
     else if (option == "--max-deals")
       o.maxDeals = NumberOption(option, value, 1, 100000000);
     else
@@ -61,21 +106,59 @@ constexpr std::uint32_t HumanSeedSalt = 0x9E3779B9u;
 // A human who decides this often within one deal without ending it is stuck.
 constexpr int MaxDecisionsPerDeal = 100000;
 
+struct SeatTotals {
+  long won = 0, points = 0, made = 0, failed = 0;
+};
+
 struct Totals {
   long games = 0, deals = 0, thrown = 0, unfinished = 0;
   int messages = 0;  // message boxes: the core met something it should not
+  std::array<SeatTotals, SeatCount> seats{};
+  // Wall-clock milliseconds of each bid, pass, contract and card a computer
+  // player decided for the human's seat.
+  std::vector<double> decisionMs;
 };
 
+// The human's seat: played by chance, or by a computer player.
+using HumanPlayer = std::variant<RandomHuman, SeatPlayer>;
+
+// A scored deal's values and contract go to the seats' totals.
+void CountDeal(const GameState& g, Totals& t) {
+  for (int seat = 0; seat < SeatCount; ++seat)
+    t.seats[static_cast<std::size_t>(seat)].points += g.Points(seat);
+  SeatTotals& declarer = t.seats[g.Declarer];
+  ++(g.Points(g.Declarer) > 0 ? declarer.made : declarer.failed);
+}
+
+// The game goes to the highest score; a tie to the first seat with it.
+void CountWinner(const GameState& g, Totals& t) {
+  int best = 0;
+  for (int seat = 1; seat < SeatCount; ++seat) {
+    if (g.Score(seat).Score > g.Score(best).Score)
+      best = seat;
+  }
+  ++t.seats[static_cast<std::size_t>(best)].won;
+}
+
 // One deal from the deal button to the next time the game waits for it.
-void PlayOneDeal(GameState& game, RandomHuman& human, Recorder& recorder) {
+void PlayOneDeal(GameState& game, HumanPlayer& player, Recorder& recorder, Totals& t) {
   Apply(game, Decision::Deal(), &recorder);
   for (int decisions = 0; game.Waiting != Wait::Deal; ++decisions) {
     if (decisions == MaxDecisionsPerDeal)
       throw std::runtime_error("a deal that the human's decisions never ended");
-    const Decision decision = human.Decide(game);
+    const auto start = std::chrono::steady_clock::now();
+    const Decision decision = std::visit([&game](auto& p) { return p.Decide(game); }, player);
+    const std::chrono::duration<double, std::milli> spent =
+        std::chrono::steady_clock::now() - start;
+    const bool chosen = game.Waiting == Wait::Bid || game.Waiting == Wait::Contract ||
+                        game.Waiting == Wait::Card ||
+                        (game.Waiting == Wait::Pass && game.PassCount == 0);
+    if (chosen && std::holds_alternative<SeatPlayer>(player))
+      t.decisionMs.push_back(spent.count());
     const std::size_t hand = game.Hand(Human).size();
     const bool taken = Apply(game, decision, &recorder);
-    if (human.offeredIllegalCard()) {
+    const RandomHuman* random = std::get_if<RandomHuman>(&player);
+    if (random && random->offeredIllegalCard()) {
       if (game.Hand(Human).size() != hand || game.Waiting != Wait::Card)
         throw std::runtime_error("an illegal card was accepted");
     } else if (!taken) {
@@ -88,8 +171,10 @@ Totals Play(const Options& o, std::ostream* out) {
   GameState game;
   game.Rules = IntToRules(o.rules);
   game.Chance = Random(o.seed);
+  game.Players = o.players;
   Random humanRandom(o.seed ^ HumanSeedSalt);
-  RandomHuman human(humanRandom);
+  HumanPlayer human =
+      o.human ? HumanPlayer(SeatPlayer(*o.human)) : HumanPlayer(RandomHuman(humanRandom));
   Recorder recorder(out != nullptr);
   Totals t;
   Apply(game, Decision::NewGame(), &recorder);
@@ -97,15 +182,19 @@ Totals Play(const Options& o, std::ostream* out) {
     bool ended = false;
     for (long dealNo = 1; !ended && dealNo <= o.maxDeals; ++dealNo) {
       recorder.StartDeal(static_cast<int>(gameNo), static_cast<int>(dealNo), game);
-      PlayOneDeal(game, human, recorder);
+      PlayOneDeal(game, human, recorder, t);
       ++t.deals;
       if (recorder.thrownIn())
         ++t.thrown;
+      else
+        CountDeal(game, t);
       ended = recorder.gameEnded();
       if (out)
         *out << recorder.FinishDeal();
     }
     ++t.games;
+    if (ended)
+      CountWinner(game, t);
     if (!ended) {
       ++t.unfinished;
       std::cerr << "game " << gameNo << " did not end within " << o.maxDeals << " deals\n";
@@ -159,5 +248,18 @@ int main(int argc, char** argv) {
               << " message boxes (a computer player found no card by its rules)\n";
   std::printf("games %ld, deals %ld, thrown in %ld, seconds %.3f, deals per second %.0f\n", t.games,
               t.deals, t.thrown, seconds, seconds > 0 ? t.deals / seconds : 0.0);
+  const char* names[SeatCount] = {"human", "left", "right"};
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    const SeatTotals& s = t.seats[static_cast<std::size_t>(seat)];
+    std::printf("%s: games won %ld, points per deal %.2f, contracts made %ld, failed %ld\n",
+                names[seat], s.won, t.deals > 0 ? static_cast<double>(s.points) / t.deals : 0.0,
+                s.made, s.failed);
+  }
+  if (!t.decisionMs.empty()) {
+    std::vector<double>& ms = t.decisionMs;
+    std::sort(ms.begin(), ms.end());
+    std::printf("human's seat decisions %zu, median %.1f ms, worst %.1f ms\n", ms.size(),
+                ms[ms.size() / 2], ms.back());
+  }
   return t.unfinished == 0 ? 0 : 1;
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace drevik {
+
+// Who plays a computer seat.
+enum class PlayerKind : std::uint8_t {
+  Rules,  // the described players: the default, decision for decision as described
+  Strong  // samples the hidden cards and searches each sample to the end of the deal
+};
+
+// The worlds a strong player samples for one card, and the threads it may use.
+// Fewer samples play weaker and faster (long measurements use fewer).
+inline constexpr int DefaultStrongSamples = 24;
+inline constexpr int DefaultStrongThreads = 2;
+
+// The players of the seats and how much a strong one may search. The human's
+// seat is played by the human in the program; tools may let a player decide for
+// it. A choice made during a deal takes effect from the next.
+struct SeatPlayers {
+  // The players of this deal; each deal takes the players chosen for it.
+  std::array<PlayerKind, 3> Kinds{};
+  std::array<PlayerKind, 3> Chosen{};
+  std::uint8_t Samples = DefaultStrongSamples;
+  std::uint8_t Threads = DefaultStrongThreads;
+};
+
+// The players of the program's table: the human, and the opponents of the kind
+// chosen in both computer seats.
+constexpr std::array<PlayerKind, 3> OpponentsOf(PlayerKind kind) {
+  return {PlayerKind::Rules, kind, kind};
+}
+
+}  // namespace drevik

@@ -1,0 +1,49 @@
+#include "game/seat_players.h"
+
+#include "game/bidding.h"
+#include "game/pass_choice.h"
+#include "game/strong_bidding.h"
+#include "game/strong_play.h"
+#include "game/trick.h"
+
+namespace drevik {
+
+namespace {
+
+bool Strong(const GameState& game, int seat) {
+  return game.Players.Kinds[static_cast<std::size_t>(seat)] == PlayerKind::Strong;
+}
+
+}  // namespace
+
+CardChoice PlayerCard(GameState& game, int seat) {
+  if (!Strong(game, seat))
+    return ChooseCard(game, seat);
+  const int num = StrongCard(game, seat);
+  const Card card = CardOfNum(num);
+  if (DeclaresMarriage(game.Hand(seat), card, game.DeskCards, game.TrickNo, game.Rules))
+    DeclareMarriage(game, seat, card.Suit);
+  return {num, true};
+}
+
+int PlayerBid(const GameState& game, int turn, int cur, int seat) {
+  return Strong(game, seat) ? StrongBid(game, turn, cur, seat) : ComputerBid(game, turn, cur, seat);
+}
+
+std::array<int, SeatCount> PlayerPass(const GameState& game, int declarer) {
+  if (Strong(game, declarer))
+    return StrongPass(game, declarer);
+  // The described pass gives its first card to the human, its second to the
+  // other computer seat.
+  const PassCards pass = ChoosePassCards(game.Hand(declarer));
+  std::array<int, SeatCount> to{};
+  to[Human] = pass.ToHuman;
+  to[static_cast<std::size_t>(declarer == LeftSeat ? RightSeat : LeftSeat)] = pass.ToOther;
+  return to;
+}
+
+int PlayerContract(const GameState& game, int declarer) {
+  return Strong(game, declarer) ? StrongContract(game, declarer) : ComputerContract(game, declarer);
+}
+
+}  // namespace drevik

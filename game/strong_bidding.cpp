@@ -1,0 +1,201 @@
+#include "game/strong_bidding.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/card_mask.h"
+#include "game/computer_limits.h"
+#include "game/hand_value.h"
+#include "game/pass_choice.h"
+#include "game/sample_threads.h"
+#include "game/scoring.h"
+#include "game/world_sampler.h"
+
+namespace drevik {
+
+namespace {
+
+using computer::FinishBid;
+using computer::FinishExtra;
+
+// What a defender's deal is worth on average, against which a contract's
+// expected result is weighed.
+constexpr int DefenderValue = 35;
+// The least-kept cards among which a strong declarer chooses its pass.
+constexpr int PassCandidates = 3;
+
+std::uint64_t SeedOf(CardMask own, int seat, int salt) {
+  std::uint64_t h = own * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(seat);
+  h ^= static_cast<std::uint64_t>(salt) << 40;
+  return h ^ (h >> 29);
+}
+
+CardList ListOf(CardMask m) {
+  CardList list;
+  for (; m != 0; m &= m - 1)
+    list.push_back(CardOfNum(NumOfBit(LowestBit(m))));
+  return list;
+}
+
+// The open deal from the first lead: the declarer leads, no trump yet.
+OpenDeal FirstTrick(const GameState& game, int declarer, std::array<CardMask, SeatCount> hands) {
+  OpenDeal d;
+  d.Hands = hands;
+  d.Leader = static_cast<std::uint8_t>(declarer);
+  d.Declarer = static_cast<std::uint8_t>(declarer);
+  d.NoFirstMarriage = game.Rules.test(RuleNoFirstMarriage);
+  return d;
+}
+
+// The expected result of a contract over the sampled points the declarer made.
+double Expected(const std::vector<int>& points, int contract) {
+  int made = 0;
+  for (int p : points)
+    made += p >= contract;
+  const double share = static_cast<double>(made) / static_cast<double>(points.size());
+  return contract * (2 * share - 1);
+}
+
+// The least contract that finishes the game for a declarer on the barrel.
+int LeastContract(const GameState& game, int declarer) {
+  const bool onBarrel = game.Score(declarer).Score >= Barrel;
+  return onBarrel ? std::max(game.Bid, FinishBid + FinishExtra(game.Rules)) : game.Bid;
+}
+
+// A bid or a contract solves whole deals: half the worlds of a late card.
+int Samples(const GameState& game) {
+  return SampleShare(game.Players, 1, 2);
+}
+
+}  // namespace
+
+int StrongBid(const GameState& game, int turn, int cur, int seat) {
+  const CardList& hand = game.Hand(seat);
+  if (turn == 0)
+    return OpeningBid;
+  const int next = cur + BidStep;
+  if (next > MaxBid(hand))
+    return 0;
+  // The seat's hand with the prikup, passed by the described rule, in worlds
+  // where the other 17 cards lie at random.
+  const CardMask own = MaskOf(hand);
+  const CardMask unseen = WholeDeck & ~own;
+  const int left = NextSeat(seat), right = NextSeat(left);
+  std::vector<int> points(static_cast<std::size_t>(Samples(game)));
+  const std::uint64_t seed = SeedOf(own, seat, 1);
+  ForSamples(Samples(game), game.Players.Threads, [&](int i, DealSolver& solver) {
+    Random random(seed + static_cast<std::uint64_t>(i));
+    const CardMask prikup = DrawCards(unseen, PrikupSize, random);
+    std::array<CardMask, SeatCount> hands{};
+    hands[static_cast<std::size_t>(left)] = DrawCards(unseen & ~prikup, HandSize, random);
+    hands[static_cast<std::size_t>(right)] =
+        unseen & ~prikup & ~hands[static_cast<std::size_t>(left)];
+    const PassCards pass = ChoosePassCards(ListOf(own | prikup));
+    hands[static_cast<std::size_t>(left)] |= 1u << BitOfNum(pass.ToHuman);
+    hands[static_cast<std::size_t>(right)] |= 1u << BitOfNum(pass.ToOther);
+    hands[static_cast<std::size_t>(seat)] =
+        (own | prikup) & ~(1u << BitOfNum(pass.ToHuman)) & ~(1u << BitOfNum(pass.ToOther));
+    points[static_cast<std::size_t>(i)] =
+        solver.Solve(FirstTrick(game, seat, hands), Goal::DeclarerPoints);
+  });
+  return Expected(points, next) > DefenderValue ? next : 0;
+}
+
+std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
+  const CardList& hand = game.Hand(declarer);
+  const CardMask own = MaskOf(hand);
+  const CardMask unseen = WholeDeck & ~own;
+  const int left = NextSeat(declarer), right = NextSeat(left);
+  // The candidates: the least-kept cards by the described keep scores.
+  CardList scored = KeepScores(hand);
+  std::stable_sort(scored.begin(), scored.end(),
+                   [](const Card& a, const Card& b) { return a.Keep < b.Keep; });
+  const int n = std::min(PassCandidates, static_cast<int>(scored.size()));
+  struct Option {
+    int toLeft = 0, toRight = 0;
+    long value = 0;
+  };
+  std::vector<Option> options;
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      if (i != j)
+        options.push_back(
+            {scored[static_cast<std::size_t>(i)].Num, scored[static_cast<std::size_t>(j)].Num});
+    }
+  }
+  std::array<int, SeatCount> pass{};
+  if (options.empty())
+    return pass;
+  // The pass weighs six choices, each on every world.
+  const int samples = SampleShare(game.Players, 1, 4);
+  const std::uint64_t seed = SeedOf(own, declarer, 2);
+  // Every option meets the same worlds, so that luck does not choose between them.
+  std::vector<std::vector<int>> values(options.size(),
+                                       std::vector<int>(static_cast<std::size_t>(samples)));
+  ForSamples(samples, game.Players.Threads, [&](int s, DealSolver& solver) {
+    Random random(seed + static_cast<std::uint64_t>(s));
+    const CardMask leftHand = DrawCards(unseen, CountCards(unseen) / 2, random);
+    for (std::size_t o = 0; o < options.size(); ++o) {
+      const CardMask l = 1u << BitOfNum(options[o].toLeft);
+      const CardMask r = 1u << BitOfNum(options[o].toRight);
+      std::array<CardMask, SeatCount> hands{};
+      hands[static_cast<std::size_t>(declarer)] = own & ~l & ~r;
+      hands[static_cast<std::size_t>(left)] = leftHand | l;
+      hands[static_cast<std::size_t>(right)] = (unseen & ~leftHand) | r;
+      const int points = solver.Solve(FirstTrick(game, declarer, hands), Goal::DeclarerPoints);
+      const int contract = LeastContract(game, declarer);
+      // As the card play weighs a deal: the contract made or lost, then the points.
+      values[o][static_cast<std::size_t>(s)] =
+          2 * (points >= contract ? contract : -contract) + points;
+    }
+  });
+  std::size_t best = 0;
+  for (std::size_t o = 0; o < options.size(); ++o) {
+    for (int v : values[o])
+      options[o].value += v;
+    if (options[o].value > options[best].value)
+      best = o;
+  }
+  pass[static_cast<std::size_t>(left)] = options[best].toLeft;
+  pass[static_cast<std::size_t>(right)] = options[best].toRight;
+  return pass;
+}
+
+int StrongContract(const GameState& game, int declarer) {
+  const CardList& hand = game.Hand(declarer);
+  const CardMask own = MaskOf(hand);
+  const CardMask unseen = WholeDeck & ~own;
+  const int left = NextSeat(declarer), right = NextSeat(left);
+  // The declarer knows where its two passed cards went.
+  CardMask toLeft = 0, toRight = 0;
+  for (const Card& p : game.Memory.Passed) {
+    if (p.Seat == left)
+      toLeft |= 1u << BitOfNum(p.Num);
+    else if (p.Seat == right)
+      toRight |= 1u << BitOfNum(p.Num);
+  }
+  const CardMask hidden = unseen & ~toLeft & ~toRight;
+  const int leftCount = static_cast<int>(game.Hand(left).size()) - CountCards(toLeft);
+  std::vector<int> points(static_cast<std::size_t>(Samples(game)));
+  const std::uint64_t seed = SeedOf(own, declarer, 3) ^ (std::uint64_t{toLeft} << 32);
+  ForSamples(Samples(game), game.Players.Threads, [&](int i, DealSolver& solver) {
+    Random random(seed + static_cast<std::uint64_t>(i));
+    const CardMask leftHand = DrawCards(hidden, leftCount, random);
+    std::array<CardMask, SeatCount> hands{};
+    hands[static_cast<std::size_t>(declarer)] = own;
+    hands[static_cast<std::size_t>(left)] = leftHand | toLeft;
+    hands[static_cast<std::size_t>(right)] = (hidden & ~leftHand) | toRight;
+    points[static_cast<std::size_t>(i)] =
+        solver.Solve(FirstTrick(game, declarer, hands), Goal::DeclarerPoints);
+  });
+  const int least = LeastContract(game, declarer);
+  const int most = std::max(least, MaxBid(hand));
+  int best = least;
+  for (int c = least; c <= most; c += BidStep) {
+    if (Expected(points, c) > Expected(points, best))
+      best = c;
+  }
+  return best;
+}
+
+}  // namespace drevik

@@ -1,0 +1,218 @@
+// The strong player: what a seat may know, the worlds sampled from it, and the
+// choices made from them, over positions of real games.
+#include "game/strong_play.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+#include "game/flow.h"
+#include "game/seat_knowledge.h"
+#include "game/state_text.h"
+#include "game/world_sampler.h"
+#include "tests/game/open_play.h"
+
+namespace drevik::test {
+namespace {
+
+// Deals the cards of the two seats other than seat afresh, keeping how many
+// each holds: what seat cannot see.
+GameState WithOthersRedealt(const GameState& g, int seat, std::mt19937& rng) {
+  GameState copy = g;
+  CardList& a = copy.Hand(NextSeat(seat));
+  CardList& b = copy.Hand(NextSeat(NextSeat(seat)));
+  CardList pool = a;
+  for (const Card& k : b)
+    pool.push_back(k);
+  std::shuffle(pool.begin(), pool.end(), rng);
+  const auto split = pool.begin() + static_cast<std::ptrdiff_t>(a.size());
+  a = CardList(pool.begin(), split);
+  b = CardList(split, pool.end());
+  return copy;
+}
+
+// The human's seat played at random but legally, bidding now and then, so
+// that every seat declares in turn.
+Decision RandomDecision(const GameState& g, std::mt19937& rng) {
+  switch (g.Waiting) {
+    case Wait::Deal:
+      return Decision::Deal();
+    case Wait::Bid:
+    case Wait::Contract: {
+      const QuestionRequest r = *PendingQuestion(g);
+      return Decision::Answer(!r.CancelEnabled || rng() % 3 == 0, r.TrackMin);
+    }
+    case Wait::ThrowIn:
+    case Wait::Marriage:
+      return Decision::Answer(false);
+    case Wait::Pass:
+      return g.PassCount >= 2 ? Decision::Next() : Decision::Card(g.Hand(Human)[0].Num);
+    case Wait::TakeCards:
+    case Wait::NextTrick:
+      return Decision::Next();
+    case Wait::Card: {
+      const CardList legal = PlayableCards(g);
+      return Decision::Card(legal[rng() % legal.size()].Num);
+    }
+  }
+  return Decision::Next();
+}
+
+// Calls at(g) at each card the human is to play, over whole deals of real
+// games with the given players in the computer seats.
+void ForCardPositions(int deals, PlayerKind kind, std::uint32_t seed,
+                      const std::function<void(const GameState&)>& at) {
+  std::mt19937 rng(seed);
+  GameState g;
+  g.Rules = IntToRules(DefaultRules);
+  g.Chance = Random(seed);
+  g.Players.Chosen = {PlayerKind::Rules, kind, kind};
+  g.Players.Samples = 2;
+  g.Players.Threads = 1;
+  Apply(g, Decision::NewGame());
+  for (int deal = 0; deal < deals; ++deal) {
+    if (g.GameOver)
+      Apply(g, Decision::NewGame());
+    Apply(g, Decision::Deal());
+    while (g.Waiting != Wait::Deal) {
+      if (g.Waiting == Wait::Card)
+        at(g);
+      ASSERT_TRUE(Apply(g, RandomDecision(g, rng))) << StateText(g);
+      if (testing::Test::HasFailure())
+        return;
+    }
+  }
+}
+
+bool Within(CardMask part, CardMask whole) {
+  return (part & ~whole) == 0;
+}
+
+TEST(SeatKnowledge, TheRealHandsAgreeWithIt) {
+  int positions = 0, voidsShown = 0, held = 0;
+  ForCardPositions(300, PlayerKind::Rules, 61, [&](const GameState& g) {
+    ++positions;
+    for (int seat = 0; seat < SeatCount; ++seat) {
+      const SeatKnowledge k = KnowledgeOf(g, seat);
+      for (int x = 0; x < SeatCount; ++x) {
+        const CardMask hand = MaskOf(g.Hand(x));
+        const auto i = static_cast<std::size_t>(x);
+        EXPECT_EQ(k.Counts[i], g.Hand(x).size());
+        EXPECT_TRUE(Within(hand, k.May[i]))
+            << "seat " << seat << " about " << x << ": " << StateText(g);
+        EXPECT_TRUE(Within(k.Holds[i], hand))
+            << "seat " << seat << " about " << x << ": " << StateText(g);
+        voidsShown += x != seat && k.May[i] != k.Unseen;
+        held += x != seat && k.Holds[i] != 0;
+      }
+      // The prikup's unseen cards are with the declarer, but for at most one.
+      const CardMask prikup = k.PrikupLeft;
+      EXPECT_LE(CountCards(prikup & ~MaskOf(g.Hand(g.Declarer))), 1) << StateText(g);
+    }
+  });
+  EXPECT_GT(positions, 1000);
+  EXPECT_GT(voidsShown, 0);
+  EXPECT_GT(held, 0);
+}
+
+TEST(SeatKnowledge, RedealingTheHiddenCardsChangesNothingTheSeatKnows) {
+  std::mt19937 rng(62);
+  int checked = 0;
+  ForCardPositions(15, PlayerKind::Strong, 62, [&](const GameState& g) {
+    for (int seat = 0; seat < SeatCount; ++seat) {
+      const GameState other = WithOthersRedealt(g, seat, rng);
+      EXPECT_EQ(KnowledgeOf(g, seat), KnowledgeOf(other, seat)) << StateText(g);
+    }
+    if (++checked % 4 == 0) {
+      GameState other = WithOthersRedealt(g, Human, rng);
+      EXPECT_EQ(StrongCard(g, Human), StrongCard(other, Human)) << StateText(g);
+    }
+  });
+  EXPECT_GT(checked, 30);
+}
+
+TEST(WorldSampler, WorldsKeepWhatTheSeatKnows) {
+  Random random(63);
+  int worlds = 0;
+  ForCardPositions(150, PlayerKind::Rules, 63, [&](const GameState& g) {
+    for (int seat = 0; seat < SeatCount; ++seat) {
+      const SeatKnowledge k = KnowledgeOf(g, seat);
+      for (int n = 0; n < 4; ++n, ++worlds) {
+        const auto hands = SampleHands(k, random);
+        EXPECT_EQ(hands[static_cast<std::size_t>(seat)], MaskOf(g.Hand(seat)));
+        CardMask all = 0;
+        for (int x = 0; x < SeatCount; ++x) {
+          const auto i = static_cast<std::size_t>(x);
+          EXPECT_EQ(CountCards(hands[i]), k.Counts[i]);
+          EXPECT_EQ(all & hands[i], 0u);
+          all |= hands[i];
+          EXPECT_TRUE(Within(hands[i], k.May[i])) << StateText(g);
+          EXPECT_TRUE(Within(k.Holds[i], hands[i])) << StateText(g);
+        }
+        EXPECT_EQ(all, k.Unseen | hands[static_cast<std::size_t>(seat)]);
+        const CardMask withDeclarer = hands[g.Declarer];
+        EXPECT_LE(CountCards(k.PrikupLeft & ~withDeclarer), 1) << seat << " " << StateText(g);
+      }
+    }
+  });
+  EXPECT_GT(worlds, 10000);
+}
+
+TEST(WorldSampler, KnowledgeNoSplitMeetsStillGivesAWorld) {
+  SeatKnowledge k;
+  k.Seat = Human;
+  k.Public.Hands[Human] = 0b111;
+  k.Unseen = 0b111111000;
+  k.Counts = {3, 3, 3};
+  k.May = {0b111, 0b111000, 0b111000};  // six cards, but room for three
+  k.Holds = {0b111, 0, 0};
+  Random random(1);
+  const auto hands = SampleHands(k, random);
+  EXPECT_EQ(CountCards(hands[LeftSeat]), 3);
+  EXPECT_EQ(hands[LeftSeat] | hands[RightSeat], k.Unseen);
+}
+
+TEST(StrongCard, SameChoiceWhateverTheThreads) {
+  int checked = 0;
+  ForCardPositions(20, PlayerKind::Rules, 64, [&](const GameState& g) {
+    GameState one = g, two = g;
+    one.Players.Samples = two.Players.Samples = 6;
+    one.Players.Threads = 1;
+    two.Players.Threads = 2;
+    const int card = StrongCard(one, Human);
+    EXPECT_EQ(card, StrongCard(two, Human)) << StateText(g);
+    EXPECT_EQ(card, StrongCard(one, Human)) << StateText(g);
+    const CardList legal = PlayableCards(g);
+    EXPECT_TRUE(std::any_of(legal.begin(), legal.end(), [card](const Card& k) {
+      return k.Num == card;
+    })) << StateText(g);
+    ++checked;
+  });
+  EXPECT_GT(checked, 50);
+}
+
+}  // namespace
+}  // namespace drevik::test
+
+namespace drevik::test {
+namespace {
+
+TEST(SeatPlayers, AChoiceTakesEffectFromTheNextDeal) {
+  GameState g;
+  g.Rules = IntToRules(DefaultRules);
+  Apply(g, Decision::NewGame());
+  Apply(g, Decision::Deal());
+  g.Players.Chosen = OpponentsOf(PlayerKind::Strong);
+  EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Rules));
+  std::mt19937 rng(65);
+  while (g.Waiting != Wait::Deal)
+    ASSERT_TRUE(Apply(g, RandomDecision(g, rng)));
+  EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Rules));
+  Apply(g, Decision::Deal());
+  EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Strong));
+}
+
+}  // namespace
+}  // namespace drevik::test

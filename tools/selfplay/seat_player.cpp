@@ -1,0 +1,101 @@
+#include "tools/selfplay/seat_player.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/bidding.h"
+#include "game/computer_play.h"
+#include "game/flow.h"
+#include "game/pass_choice.h"
+#include "game/question_answer.h"
+#include "game/strong_bidding.h"
+#include "game/strong_play.h"
+#include "game/throw_in_choice.h"
+#include "tools/selfplay/rotated_state.h"
+
+namespace drevik::selfplay {
+
+namespace {
+
+// The human's seat moved to the left computer seat's place.
+constexpr int ToLeftSeat = 1;
+
+// A bid or contract as the dialog takes it: the track's position, within the
+// range it offers; a pass where passing is offered.
+Decision Answered(const GameState& game, int value) {
+  const QuestionRequest r = *PendingQuestion(game);
+  if (value <= 0 && r.CancelEnabled)
+    return Decision::Answer(false, r.TrackMin);
+  return Decision::Answer(true, std::clamp(TrackPosition(value), r.TrackMin, r.TrackMax));
+}
+
+}  // namespace
+
+Decision SeatPlayer::Decide(const GameState& g) {
+  switch (g.Waiting) {
+    case Wait::Deal:
+      return Decision::Deal();
+    case Wait::ThrowIn: {
+      ThrowInOffer offer = g.Offer;
+      offer.Seat = ToLeftSeat;
+      return Decision::Answer(ComputerRefuses(RotatedState(g, ToLeftSeat), offer));
+    }
+    case Wait::Marriage:
+      return Decision::Answer(false);
+    case Wait::Bid:
+      return Bid(g);
+    case Wait::Contract:
+      return Contract(g);
+    case Wait::Pass:
+      return g.PassCount >= 2 ? Decision::Next() : Pass(g);
+    case Wait::TakeCards:
+    case Wait::NextTrick:
+      return Decision::Next();
+    case Wait::Card:
+      return Card(g);
+  }
+  throw std::logic_error("a wait the seat's player does not know");
+}
+
+Decision SeatPlayer::Bid(const GameState& g) const {
+  const int value = kind_ == PlayerKind::Strong ? StrongBid(g, g.AuctionTurn, g.Bid, Human)
+                                                : ComputerBid(RotatedState(g, ToLeftSeat),
+                                                              g.AuctionTurn, g.Bid, ToLeftSeat);
+  return Answered(g, value);
+}
+
+Decision SeatPlayer::Contract(const GameState& g) const {
+  const int value = kind_ == PlayerKind::Strong
+                        ? StrongContract(g, Human)
+                        : ComputerContract(RotatedState(g, ToLeftSeat), ToLeftSeat);
+  return Answered(g, value);
+}
+
+// The human's first card passed goes to the left seat, the second to the right;
+// both are chosen from the whole hand.
+Decision SeatPlayer::Pass(const GameState& g) {
+  if (g.PassCount == 1)
+    return Decision::Card(secondPass_);
+  int toLeft = 0, toRight = 0;
+  if (kind_ == PlayerKind::Strong) {
+    const auto pass = StrongPass(g, Human);
+    toLeft = pass[LeftSeat];
+    toRight = pass[RightSeat];
+  } else {
+    // Moved to the left seat, the described pass's "human" is the right seat.
+    const PassCards pass = ChoosePassCards(g.Hand(Human));
+    toLeft = pass.ToOther;
+    toRight = pass.ToHuman;
+  }
+  secondPass_ = toRight;
+  return Decision::Card(toLeft);
+}
+
+Decision SeatPlayer::Card(const GameState& g) const {
+  if (kind_ == PlayerKind::Strong)
+    return Decision::Card(StrongCard(g, Human));
+  GameState moved = RotatedState(g, ToLeftSeat);
+  return Decision::Card(ChooseCard(moved, ToLeftSeat).Num);
+}
+
+}  // namespace drevik::selfplay

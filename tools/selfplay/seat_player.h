@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/decision.h"
+#include "game/game_state.h"
+#include "game/player_kind.h"
+
+namespace drevik::selfplay {
+
+// The human's seat played by a computer player, through the decisions the
+// human makes: the described rules (deciding as they would in a computer seat)
+// or the strong player. A throw-in is answered by the described rule for both,
+// and the marriage question on the first trick plays the card without one, as
+// the rule of that trick asks.
+class SeatPlayer {
+ public:
+  explicit SeatPlayer(PlayerKind kind) : kind_(kind) {}
+
+  Decision Decide(const GameState& game);
+
+ private:
+  Decision Bid(const GameState& game) const;
+  Decision Pass(const GameState& game);
+  Decision Contract(const GameState& game) const;
+  Decision Card(const GameState& game) const;
+
+  PlayerKind kind_;
+  int secondPass_ = 0;  // the card to pass once the first is given
+};
+
+}  // namespace drevik::selfplay
