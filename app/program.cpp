@@ -26,6 +26,7 @@
 #include "ui/score_sheet_dialog.h"
 #include "ui/settings_dialog.h"
 #include "ui/standings_strip.h"
+#include "ui/table_notice.h"
 #include "ui/widget_table.h"
 
 namespace drevik {
@@ -46,6 +47,7 @@ Program::Program(std::uint32_t seed) {
   table_ = std::make_unique<WidgetTable>(*mainWindow_);
   dealLogWindow_ = std::make_unique<DealLogWindow>(mainWindow_.get());
   standings_ = new StandingsStrip(*mainWindow_->scorePanel());
+  notice_ = new TableNotice(*mainWindow_->tablePanel());
   lastTrickView_ = new LastTrickView(mainWindow_->tablePanel());
   playMenu_ = new PlayMenu(*mainWindow_, *mainWindow_->fileMenu(), *mainWindow_->tableMenu(),
                            {.Undo = [this] { AskUndo(); },
@@ -262,6 +264,11 @@ void Program::Run() {
         UpdateCommands();
       });
       ShowEvent(*table_, view_, event, now);
+      if (const std::optional<QString> notice = NoticeFor(event)) {
+        table_->Then([this, text = *notice] {
+          notice_->Announce(text, mainWindow_->deskFrame()->geometry());
+        });
+      }
     } else if (table_->Busy()) {
       // Cards still move: what the human does meanwhile is acted on after them.
       table_->WhenIdle([this] { Run(); });

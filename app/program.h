@@ -28,6 +28,7 @@ class LastTrickView;
 class PlayMenu;
 class StandingsStrip;
 class KeyPlay;
+class TableNotice;
 
 // The running program: the game, its windows and the wiring between them. The
 // windows are created once, in a fixed order, and live as long as the program;
@@ -62,6 +63,7 @@ class Program : public EventSink {
   PlayMenu& playMenu() { return *playMenu_; }
   StandingsStrip& standingsStrip() { return *standings_; }
   KeyPlay& keyPlay() { return *keys_; }
+  TableNotice& tableNotice() { return *notice_; }
 
  private:
   void Wire();
@@ -124,6 +126,7 @@ class Program : public EventSink {
   PlayMenu* playMenu_ = nullptr;            // owned by the main window
   StandingsStrip* standings_ = nullptr;     // owned by the table
   KeyPlay* keys_ = nullptr;                 // owned by the main window
+  TableNotice* notice_ = nullptr;           // owned by the table
   // Released first: closing waits for a search under way, whose result is dropped.
   std::jthread worker_;
 };

@@ -12,10 +12,6 @@ namespace {
 const QString SuitSigns[] = {QStringLiteral("♠"), QStringLiteral("♣"), QStringLiteral("♦"),
                              QStringLiteral("♥")};
 
-QString SuitSign(int suit) {
-  return suit >= Spades && suit <= Hearts ? SuitSigns[suit - 1] : QString();
-}
-
 // To whom: "Левому", "Правому", "вам".
 QString SeatDative(int seat) {
   switch (seat) {
@@ -26,20 +22,6 @@ QString SeatDative(int seat) {
     default:
       return QStringLiteral("вам");
   }
-}
-
-QString ThrowInWhy(std::uint8_t reason) {
-  switch (static_cast<ThrowInReason>(reason)) {
-    case ThrowInReason::DealtUnder14:
-      return QStringLiteral("на руках меньше 14 очков");
-    case ThrowInReason::TwoNinesInPrikup:
-      return QStringLiteral("в прикупе две девятки");
-    case ThrowInReason::FourNinesDealt:
-      return QStringLiteral("на руках четыре девятки");
-    case ThrowInReason::PrikupUnder5:
-      return QStringLiteral("в прикупе меньше 5 очков");
-  }
-  return {};
 }
 
 QString Cards(const LogEntry& e) {
@@ -87,6 +69,24 @@ QString TrickText(const LogEntry& e, int number) {
 }
 
 }  // namespace
+
+QString SuitSign(int suit) {
+  return suit >= Spades && suit <= Hearts ? SuitSigns[suit - 1] : QString();
+}
+
+QString ThrowInWhy(std::uint8_t reason) {
+  switch (static_cast<ThrowInReason>(reason)) {
+    case ThrowInReason::DealtUnder14:
+      return QStringLiteral("на руках меньше 14 очков");
+    case ThrowInReason::TwoNinesInPrikup:
+      return QStringLiteral("в прикупе две девятки");
+    case ThrowInReason::FourNinesDealt:
+      return QStringLiteral("на руках четыре девятки");
+    case ThrowInReason::PrikupUnder5:
+      return QStringLiteral("в прикупе меньше 5 очков");
+  }
+  return {};
+}
 
 QString CardShortName(int num) {
   static const QString ranks[] = {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("В"),

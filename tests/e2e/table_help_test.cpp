@@ -24,6 +24,7 @@
 #include "ui/main_window.h"
 #include "ui/play_menu.h"
 #include "ui/standings_strip.h"
+#include "ui/table_notice.h"
 
 namespace drevik::test {
 namespace {
@@ -208,6 +209,70 @@ TEST_F(TableHelpTest, AWholeDealIsPlayedWithTheKeysAlone) {
     EXPECT_EQ(program.game().Played.size(), static_cast<std::size_t>(TricksPerDeal * SeatCount))
         << "every card played";
   }
+}
+
+TEST(NoticeFor, SaysWhatThePlayerMightMiss) {
+  using K = Event::Kind;
+  const ThrowInOffer leftUnder14{ThrowInReason::DealtUnder14, LeftSeat};
+  const ThrowInOffer humanNines{ThrowInReason::FourNinesDealt, Human};
+  const struct {
+    Event event;
+    const char* notice;  // nullptr: nothing to announce
+  } cases[] = {
+      {{.What = K::ContractDeclared, .Seat = LeftSeat, .Value = 120}, "Левый играет 120"},
+      {{.What = K::ContractDeclared, .Seat = Human, .Value = 120}, nullptr},
+      {{.What = K::CardPlayed, .Seat = RightSeat, .Num = 5, .Value = Hearts},
+       "Правый: марьяж ♥, +100, козыри ♥"},
+      {{.What = K::CardPlayed, .Seat = Human, .Num = 5, .Value = Spades},
+       "Вы: марьяж ♠, +40, козыри ♠"},
+      {{.What = K::CardPlayed, .Seat = RightSeat, .Num = 5}, nullptr},
+      {{.What = K::DeclarerFixed, .Seat = Human, .Flag = true, .Value = 120},
+       "Золотая сдача: вы играете 120, очки вдвойне"},
+      {{.What = K::DeclarerFixed, .Seat = RightSeat, .Flag = true, .Value = 120},
+       "Золотая сдача: Правый играет 120, очки вдвойне"},
+      {{.What = K::DeclarerFixed, .Seat = RightSeat, .Value = 105}, nullptr},
+      {{.What = K::ThrowInAnswered, .Flag = true, .Offer = leftUnder14},
+       "Левый бросил сдачу: на руках меньше 14 очков"},
+      {{.What = K::ThrowInAnswered, .Flag = true, .Offer = humanNines},
+       "Вы бросили сдачу: на руках четыре девятки"},
+      {{.What = K::ThrowInAnswered, .Offer = leftUnder14}, nullptr},
+      {{.What = K::TrickTaken, .Seat = LeftSeat, .Value = 20}, nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::optional<QString> notice = NoticeFor(c.event);
+    if (c.notice == nullptr) {
+      EXPECT_FALSE(notice) << notice->toStdString();
+    } else {
+      ASSERT_TRUE(notice) << c.notice;
+      EXPECT_EQ(*notice, QString::fromUtf8(c.notice));
+    }
+  }
+}
+
+// A computer's contract is announced over the desk; clicks pass through the notice.
+TEST_F(TableHelpTest, AComputersContractIsAnnouncedOverTheDesk) {
+  Program program(20261215);
+  QString seen;
+  Robot::Plan plan;
+  plan.bid = false;
+  plan.dealsToFinish = 0;
+  plan.closeWhen = [&seen](Program&) { return !seen.isEmpty(); };
+  plan.watch = [&](Program& p) {
+    const TableNotice& notice = p.tableNotice();
+    if (notice.isVisible() && notice.text().contains(QStringLiteral("играет"))) {
+      seen = notice.text();
+      const QRect desk = p.mainWindow().deskFrame()->geometry();
+      EXPECT_EQ(notice.geometry().center().x(), desk.center().x());
+      EXPECT_TRUE(notice.testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+  };
+  Robot robot(program, std::move(plan));
+  program.Start();
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(robot.stuck()) << Tail(robot.log());
+  EXPECT_TRUE(seen.startsWith(QStringLiteral("Левый играет")) ||
+              seen.startsWith(QStringLiteral("Правый играет")))
+      << seen.toStdString();
 }
 
 TEST(StandingText, MarksBoltsAndTheBarrel) {
