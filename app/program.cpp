@@ -23,6 +23,7 @@
 #include "ui/last_trick_view.h"
 #include "ui/main_window.h"
 #include "ui/play_menu.h"
+#include "ui/rules_window.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/settings_dialog.h"
 #include "ui/standings_strip.h"
@@ -46,10 +47,12 @@ Program::Program(std::uint32_t seed) {
   });
   table_ = std::make_unique<WidgetTable>(*mainWindow_);
   dealLogWindow_ = std::make_unique<DealLogWindow>(mainWindow_.get());
+  rulesWindow_ = std::make_unique<RulesWindow>(mainWindow_.get());
   standings_ = new StandingsStrip(*mainWindow_->scorePanel());
   notice_ = new TableNotice(*mainWindow_->tablePanel());
   lastTrickView_ = new LastTrickView(mainWindow_->tablePanel());
-  playMenu_ = new PlayMenu(*mainWindow_, *mainWindow_->fileMenu(), *mainWindow_->tableMenu(),
+  playMenu_ = new PlayMenu(*mainWindow_, *mainWindow_->fileMenu(), *mainWindow_->helpMenu(),
+                           *mainWindow_->tableMenu(),
                            {.Undo = [this] { AskUndo(); },
                             .LastTrick = [this] { ShowLastTrick(); },
                             .DealLog =
@@ -58,7 +61,8 @@ Program::Program(std::uint32_t seed) {
                                   dealLogWindow_->show();
                                   dealLogWindow_->raise();
                                 },
-                            .Hint = [this] { ShowHint(); }});
+                            .Hint = [this] { ShowHint(); },
+                            .Rules = [this] { rulesWindow_->ShowRules(game_.Rules); }});
   keys_ = new KeyPlay(*mainWindow_, {.Candidates = [this] { return KeyCandidates(); },
                                      .CardWidget = [this](int num) -> QWidget* {
                                        return mainWindow_->CardWidget(num);

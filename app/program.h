@@ -29,6 +29,7 @@ class PlayMenu;
 class StandingsStrip;
 class KeyPlay;
 class TableNotice;
+class RulesWindow;
 
 // The running program: the game, its windows and the wiring between them. The
 // windows are created once, in a fixed order, and live as long as the program;
@@ -64,6 +65,7 @@ class Program : public EventSink {
   StandingsStrip& standingsStrip() { return *standings_; }
   KeyPlay& keyPlay() { return *keys_; }
   TableNotice& tableNotice() { return *notice_; }
+  RulesWindow& rulesWindow() { return *rulesWindow_; }
 
  private:
   void Wire();
@@ -122,6 +124,7 @@ class Program : public EventSink {
   std::unique_ptr<BidDialog> bidDialog_;
   std::unique_ptr<WidgetTable> table_;
   std::unique_ptr<DealLogWindow> dealLogWindow_;
+  std::unique_ptr<RulesWindow> rulesWindow_;
   LastTrickView* lastTrickView_ = nullptr;  // owned by the table
   PlayMenu* playMenu_ = nullptr;            // owned by the main window
   StandingsStrip* standings_ = nullptr;     // owned by the table

@@ -285,10 +285,10 @@ void MainWindow::BuildMenus() {
     backgroundActions_[static_cast<std::size_t>(tag)] = item;
   }
 
-  QMenu* help = bar->addMenu(QStringLiteral("Справка"));
-  help->setObjectName(QStringLiteral("helpMenu"));
-  aboutAction_ = help->addAction(QStringLiteral("О программе"), Qt::Key_F1, this,
-                                 [this] { commands_.ShowAbout(); });
+  helpMenu_ = bar->addMenu(QStringLiteral("Справка"));
+  helpMenu_->setObjectName(QStringLiteral("helpMenu"));
+  aboutAction_ = helpMenu_->addAction(QStringLiteral("О программе"), Qt::Key_F1, this,
+                                      [this] { commands_.ShowAbout(); });
   quitAction_ = bar->addAction(QStringLiteral("Выход !!!"), this, [this] { close(); });
 
   for (QAction* action : {scoreSheetAction_, clubAction_, newGameAction_, exitAction_,

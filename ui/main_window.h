@@ -140,6 +140,7 @@ class MainWindow : public QMainWindow, public Appearance {
     return backgroundActions_;
   }
   QAction* aboutAction() const { return aboutAction_; }
+  QMenu* helpMenu() const { return helpMenu_; }
   QMenu* tableMenu() const { return tableMenu_; }
   const std::array<QAction*, BackgroundCount>& tableMenuBackgrounds() const {
     return tableMenuBackgrounds_;
@@ -216,6 +217,7 @@ class MainWindow : public QMainWindow, public Appearance {
   QMenu* pictureMenu_ = nullptr;
   std::array<QAction*, BackgroundCount> backgroundActions_{};  // "Цвет ...", "Фон 1" .. "Фон 7"
   QAction* aboutAction_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
   QMenu* tableMenu_ = nullptr;
   std::array<QAction*, BackgroundCount> tableMenuBackgrounds_{};  // their twins in the table's menu
   QAction* tableMenuTalkColour_ = nullptr;

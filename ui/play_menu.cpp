@@ -7,7 +7,8 @@
 
 namespace drevik {
 
-PlayMenu::PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& tableMenu, PlayCommands commands)
+PlayMenu::PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& helpMenu, QMenu& tableMenu,
+                   PlayCommands commands)
     : QObject(&window) {
   menu_ = new QMenu(QStringLiteral("Игра"), &window);
   menu_->setObjectName(QStringLiteral("playMenu"));
@@ -34,6 +35,8 @@ PlayMenu::PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& tableMenu, PlayC
   lastTrick_ = add(menu_, QStringLiteral("Последняя взятка"), Qt::Key_F7, commands.LastTrick);
   dealLog_ = add(menu_, QStringLiteral("Запись сдачи"), Qt::Key_F8, commands.DealLog);
   hint_ = add(menu_, QStringLiteral("Подсказка"), Qt::Key_F9, commands.Hint);
+  rules_ = add(&helpMenu, QStringLiteral("Правила игры"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
+               commands.Rules);
 
   // The table's menu offers the same actions, keys and all.
   tableMenu.addSeparator();

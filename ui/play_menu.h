@@ -15,15 +15,17 @@ struct PlayCommands {
   std::function<void()> LastTrick;  // "Последняя взятка"
   std::function<void()> DealLog;    // "Запись сдачи"
   std::function<void()> Hint;       // "Подсказка"
+  std::function<void()> Rules;      // "Правила игры"
 };
 
-// The "Игра" menu beside "Файл" and its twins at the end of the table's menu,
-// each with its key.
+// The "Игра" menu beside "Файл", its twins at the end of the table's menu, and
+// "Правила игры" under "Справка"; each with its key.
 class PlayMenu : public QObject {
   Q_OBJECT
 
  public:
-  PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& tableMenu, PlayCommands commands);
+  PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& helpMenu, QMenu& tableMenu,
+           PlayCommands commands);
 
   // Which commands mean something now.
   void Enable(bool undo, bool lastTrick, bool hint);
@@ -33,6 +35,7 @@ class PlayMenu : public QObject {
   QAction* lastTrickAction() const { return lastTrick_; }
   QAction* dealLogAction() const { return dealLog_; }
   QAction* hintAction() const { return hint_; }
+  QAction* rulesAction() const { return rules_; }
 
  private:
   QMenu* menu_;
@@ -40,6 +43,7 @@ class PlayMenu : public QObject {
   QAction* lastTrick_;
   QAction* dealLog_;
   QAction* hint_;
+  QAction* rules_;
 };
 
 }  // namespace drevik

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <filesystem>
 
 #include "app/program.h"
@@ -23,6 +25,7 @@
 #include "ui/last_trick_view.h"
 #include "ui/main_window.h"
 #include "ui/play_menu.h"
+#include "ui/rules_window.h"
 #include "ui/standings_strip.h"
 #include "ui/table_notice.h"
 
@@ -273,6 +276,28 @@ TEST_F(TableHelpTest, AComputersContractIsAnnouncedOverTheDesk) {
   EXPECT_TRUE(seen.startsWith(QStringLiteral("Левый играет")) ||
               seen.startsWith(QStringLiteral("Правый играет")))
       << seen.toStdString();
+}
+
+// "Правила игры" under "Справка": the rules, with the switches in force marked.
+TEST(ProgramRules, TheRulesWindowMarksTheSwitchesInForce) {
+  Program program(1);
+  program.game().Rules = IntToRules(DefaultRules);
+  QAction* rules = program.playMenu().rulesAction();
+  EXPECT_EQ(rules->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  EXPECT_TRUE(program.mainWindow().helpMenu()->actions().contains(rules));
+  rules->trigger();
+  const RulesWindow& window = program.rulesWindow();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(window.isModal()) << "read beside the table";
+  QString text = window.text()->toPlainText();
+  for (const char* part : {"Торговля", "Хвали и козырь", "Бочка и конец партии", "Клуб и рейтинг",
+                           "✔ 4 девятки с раздачи", "○ Золотой кон",
+                           "✔ Чтоб закончить, надо сыграть 120", "○ 3 болта подряд минус 120"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+  program.game().Rules.set(RuleGoldenRound);
+  rules->trigger();
+  text = window.text()->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("✔ Золотой кон")));
 }
 
 TEST(StandingText, MarksBoltsAndTheBarrel) {

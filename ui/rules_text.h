@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include "game/rules.h"
+
+namespace drevik {
+
+// "Правила игры": the rules exactly as the program plays them, as HTML, each
+// rule switch of the settings explained and the ones in force marked.
+QString RulesHtml(RuleSwitches rules);
+
+}  // namespace drevik
