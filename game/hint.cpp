@@ -3,65 +3,25 @@
 #include "game/bidding.h"
 #include "game/computer_play.h"
 #include "game/pass_choice.h"
+#include "game/seats_moved.h"
 #include "game/throw_in_choice.h"
 
 namespace drevik {
 
 namespace {
 
-constexpr std::uint8_t On(int seat) {
-  return static_cast<std::uint8_t>(NextSeat(seat));
-}
-
-template <typename T>
-std::array<T, SeatCount> MovedOn(const std::array<T, SeatCount>& bySeat) {
-  std::array<T, SeatCount> moved{};
-  for (int seat = 0; seat < SeatCount; ++seat)
-    moved[On(seat)] = bySeat[static_cast<std::size_t>(seat)];
-  return moved;
-}
-
-void MoveSeats(CardList& list) {
-  for (Card& k : list)
-    k.Seat = On(k.Seat);
+// The human's seat moved to the left computer's place, where the rules decide.
+GameState HumanAtLeft(const GameState& game) {
+  return SeatsMoved(game, LeftSeat - Human);
 }
 
 }  // namespace
-
-GameState SeatsMovedOn(const GameState& g) {
-  GameState m = g;
-  m.Hands = MovedOn(g.Hands);
-  MoveSeats(m.Played);
-  MoveSeats(m.DeskCards);
-  MoveSeats(m.LastTrick);
-  m.LastTrickWinner = On(g.LastTrickWinner);
-  m.Dealer = On(g.Dealer);
-  m.Declarer = On(g.Declarer);
-  m.MarriageSeat = On(g.MarriageSeat);
-  m.Turn = On(g.Turn);
-  m.DealPoints = MovedOn(g.DealPoints);
-  m.Voids = MovedOn(g.Voids);
-  m.Standings = MovedOn(g.Standings);
-  for (std::size_t row = 0; row < g.Sheet.size(); ++row) {
-    for (int seat = 0; seat < SeatCount; ++seat)
-      m.Sheet[row].Cells[ScoreColumn(On(seat))] = g.Sheet[row].Cells[ScoreColumn(seat)];
-  }
-  m.Offer.Seat = On(g.Offer.Seat);
-  m.AuctionSeat = On(g.AuctionSeat);
-  m.InAuction = 0;
-  for (int seat = 0; seat < SeatCount; ++seat) {
-    if (g.InAuction & (1 << seat))
-      m.InAuction = static_cast<std::uint8_t>(m.InAuction | (1 << On(seat)));
-  }
-  m.Log.clear();
-  return m;
-}
 
 std::optional<Hint> HintFor(const GameState& game) {
   Hint hint{.For = game.Waiting};
   switch (game.Waiting) {
     case Wait::Card: {
-      GameState moved = SeatsMovedOn(game);
+      GameState moved = HumanAtLeft(game);
       hint.Card = ChooseCard(moved, LeftSeat).Num;
       return hint;
     }
@@ -75,15 +35,15 @@ std::optional<Hint> HintFor(const GameState& game) {
       return hint;
     }
     case Wait::Bid: {
-      const GameState moved = SeatsMovedOn(game);
+      const GameState moved = HumanAtLeft(game);
       hint.Bid = ComputerBid(moved, game.AuctionTurn, game.Bid, LeftSeat);
       return hint;
     }
     case Wait::Contract:
-      hint.Bid = ComputerContract(SeatsMovedOn(game), LeftSeat);
+      hint.Bid = ComputerContract(HumanAtLeft(game), LeftSeat);
       return hint;
     case Wait::ThrowIn: {
-      const GameState moved = SeatsMovedOn(game);
+      const GameState moved = HumanAtLeft(game);
       hint.Yes = ComputerRefuses(moved, moved.Offer);
       return hint;
     }

@@ -21,9 +21,4 @@ struct Hint {
 // computer does; nullopt where there is nothing to choose.
 std::optional<Hint> HintFor(const GameState& game);
 
-// The game with every seat moved one place on (the human to the left, the left
-// to the right, the right to the human), so that a computer's rules can act for
-// the human. The order of play is unchanged.
-GameState SeatsMovedOn(const GameState& game);
-
 }  // namespace drevik

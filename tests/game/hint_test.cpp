@@ -4,6 +4,7 @@
 
 #include "game/computer_play.h"
 #include "game/hint.h"
+#include "game/seats_moved.h"
 #include "game/state_text.h"
 #include "tests/game/table_fixture.h"
 
@@ -11,7 +12,7 @@ namespace drevik::test {
 namespace {
 
 GameState SeatsMovedBack(const GameState& g) {
-  return SeatsMovedOn(SeatsMovedOn(g));
+  return SeatsMoved(g, SeatCount - 1);
 }
 
 // Positions of real deals where the left computer is about to lead.
@@ -31,8 +32,7 @@ std::vector<GameState> LeftLeads() {
 
 TEST(Hint, MovingTheSeatsThreeTimesGivesTheSameGame) {
   for (const GameState& g : LeftLeads()) {
-    GameState round = SeatsMovedOn(SeatsMovedOn(SeatsMovedOn(g)));
-    round.Log = g.Log;
+    const GameState round = SeatsMoved(SeatsMoved(SeatsMoved(g, 1), 1), 1);
     EXPECT_EQ(StateText(round), StateText(g));
   }
 }

@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/bidding.h"
-#include "game/computer_play.h"
 #include "game/flow.h"
-#include "game/pass_choice.h"
+#include "game/hint.h"
 #include "game/question_answer.h"
 #include "game/strong_bidding.h"
 #include "game/strong_play.h"
-#include "game/throw_in_choice.h"
-#include "tools/selfplay/rotated_state.h"
 
 namespace drevik::selfplay {
 
 namespace {
-
-// The human's seat moved to the left computer seat's place.
-constexpr int ToLeftSeat = 1;
 
 // A bid or contract as the dialog takes it: the track's position, within the
 // range it offers; a pass where passing is offered.
@@ -35,11 +28,8 @@ Decision SeatPlayer::Decide(const GameState& g) {
   switch (g.Waiting) {
     case Wait::Deal:
       return Decision::Deal();
-    case Wait::ThrowIn: {
-      ThrowInOffer offer = g.Offer;
-      offer.Seat = ToLeftSeat;
-      return Decision::Answer(ComputerRefuses(RotatedState(g, ToLeftSeat), offer));
-    }
+    case Wait::ThrowIn:
+      return Decision::Answer(HintFor(g)->Yes);
     case Wait::Marriage:
       return Decision::Answer(false);
     case Wait::Bid:
@@ -58,16 +48,13 @@ Decision SeatPlayer::Decide(const GameState& g) {
 }
 
 Decision SeatPlayer::Bid(const GameState& g) const {
-  const int value = kind_ == PlayerKind::Strong ? StrongBid(g, g.AuctionTurn, g.Bid, Human)
-                                                : ComputerBid(RotatedState(g, ToLeftSeat),
-                                                              g.AuctionTurn, g.Bid, ToLeftSeat);
+  const int value =
+      kind_ == PlayerKind::Strong ? StrongBid(g, g.AuctionTurn, g.Bid, Human) : HintFor(g)->Bid;
   return Answered(g, value);
 }
 
 Decision SeatPlayer::Contract(const GameState& g) const {
-  const int value = kind_ == PlayerKind::Strong
-                        ? StrongContract(g, Human)
-                        : ComputerContract(RotatedState(g, ToLeftSeat), ToLeftSeat);
+  const int value = kind_ == PlayerKind::Strong ? StrongContract(g, Human) : HintFor(g)->Bid;
   return Answered(g, value);
 }
 
@@ -82,10 +69,9 @@ Decision SeatPlayer::Pass(const GameState& g) {
     toLeft = pass[LeftSeat];
     toRight = pass[RightSeat];
   } else {
-    // Moved to the left seat, the described pass's "human" is the right seat.
-    const PassCards pass = ChoosePassCards(g.Hand(Human));
-    toLeft = pass.ToOther;
-    toRight = pass.ToHuman;
+    const Hint hint = *HintFor(g);
+    toLeft = hint.ToLeft;
+    toRight = hint.ToRight;
   }
   secondPass_ = toRight;
   return Decision::Card(toLeft);
@@ -94,8 +80,7 @@ Decision SeatPlayer::Pass(const GameState& g) {
 Decision SeatPlayer::Card(const GameState& g) const {
   if (kind_ == PlayerKind::Strong)
     return Decision::Card(StrongCard(g, Human));
-  GameState moved = RotatedState(g, ToLeftSeat);
-  return Decision::Card(ChooseCard(moved, ToLeftSeat).Num);
+  return Decision::Card(HintFor(g)->Card);
 }
 
 }  // namespace drevik::selfplay

@@ -1,6 +1,6 @@
-#include "tools/selfplay/rotated_state.h"
+#include "game/seats_moved.h"
 
-namespace drevik::selfplay {
+namespace drevik {
 
 namespace {
 
@@ -24,7 +24,7 @@ Array MovedArray(const Array& a, int by) {
 
 }  // namespace
 
-GameState RotatedState(const GameState& game, int by) {
+GameState SeatsMoved(const GameState& game, int by) {
   GameState g = game;
   g.Hands = MovedArray(game.Hands, by);
   MoveSeats(g.Played, by);
@@ -42,6 +42,10 @@ GameState RotatedState(const GameState& game, int by) {
   g.DealPoints = MovedArray(game.DealPoints, by);
   g.Voids = MovedArray(game.Voids, by);
   g.Standings = MovedArray(game.Standings, by);
+  for (std::size_t row = 0; row < game.Sheet.size(); ++row) {
+    for (int s = 0; s < SeatCount; ++s)
+      g.Sheet[row].Cells[ScoreColumn(Moved(s, by))] = game.Sheet[row].Cells[ScoreColumn(s)];
+  }
   g.Players.Kinds = MovedArray(game.Players.Kinds, by);
   g.Players.Chosen = MovedArray(game.Players.Chosen, by);
   g.InAuction = 0;
@@ -52,4 +56,4 @@ GameState RotatedState(const GameState& game, int by) {
   return g;
 }
 
-}  // namespace drevik::selfplay
+}  // namespace drevik
