@@ -9,6 +9,7 @@
 #include "app/quit_signals.h"
 #include "card/hot_card.h"
 #include "club/club_window.h"
+#include "common/dialog_look.h"
 #include "files/saved_games.h"
 #include "game/flow.h"
 #include "game/hint.h"
@@ -410,10 +411,8 @@ void Program::SaveGame() {
 }
 
 void Program::Warn(const std::string& text) {
-  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Drevik"),
-                              QString::fromStdString(text), QMessageBox::Ok, mainWindow_.get());
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  OpenMessage(mainWindow_.get(), QMessageBox::Warning, QStringLiteral("Drevik"),
+              QString::fromStdString(text));
 }
 
 void Program::Start() {

@@ -9,12 +9,7 @@ namespace drevik {
 namespace {
 
 void Show(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
-  auto* box = new QMessageBox(icon, parent ? parent->windowTitle() : QString(), text,
-                              QMessageBox::Ok, parent);
-  box->setTextFormat(Qt::PlainText);
-  KeepTitleWhole(*box);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  OpenMessage(parent, icon, parent ? parent->windowTitle() : QString(), text);
 }
 
 }  // namespace

@@ -47,6 +47,18 @@ inline void KeepTitleWhole(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// A message with an OK button over parent's window, its text never taken for markup and
+// its title whole. It blocks only that window, the caller goes on at once, and it
+// deletes itself on closing.
+inline void OpenMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                        const QString& text) {
+  auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+  box->setTextFormat(Qt::PlainText);
+  KeepTitleWhole(*box);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
 // The dialogs are laid out in fixed pixels for a small dialog font.
 inline constexpr int DialogFontPixels = 11;
 

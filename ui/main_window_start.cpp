@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "common/cp1251.h"
+#include "common/dialog_look.h"
 #include "files/data_folder.h"
 #include "ui/label_colour.h"
 #include "ui/main_window.h"
@@ -92,14 +93,6 @@ QList<QRect> ScreenAreas() {
   return areas;
 }
 
-// Says so once, without stopping the start.
-void ShowTrouble(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-  auto* box = new QMessageBox(icon, QStringLiteral("Drevik"), text, QMessageBox::Ok, parent);
-  box->setTextFormat(Qt::PlainText);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
-}
-
 }  // namespace
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -140,7 +133,9 @@ void MainWindow::LoggedIn() {
   ApplySettings(ReadSettings(SettingsPath()));
   settingsRead_ = true;
   if (const std::optional<std::string> trouble = SettingsFileTrouble(SettingsPath())) {
-    ShowTrouble(this, QMessageBox::Warning, QString::fromStdString(*trouble));
+    // Said once, without stopping the start.
+    OpenMessage(this, QMessageBox::Warning, QStringLiteral("Drevik"),
+                QString::fromStdString(*trouble));
   }
   if (view_.DeskTop != 0) {
     RunBackgroundItem(view_.DeskTop);
@@ -149,7 +144,8 @@ void MainWindow::LoggedIn() {
     tableMenuBackgrounds_[0]->setChecked(true);
   }
   if (!CreateCards()) {
-    ShowTrouble(this, QMessageBox::Critical, QStringLiteral("Не хватает ресурсов"));
+    OpenMessage(this, QMessageBox::Critical, QStringLiteral("Drevik"),
+                QStringLiteral("Не хватает ресурсов"));
     FreeCards();
     return;
   }
