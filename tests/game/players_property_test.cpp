@@ -11,9 +11,12 @@
 #include "game/pass_choice.h"
 #include "game/suit_knowledge.h"
 #include "game/trick.h"
+#include "tests/game/others_redealt.h"
 
 namespace drevik {
 namespace {
+
+using test::WithOthersRedealt;
 
 constexpr int HandSize = 8;
 constexpr int Deals = 400;
@@ -24,21 +27,6 @@ bool InHand(const CardList& hand, int num) {
 
 Card Find(const CardList& hand, int num) {
   return *std::find_if(hand.begin(), hand.end(), [num](const Card& k) { return k.Num == num; });
-}
-
-// Deals the cards of the two other seats afresh, keeping how many each holds.
-GameState WithOthersRedealt(const GameState& g, int seat, std::mt19937& rng) {
-  GameState copy = g;
-  CardList& a = copy.Hand(NextSeat(seat));
-  CardList& b = copy.Hand(NextSeat(NextSeat(seat)));
-  CardList pool = a;
-  for (const Card& k : b)
-    pool.push_back(k);
-  std::shuffle(pool.begin(), pool.end(), rng);
-  const auto split = pool.begin() + static_cast<std::ptrdiff_t>(a.size());
-  a = CardList(pool.begin(), split);
-  b = CardList(split, pool.end());
-  return copy;
 }
 
 // The card goes from the seat's hand to the desk, and the voids it reveals are noted.
