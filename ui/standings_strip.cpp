@@ -3,12 +3,13 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "game/scoring.h"
+
 namespace drevik {
 
 namespace {
 
 constexpr int StripHeight = 17;
-constexpr int Barrel = 880;
 // The columns of the score panel above: left, the human, right.
 constexpr QRect Columns[SeatCount] = {{66, 1, 85, 15}, {3, 1, 61, 15}, {153, 1, 61, 15}};
 

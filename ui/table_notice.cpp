@@ -24,7 +24,7 @@ std::optional<QString> NoticeFor(const Event& e) {
       if (e.Value == 0)
         return std::nullopt;
       return QStringLiteral("%1: марьяж %2, +%3, козыри %2")
-          .arg(human ? QStringLiteral("Вы") : SeatName(e.Seat), SuitSign(e.Value))
+          .arg(SeatName(e.Seat), SuitSign(e.Value))
           .arg(MarriageValue(e.Value));
     case Event::Kind::ThrowInAnswered:
       if (!e.Flag)
