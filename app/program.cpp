@@ -295,15 +295,19 @@ void Program::Run() {
         SaveGame();
         UpdateCommands();
       }
-    } else if (const auto question = PendingQuestion(game_)) {
-      asking_ = true;
-      bidDialog_->Open(*question, [this](QuestionAnswer answer) {
-        asking_ = false;
-        held_.push_back({Decision::Answer(answer.Ok, answer.Position)});
-        Run();
-      });
-      break;
     } else {
+      // All is shown and acted on: the table stands where the game does, its wait
+      // included, which the game may set after its last event.
+      shown_ = game_;
+      UpdateCommands();
+      if (const auto question = PendingQuestion(game_)) {
+        asking_ = true;
+        bidDialog_->Open(*question, [this](QuestionAnswer answer) {
+          asking_ = false;
+          held_.push_back({Decision::Answer(answer.Ok, answer.Position)});
+          Run();
+        });
+      }
       break;
     }
   }

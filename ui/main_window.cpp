@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "card/card_control.h"
+#include "card/hot_card.h"
 #include "game/layout.h"
 #include "ui/readable_label.h"
 
@@ -129,6 +130,7 @@ MainWindow::MainWindow(GameState& game, TableView& view, ColourChoice& colours)
 
   BuildMenus();
   BuildPopupMenu();
+  RememberDesign();
 }
 
 QLabel* MainWindow::textLabel(TextId id) const {
@@ -353,7 +355,48 @@ void MainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
 }
 
+void MainWindow::FitToText(QLabel* label) {
+  const QFontMetrics metrics(label->font());
+  label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+}
+
+void MainWindow::RememberDesign() {
+  for (QWidget* placed : {static_cast<QWidget*>(scorePanel_), static_cast<QWidget*>(trumpPanel_)})
+    designBounds_.push_back({placed, placed->geometry(), true});
+  for (QWidget* inPanel : {leftNameFrame_, rightNameFrame_, pointsFrame_})
+    designBounds_.push_back({inPanel, inPanel->geometry(), false});
+  for (QWidget* inPanel :
+       {leftName_, rightName_, playerName_, leftPoints_, humanPoints_, rightPoints_, trumpPicture_})
+    designBounds_.push_back({inPanel, inPanel->geometry(), false});
+  for (QLabel* label : {leftName_, rightName_, playerName_, leftPoints_, humanPoints_, rightPoints_,
+                        leftTalk_, rightTalk_, humanTalk_})
+    designFonts_.emplace_back(label, label->font());
+}
+
+void MainWindow::ApplyScale(const TableScale& scale) {
+  // Cards the layout does not place (those off the table) keep their place in units.
+  for (int num = 1; num <= CardCount; ++num) {
+    if (HotCard* card = CardWidget(num))
+      card->move(scale.Pixels(scale_.Units(card->x())), scale.Pixels(scale_.Units(card->y())));
+  }
+  scale_ = scale;
+  for (const DesignBounds& design : designBounds_) {
+    const QRect bounds = scale.Pixels(design.bounds);
+    if (design.placedByLayout)
+      design.widget->resize(bounds.size());
+    else
+      design.widget->setGeometry(bounds);
+  }
+  for (const auto& [label, font] : designFonts_)
+    label->setFont(scale.Font(font));
+  for (QLabel* talk : {leftTalk_, rightTalk_, humanTalk_})
+    FitToText(talk);
+  DrawCardPictures();
+}
+
 void MainWindow::OnTableResized() {
+  if (const TableScale scale = TableScale::ForTable(tablePanel_->size()); scale != scale_)
+    ApplyScale(scale);
   view_.Resized = true;
   if (layOutTable_) {
     layOutTable_();

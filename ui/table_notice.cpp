@@ -3,6 +3,7 @@
 #include "game/card.h"
 #include "game/game_state.h"
 #include "ui/deal_log_text.h"
+#include "ui/table_scale.h"
 
 namespace drevik {
 
@@ -45,10 +46,10 @@ TableNotice::TableNotice(QWidget& table) : QLabel(&table) {
   setTextFormat(Qt::PlainText);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAlignment(Qt::AlignCenter);
-  QFont bold = font();
-  bold.setPointSize(11);
-  bold.setBold(true);
-  setFont(bold);
+  design_ = font();
+  design_.setPointSize(11);
+  design_.setBold(true);
+  setFont(design_);
   // Light on a dark translucent band: readable on any table colour or picture.
   setStyleSheet(
       QStringLiteral("QLabel { color: #fff7d0; background: rgba(0, 0, 0, 170);"
@@ -61,6 +62,7 @@ TableNotice::TableNotice(QWidget& table) : QLabel(&table) {
 
 void TableNotice::Announce(const QString& text, const QRect& desk) {
   setText(text);
+  setFont(TableScale::ForTable(parentWidget()->size()).Font(design_));
   adjustSize();
   move(desk.center().x() - width() / 2, desk.top() - height() / 2);
   raise();

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
+#include <set>
 
 #include "app/program.h"
 #include "card/frame_pacer.h"
@@ -121,6 +122,24 @@ TEST_F(TableHelpTest, HintLastTrickLogAndUndoInARealDeal) {
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(robot.stuck()) << Tail(robot.log());
   EXPECT_EQ(step, 3);
+}
+
+// Once a trick is taken and the next card awaited, the table has caught up with the game:
+// the hint is offered for every card the human plays in a deal.
+TEST_F(TableHelpTest, TheHintIsOfferedForEveryCardOfADeal) {
+  Program program(20261215);
+  std::set<int> hinted;
+  Robot::Plan plan;
+  plan.closeWhen = [](Program&) { return true; };
+  plan.watch = [&hinted](Program& p) {
+    if (p.game().Waiting == Wait::Card && Settled(p) && p.playMenu().hintAction()->isEnabled())
+      hinted.insert(p.game().TrickNo);
+  };
+  Robot robot(program, std::move(plan));
+  program.Start();
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(robot.stuck()) << Tail(robot.log());
+  EXPECT_EQ(hinted.size(), 8u) << "a hint for each of the eight tricks";
 }
 
 // Ctrl+Z inside the bidding dialog takes the human's bid back and asks again.
