@@ -49,8 +49,12 @@ void SampleGame(GameState& game) {
       {{{880, KindOnBarrel}, {120, KindScore}, {0, KindBarrel3}}},
       {{{1001, KindFinished}, {160, KindScore}, {880, KindOnBarrel}}},
   };
-  for (const auto& row : rows)
-    game.Sheet.push_back(row);
+  const int declarers[] = {Human, RightSeat, Human, LeftSeat, RightSeat, Human, Human};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    game.Sheet.push_back(rows[i]);
+    game.Sheet.back().Declarer = static_cast<std::int8_t>(declarers[i]);
+    game.Sheet.back().Contract = 120 + 5 * static_cast<int>(i);
+  }
 }
 
 }  // namespace
