@@ -1,7 +1,7 @@
 #include "ui/table_scale.h"
 
-#include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 #include "resources/bitmaps.h"
 
