@@ -9,6 +9,7 @@
 
 #include "game/question_answer.h"
 #include "ui/score_sheet_dialog.h"
+#include "ui/talk_words.h"
 
 namespace drevik {
 
@@ -163,7 +164,7 @@ void BidDialog::Prepare(const QuestionRequest& request) {
   valueReadout_->setVisible(request.ReadoutVisible);
   okButton_->setEnabled(request.OkEnabled);
   cancelButton_->setEnabled(request.CancelEnabled);
-  hint_->setText(QString::fromStdString(request.Hint));
+  hint_->setText(TalkSentence(request.Hint));
 }
 
 void BidDialog::showEvent(QShowEvent* event) {

@@ -548,7 +548,7 @@ TEST_P(ReadableTextTest, TextStandsOutAgainstWhatLiesBehindItAndItsColourStaysSt
   if (c.text != TextId::Message) {
     table.PlaceText(c.text, 120, 100);  // the message line has its own place
   }
-  table.SetText(c.text, "Ставлю 115");
+  table.SetText(c.text, {.Id = Say::Bid, .Value = 115});
   table.ShowText(c.text, true);
   QWidget* behind = label->parentWidget();
   label->hide();
@@ -628,12 +628,12 @@ TEST_F(MainWindowTest, TheTrumpPictureFollowsTheTable) {
 
 TEST_F(MainWindowTest, TextsButtonsAndCardsGoThroughTheTable) {
   Start();
-  table.SetText(TextId::LeftTalk, "Пас");
+  table.SetText(TextId::LeftTalk, {.Id = Say::Pass});
   EXPECT_EQ(form.leftTalk()->text(), "Пас");
   EXPECT_GT(form.leftTalk()->width(), 0);
-  table.SetText(TextId::Status, "Начали");
-  EXPECT_EQ(form.status()->text(), "Начали");
-  table.SetButtonCaption(ButtonId::Next, "Берем");
+  table.SetText(TextId::Status, {.Id = Say::NewGame});
+  EXPECT_EQ(form.status()->text(), "Начали с начала.");
+  table.SetButtonCaption(ButtonId::Next, Caption::Take);
   table.ShowButton(ButtonId::Next, true);
   table.EnableButton(ButtonId::Next, false);
   EXPECT_EQ(form.nextButton()->text(), "Берем");
