@@ -1,5 +1,7 @@
 #include "ui/deal_log_text.h"
 
+#include <QCoreApplication>
+
 #include "game/card.h"
 #include "game/game_state.h"
 #include "game/score_types.h"
@@ -89,8 +91,13 @@ QString ThrowInWhy(std::uint8_t reason) {
 }
 
 QString CardShortName(int num) {
-  static const QString ranks[] = {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("В"),
-                                  QStringLiteral("Д"), QStringLiteral("К"),  QStringLiteral("Т")};
+  // The letters of the card faces' corners.
+  const QString ranks[] = {QStringLiteral("9"),
+                           QStringLiteral("10"),
+                           QCoreApplication::translate("CardFace", "В", "jack"),
+                           QCoreApplication::translate("CardFace", "Д", "queen"),
+                           QCoreApplication::translate("CardFace", "К", "king"),
+                           QCoreApplication::translate("CardFace", "Т", "ace")};
   if (num < 1 || num > CardCount)
     return QStringLiteral("?");
   const Card k = CardOfNum(num);

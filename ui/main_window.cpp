@@ -272,6 +272,7 @@ void MainWindow::BuildMenus() {
   talkColourAction_ = optionsMenu_->addAction(QStringLiteral("Цвет букв на столе..."), this,
                                               [this] { PickTalkColour(); });
   pictureMenu_ = optionsMenu_->addMenu(QStringLiteral("Картинка"));
+  languageMenu_ = new LanguageMenu(*this, *optionsMenu_);
   backgrounds_ = new QActionGroup(this);
   backgrounds_->setExclusive(true);
   for (int tag = 0; tag < BackgroundCount; ++tag) {

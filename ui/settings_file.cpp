@@ -12,6 +12,8 @@ constexpr const char* SettingsSection = "Settings";
 constexpr const char* PositionSection = "Position";
 // 1 for the strong opponents; any other value keeps the described ones.
 constexpr const char* OpponentsKey = "Opponents";
+// "ru" or "en"; without it (or with anything else) the desktop's language.
+constexpr const char* LanguageKey = "Language";
 
 // The file as it is now, when it is one to read and write back; none when it is to be
 // left alone.
@@ -55,6 +57,7 @@ Settings SettingsOf(const IniFile& ini) {
   s.ASpeed = speed >= MinASpeed && speed <= MaxASpeed ? speed : DefaultASpeed;
   s.Rules = IntToRules(read(SettingsSection, "Rules", DefaultRules));
   s.StrongOpponents = read(SettingsSection, OpponentsKey, 0) == 1;
+  s.Language = LanguageOfCode(ini.ReadString(SettingsSection, LanguageKey).value_or(""));
   s.Left = read(PositionSection, "Left", s.Left);
   s.Top = read(PositionSection, "Top", s.Top);
   s.Width = read(PositionSection, "Width", s.Width);
@@ -81,6 +84,9 @@ void PutSettings(IniFile& ini, const Settings& s) {
   // The described opponents leave a file without the key as it was.
   if (s.StrongOpponents || ini.ReadInteger(SettingsSection, OpponentsKey))
     write(SettingsSection, OpponentsKey, s.StrongOpponents ? 1 : 0);
+  // A file without the key goes on following the desktop.
+  if (s.Language)
+    ini.WriteString(SettingsSection, LanguageKey, LanguageCode(*s.Language));
   if (s.State == WindowState::Normal) {
     write(PositionSection, "Left", s.Left);
     write(PositionSection, "Top", s.Top);
