@@ -1,5 +1,6 @@
 #include "club/password_dialog.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -61,7 +62,7 @@ std::string Cp(const QString& text) {
 
 PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("passwordDialog"));
-  setWindowTitle(QStringLiteral("Пароль"));
+  setWindowTitle(QCoreApplication::translate("PasswordDialog", "Пароль"));
   setFixedSize(ClientSize);
   UseDialogFont(*this);
   auto* bevel = new QFrame(this);
@@ -70,14 +71,19 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
   bevel->setFrameShadow(QFrame::Sunken);
   bevel->setGeometry(BevelRect);
 
-  MakeLabel(this, "nameLabel", QStringLiteral("Имя"), NameLabelAt);
+  MakeLabel(this, "nameLabel", QCoreApplication::translate("PasswordDialog", "Имя"), NameLabelAt);
   nameEdit_ = MakeEdit(this, "nameEdit", NameEditRect, false);
-  MakeLabel(this, "passwordLabel", QStringLiteral("Пароль"), PasswordLabelAt);
+  MakeLabel(this, "passwordLabel", QCoreApplication::translate("PasswordDialog", "Пароль"),
+            PasswordLabelAt);
   passwordEdit_ = MakeEdit(this, "passwordEdit", PasswordEditRect, true);
-  repeatLabel_ = MakeLabel(this, "repeatLabel", QStringLiteral("Еще раз"), RepeatLabelAt);
+  repeatLabel_ = MakeLabel(this, "repeatLabel",
+                           QCoreApplication::translate("PasswordDialog", "Еще раз"), RepeatLabelAt);
   repeatEdit_ = MakeEdit(this, "repeatEdit", RepeatEditRect, true);
-  okButton_ = MakeButton(this, "okButton", QStringLiteral("Готово"), OkButtonRect);
-  cancelButton_ = MakeButton(this, "cancelButton", QStringLiteral("Не помню"), CancelButtonRect);
+  okButton_ = MakeButton(this, "okButton", QCoreApplication::translate("PasswordDialog", "Готово"),
+                         OkButtonRect);
+  cancelButton_ =
+      MakeButton(this, "cancelButton", QCoreApplication::translate("PasswordDialog", "Не помню"),
+                 CancelButtonRect);
   okButton_->setDefault(true);
 
   connect(okButton_, &QPushButton::clicked, this, [this] {
@@ -162,9 +168,10 @@ bool PasswordDialog::TypedTextFits() {
   for (const QLineEdit* edit : typed) {
     const Cp1251Text text = ToCp1251(edit->text().toStdString());
     if (!text.Bytes) {
-      ShowClubMessage(this, QStringLiteral("Знак «%1» не годится для имени и пароля. Можно "
-                                           "использовать русские и латинские буквы, цифры и "
-                                           "обычные знаки.")
+      ShowClubMessage(this, QCoreApplication::translate("PasswordDialog",
+                                                        "Знак «%1» не годится для имени и пароля. "
+                                                        "Можно использовать русские и латинские "
+                                                        "буквы, цифры и обычные знаки.")
                                 .arg(QString::fromStdString(text.Refused)));
       return false;
     }
@@ -183,7 +190,7 @@ void PasswordDialog::OnDone() {
   }
   mayClose_ = SameTextCp1251(Cp(passwordEdit_->text()), Cp(repeatEdit_->text()));
   if (!mayClose_) {
-    ShowClubMessage(this, QStringLiteral("Пароли не совпадают"));
+    ShowClubMessage(this, QCoreApplication::translate("PasswordDialog", "Пароли не совпадают"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/bid_dialog.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -39,25 +40,25 @@ bool IsLeftRefusal(Question mode) {
 QString Reason(Question mode) {
   switch (mode) {
     case Question::Under14:
-      return QStringLiteral("У тебя меньше 14 очков");
+      return QCoreApplication::translate("BidDialog", "У тебя меньше 14 очков");
     case Question::TwoNines:
     case Question::LeftTwoNines:
     case Question::RightTwoNines:
-      return QStringLiteral("В прикупе 2 девятки");
+      return QCoreApplication::translate("BidDialog", "В прикупе 2 девятки");
     case Question::FourNines:
-      return QStringLiteral("У тебя 4 девятки");
+      return QCoreApplication::translate("BidDialog", "У тебя 4 девятки");
     case Question::LeftUnder14:
     case Question::RightUnder14:
-      return QStringLiteral("У меня меньше 14 очков");
+      return QCoreApplication::translate("BidDialog", "У меня меньше 14 очков");
     case Question::LeftFourNines:
     case Question::RightFourNines:
-      return QStringLiteral("У меня 4 девятки");
+      return QCoreApplication::translate("BidDialog", "У меня 4 девятки");
     case Question::Marriage:
-      return QStringLiteral("Хваль не нужная, да ?");
+      return QCoreApplication::translate("BidDialog", "Хваль не нужная, да ?");
     case Question::PrikupUnder5:
     case Question::LeftPrikupUnder5:
     case Question::RightPrikupUnder5:
-      return QStringLiteral("Прикуп меньше 5 очков");
+      return QCoreApplication::translate("BidDialog", "Прикуп меньше 5 очков");
     default:
       return {};
   }
@@ -92,7 +93,7 @@ BidDialog::BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame des
       sheet_(sheet),
       mainWindow_(mainWindow),
       deskFrame_(std::move(deskFrame)) {
-  setWindowTitle(QStringLiteral("Моя ставка"));
+  setWindowTitle(QCoreApplication::translate("BidDialog", "Моя ставка"));
   setFixedSize(ClientSize);
 
   auto* bevel = new QFrame(this);
@@ -132,7 +133,8 @@ BidDialog::BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame des
   cancelButton_ = MakeButton(this, "cancelButton", QStringLiteral("Cancel"), {84, 98, 75, 25});
   connect(cancelButton_, &QPushButton::clicked, this, &BidDialog::reject);
   scoreSheetButton_ =
-      MakeButton(this, "scoreSheetButton", QStringLiteral("Таблица"), {162, 98, 75, 25});
+      MakeButton(this, "scoreSheetButton", QCoreApplication::translate("BidDialog", "Таблица"),
+                 {162, 98, 75, 25});
   scoreSheetButton_->setAutoDefault(false);
   connect(scoreSheetButton_, &QPushButton::clicked, this, &BidDialog::ShowScoreSheet);
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
@@ -181,16 +183,18 @@ void BidDialog::PlaceAndFill() {
     move(QuestionPlace(mode_, mainWindow_->frameGeometry(), frameGeometry().size(), deskWidth));
   }
   if (mode_ == Question::Bid) {
-    setWindowTitle(QStringLiteral("Моя ставка будет..."));
-    valueReadout_->setText(BidText(QStringLiteral("Ставлю "), bidSlider_->value()));
-    okButton_->setText(QStringLiteral("Ставлю"));
-    cancelButton_->setText(QStringLiteral("Пас"));
+    setWindowTitle(QCoreApplication::translate("BidDialog", "Моя ставка будет..."));
+    valueReadout_->setText(
+        BidText(QCoreApplication::translate("BidDialog", "Ставлю "), bidSlider_->value()));
+    okButton_->setText(QCoreApplication::translate("BidDialog", "Ставлю"));
+    cancelButton_->setText(QCoreApplication::translate("BidDialog", "Пас"));
     cancelButton_->show();
   } else if (mode_ == Question::Declare) {
-    setWindowTitle(QStringLiteral("Заявление игры."));
-    valueReadout_->setText(BidText(QStringLiteral("Играю "), bidSlider_->value()));
+    setWindowTitle(QCoreApplication::translate("BidDialog", "Заявление игры."));
+    valueReadout_->setText(
+        BidText(QCoreApplication::translate("BidDialog", "Играю "), bidSlider_->value()));
     hint_->clear();
-    okButton_->setText(QStringLiteral("Погнали"));
+    okButton_->setText(QCoreApplication::translate("BidDialog", "Погнали"));
     // With no cancel on offer a disabled OK would leave no way out.
     okButton_->setEnabled(true);
     cancelButton_->hide();
@@ -202,31 +206,34 @@ void BidDialog::PlaceAndFill() {
 
 void BidDialog::ShowQuestion() {
   const bool marriage = mode_ == Question::Marriage;
-  okButton_->setText(marriage ? QStringLiteral("Нужная") : QStringLiteral("Аха"));
+  okButton_->setText(marriage ? QCoreApplication::translate("BidDialog", "Нужная")
+                              : QCoreApplication::translate("BidDialog", "Аха"));
   okButton_->setEnabled(true);
   bidSlider_->hide();
   if (IsRefusal(mode_)) {
     cancelButton_->hide();
-    setWindowTitle(IsLeftRefusal(mode_) ? QStringLiteral("Левый: Не хочу играть !")
-                                        : QStringLiteral("Правый: Не буду играть !"));
+    setWindowTitle(IsLeftRefusal(mode_)
+                       ? QCoreApplication::translate("BidDialog", "Левый: Не хочу играть !")
+                       : QCoreApplication::translate("BidDialog", "Правый: Не буду играть !"));
     // Who throws in is said by the title alone, which a window manager may cut: said inside too.
     valueReadout_->setText(windowTitle());
   } else {
-    cancelButton_->setText(marriage ? QStringLiteral("Плевать") : QStringLiteral("Не стоит"));
-    valueReadout_->setText(marriage ? QStringLiteral("Ответь мне.")
-                                    : QStringLiteral("Пересдать ?"));
+    cancelButton_->setText(marriage ? QCoreApplication::translate("BidDialog", "Плевать")
+                                    : QCoreApplication::translate("BidDialog", "Не стоит"));
+    valueReadout_->setText(marriage ? QCoreApplication::translate("BidDialog", "Ответь мне.")
+                                    : QCoreApplication::translate("BidDialog", "Пересдать ?"));
     cancelButton_->show();
     cancelButton_->setEnabled(true);
-    setWindowTitle(QStringLiteral("Вопрос такой"));
+    setWindowTitle(QCoreApplication::translate("BidDialog", "Вопрос такой"));
   }
   hint_->setText(Reason(mode_));
 }
 
 void BidDialog::ShowBid(int position) {
   if (mode_ == Question::Bid)
-    valueReadout_->setText(BidText(QStringLiteral("Ставлю "), position));
+    valueReadout_->setText(BidText(QCoreApplication::translate("BidDialog", "Ставлю "), position));
   else if (mode_ == Question::Declare)
-    valueReadout_->setText(BidText(QStringLiteral("Играю "), position));
+    valueReadout_->setText(BidText(QCoreApplication::translate("BidDialog", "Играю "), position));
   valueReadout_->adjustSize();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/last_trick_view.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,8 +49,10 @@ QRect LastTrickView::CardPlace(int seat) const {
 }
 
 QString LastTrickView::Caption() const {
-  return winner_ == Human ? QStringLiteral("Последняя взятка: взяли вы")
-                          : QStringLiteral("Последняя взятка: взял %1").arg(SeatName(winner_));
+  return winner_ == Human
+             ? QCoreApplication::translate("LastTrickView", "Последняя взятка: взяли вы")
+             : QCoreApplication::translate("LastTrickView", "Последняя взятка: взял %1")
+                   .arg(SeatName(winner_));
 }
 
 void LastTrickView::paintEvent(QPaintEvent*) {
@@ -77,7 +80,7 @@ void LastTrickView::paintEvent(QPaintEvent*) {
   font.setBold(false);
   p.setFont(font);
   p.drawText(QRect(0, height() - 2 * NameHeight, width(), NameHeight), Qt::AlignCenter,
-             QStringLiteral("Щелкните или нажмите любую клавишу"));
+             QCoreApplication::translate("LastTrickView", "Щелкните или нажмите любую клавишу"));
 }
 
 void LastTrickView::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -145,7 +146,7 @@ void MainWindow::LoggedIn() {
   }
   if (!CreateCards()) {
     OpenMessage(this, QMessageBox::Critical, QStringLiteral("Drevik"),
-                QStringLiteral("Не хватает ресурсов"));
+                QCoreApplication::translate("MainWindow", "Не хватает ресурсов"));
     FreeCards();
     return;
   }

@@ -1,5 +1,6 @@
 #include "ui/rules_window.h"
 
+#include <QCoreApplication>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -9,7 +10,7 @@ namespace drevik {
 
 RulesWindow::RulesWindow(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName(QStringLiteral("rulesWindow"));
-  setWindowTitle(QStringLiteral("Правила игры"));
+  setWindowTitle(QCoreApplication::translate("RulesWindow", "Правила игры"));
   setModal(false);
   text_ = new QTextBrowser(this);
   text_->setObjectName(QStringLiteral("rulesText"));

@@ -1,5 +1,6 @@
 #include "ui/score_sheet_dialog.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPainter>
 #include <QPushButton>
@@ -110,7 +111,7 @@ ScoreSheetDialog::ScoreSheetDialog(const GameState& game, QWidget* mainWindow)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       game_(game),
       mainWindow_(mainWindow) {
-  setWindowTitle(QStringLiteral("Роспись"));
+  setWindowTitle(QCoreApplication::translate("ScoreSheetDialog", "Роспись"));
   setFixedSize(ClientSize);
   setAutoFillBackground(true);
   QPalette black = palette();
@@ -163,9 +164,9 @@ void ScoreSheetDialog::ShowLatestDeals() {
 
 QString ScoreSheetDialog::HeaderText(int col) const {
   if (col == 0)
-    return QStringLiteral("Левый");
+    return QCoreApplication::translate("ScoreSheetDialog", "Левый");
   if (col == 2)
-    return QStringLiteral("Правый");
+    return QCoreApplication::translate("ScoreSheetDialog", "Правый");
   // A damaged length must not read past the name.
   const auto& name = game_.Player.Name;
   const std::size_t length = std::min<std::size_t>(name.Length, name.Chars.size());

@@ -1,5 +1,6 @@
 #include "ui/standings_strip.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 
@@ -18,7 +19,7 @@ constexpr QRect Columns[SeatCount] = {{66, 1, 85, 15}, {3, 1, 61, 15}, {153, 1, 
 QString StandingText(const Standing& s) {
   QString text = QString::number(s.Score);
   if (s.Score == Barrel)
-    return text + QStringLiteral(" бочка");
+    return text + QCoreApplication::translate("StandingsStrip", " бочка");
   if (s.Bolts > 0)
     text += QLatin1Char(' ') + QString(s.Bolts, QChar(0x2022));
   return text;
@@ -31,7 +32,7 @@ StandingsStrip::StandingsStrip(QWidget& scorePanel)
   setLineWidth(1);
   setAutoFillBackground(true);
   setPalette(scorePanel.palette());
-  setToolTip(QStringLiteral("Очки партии"));
+  setToolTip(QCoreApplication::translate("StandingsStrip", "Очки партии"));
   QFont font = scorePanel.font();
   font.setPointSize(9);
   font.setBold(true);

@@ -1,5 +1,7 @@
 #include "ui/table_notice.h"
 
+#include <QCoreApplication>
+
 #include "game/card.h"
 #include "game/game_state.h"
 #include "ui/deal_log_text.h"
@@ -12,18 +14,23 @@ std::optional<QString> NoticeFor(const Event& e) {
     case Event::Kind::DeclarerFixed:
       if (!e.Flag)
         return std::nullopt;
-      return human ? QStringLiteral("Золотая сдача: вы играете %1, очки вдвойне").arg(e.Value)
-                   : QStringLiteral("Золотая сдача: %1 играет %2, очки вдвойне")
+      return human ? QCoreApplication::translate("TableNotice",
+                                                 "Золотая сдача: вы играете %1, очки вдвойне")
+                         .arg(e.Value)
+                   : QCoreApplication::translate("TableNotice",
+                                                 "Золотая сдача: %1 играет %2, очки вдвойне")
                          .arg(SeatName(e.Seat))
                          .arg(e.Value);
     case Event::Kind::ContractDeclared:
       if (human)
         return std::nullopt;
-      return QStringLiteral("%1 играет %2").arg(SeatName(e.Seat)).arg(e.Value);
+      return QCoreApplication::translate("TableNotice", "%1 играет %2")
+          .arg(SeatName(e.Seat))
+          .arg(e.Value);
     case Event::Kind::CardPlayed:
       if (e.Value == 0)
         return std::nullopt;
-      return QStringLiteral("%1: марьяж %2, +%3, козыри %2")
+      return QCoreApplication::translate("TableNotice", "%1: марьяж %2, +%3, козыри %2")
           .arg(SeatName(e.Seat), SuitSign(e.Value))
           .arg(MarriageValue(e.Value));
     case Event::Kind::ThrowInAnswered:
@@ -32,8 +39,9 @@ std::optional<QString> NoticeFor(const Event& e) {
       {
         const QString why = ThrowInWhy(static_cast<std::uint8_t>(e.Offer.Reason));
         return e.Offer.Seat == Human
-                   ? QStringLiteral("Вы бросили сдачу: %1").arg(why)
-                   : QStringLiteral("%1 бросил сдачу: %2").arg(SeatName(e.Offer.Seat), why);
+                   ? QCoreApplication::translate("TableNotice", "Вы бросили сдачу: %1").arg(why)
+                   : QCoreApplication::translate("TableNotice", "%1 бросил сдачу: %2")
+                         .arg(SeatName(e.Offer.Seat), why);
       }
     default:
       return std::nullopt;
