@@ -62,11 +62,15 @@ QString TrickText(const LogEntry& e, int number) {
     played << SeatName(seat) + QLatin1Char(' ') + CardShortName(num);
     seat = NextSeat(seat);
   }
-  return QCoreApplication::translate("DealLog", "Взятка %1: %2 — взял%3 %4, %5 оч.")
+  const QString cards = played.join(QStringLiteral(", "));
+  if (e.Seat == Human)
+    return QCoreApplication::translate("DealLog", "Взятка %1: %2 — взяли вы, %3 оч.")
+        .arg(number)
+        .arg(cards)
+        .arg(e.Value);
+  return QCoreApplication::translate("DealLog", "Взятка %1: %2 — взял %3, %4 оч.")
       .arg(number)
-      .arg(played.join(QStringLiteral(", ")))
-      .arg(e.Seat == Human ? QCoreApplication::translate("DealLog", "и") : QString())
-      .arg(e.Seat == Human ? QCoreApplication::translate("DealLog", "вы") : SeatName(e.Seat))
+      .arg(cards, SeatName(e.Seat))
       .arg(e.Value);
 }
 
