@@ -18,7 +18,7 @@ QString TalkWords(const Talk& talk) {
     return phrase.Translated ? TalkSentence(text) : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   };
   QString text = words(phrase.Text);
-  if (!phrase.Text.contains(PhraseArgument))
+  if (phrase.Text.find(PhraseArgument) == std::string_view::npos)
     return text;
   return phrase.Part.empty() ? text.arg(phrase.Value) : text.arg(words(phrase.Part));
 }

@@ -276,6 +276,35 @@ TEST_F(MainWindowTest, ClosingFreesTheCardsAndWritesTheSettings) {
   QApplication::processEvents();
 }
 
+// "Язык / Language" under "Параметры": the language in use checked, the one chosen kept in
+// the settings file for the next start, which a message says in both languages.
+TEST_F(MainWindowTest, TheLanguageChosenInTheMenuIsKeptForTheNextStart) {
+  WriteText("drevik.ini", "[Settings]\nASpeed=45\n");
+  Start();
+  LanguageMenu& languages = *form.languageMenu();
+  EXPECT_TRUE(form.optionsMenu()->actions().contains(languages.menu()->menuAction()));
+  EXPECT_EQ(languages.menu()->title(), QStringLiteral("Язык / Language"));
+  EXPECT_TRUE(languages.action(Language::Russian)->isChecked()) << "the tests speak Russian";
+  EXPECT_FALSE(languages.action(Language::English)->isChecked());
+  languages.action(Language::English)->trigger();
+  QApplication::processEvents();
+  QMessageBox* said = form.findChild<QMessageBox*>();
+  ASSERT_NE(said, nullptr);
+  EXPECT_TRUE(said->text().contains(QStringLiteral("next start"))) << said->text().toStdString();
+  EXPECT_TRUE(said->text().contains(QStringLiteral("при следующем запуске")));
+  said->close();
+  form.close();
+  EXPECT_NE(ReadText("drevik.ini").find("Language=en\n"), std::string::npos);
+  EXPECT_EQ(ReadSettings("drevik.ini").Language, Language::English);
+}
+
+TEST_F(MainWindowTest, AFileWithoutTheLanguageKeyKeepsNone) {
+  WriteText("drevik.ini", "[Settings]\nASpeed=45\n");
+  Start();
+  form.close();
+  EXPECT_EQ(ReadText("drevik.ini").find("Language"), std::string::npos);
+}
+
 TEST_F(MainWindowTest, AMaximisedCloseWritesStateTwoAndNoBounds) {
   WriteText("drevik.ini", "[Position]\nLeft=12\nTop=34\nWidth=640\nHeight=480\nState=2\n");
   Start();
