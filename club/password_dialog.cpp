@@ -23,9 +23,9 @@ constexpr QRect PasswordEditRect(74, 58, 77, 21);
 constexpr QRect RepeatEditRect(74, 90, 77, 21);
 constexpr QRect OkButtonRect(94, 128, 75, 25);
 constexpr QRect CancelButtonRect(14, 128, 75, 25);
-constexpr QPoint NameLabelAt(22, 31);
-constexpr QPoint PasswordLabelAt(22, 63);
-constexpr QPoint RepeatLabelAt(22, 95);
+constexpr QPoint NameLabelAt(18, 31);
+constexpr QPoint PasswordLabelAt(18, 63);
+constexpr QPoint RepeatLabelAt(18, 95);
 constexpr int PasswordMark = '*';
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {

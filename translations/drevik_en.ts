@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Игр</source>
-        <translation>Games</translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Рейтинг</source>
@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>Каждая партия записывается члену клуба. Выиграли — в результат идёт сумма того, чего обоим соперникам не хватило до 1000; проиграли — ваш счёт минус 1000. «Результат» — сумма по всем партиям, «Игр» — их число, «Рейтинг» — результат, делённый на число игр.</source>
-        <translation>Every game is recorded for a club member. A win adds what both opponents lacked of 1000 to the result; a loss adds your score minus 1000. “Result” is the sum over all games, “Games” their number, “Rating” the result divided by the number of games.</translation>
+        <translation>Every game is recorded for a club member. A win adds what both opponents lacked of 1000 to the result; a loss adds your score minus 1000. “Result” is the sum over all games, “#” their number, “Rating” the result divided by the number of games.</translation>
     </message>
     <message>
         <source>Правила в «Настроечках»</source>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Цвет моих слов</source>
-        <translation>My words&apos; colour</translation>
+        <translation>My text colour</translation>
     </message>
     <message>
         <source>Горячие карты</source>

@@ -159,8 +159,8 @@ TEST_P(ClippedText, NoWindowCutsItsTexts) {
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, ClippedText,
                          testing::Values(Language::Russian, Language::English),
-                         [](const testing::TestParamInfo<Language>& info) {
-                           return info.param == Language::English ? "English" : "Russian";
+                         [](const testing::TestParamInfo<Language>& param) {
+                           return param.param == Language::English ? "English" : "Russian";
                          });
 
 }  // namespace
