@@ -396,7 +396,11 @@ void Program::StartGame() {
       Run();
       return;
     }
-    Warn("Сохраненную игру не удалось прочитать (" + why + "). Начинаем новую игру.");
+    Warn(QCoreApplication::translate("Program",
+                                     "Сохраненную игру не удалось прочитать (%1). Начинаем новую "
+                                     "игру.")
+             .arg(QString::fromStdString(why))
+             .toStdString());
   }
   Decide(Decision::NewGame());
 }

@@ -336,6 +336,125 @@
     </message>
 </context>
 <context>
+    <name>FileReason</name>
+    <message>
+        <source>отказано в доступе</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>операция не позволена</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>нет такого файла или каталога</source>
+        <translation>no such file or directory</translation>
+    </message>
+    <message>
+        <source>часть пути не является каталогом</source>
+        <translation>a part of the path is not a directory</translation>
+    </message>
+    <message>
+        <source>это каталог</source>
+        <translation>it is a directory</translation>
+    </message>
+    <message>
+        <source>файл уже существует</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>на диске не осталось места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>файловая система доступна только для чтения</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>слишком много уровней символических ссылок</source>
+        <translation>too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>устройство или ресурс занято</source>
+        <translation>device or resource busy</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>файлы на разных файловых системах</source>
+        <translation>the files are on different file systems</translation>
+    </message>
+    <message>
+        <source>ресурс временно недоступен</source>
+        <translation>resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>прервано сигналом</source>
+        <translation>interrupted by a signal</translation>
+    </message>
+    <message>
+        <source>недопустимый аргумент</source>
+        <translation>invalid argument</translation>
+    </message>
+    <message>
+        <source>нет такого устройства или адреса</source>
+        <translation>no such device or address</translation>
+    </message>
+    <message>
+        <source>устаревший дескриптор файла</source>
+        <translation>stale file handle</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>это каталог, а не файл</source>
+        <translation>it is a directory, not a file</translation>
+    </message>
+    <message>
+        <source>это именованный канал, а не файл</source>
+        <translation>it is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не файл</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>это устройство, а не файл</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>ru</source>
@@ -545,6 +664,65 @@
         <source>Подсказка: играть эту сдачу</source>
         <translation>Hint: play this deal</translation>
     </message>
+    <message>
+        <source>Сохраненную игру не удалось прочитать (%1). Начинаем новую игру.</source>
+        <translation>The saved game could not be read (%1). Starting a new game.</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>%1 Прочитано членов клуба: %2. Перед первой записью прежний файл будет сохранён как %3.</source>
+        <translation>%1 Club members read: %2. Before it is first written, the old file will be kept as %3.</translation>
+    </message>
+    <message>
+        <source>Файл клуба %1 не записан: %2.</source>
+        <translation>The club file %1 was not written: %2.</translation>
+    </message>
+    <message>
+        <source>в нём %1 байт, а в клубе может быть не больше %2 членов (%3 байт)</source>
+        <translation>it holds %1 bytes, and a club has at most %2 members (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл клуба %1: %2.</source>
+        <translation>Could not create the club file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл клуба %1: %2. Он останется как есть.</source>
+        <translation>Could not read the club file %1: %2. It is left as it is.</translation>
+    </message>
+    <message>
+        <source>Файл клуба %1 не прочитан: %2. Он останется как есть.</source>
+        <translation>The club file %1 was not read: %2. It is left as it is.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл клуба %1: %2.</source>
+        <translation>Could not read the club file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Файл клуба %1 обрывается на неполной записи (%2 байт из %3).</source>
+        <translation>The club file %1 ends in an incomplete record (%2 bytes of %3).</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить копию %1: %2. Файл клуба %3 не записан.</source>
+        <translation>Could not save the copy %1: %2. The club file %3 was not written.</translation>
+    </message>
+    <message>
+        <source>прежняя копия только для чтения</source>
+        <translation>the earlier copy is read-only</translation>
+    </message>
+    <message>
+        <source>Файл клуба %1 только для чтения: он останется как есть, изменения в клубе сохранены не будут.</source>
+        <translation>The club file %1 is read-only: it is left as it is, and changes to the club will not be saved.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл клуба %1: %2. Прежний файл не тронут.</source>
+        <translation>Could not write the club file %1: %2. The old file is untouched.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл клуба %1: %2. Файл не создан.</source>
+        <translation>Could not write the club file %1: %2. No file was made.</translation>
+    </message>
 </context>
 <context>
     <name>RulesText</name>
@@ -721,6 +899,97 @@
     </message>
 </context>
 <context>
+    <name>SavedGames</name>
+    <message>
+        <source>в строке %1 %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 байт, а больше %2 не бывает</source>
+        <translation>%1 bytes, and it is never larger than %2</translation>
+    </message>
+    <message>
+        <source>%1 Он переименован в %2, сохранённые в нём игры продолжить нельзя.</source>
+        <translation>%1 It was renamed to %2; the games saved in it cannot be continued.</translation>
+    </message>
+    <message>
+        <source>%1 Переименовать его в %2 не удалось: %3. Он останется как есть, и игры сохраняться не будут.</source>
+        <translation>%1 Renaming it to %2 failed: %3. It is left as it is, and games will not be saved.</translation>
+    </message>
+    <message>
+        <source>Файл сохранённых игр %1 не записан: в нём было бы %2.</source>
+        <translation>The saved games file %1 was not written: it would hold %2.</translation>
+    </message>
+    <message>
+        <source>Файл сохранённых игр %1 только для чтения: игра в нём не сохранена.</source>
+        <translation>The saved games file %1 is read-only: the game was not saved in it.</translation>
+    </message>
+    <message>
+        <source>Файл сохранённых игр %1 не записан: %2.</source>
+        <translation>The saved games file %1 was not written: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл сохранённых игр %1: %2. Прежний файл не тронут.</source>
+        <translation>Could not write the saved games file %1: %2. The old file is untouched.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл сохранённых игр %1: %2. Файл не создан.</source>
+        <translation>Could not write the saved games file %1: %2. No file was made.</translation>
+    </message>
+    <message>
+        <source>строка %1 длиннее %2 байт</source>
+        <translation>line %1 is longer than %2 bytes</translation>
+    </message>
+    <message>
+        <source>он обрывается посреди строки %1</source>
+        <translation>it breaks off in the middle of line %1</translation>
+    </message>
+    <message>
+        <source>в первой строке нет метки &quot;%1&quot;</source>
+        <translation>the first line lacks the mark &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>нет пробела между именем и игрой</source>
+        <translation>no space between the name and the game</translation>
+    </message>
+    <message>
+        <source>неверно записано имя</source>
+        <translation>the name is written wrongly</translation>
+    </message>
+    <message>
+        <source>имя повторяется</source>
+        <translation>the name is repeated</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл сохранённых игр %1: %2. Он останется как есть, и игры сохраняться не будут.</source>
+        <translation>Could not read the saved games file %1: %2. It is left as it is, and games will not be saved.</translation>
+    </message>
+    <message>
+        <source>Файл сохранённых игр %1 не прочитан: в нём %2.</source>
+        <translation>The saved games file %1 was not read: it holds %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл сохранённых игр %1: %2.</source>
+        <translation>Could not read the saved games file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Файл сохранённых игр %1 повреждён: %2.</source>
+        <translation>The saved games file %1 is damaged: %2.</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена в %1: в имени нулевой байт.</source>
+        <translation>The game was not saved in %1: the name holds a zero byte.</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена в %1: в её записи перевод строки.</source>
+        <translation>The game was not saved in %1: its record holds a line break.</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена в %1: её строка длиннее %2 байт.</source>
+        <translation>The game was not saved in %1: its line is longer than %2 bytes.</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSheetDialog</name>
     <message>
         <source>Роспись</source>
@@ -864,6 +1133,21 @@
     <message>
         <source>Перебирают возможные расклады до конца сдачи; с новой сдачи</source>
         <translation>Search the possible layouts to the deal&apos;s end; from the next deal</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Файл настроек &quot;%1&quot; не прочитан: %2. Он останется как есть, настройки этого сеанса в нём не сохранятся.</source>
+        <translation>The settings file &quot;%1&quot; was not read: %2. It is left as it is, and this session&apos;s settings will not be saved in it.</translation>
+    </message>
+    <message>
+        <source>в нём %1 байт, а настройки занимают не больше %2</source>
+        <translation>it holds %1 bytes, and settings take at most %2</translation>
+    </message>
+    <message>
+        <source>Файл настроек &quot;%1&quot; только для чтения. Он останется как есть, настройки этого сеанса в нём не сохранятся.</source>
+        <translation>The settings file &quot;%1&quot; is read-only. It is left as it is, and this session&apos;s settings will not be saved in it.</translation>
     </message>
 </context>
 <context>

@@ -3,10 +3,23 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <string>
+
+#include "files/sentence.h"
 
 namespace drevik {
 
+namespace {
+
+std::string TranslatedText(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text).toStdString();
+}
+
+}  // namespace
+
 bool InstallTranslations(Language language, const Translators& translators) {
+  // The sentences of the plain C++ code follow the installed translators whatever they are.
+  UseTranslation(&TranslatedText);
   if (language == Language::English) {
     return translators.game->load(QStringLiteral(":/translations/drevik_en.qm")) &&
            QCoreApplication::installTranslator(translators.game);

@@ -2,6 +2,7 @@
 
 #include "files/file_reason.h"
 #include "files/replace_file.h"
+#include "files/sentence.h"
 #include "files/small_file.h"
 #include "ui/ini_file.h"
 
@@ -111,25 +112,33 @@ bool WriteSettings(const std::filesystem::path& path, const Settings& settings) 
 }
 
 std::optional<std::string> SettingsFileTrouble(const std::filesystem::path& path) {
-  const std::string name = "Файл настроек \"" + path.filename().string() + "\"";
-  const std::string kept = " Он останется как есть, настройки этого сеанса в нём не сохранятся.";
+  const std::string name = path.filename().string();
+  const auto unread = [&name](const std::string& reason) {
+    return Filled(DREVIK_SAY("SettingsFile",
+                             "Файл настроек \"%1\" не прочитан: %2. Он останется как есть, "
+                             "настройки этого сеанса в нём не сохранятся."),
+                  {name, reason});
+  };
   const SmallFile file = ReadSmallFile(path, MaxSettingsFileSize);
   switch (file.outcome) {
     case SmallFile::Outcome::Missing:
       return std::nullopt;
     case SmallFile::Outcome::NotRegular:
-      return name + " не прочитан: " + NotRegularReason(file.mode) + "." + kept;
+      return unread(NotRegularReason(file.mode));
     case SmallFile::Outcome::TooLarge:
-      return name + " не прочитан: в нём " + std::to_string(file.size) +
-             " байт, а настройки занимают не больше " + std::to_string(MaxSettingsFileSize) + "." +
-             kept;
+      return unread(
+          Filled(DREVIK_SAY("SettingsFile", "в нём %1 байт, а настройки занимают не больше %2"),
+                 {std::to_string(file.size), std::to_string(MaxSettingsFileSize)}));
     case SmallFile::Outcome::Failed:
-      return name + " не прочитан: " + FileReason(file.error) + "." + kept;
+      return unread(FileReason(file.error));
     case SmallFile::Outcome::Read:
       break;
   }
   if (WriteProtected(path)) {
-    return name + " только для чтения." + kept;
+    return Filled(DREVIK_SAY("SettingsFile",
+                             "Файл настроек \"%1\" только для чтения. Он останется как есть, "
+                             "настройки этого сеанса в нём не сохранятся."),
+                  {name});
   }
   return std::nullopt;
 }

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <cerrno>
+
+#include "files/file_reason.h"
 #include "ui/qt_translations.h"
 
 namespace drevik {
@@ -33,6 +36,8 @@ TEST(QtTranslations, EnglishComesFromTheProgramItselfAndQtStaysEnglish) {
   EXPECT_EQ(QCoreApplication::translate("CardFace", "Т", "ace"), QStringLiteral("A"));
   QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+  // The plain C++ code's sentences too.
+  EXPECT_EQ(FileReason(EACCES), "permission denied");
 }
 
 }  // namespace
