@@ -5,7 +5,6 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTranslator>
-
 #include <cerrno>
 
 #include "files/file_reason.h"
