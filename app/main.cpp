@@ -8,8 +8,8 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
-#include "resources/app_icon.h"
 #include "files/data_folder.h"
+#include "resources/app_icon.h"
 #include "ui/qt_translations.h"
 #include "ui/settings_file.h"
 
@@ -60,9 +60,8 @@ int main(int argc, char* argv[]) {
   }
   // The language chosen in the menu, else the desktop's; Qt's own dialogs and buttons
   // speak it with the rest of the game.
-  const drevik::Language language =
-      drevik::ReadSettings(drevik::DataFile(drevik::SettingsFileName))
-          .Language.value_or(drevik::DesktopLanguage());
+  const drevik::Language language = drevik::ReadSettings(drevik::DataFile(drevik::SettingsFileName))
+                                        .Language.value_or(drevik::DesktopLanguage());
   QTranslator gameTexts;
   QTranslator qtTexts;
   if (!drevik::InstallTranslations(language, {&gameTexts, &qtTexts})) {

@@ -26,9 +26,7 @@ class LanguageMenu : public QObject {
   void SetChosen(LanguageChoice chosen);
 
   QMenu* menu() const { return menu_; }
-  QAction* action(Language language) const {
-    return actions_[static_cast<std::size_t>(language)];
-  }
+  QAction* action(Language language) const { return actions_[static_cast<std::size_t>(language)]; }
 
  private:
   void Choose(Language language);

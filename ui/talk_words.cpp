@@ -15,7 +15,8 @@ QString TalkSentence(std::string_view russian) {
 QString TalkWords(const Talk& talk) {
   const Phrase phrase = TalkPhrase(talk);
   const auto words = [&](std::string_view text) {
-    return phrase.Translated ? TalkSentence(text) : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return phrase.Translated ? TalkSentence(text)
+                             : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   };
   QString text = words(phrase.Text);
   if (phrase.Text.find(PhraseArgument) == std::string_view::npos)

@@ -122,7 +122,7 @@ TEST_F(SettingsFileTest, OnlyTheTwoCodesChooseALanguage) {
     const char* written;
     LanguageChoice read;
   } cases[] = {{"en", Language::English}, {"ru", Language::Russian}, {"EN", std::nullopt},
-               {"de", std::nullopt},      {"", std::nullopt},         {"1", std::nullopt}};
+               {"de", std::nullopt},      {"", std::nullopt},        {"1", std::nullopt}};
   for (const auto& c : cases) {
     EXPECT_EQ(ReadWith("Language", c.written).Language, c.read) << c.written;
   }
