@@ -478,97 +478,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Замесить</source>
-        <translation>Deal</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Взад</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Левый</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Правый</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Файл</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Показать таблицу игры</source>
-        <translation>Show the score sheet</translation>
-    </message>
-    <message>
-        <source>Чемпионы</source>
-        <translation>Champions</translation>
-    </message>
-    <message>
-        <source>Ноая игра</source>
-        <translation>New game</translation>
-    </message>
-    <message>
-        <source>Выход</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Параметры</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Настройки...</source>
-        <translation>Settings...</translation>
-    </message>
-    <message>
-        <source>Цвет букв на столе...</source>
-        <translation>Colour of the table&apos;s words...</translation>
-    </message>
-    <message>
-        <source>Картинка</source>
-        <translation>Picture</translation>
-    </message>
-    <message>
-        <source>Цвет ...</source>
-        <translation>Colour ...</translation>
-    </message>
-    <message>
-        <source>Фон %1</source>
-        <translation>Background %1</translation>
-    </message>
-    <message>
-        <source>Справка</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>О программе</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Выход !!!</source>
-        <translation>Exit !!!</translation>
-    </message>
-    <message>
-        <source>Цвет...</source>
-        <translation>Colour...</translation>
-    </message>
-    <message>
-        <source>Цвет шрифта</source>
-        <translation>Font colour</translation>
-    </message>
-    <message>
-        <source>Не хватает ресурсов</source>
-        <translation>Not enough resources</translation>
-    </message>
-</context>
-<context>
     <name>PasswordDialog</name>
     <message>
         <source>Пароль</source>
@@ -990,21 +899,6 @@
     </message>
 </context>
 <context>
-    <name>ScoreSheetDialog</name>
-    <message>
-        <source>Роспись</source>
-        <translation>Score sheet</translation>
-    </message>
-    <message>
-        <source>Левый</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Правый</source>
-        <translation>Right</translation>
-    </message>
-</context>
-<context>
     <name>SettingsDialog</name>
     <message>
         <source>Адищенал рулез (Посмотреть) </source>
@@ -1365,6 +1259,112 @@
     <message>
         <source>Берите</source>
         <translation>Give</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::MainWindow</name>
+    <message>
+        <source>Замесить</source>
+        <translation>Deal</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Взад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Левый</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Правый</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Показать таблицу игры</source>
+        <translation>Show the score sheet</translation>
+    </message>
+    <message>
+        <source>Чемпионы</source>
+        <translation>Champions</translation>
+    </message>
+    <message>
+        <source>Ноая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Настройки...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Цвет букв на столе...</source>
+        <translation>Colour of the table&apos;s words...</translation>
+    </message>
+    <message>
+        <source>Картинка</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Цвет ...</source>
+        <translation>Colour ...</translation>
+    </message>
+    <message>
+        <source>Фон %1</source>
+        <translation>Background %1</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Выход !!!</source>
+        <translation>Exit !!!</translation>
+    </message>
+    <message>
+        <source>Цвет...</source>
+        <translation>Colour...</translation>
+    </message>
+    <message>
+        <source>Цвет шрифта</source>
+        <translation>Font colour</translation>
+    </message>
+    <message>
+        <source>Не хватает ресурсов</source>
+        <translation>Not enough resources</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::ScoreSheetDialog</name>
+    <message>
+        <source>Роспись</source>
+        <translation>Score sheet</translation>
+    </message>
+    <message>
+        <source>Левый</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Правый</source>
+        <translation>Right</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -161,14 +160,11 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildBottomPanel() {
   bottomPanel_ = MakePanel(centralWidget(), QStringLiteral("bottomPanel"));
   bottomPanel_->setFixedHeight(BottomHeight);
-  dealButton_ = MakeButton(bottomPanel_, QStringLiteral("dealButton"),
-                           QCoreApplication::translate("MainWindow", "Замесить"),
+  dealButton_ = MakeButton(bottomPanel_, QStringLiteral("dealButton"), tr("Замесить"),
                            QStyle::SP_BrowserReload, QRect(3, 2, 98, 37));
-  nextButton_ = MakeButton(bottomPanel_, QStringLiteral("nextButton"),
-                           QCoreApplication::translate("MainWindow", "Дальше"),
+  nextButton_ = MakeButton(bottomPanel_, QStringLiteral("nextButton"), tr("Дальше"),
                            QStyle::SP_ArrowForward, QRect(63, 2, 90, 37));
-  takeBackButton_ = MakeButton(bottomPanel_, QStringLiteral("takeBackButton"),
-                               QCoreApplication::translate("MainWindow", "Взад"),
+  takeBackButton_ = MakeButton(bottomPanel_, QStringLiteral("takeBackButton"), tr("Взад"),
                                QStyle::SP_ArrowBack, QRect(155, 2, 90, 37));
   connect(dealButton_, &QPushButton::clicked, this, [this] { commands_.Deal(); });
   connect(nextButton_, &QPushButton::clicked, this, [this] { commands_.Next(); });
@@ -226,10 +222,10 @@ void MainWindow::BuildScorePanel() {
       MakeBevel(scorePanel_, QStringLiteral("pointsFrame"), QFrame::Raised, QRect(2, 28, 213, 27));
 
   leftName_ = MakeLabel(scorePanel_, QStringLiteral("leftName"), Font(11), Qt::black);
-  leftName_->setText(QCoreApplication::translate("MainWindow", "Левый"));
+  leftName_->setText(tr("Левый"));
   leftName_->move(16, 6);
   rightName_ = MakeLabel(scorePanel_, QStringLiteral("rightName"), Font(11), Qt::black);
-  rightName_->setText(QCoreApplication::translate("MainWindow", "Правый"));
+  rightName_->setText(tr("Правый"));
   rightName_->move(163, 6);
   playerName_ = MakeLabel(scorePanel_, QStringLiteral("playerName"), Font(12, true), Maroon);
   playerName_->setGeometry(68, 6, 81, 16);
@@ -255,38 +251,32 @@ void MainWindow::BuildScorePanel() {
 
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
-  fileMenu_ = bar->addMenu(QCoreApplication::translate("MainWindow", "Файл"));
+  fileMenu_ = bar->addMenu(tr("Файл"));
   fileMenu_->setObjectName(QStringLiteral("fileMenu"));
   // The title carries F4, as players know it; the key has no command of its own.
   fileMenu_->menuAction()->setShortcut(Qt::Key_F4);
-  scoreSheetAction_ =
-      fileMenu_->addAction(QCoreApplication::translate("MainWindow", "Показать таблицу игры"),
-                           Qt::Key_F6, this, [this] { commands_.ScoreSheet(); });
-  clubAction_ = fileMenu_->addAction(QCoreApplication::translate("MainWindow", "Чемпионы"),
-                                     Qt::Key_F3, this, [this] { commands_.ShowClubMenu(); });
+  scoreSheetAction_ = fileMenu_->addAction(tr("Показать таблицу игры"), Qt::Key_F6, this,
+                                           [this] { commands_.ScoreSheet(); });
+  clubAction_ =
+      fileMenu_->addAction(tr("Чемпионы"), Qt::Key_F3, this, [this] { commands_.ShowClubMenu(); });
   // "Ноая игра" is spelt exactly as players know the menu; it is not a typo to fix.
-  newGameAction_ = fileMenu_->addAction(QCoreApplication::translate("MainWindow", "Ноая игра"),
-                                        Qt::Key_F2, this, [this] { commands_.NewGame(); });
+  newGameAction_ =
+      fileMenu_->addAction(tr("Ноая игра"), Qt::Key_F2, this, [this] { commands_.NewGame(); });
   fileMenu_->addSeparator();
-  exitAction_ =
-      fileMenu_->addAction(QCoreApplication::translate("MainWindow", "Выход"),
-                           QKeySequence(Qt::CTRL | Qt::Key_F4), this, [this] { close(); });
+  exitAction_ = fileMenu_->addAction(tr("Выход"), QKeySequence(Qt::CTRL | Qt::Key_F4), this,
+                                     [this] { close(); });
 
-  optionsMenu_ = bar->addMenu(QCoreApplication::translate("MainWindow", "Параметры"));
-  settingsAction_ =
-      optionsMenu_->addAction(QCoreApplication::translate("MainWindow", "Настройки..."), Qt::Key_F5,
-                              this, [this] { commands_.Settings(); });
+  optionsMenu_ = bar->addMenu(tr("Параметры"));
+  settingsAction_ = optionsMenu_->addAction(tr("Настройки..."), Qt::Key_F5, this,
+                                            [this] { commands_.Settings(); });
   talkColourAction_ =
-      optionsMenu_->addAction(QCoreApplication::translate("MainWindow", "Цвет букв на столе..."),
-                              this, [this] { PickTalkColour(); });
-  pictureMenu_ = optionsMenu_->addMenu(QCoreApplication::translate("MainWindow", "Картинка"));
+      optionsMenu_->addAction(tr("Цвет букв на столе..."), this, [this] { PickTalkColour(); });
+  pictureMenu_ = optionsMenu_->addMenu(tr("Картинка"));
   languageMenu_ = new LanguageMenu(*this, *optionsMenu_);
   backgrounds_ = new QActionGroup(this);
   backgrounds_->setExclusive(true);
   for (int tag = 0; tag < BackgroundCount; ++tag) {
-    QAction* item = pictureMenu_->addAction(
-        tag == 0 ? QCoreApplication::translate("MainWindow", "Цвет ...")
-                 : QCoreApplication::translate("MainWindow", "Фон %1").arg(tag));
+    QAction* item = pictureMenu_->addAction(tag == 0 ? tr("Цвет ...") : tr("Фон %1").arg(tag));
     item->setObjectName(QStringLiteral("background%1").arg(tag));
     item->setData(tag);
     item->setCheckable(true);
@@ -295,12 +285,11 @@ void MainWindow::BuildMenus() {
     backgroundActions_[static_cast<std::size_t>(tag)] = item;
   }
 
-  helpMenu_ = bar->addMenu(QCoreApplication::translate("MainWindow", "Справка"));
+  helpMenu_ = bar->addMenu(tr("Справка"));
   helpMenu_->setObjectName(QStringLiteral("helpMenu"));
-  aboutAction_ = helpMenu_->addAction(QCoreApplication::translate("MainWindow", "О программе"),
-                                      Qt::Key_F1, this, [this] { commands_.ShowAbout(); });
-  quitAction_ = bar->addAction(QCoreApplication::translate("MainWindow", "Выход !!!"), this,
-                               [this] { close(); });
+  aboutAction_ =
+      helpMenu_->addAction(tr("О программе"), Qt::Key_F1, this, [this] { commands_.ShowAbout(); });
+  quitAction_ = bar->addAction(tr("Выход !!!"), this, [this] { close(); });
 
   for (QAction* action : {scoreSheetAction_, clubAction_, newGameAction_, exitAction_,
                           settingsAction_, aboutAction_}) {
@@ -316,9 +305,7 @@ void MainWindow::BuildPopupMenu() {
   tableMenu_->setStyle(style);
   auto* group = new QActionGroup(tableMenu_);
   for (int tag = 0; tag < BackgroundCount; ++tag) {
-    QAction* item = tableMenu_->addAction(
-        tag == 0 ? QCoreApplication::translate("MainWindow", "Цвет...")
-                 : QCoreApplication::translate("MainWindow", "Фон %1").arg(tag));
+    QAction* item = tableMenu_->addAction(tag == 0 ? tr("Цвет...") : tr("Фон %1").arg(tag));
     item->setObjectName(QStringLiteral("tableBackground%1").arg(tag));
     item->setData(tag);
     item->setCheckable(true);
@@ -327,8 +314,8 @@ void MainWindow::BuildPopupMenu() {
     tableMenuBackgrounds_[static_cast<std::size_t>(tag)] = item;
   }
   tableMenu_->addSeparator()->setObjectName(QStringLiteral("tableMenuSeparator"));
-  tableMenuTalkColour_ = tableMenu_->addAction(
-      QCoreApplication::translate("MainWindow", "Цвет шрифта"), this, [this] { PickTalkColour(); });
+  tableMenuTalkColour_ =
+      tableMenu_->addAction(tr("Цвет шрифта"), this, [this] { PickTalkColour(); });
   tableMenuTalkColour_->setObjectName(QStringLiteral("tableMenuTalkColour"));
 }
 

@@ -2,7 +2,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -145,8 +144,7 @@ void MainWindow::LoggedIn() {
     tableMenuBackgrounds_[0]->setChecked(true);
   }
   if (!CreateCards()) {
-    OpenMessage(this, QMessageBox::Critical, QStringLiteral("Drevik"),
-                QCoreApplication::translate("MainWindow", "Не хватает ресурсов"));
+    OpenMessage(this, QMessageBox::Critical, QStringLiteral("Drevik"), tr("Не хватает ресурсов"));
     FreeCards();
     return;
   }

@@ -1,6 +1,5 @@
 #include "ui/score_sheet_dialog.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QPainter>
 #include <QPushButton>
@@ -111,7 +110,7 @@ ScoreSheetDialog::ScoreSheetDialog(const GameState& game, QWidget* mainWindow)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       game_(game),
       mainWindow_(mainWindow) {
-  setWindowTitle(QCoreApplication::translate("ScoreSheetDialog", "Роспись"));
+  setWindowTitle(tr("Роспись"));
   setFixedSize(ClientSize);
   setAutoFillBackground(true);
   QPalette black = palette();
@@ -164,9 +163,9 @@ void ScoreSheetDialog::ShowLatestDeals() {
 
 QString ScoreSheetDialog::HeaderText(int col) const {
   if (col == 0)
-    return QCoreApplication::translate("ScoreSheetDialog", "Левый");
+    return tr("Левый");
   if (col == 2)
-    return QCoreApplication::translate("ScoreSheetDialog", "Правый");
+    return tr("Правый");
   // A damaged length must not read past the name.
   const auto& name = game_.Player.Name;
   const std::size_t length = std::min<std::size_t>(name.Length, name.Chars.size());
