@@ -1,6 +1,5 @@
 #include "club/club_window.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,10 +37,10 @@ struct Column {
   int percent;  // of the grid's width inside its frame and scroll bar; the last takes the rest
 };
 constexpr std::array<Column, 4> Columns{{
-    {QT_TRANSLATE_NOOP("ClubWindow", "Имя"), 32},
-    {QT_TRANSLATE_NOOP("ClubWindow", "Результат"), 30},
-    {QT_TRANSLATE_NOOP("ClubWindow", "Игр"), 13},
-    {QT_TRANSLATE_NOOP("ClubWindow", "Рейтинг"), 25},
+    {QT_TRANSLATE_NOOP("drevik::ClubWindow", "Имя"), 32},
+    {QT_TRANSLATE_NOOP("drevik::ClubWindow", "Результат"), 30},
+    {QT_TRANSLATE_NOOP("drevik::ClubWindow", "Игр"), 13},
+    {QT_TRANSLATE_NOOP("drevik::ClubWindow", "Рейтинг"), 25},
 }};
 
 const QString GridStyle = QStringLiteral(
@@ -82,7 +81,7 @@ ClubWindow::ClubWindow(GameState& game, QWidget* parent)
 
 void ClubWindow::Build() {
   setObjectName(QStringLiteral("clubWindow"));
-  setWindowTitle(QCoreApplication::translate("ClubWindow", "Клуб \"DREVIK\""));
+  setWindowTitle(tr("Клуб \"DREVIK\""));
   setFixedSize(ClientSize);
   UseDialogFont(*this);
 
@@ -122,19 +121,13 @@ void ClubWindow::Build() {
   bevel->setGeometry(BevelRect);
 
   newMemberButton_ =
-      MakeButton(this, "newMemberButton", QCoreApplication::translate("ClubWindow", "Новый"),
-                 NewRect, QStyle::SP_FileDialogNewFolder);
+      MakeButton(this, "newMemberButton", tr("Новый"), NewRect, QStyle::SP_FileDialogNewFolder);
   resetButton_ =
-      MakeButton(this, "resetButton", QCoreApplication::translate("ClubWindow", "Обнулить"),
-                 ResetRect, QStyle::SP_BrowserReload);
-  deleteButton_ =
-      MakeButton(this, "deleteButton", QCoreApplication::translate("ClubWindow", "Удалить"),
-                 DeleteRect, QStyle::SP_TrashIcon);
+      MakeButton(this, "resetButton", tr("Обнулить"), ResetRect, QStyle::SP_BrowserReload);
+  deleteButton_ = MakeButton(this, "deleteButton", tr("Удалить"), DeleteRect, QStyle::SP_TrashIcon);
   closeButton_ =
-      MakeButton(this, "closeButton", QCoreApplication::translate("ClubWindow", "Закрыть"),
-                 CloseRect, QStyle::SP_DialogCancelButton);
-  nextButton_ = MakeButton(this, "nextButton", QCoreApplication::translate("ClubWindow", "Дальше"),
-                           NextRect, QStyle::SP_DialogOkButton);
+      MakeButton(this, "closeButton", tr("Закрыть"), CloseRect, QStyle::SP_DialogCancelButton);
+  nextButton_ = MakeButton(this, "nextButton", tr("Дальше"), NextRect, QStyle::SP_DialogOkButton);
   nextButton_->setDefault(true);
 
   connect(newMemberButton_, &QPushButton::clicked, this, [this] { OnNewMember(); });
@@ -170,7 +163,7 @@ void ClubWindow::showEvent(QShowEvent* event) {
 void ClubWindow::PrepareForMode() {
   QStringList headers;
   for (const Column& c : Columns) {
-    headers << QCoreApplication::translate("ClubWindow", c.header);
+    headers << tr(c.header);
   }
   memberGrid_->setHorizontalHeaderLabels(headers);
   mayClose_ = true;
@@ -260,7 +253,7 @@ void ClubWindow::CheckPassword(std::function<void(std::size_t)> checked) {
   passwordDialog_->Open(PasswordDialog::Mode::KnownMember, [this, member = *member, checked] {
     const Cp1251Text typed = ToCp1251(passwordDialog_->Password().toStdString());
     if (!typed.Bytes || !SameTextCp1251(*typed.Bytes, Text(club_.Records[member].Password))) {
-      ShowClubMessage(this, QCoreApplication::translate("ClubWindow", "Пароль не верен"));
+      ShowClubMessage(this, tr("Пароль не верен"));
       return;
     }
     checked(member);
@@ -295,9 +288,7 @@ void ClubWindow::OnNext() {
   }
   mayClose_ = false;
   if (club_.Records.empty()) {
-    ShowClubMessage(
-        this, QCoreApplication::translate(
-                  "ClubWindow", "В клубе еще никого нет. Нажмите «Новый», чтобы записаться."));
+    ShowClubMessage(this, tr("В клубе еще никого нет. Нажмите «Новый», чтобы записаться."));
     return;
   }
   CheckPassword([this](std::size_t member) {
@@ -312,7 +303,7 @@ void ClubWindow::OnNewMember() {
     const std::string name = Cp(passwordDialog_->Name());
     // Compared as it would be stored, so a longer spelling cannot slip a twin in.
     if (club_.FindMember(name.substr(0, NameCapacity))) {
-      ShowClubMessage(this, QCoreApplication::translate("ClubWindow", "Такой уже ЕСТЬ."));
+      ShowClubMessage(this, tr("Такой уже ЕСТЬ."));
       return;
     }
     const MemberRecord member = NewMember(name, Cp(passwordDialog_->Password()));

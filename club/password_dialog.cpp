@@ -1,6 +1,5 @@
 #include "club/password_dialog.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,7 +61,7 @@ std::string Cp(const QString& text) {
 
 PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("passwordDialog"));
-  setWindowTitle(QCoreApplication::translate("PasswordDialog", "Пароль"));
+  setWindowTitle(tr("Пароль"));
   setFixedSize(ClientSize);
   UseDialogFont(*this);
   auto* bevel = new QFrame(this);
@@ -71,19 +70,14 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
   bevel->setFrameShadow(QFrame::Sunken);
   bevel->setGeometry(BevelRect);
 
-  MakeLabel(this, "nameLabel", QCoreApplication::translate("PasswordDialog", "Имя"), NameLabelAt);
+  MakeLabel(this, "nameLabel", tr("Имя"), NameLabelAt);
   nameEdit_ = MakeEdit(this, "nameEdit", NameEditRect, false);
-  MakeLabel(this, "passwordLabel", QCoreApplication::translate("PasswordDialog", "Пароль"),
-            PasswordLabelAt);
+  MakeLabel(this, "passwordLabel", tr("Пароль"), PasswordLabelAt);
   passwordEdit_ = MakeEdit(this, "passwordEdit", PasswordEditRect, true);
-  repeatLabel_ = MakeLabel(this, "repeatLabel",
-                           QCoreApplication::translate("PasswordDialog", "Еще раз"), RepeatLabelAt);
+  repeatLabel_ = MakeLabel(this, "repeatLabel", tr("Еще раз"), RepeatLabelAt);
   repeatEdit_ = MakeEdit(this, "repeatEdit", RepeatEditRect, true);
-  okButton_ = MakeButton(this, "okButton", QCoreApplication::translate("PasswordDialog", "Готово"),
-                         OkButtonRect);
-  cancelButton_ =
-      MakeButton(this, "cancelButton", QCoreApplication::translate("PasswordDialog", "Не помню"),
-                 CancelButtonRect);
+  okButton_ = MakeButton(this, "okButton", tr("Готово"), OkButtonRect);
+  cancelButton_ = MakeButton(this, "cancelButton", tr("Не помню"), CancelButtonRect);
   okButton_->setDefault(true);
 
   connect(okButton_, &QPushButton::clicked, this, [this] {
@@ -168,10 +162,9 @@ bool PasswordDialog::TypedTextFits() {
   for (const QLineEdit* edit : typed) {
     const Cp1251Text text = ToCp1251(edit->text().toStdString());
     if (!text.Bytes) {
-      ShowClubMessage(this, QCoreApplication::translate("PasswordDialog",
-                                                        "Знак «%1» не годится для имени и пароля. "
-                                                        "Можно использовать русские и латинские "
-                                                        "буквы, цифры и обычные знаки.")
+      ShowClubMessage(this, tr("Знак «%1» не годится для имени и пароля. "
+                               "Можно использовать русские и латинские "
+                               "буквы, цифры и обычные знаки.")
                                 .arg(QString::fromStdString(text.Refused)));
       return false;
     }
@@ -190,7 +183,7 @@ void PasswordDialog::OnDone() {
   }
   mayClose_ = SameTextCp1251(Cp(passwordEdit_->text()), Cp(repeatEdit_->text()));
   if (!mayClose_) {
-    ShowClubMessage(this, QCoreApplication::translate("PasswordDialog", "Пароли не совпадают"));
+    ShowClubMessage(this, tr("Пароли не совпадают"));
   }
 }
 

@@ -2,132 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>AboutDialog</name>
-    <message>
-        <source>О программе</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Игрушка &quot;Drevik&quot;.</source>
-        <translation>The game &quot;Drevik&quot;.</translation>
-    </message>
-    <message>
-        <source>%1 г.</source>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>Автор: %1</source>
-        <translation>Author: %1</translation>
-    </message>
-    <message>
-        <source>Почта</source>
-        <translation>Mail</translation>
-    </message>
-</context>
-<context>
-    <name>BidDialog</name>
-    <message>
-        <source>У тебя меньше 14 очков</source>
-        <translation>You have under 14 points</translation>
-    </message>
-    <message>
-        <source>В прикупе 2 девятки</source>
-        <translation>2 nines in the prikup</translation>
-    </message>
-    <message>
-        <source>У тебя 4 девятки</source>
-        <translation>You have 4 nines</translation>
-    </message>
-    <message>
-        <source>У меня меньше 14 очков</source>
-        <translation>I have under 14 points</translation>
-    </message>
-    <message>
-        <source>У меня 4 девятки</source>
-        <translation>I have 4 nines</translation>
-    </message>
-    <message>
-        <source>Хваль не нужная, да ?</source>
-        <translation>Marriage not needed, right?</translation>
-    </message>
-    <message>
-        <source>Прикуп меньше 5 очков</source>
-        <translation>Prikup under 5 points</translation>
-    </message>
-    <message>
-        <source>Моя ставка</source>
-        <translation>My bid</translation>
-    </message>
-    <message>
-        <source>Таблица</source>
-        <translation>Sheet</translation>
-    </message>
-    <message>
-        <source>Моя ставка будет...</source>
-        <translation>My bid will be...</translation>
-    </message>
-    <message>
-        <source>Ставлю </source>
-        <translation>I bid </translation>
-    </message>
-    <message>
-        <source>Ставлю</source>
-        <translation>Bid</translation>
-    </message>
-    <message>
-        <source>Пас</source>
-        <translation>Pass</translation>
-    </message>
-    <message>
-        <source>Заявление игры.</source>
-        <translation>Declaring the contract.</translation>
-    </message>
-    <message>
-        <source>Играю </source>
-        <translation>I play </translation>
-    </message>
-    <message>
-        <source>Погнали</source>
-        <translation>Let&apos;s go</translation>
-    </message>
-    <message>
-        <source>Нужная</source>
-        <translation>Needed</translation>
-    </message>
-    <message>
-        <source>Аха</source>
-        <translation>Yep</translation>
-    </message>
-    <message>
-        <source>Левый: Не хочу играть !</source>
-        <translation>Left: I won&apos;t play this!</translation>
-    </message>
-    <message>
-        <source>Правый: Не буду играть !</source>
-        <translation>Right: Not playing this!</translation>
-    </message>
-    <message>
-        <source>Плевать</source>
-        <translation>Don&apos;t care</translation>
-    </message>
-    <message>
-        <source>Не стоит</source>
-        <translation>Better not</translation>
-    </message>
-    <message>
-        <source>Ответь мне.</source>
-        <translation>Answer me.</translation>
-    </message>
-    <message>
-        <source>Пересдать ?</source>
-        <translation>Redeal?</translation>
-    </message>
-    <message>
-        <source>Вопрос такой</source>
-        <translation>A question</translation>
-    </message>
-</context>
-<context>
     <name>CardFace</name>
     <message>
         <source>В</source>
@@ -148,61 +22,6 @@
         <source>Т</source>
         <comment>ace</comment>
         <translation>A</translation>
-    </message>
-</context>
-<context>
-    <name>ClubWindow</name>
-    <message>
-        <source>Имя</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Результат</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Игр</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Рейтинг</source>
-        <translation>Rating</translation>
-    </message>
-    <message>
-        <source>Клуб &quot;DREVIK&quot;</source>
-        <translation>Club &quot;DREVIK&quot;</translation>
-    </message>
-    <message>
-        <source>Новый</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Обнулить</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Удалить</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Пароль не верен</source>
-        <translation>Wrong password</translation>
-    </message>
-    <message>
-        <source>В клубе еще никого нет. Нажмите «Новый», чтобы записаться.</source>
-        <translation>Nobody is in the club yet. Press “New” to join.</translation>
-    </message>
-    <message>
-        <source>Такой уже ЕСТЬ.</source>
-        <translation>That name is TAKEN.</translation>
     </message>
 </context>
 <context>
@@ -322,17 +141,6 @@
     <message>
         <source>Взятка %1: %2 — взял %3, %4 оч.</source>
         <translation>Trick %1: %2 — taken by %3, %4 pts.</translation>
-    </message>
-</context>
-<context>
-    <name>DealLogWindow</name>
-    <message>
-        <source>Запись сдачи</source>
-        <translation>Deal log</translation>
-    </message>
-    <message>
-        <source>Сдача еще не началась.</source>
-        <translation>The deal has not begun yet.</translation>
     </message>
 </context>
 <context>
@@ -460,79 +268,6 @@
         <source>ru</source>
         <comment>this translation&apos;s code</comment>
         <translation>en</translation>
-    </message>
-</context>
-<context>
-    <name>LastTrickView</name>
-    <message>
-        <source>Последняя взятка: взяли вы</source>
-        <translation>Last trick: taken by you</translation>
-    </message>
-    <message>
-        <source>Последняя взятка: взял %1</source>
-        <translation>Last trick: taken by %1</translation>
-    </message>
-    <message>
-        <source>Щелкните или нажмите любую клавишу</source>
-        <translation>Click or press any key</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordDialog</name>
-    <message>
-        <source>Пароль</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>Имя</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Еще раз</source>
-        <translation>Again</translation>
-    </message>
-    <message>
-        <source>Готово</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>Не помню</source>
-        <translation>Forgot</translation>
-    </message>
-    <message>
-        <source>Знак «%1» не годится для имени и пароля. Можно использовать русские и латинские буквы, цифры и обычные знаки.</source>
-        <translation>The character “%1” cannot be used in a name or a password. Use Russian or Latin letters, digits and the usual signs.</translation>
-    </message>
-    <message>
-        <source>Пароли не совпадают</source>
-        <translation>The passwords differ</translation>
-    </message>
-</context>
-<context>
-    <name>PlayMenu</name>
-    <message>
-        <source>Игра</source>
-        <translation>Game</translation>
-    </message>
-    <message>
-        <source>Отменить ход</source>
-        <translation>Undo move</translation>
-    </message>
-    <message>
-        <source>Последняя взятка</source>
-        <translation>Last trick</translation>
-    </message>
-    <message>
-        <source>Запись сдачи</source>
-        <translation>Deal log</translation>
-    </message>
-    <message>
-        <source>Подсказка</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <source>Правила игры</source>
-        <translation>Rules of the game</translation>
     </message>
 </context>
 <context>
@@ -801,13 +536,6 @@
     </message>
 </context>
 <context>
-    <name>RulesWindow</name>
-    <message>
-        <source>Правила игры</source>
-        <translation>Rules of the game</translation>
-    </message>
-</context>
-<context>
     <name>SavedGames</name>
     <message>
         <source>в строке %1 %2</source>
@@ -899,137 +627,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsDialog</name>
-    <message>
-        <source>Адищенал рулез (Посмотреть) </source>
-        <translation>Additional rulez (view only) </translation>
-    </message>
-    <message>
-        <source>Адищенал рулез </source>
-        <translation>Additional rulez </translation>
-    </message>
-    <message>
-        <source>Настроечки</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Закройся</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Рубашка</source>
-        <translation>Card back</translation>
-    </message>
-    <message>
-        <source>Интерфейс</source>
-        <translation>Interface</translation>
-    </message>
-    <message>
-        <source>Цвет моих слов</source>
-        <translation>My text colour</translation>
-    </message>
-    <message>
-        <source>Горячие карты</source>
-        <translation>Hot cards</translation>
-    </message>
-    <message>
-        <source>и их цвет</source>
-        <translation>and their colour</translation>
-    </message>
-    <message>
-        <source>Скорость анимации</source>
-        <translation>Animation speed</translation>
-    </message>
-    <message>
-        <source>Медленно</source>
-        <translation>Slow</translation>
-    </message>
-    <message>
-        <source>Само то</source>
-        <translation>Just right</translation>
-    </message>
-    <message>
-        <source>Быстро</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Можно не играть, если</source>
-        <translation>A deal may be thrown in on</translation>
-    </message>
-    <message>
-        <source>4 девятки с раздачи</source>
-        <translation>4 nines dealt</translation>
-    </message>
-    <message>
-        <source>Меньше 14 очков с раздачи</source>
-        <translation>Under 14 points dealt</translation>
-    </message>
-    <message>
-        <source>2 девятки в прикупе</source>
-        <translation>2 nines in the prikup</translation>
-    </message>
-    <message>
-        <source>Прикуп меньше 5 очков</source>
-        <translation>Prikup under 5 points</translation>
-    </message>
-    <message>
-        <source>Игра </source>
-        <translation>Play </translation>
-    </message>
-    <message>
-        <source>Первым ходом не хвалют</source>
-        <translation>No marriage on the first trick</translation>
-    </message>
-    <message>
-        <source>Золотой кон</source>
-        <translation>Golden round</translation>
-    </message>
-    <message>
-        <source>3 болта подряд минус 120</source>
-        <translation>3 bolts in a row minus 120</translation>
-    </message>
-    <message>
-        <source>Чтоб закончить, надо сыграть</source>
-        <translation>To finish, one must play</translation>
-    </message>
-    <message>
-        <source>Железно </source>
-        <translation>Ironclad </translation>
-    </message>
-    <message>
-        <source>3 болта на бочке минус 120</source>
-        <translation>3 bolts on the barrel minus 120</translation>
-    </message>
-    <message>
-        <source>3й раз с бочки - в ноль</source>
-        <translation>3rd fall off the barrel - to 0</translation>
-    </message>
-    <message>
-        <source>Не показывать это окно перед новой игрой</source>
-        <translation>Don&apos;t show this window before a new game</translation>
-    </message>
-    <message>
-        <source>Соперники</source>
-        <translation>Opponents</translation>
-    </message>
-    <message>
-        <source>Обычные</source>
-        <translation>Usual</translation>
-    </message>
-    <message>
-        <source>Сильные</source>
-        <translation>Strong</translation>
-    </message>
-    <message>
-        <source>Играют по своим правилам, как всегда</source>
-        <translation>Play by their own rules, as always</translation>
-    </message>
-    <message>
-        <source>Перебирают возможные расклады до конца сдачи; с новой сдачи</source>
-        <translation>Search the possible layouts to the deal&apos;s end; from the next deal</translation>
-    </message>
-</context>
-<context>
     <name>SettingsFile</name>
     <message>
         <source>Файл настроек &quot;%1&quot; не прочитан: %2. Он останется как есть, настройки этого сеанса в нём не сохранятся.</source>
@@ -1042,44 +639,6 @@
     <message>
         <source>Файл настроек &quot;%1&quot; только для чтения. Он останется как есть, настройки этого сеанса в нём не сохранятся.</source>
         <translation>The settings file &quot;%1&quot; is read-only. It is left as it is, and this session&apos;s settings will not be saved in it.</translation>
-    </message>
-</context>
-<context>
-    <name>StandingsStrip</name>
-    <message>
-        <source> бочка</source>
-        <translation> barrel</translation>
-    </message>
-    <message>
-        <source>Очки партии</source>
-        <translation>Game points</translation>
-    </message>
-</context>
-<context>
-    <name>TableNotice</name>
-    <message>
-        <source>Золотая сдача: вы играете %1, очки вдвойне</source>
-        <translation>Golden deal: you play %1, points doubled</translation>
-    </message>
-    <message>
-        <source>Золотая сдача: %1 играет %2, очки вдвойне</source>
-        <translation>Golden deal: %1 plays %2, points doubled</translation>
-    </message>
-    <message>
-        <source>%1 играет %2</source>
-        <translation>%1 plays %2</translation>
-    </message>
-    <message>
-        <source>%1: марьяж %2, +%3, козыри %2</source>
-        <translation>%1: marriage %2, +%3, %2 is trump</translation>
-    </message>
-    <message>
-        <source>Вы бросили сдачу: %1</source>
-        <translation>You threw the deal in: %1</translation>
-    </message>
-    <message>
-        <source>%1 бросил сдачу: %2</source>
-        <translation>%1 threw the deal in: %2</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +821,213 @@
     </message>
 </context>
 <context>
+    <name>drevik::AboutDialog</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Игрушка &quot;Drevik&quot;.</source>
+        <translation>The game &quot;Drevik&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 г.</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Автор: %1</source>
+        <translation>Author: %1</translation>
+    </message>
+    <message>
+        <source>Почта</source>
+        <translation>Mail</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::BidDialog</name>
+    <message>
+        <source>У тебя меньше 14 очков</source>
+        <translation>You have under 14 points</translation>
+    </message>
+    <message>
+        <source>В прикупе 2 девятки</source>
+        <translation>2 nines in the prikup</translation>
+    </message>
+    <message>
+        <source>У тебя 4 девятки</source>
+        <translation>You have 4 nines</translation>
+    </message>
+    <message>
+        <source>У меня меньше 14 очков</source>
+        <translation>I have under 14 points</translation>
+    </message>
+    <message>
+        <source>У меня 4 девятки</source>
+        <translation>I have 4 nines</translation>
+    </message>
+    <message>
+        <source>Хваль не нужная, да ?</source>
+        <translation>Marriage not needed, right?</translation>
+    </message>
+    <message>
+        <source>Прикуп меньше 5 очков</source>
+        <translation>Prikup under 5 points</translation>
+    </message>
+    <message>
+        <source>Моя ставка</source>
+        <translation>My bid</translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Моя ставка будет...</source>
+        <translation>My bid will be...</translation>
+    </message>
+    <message>
+        <source>Ставлю </source>
+        <translation>I bid </translation>
+    </message>
+    <message>
+        <source>Ставлю</source>
+        <translation>Bid</translation>
+    </message>
+    <message>
+        <source>Пас</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Заявление игры.</source>
+        <translation>Declaring the contract.</translation>
+    </message>
+    <message>
+        <source>Играю </source>
+        <translation>I play </translation>
+    </message>
+    <message>
+        <source>Погнали</source>
+        <translation>Let&apos;s go</translation>
+    </message>
+    <message>
+        <source>Нужная</source>
+        <translation>Needed</translation>
+    </message>
+    <message>
+        <source>Аха</source>
+        <translation>Yep</translation>
+    </message>
+    <message>
+        <source>Левый: Не хочу играть !</source>
+        <translation>Left: I won&apos;t play this!</translation>
+    </message>
+    <message>
+        <source>Правый: Не буду играть !</source>
+        <translation>Right: Not playing this!</translation>
+    </message>
+    <message>
+        <source>Плевать</source>
+        <translation>Don&apos;t care</translation>
+    </message>
+    <message>
+        <source>Не стоит</source>
+        <translation>Better not</translation>
+    </message>
+    <message>
+        <source>Ответь мне.</source>
+        <translation>Answer me.</translation>
+    </message>
+    <message>
+        <source>Пересдать ?</source>
+        <translation>Redeal?</translation>
+    </message>
+    <message>
+        <source>Вопрос такой</source>
+        <translation>A question</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::ClubWindow</name>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Игр</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Рейтинг</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Клуб &quot;DREVIK&quot;</source>
+        <translation>Club &quot;DREVIK&quot;</translation>
+    </message>
+    <message>
+        <source>Новый</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Обнулить</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Пароль не верен</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>В клубе еще никого нет. Нажмите «Новый», чтобы записаться.</source>
+        <translation>Nobody is in the club yet. Press “New” to join.</translation>
+    </message>
+    <message>
+        <source>Такой уже ЕСТЬ.</source>
+        <translation>That name is TAKEN.</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::DealLogWindow</name>
+    <message>
+        <source>Запись сдачи</source>
+        <translation>Deal log</translation>
+    </message>
+    <message>
+        <source>Сдача еще не началась.</source>
+        <translation>The deal has not begun yet.</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::LastTrickView</name>
+    <message>
+        <source>Последняя взятка: взяли вы</source>
+        <translation>Last trick: taken by you</translation>
+    </message>
+    <message>
+        <source>Последняя взятка: взял %1</source>
+        <translation>Last trick: taken by %1</translation>
+    </message>
+    <message>
+        <source>Щелкните или нажмите любую клавишу</source>
+        <translation>Click or press any key</translation>
+    </message>
+</context>
+<context>
     <name>drevik::MainWindow</name>
     <message>
         <source>Замесить</source>
@@ -1353,6 +1119,71 @@
     </message>
 </context>
 <context>
+    <name>drevik::PasswordDialog</name>
+    <message>
+        <source>Пароль</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Еще раз</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Не помню</source>
+        <translation>Forgot</translation>
+    </message>
+    <message>
+        <source>Знак «%1» не годится для имени и пароля. Можно использовать русские и латинские буквы, цифры и обычные знаки.</source>
+        <translation>The character “%1” cannot be used in a name or a password. Use Russian or Latin letters, digits and the usual signs.</translation>
+    </message>
+    <message>
+        <source>Пароли не совпадают</source>
+        <translation>The passwords differ</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::PlayMenu</name>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Undo move</translation>
+    </message>
+    <message>
+        <source>Последняя взятка</source>
+        <translation>Last trick</translation>
+    </message>
+    <message>
+        <source>Запись сдачи</source>
+        <translation>Deal log</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Rules of the game</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::RulesWindow</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>Rules of the game</translation>
+    </message>
+</context>
+<context>
     <name>drevik::ScoreSheetDialog</name>
     <message>
         <source>Роспись</source>
@@ -1365,6 +1196,175 @@
     <message>
         <source>Правый</source>
         <translation>Right</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::SettingsDialog</name>
+    <message>
+        <source>Адищенал рулез (Посмотреть) </source>
+        <translation>Additional rulez (view only) </translation>
+    </message>
+    <message>
+        <source>Адищенал рулез </source>
+        <translation>Additional rulez </translation>
+    </message>
+    <message>
+        <source>Настроечки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Закройся</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Рубашка</source>
+        <translation>Card back</translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Цвет моих слов</source>
+        <translation>My text colour</translation>
+    </message>
+    <message>
+        <source>Горячие карты</source>
+        <translation>Hot cards</translation>
+    </message>
+    <message>
+        <source>и их цвет</source>
+        <translation>and their colour</translation>
+    </message>
+    <message>
+        <source>Скорость анимации</source>
+        <translation>Animation speed</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Само то</source>
+        <translation>Just right</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Можно не играть, если</source>
+        <translation>A deal may be thrown in on</translation>
+    </message>
+    <message>
+        <source>4 девятки с раздачи</source>
+        <translation>4 nines dealt</translation>
+    </message>
+    <message>
+        <source>Меньше 14 очков с раздачи</source>
+        <translation>Under 14 points dealt</translation>
+    </message>
+    <message>
+        <source>2 девятки в прикупе</source>
+        <translation>2 nines in the prikup</translation>
+    </message>
+    <message>
+        <source>Прикуп меньше 5 очков</source>
+        <translation>Prikup under 5 points</translation>
+    </message>
+    <message>
+        <source>Игра </source>
+        <translation>Play </translation>
+    </message>
+    <message>
+        <source>Первым ходом не хвалют</source>
+        <translation>No marriage on the first trick</translation>
+    </message>
+    <message>
+        <source>Золотой кон</source>
+        <translation>Golden round</translation>
+    </message>
+    <message>
+        <source>3 болта подряд минус 120</source>
+        <translation>3 bolts in a row minus 120</translation>
+    </message>
+    <message>
+        <source>Чтоб закончить, надо сыграть</source>
+        <translation>To finish, one must play</translation>
+    </message>
+    <message>
+        <source>Железно </source>
+        <translation>Ironclad </translation>
+    </message>
+    <message>
+        <source>3 болта на бочке минус 120</source>
+        <translation>3 bolts on the barrel minus 120</translation>
+    </message>
+    <message>
+        <source>3й раз с бочки - в ноль</source>
+        <translation>3rd fall off the barrel - to 0</translation>
+    </message>
+    <message>
+        <source>Не показывать это окно перед новой игрой</source>
+        <translation>Don&apos;t show this window before a new game</translation>
+    </message>
+    <message>
+        <source>Соперники</source>
+        <translation>Opponents</translation>
+    </message>
+    <message>
+        <source>Обычные</source>
+        <translation>Usual</translation>
+    </message>
+    <message>
+        <source>Сильные</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Играют по своим правилам, как всегда</source>
+        <translation>Play by their own rules, as always</translation>
+    </message>
+    <message>
+        <source>Перебирают возможные расклады до конца сдачи; с новой сдачи</source>
+        <translation>Search the possible layouts to the deal&apos;s end; from the next deal</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::StandingsStrip</name>
+    <message>
+        <source> бочка</source>
+        <translation> barrel</translation>
+    </message>
+    <message>
+        <source>Очки партии</source>
+        <translation>Game points</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::TableNotice</name>
+    <message>
+        <source>Золотая сдача: вы играете %1, очки вдвойне</source>
+        <translation>Golden deal: you play %1, points doubled</translation>
+    </message>
+    <message>
+        <source>Золотая сдача: %1 играет %2, очки вдвойне</source>
+        <translation>Golden deal: %1 plays %2, points doubled</translation>
+    </message>
+    <message>
+        <source>%1 играет %2</source>
+        <translation>%1 plays %2</translation>
+    </message>
+    <message>
+        <source>%1: марьяж %2, +%3, козыри %2</source>
+        <translation>%1: marriage %2, +%3, %2 is trump</translation>
+    </message>
+    <message>
+        <source>Вы бросили сдачу: %1</source>
+        <translation>You threw the deal in: %1</translation>
+    </message>
+    <message>
+        <source>%1 бросил сдачу: %2</source>
+        <translation>%1 threw the deal in: %2</translation>
     </message>
 </context>
 </TS>

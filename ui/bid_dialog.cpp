@@ -1,6 +1,5 @@
 #include "ui/bid_dialog.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -40,25 +39,25 @@ bool IsLeftRefusal(Question mode) {
 QString Reason(Question mode) {
   switch (mode) {
     case Question::Under14:
-      return QCoreApplication::translate("BidDialog", "У тебя меньше 14 очков");
+      return BidDialog::tr("У тебя меньше 14 очков");
     case Question::TwoNines:
     case Question::LeftTwoNines:
     case Question::RightTwoNines:
-      return QCoreApplication::translate("BidDialog", "В прикупе 2 девятки");
+      return BidDialog::tr("В прикупе 2 девятки");
     case Question::FourNines:
-      return QCoreApplication::translate("BidDialog", "У тебя 4 девятки");
+      return BidDialog::tr("У тебя 4 девятки");
     case Question::LeftUnder14:
     case Question::RightUnder14:
-      return QCoreApplication::translate("BidDialog", "У меня меньше 14 очков");
+      return BidDialog::tr("У меня меньше 14 очков");
     case Question::LeftFourNines:
     case Question::RightFourNines:
-      return QCoreApplication::translate("BidDialog", "У меня 4 девятки");
+      return BidDialog::tr("У меня 4 девятки");
     case Question::Marriage:
-      return QCoreApplication::translate("BidDialog", "Хваль не нужная, да ?");
+      return BidDialog::tr("Хваль не нужная, да ?");
     case Question::PrikupUnder5:
     case Question::LeftPrikupUnder5:
     case Question::RightPrikupUnder5:
-      return QCoreApplication::translate("BidDialog", "Прикуп меньше 5 очков");
+      return BidDialog::tr("Прикуп меньше 5 очков");
     default:
       return {};
   }
@@ -93,7 +92,7 @@ BidDialog::BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame des
       sheet_(sheet),
       mainWindow_(mainWindow),
       deskFrame_(std::move(deskFrame)) {
-  setWindowTitle(QCoreApplication::translate("BidDialog", "Моя ставка"));
+  setWindowTitle(tr("Моя ставка"));
   setFixedSize(ClientSize);
 
   auto* bevel = new QFrame(this);
@@ -132,9 +131,7 @@ BidDialog::BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame des
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   cancelButton_ = MakeButton(this, "cancelButton", QStringLiteral("Cancel"), {84, 98, 75, 25});
   connect(cancelButton_, &QPushButton::clicked, this, &BidDialog::reject);
-  scoreSheetButton_ =
-      MakeButton(this, "scoreSheetButton", QCoreApplication::translate("BidDialog", "Таблица"),
-                 {162, 98, 75, 25});
+  scoreSheetButton_ = MakeButton(this, "scoreSheetButton", tr("Таблица"), {162, 98, 75, 25});
   scoreSheetButton_->setAutoDefault(false);
   connect(scoreSheetButton_, &QPushButton::clicked, this, &BidDialog::ShowScoreSheet);
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
@@ -183,18 +180,16 @@ void BidDialog::PlaceAndFill() {
     move(QuestionPlace(mode_, mainWindow_->frameGeometry(), frameGeometry().size(), deskWidth));
   }
   if (mode_ == Question::Bid) {
-    setWindowTitle(QCoreApplication::translate("BidDialog", "Моя ставка будет..."));
-    valueReadout_->setText(
-        BidText(QCoreApplication::translate("BidDialog", "Ставлю "), bidSlider_->value()));
-    okButton_->setText(QCoreApplication::translate("BidDialog", "Ставлю"));
-    cancelButton_->setText(QCoreApplication::translate("BidDialog", "Пас"));
+    setWindowTitle(tr("Моя ставка будет..."));
+    valueReadout_->setText(BidText(tr("Ставлю "), bidSlider_->value()));
+    okButton_->setText(tr("Ставлю"));
+    cancelButton_->setText(tr("Пас"));
     cancelButton_->show();
   } else if (mode_ == Question::Declare) {
-    setWindowTitle(QCoreApplication::translate("BidDialog", "Заявление игры."));
-    valueReadout_->setText(
-        BidText(QCoreApplication::translate("BidDialog", "Играю "), bidSlider_->value()));
+    setWindowTitle(tr("Заявление игры."));
+    valueReadout_->setText(BidText(tr("Играю "), bidSlider_->value()));
     hint_->clear();
-    okButton_->setText(QCoreApplication::translate("BidDialog", "Погнали"));
+    okButton_->setText(tr("Погнали"));
     // With no cancel on offer a disabled OK would leave no way out.
     okButton_->setEnabled(true);
     cancelButton_->hide();
@@ -206,34 +201,30 @@ void BidDialog::PlaceAndFill() {
 
 void BidDialog::ShowQuestion() {
   const bool marriage = mode_ == Question::Marriage;
-  okButton_->setText(marriage ? QCoreApplication::translate("BidDialog", "Нужная")
-                              : QCoreApplication::translate("BidDialog", "Аха"));
+  okButton_->setText(marriage ? tr("Нужная") : tr("Аха"));
   okButton_->setEnabled(true);
   bidSlider_->hide();
   if (IsRefusal(mode_)) {
     cancelButton_->hide();
-    setWindowTitle(IsLeftRefusal(mode_)
-                       ? QCoreApplication::translate("BidDialog", "Левый: Не хочу играть !")
-                       : QCoreApplication::translate("BidDialog", "Правый: Не буду играть !"));
+    setWindowTitle(IsLeftRefusal(mode_) ? tr("Левый: Не хочу играть !")
+                                        : tr("Правый: Не буду играть !"));
     // Who throws in is said by the title alone, which a window manager may cut: said inside too.
     valueReadout_->setText(windowTitle());
   } else {
-    cancelButton_->setText(marriage ? QCoreApplication::translate("BidDialog", "Плевать")
-                                    : QCoreApplication::translate("BidDialog", "Не стоит"));
-    valueReadout_->setText(marriage ? QCoreApplication::translate("BidDialog", "Ответь мне.")
-                                    : QCoreApplication::translate("BidDialog", "Пересдать ?"));
+    cancelButton_->setText(marriage ? tr("Плевать") : tr("Не стоит"));
+    valueReadout_->setText(marriage ? tr("Ответь мне.") : tr("Пересдать ?"));
     cancelButton_->show();
     cancelButton_->setEnabled(true);
-    setWindowTitle(QCoreApplication::translate("BidDialog", "Вопрос такой"));
+    setWindowTitle(tr("Вопрос такой"));
   }
   hint_->setText(Reason(mode_));
 }
 
 void BidDialog::ShowBid(int position) {
   if (mode_ == Question::Bid)
-    valueReadout_->setText(BidText(QCoreApplication::translate("BidDialog", "Ставлю "), position));
+    valueReadout_->setText(BidText(tr("Ставлю "), position));
   else if (mode_ == Question::Declare)
-    valueReadout_->setText(BidText(QCoreApplication::translate("BidDialog", "Играю "), position));
+    valueReadout_->setText(BidText(tr("Играю "), position));
   valueReadout_->adjustSize();
 }
 

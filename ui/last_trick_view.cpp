@@ -1,6 +1,5 @@
 #include "ui/last_trick_view.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,10 +48,8 @@ QRect LastTrickView::CardPlace(int seat) const {
 }
 
 QString LastTrickView::Caption() const {
-  return winner_ == Human
-             ? QCoreApplication::translate("LastTrickView", "Последняя взятка: взяли вы")
-             : QCoreApplication::translate("LastTrickView", "Последняя взятка: взял %1")
-                   .arg(SeatName(winner_));
+  return winner_ == Human ? tr("Последняя взятка: взяли вы")
+                          : tr("Последняя взятка: взял %1").arg(SeatName(winner_));
 }
 
 void LastTrickView::paintEvent(QPaintEvent*) {
@@ -80,7 +77,7 @@ void LastTrickView::paintEvent(QPaintEvent*) {
   font.setBold(false);
   p.setFont(font);
   p.drawText(QRect(0, height() - 2 * NameHeight, width(), NameHeight), Qt::AlignCenter,
-             QCoreApplication::translate("LastTrickView", "Щелкните или нажмите любую клавишу"));
+             tr("Щелкните или нажмите любую клавишу"));
 }
 
 void LastTrickView::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,5 @@
 #include "ui/rules_window.h"
 
-#include <QCoreApplication>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -10,7 +9,7 @@ namespace drevik {
 
 RulesWindow::RulesWindow(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName(QStringLiteral("rulesWindow"));
-  setWindowTitle(QCoreApplication::translate("RulesWindow", "Правила игры"));
+  setWindowTitle(tr("Правила игры"));
   setModal(false);
   text_ = new QTextBrowser(this);
   text_->setObjectName(QStringLiteral("rulesText"));

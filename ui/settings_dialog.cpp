@@ -1,7 +1,6 @@
 #include "ui/settings_dialog.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -35,10 +34,10 @@ constexpr int HeadingPixels = 12;
 constexpr QRect OpponentsRect{108, 246, 83, 52};
 
 QString LockedTitle() {
-  return QCoreApplication::translate("SettingsDialog", "Адищенал рулез (Посмотреть) ");
+  return SettingsDialog::tr("Адищенал рулез (Посмотреть) ");
 }
 QString OpenTitle() {
-  return QCoreApplication::translate("SettingsDialog", "Адищенал рулез ");
+  return SettingsDialog::tr("Адищенал рулез ");
 }
 
 QString BackName(int back) {
@@ -68,7 +67,7 @@ SettingsDialog::SettingsDialog(GameState& game, TableView& view, Appearance& tab
       view_(view),
       table_(table),
       colours_(colours) {
-  setWindowTitle(QCoreApplication::translate("SettingsDialog", "Настроечки"));
+  setWindowTitle(tr("Настроечки"));
   UseDialogFont(*this);
   BuildBacks();
   BuildInterface();
@@ -93,8 +92,8 @@ SettingsDialog::SettingsDialog(GameState& game, TableView& view, Appearance& tab
   okButton_->setGeometry(16, 255, 91, 37);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::OnOk);
-  closeButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                 QCoreApplication::translate("SettingsDialog", "Закройся"), this);
+  closeButton_ =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Закройся"), this);
   closeButton_->setGeometry(192, 255, 91, 37);
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -145,7 +144,7 @@ void SettingsDialog::BuildBacks() {
     connect(picture, &ClickLabel::clicked, this, [this, back] { ChooseBack(back); });
     backPictures_[static_cast<std::size_t>(back)] = picture;
   }
-  auto* heading = new QLabel(QCoreApplication::translate("SettingsDialog", "Рубашка"), this);
+  auto* heading = new QLabel(tr("Рубашка"), this);
   QFont bold = heading->font();
   bold.setBold(true);
   bold.setPixelSize(HeadingPixels);
@@ -154,31 +153,27 @@ void SettingsDialog::BuildBacks() {
 }
 
 void SettingsDialog::BuildInterface() {
-  auto* group = new QGroupBox(QCoreApplication::translate("SettingsDialog", "Интерфейс"), this);
+  auto* group = new QGroupBox(tr("Интерфейс"), this);
   group->setGeometry(1, 146, 300, 104);
   messageColourSwatch_ = new QFrame(group);
   messageColourSwatch_->setGeometry(4, 17, 108, 36);
   messageColourSwatch_->setFrameStyle(QFrame::Box | QFrame::Plain);
   messageColourSwatch_->setAutoFillBackground(true);
-  messageColourButton_ =
-      new QPushButton(QCoreApplication::translate("SettingsDialog", "Цвет моих слов"), group);
+  messageColourButton_ = new QPushButton(tr("Цвет моих слов"), group);
   messageColourButton_->setGeometry(7, 23, 102, 25);
   messageColourButton_->setAutoDefault(false);
   connect(messageColourButton_, &QPushButton::clicked, this, &SettingsDialog::PickMessageColour);
-  hotCardsBox_ =
-      new QCheckBox(QCoreApplication::translate("SettingsDialog", "Горячие карты"), group);
+  hotCardsBox_ = new QCheckBox(tr("Горячие карты"), group);
   hotCardsBox_->move(7, 59);
   connect(hotCardsBox_, &QCheckBox::clicked, this, &SettingsDialog::OnHotCardsToggled);
-  hotColourLink_ =
-      new ClickLabel(QCoreApplication::translate("SettingsDialog", "и их цвет"), group);
+  hotColourLink_ = new ClickLabel(tr("и их цвет"), group);
   QFont underlined = hotColourLink_->font();
   underlined.setUnderline(true);
   hotColourLink_->setFont(underlined);
   hotColourLink_->move(26, 78);
   connect(hotColourLink_, &ClickLabel::clicked, this, &SettingsDialog::PickHotColour);
 
-  auto* speed =
-      new QGroupBox(QCoreApplication::translate("SettingsDialog", "Скорость анимации"), group);
+  auto* speed = new QGroupBox(tr("Скорость анимации"), group);
   speed->setGeometry(115, 11, 181, 81);
   speedSlider_ = new QSlider(Qt::Horizontal, speed);
   speedSlider_->setGeometry(6, 18, 169, 32);
@@ -187,11 +182,11 @@ void SettingsDialog::BuildInterface() {
   speedSlider_->setPageStep(SpeedTick);
   speedSlider_->setTickPosition(QSlider::TicksBelow);
   const std::pair<const char*, Qt::Alignment> scale[] = {
-      {QT_TRANSLATE_NOOP("SettingsDialog", "Медленно"), Qt::AlignLeft},
-      {QT_TRANSLATE_NOOP("SettingsDialog", "Само то"), Qt::AlignHCenter},
-      {QT_TRANSLATE_NOOP("SettingsDialog", "Быстро"), Qt::AlignRight}};
+      {QT_TRANSLATE_NOOP("drevik::SettingsDialog", "Медленно"), Qt::AlignLeft},
+      {QT_TRANSLATE_NOOP("drevik::SettingsDialog", "Само то"), Qt::AlignHCenter},
+      {QT_TRANSLATE_NOOP("drevik::SettingsDialog", "Быстро"), Qt::AlignRight}};
   for (const auto& [text, align] : scale) {
-    auto* label = new QLabel(QCoreApplication::translate("SettingsDialog", text), speed);
+    auto* label = new QLabel(tr(text), speed);
     label->setGeometry(6, 52, 169, 20);
     label->setAlignment(align | Qt::AlignVCenter);
   }
@@ -203,24 +198,16 @@ void SettingsDialog::BuildRules() {
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(2);
 
-  auto* refuse =
-      Group(QCoreApplication::translate("SettingsDialog", "Можно не играть, если"), rulesBox_);
-  ruleFourNines_ =
-      Switch(QCoreApplication::translate("SettingsDialog", "4 девятки с раздачи"), refuse);
-  ruleUnder14_ =
-      Switch(QCoreApplication::translate("SettingsDialog", "Меньше 14 очков с раздачи"), refuse);
-  ruleTwoNinesPrikup_ =
-      Switch(QCoreApplication::translate("SettingsDialog", "2 девятки в прикупе"), refuse);
-  rulePrikupUnder5_ =
-      Switch(QCoreApplication::translate("SettingsDialog", "Прикуп меньше 5 очков"), refuse);
-  auto* play = Group(QCoreApplication::translate("SettingsDialog", "Игра "), rulesBox_);
-  ruleNoFirstMarriage_ =
-      Switch(QCoreApplication::translate("SettingsDialog", "Первым ходом не хвалют"), play);
-  ruleGoldenRound_ = Switch(QCoreApplication::translate("SettingsDialog", "Золотой кон"), play);
-  ruleThreeBolts_ =
-      Switch(QCoreApplication::translate("SettingsDialog", "3 болта подряд минус 120"), play);
-  auto* finish = new QGroupBox(
-      QCoreApplication::translate("SettingsDialog", "Чтоб закончить, надо сыграть"), rulesBox_);
+  auto* refuse = Group(tr("Можно не играть, если"), rulesBox_);
+  ruleFourNines_ = Switch(tr("4 девятки с раздачи"), refuse);
+  ruleUnder14_ = Switch(tr("Меньше 14 очков с раздачи"), refuse);
+  ruleTwoNinesPrikup_ = Switch(tr("2 девятки в прикупе"), refuse);
+  rulePrikupUnder5_ = Switch(tr("Прикуп меньше 5 очков"), refuse);
+  auto* play = Group(tr("Игра "), rulesBox_);
+  ruleNoFirstMarriage_ = Switch(tr("Первым ходом не хвалют"), play);
+  ruleGoldenRound_ = Switch(tr("Золотой кон"), play);
+  ruleThreeBolts_ = Switch(tr("3 болта подряд минус 120"), play);
+  auto* finish = new QGroupBox(tr("Чтоб закончить, надо сыграть"), rulesBox_);
   auto* items = new QHBoxLayout(finish);
   items->setContentsMargins(6, 2, 6, 2);
   finish120_ = new QRadioButton(QStringLiteral("120 "), finish);
@@ -228,11 +215,9 @@ void SettingsDialog::BuildRules() {
   items->addWidget(finish120_);
   items->addWidget(finish125_);
   // These two always apply; they are shown for the player's information.
-  fixedRulesBox_ = Group(QCoreApplication::translate("SettingsDialog", "Железно "), rulesBox_);
-  ruleBarrelBolts_ = Switch(
-      QCoreApplication::translate("SettingsDialog", "3 болта на бочке минус 120"), fixedRulesBox_);
-  ruleThirdFall_ = Switch(QCoreApplication::translate("SettingsDialog", "3й раз с бочки - в ноль"),
-                          fixedRulesBox_);
+  fixedRulesBox_ = Group(tr("Железно "), rulesBox_);
+  ruleBarrelBolts_ = Switch(tr("3 болта на бочке минус 120"), fixedRulesBox_);
+  ruleThirdFall_ = Switch(tr("3й раз с бочки - в ноль"), fixedRulesBox_);
   ruleBarrelBolts_->setChecked(true);
   ruleThirdFall_->setChecked(true);
   fixedRulesBox_->setEnabled(false);
@@ -240,9 +225,7 @@ void SettingsDialog::BuildRules() {
                         static_cast<QWidget*>(finish), static_cast<QWidget*>(fixedRulesBox_)})
     layout->addWidget(part);
 
-  ruleNoSettingsAtNew_ = new QCheckBox(
-      QCoreApplication::translate("SettingsDialog", "Не показывать это окно перед новой игрой"),
-      this);
+  ruleNoSettingsAtNew_ = new QCheckBox(tr("Не показывать это окно перед новой игрой"), this);
   QFont italic(QStringLiteral("Times New Roman"));
   italic.setItalic(true);
   italic.setPixelSize(HeadingPixels);
@@ -251,15 +234,12 @@ void SettingsDialog::BuildRules() {
 
 // The opponents may change at any time: the choice applies from the next deal.
 void SettingsDialog::BuildOpponents() {
-  auto* box = Group(QCoreApplication::translate("SettingsDialog", "Соперники"), this);
+  auto* box = Group(tr("Соперники"), this);
   box->setGeometry(OpponentsRect);
-  usualOpponents_ = new QRadioButton(QCoreApplication::translate("SettingsDialog", "Обычные"), box);
-  strongOpponents_ =
-      new QRadioButton(QCoreApplication::translate("SettingsDialog", "Сильные"), box);
-  usualOpponents_->setToolTip(
-      QCoreApplication::translate("SettingsDialog", "Играют по своим правилам, как всегда"));
-  strongOpponents_->setToolTip(QCoreApplication::translate(
-      "SettingsDialog", "Перебирают возможные расклады до конца сдачи; с новой сдачи"));
+  usualOpponents_ = new QRadioButton(tr("Обычные"), box);
+  strongOpponents_ = new QRadioButton(tr("Сильные"), box);
+  usualOpponents_->setToolTip(tr("Играют по своим правилам, как всегда"));
+  strongOpponents_->setToolTip(tr("Перебирают возможные расклады до конца сдачи; с новой сдачи"));
   // Placed by hand over the whole width: a layout would keep the frame's margins.
   delete box->layout();
   usualOpponents_->setGeometry(2, 16, OpponentsRect.width() - 3, 17);

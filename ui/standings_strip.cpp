@@ -1,6 +1,5 @@
 #include "ui/standings_strip.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 
@@ -19,7 +18,7 @@ constexpr QRect Columns[SeatCount] = {{66, 1, 85, 15}, {3, 1, 61, 15}, {153, 1, 
 QString StandingText(const Standing& s) {
   QString text = QString::number(s.Score);
   if (s.Score == Barrel)
-    return text + QCoreApplication::translate("StandingsStrip", " бочка");
+    return text + StandingsStrip::tr(" бочка");
   if (s.Bolts > 0)
     text += QLatin1Char(' ') + QString(s.Bolts, QChar(0x2022));
   return text;
@@ -32,7 +31,7 @@ StandingsStrip::StandingsStrip(QWidget& scorePanel)
   setLineWidth(1);
   setAutoFillBackground(true);
   setPalette(scorePanel.palette());
-  setToolTip(QCoreApplication::translate("StandingsStrip", "Очки партии"));
+  setToolTip(StandingsStrip::tr("Очки партии"));
   QFont font = scorePanel.font();
   font.setPointSize(9);
   font.setBold(true);

@@ -1,7 +1,5 @@
 #include "ui/table_notice.h"
 
-#include <QCoreApplication>
-
 #include "game/card.h"
 #include "game/game_state.h"
 #include "ui/deal_log_text.h"
@@ -14,23 +12,18 @@ std::optional<QString> NoticeFor(const Event& e) {
     case Event::Kind::DeclarerFixed:
       if (!e.Flag)
         return std::nullopt;
-      return human ? QCoreApplication::translate("TableNotice",
-                                                 "Золотая сдача: вы играете %1, очки вдвойне")
-                         .arg(e.Value)
-                   : QCoreApplication::translate("TableNotice",
-                                                 "Золотая сдача: %1 играет %2, очки вдвойне")
+      return human ? TableNotice::tr("Золотая сдача: вы играете %1, очки вдвойне").arg(e.Value)
+                   : TableNotice::tr("Золотая сдача: %1 играет %2, очки вдвойне")
                          .arg(SeatName(e.Seat))
                          .arg(e.Value);
     case Event::Kind::ContractDeclared:
       if (human)
         return std::nullopt;
-      return QCoreApplication::translate("TableNotice", "%1 играет %2")
-          .arg(SeatName(e.Seat))
-          .arg(e.Value);
+      return TableNotice::tr("%1 играет %2").arg(SeatName(e.Seat)).arg(e.Value);
     case Event::Kind::CardPlayed:
       if (e.Value == 0)
         return std::nullopt;
-      return QCoreApplication::translate("TableNotice", "%1: марьяж %2, +%3, козыри %2")
+      return TableNotice::tr("%1: марьяж %2, +%3, козыри %2")
           .arg(SeatName(e.Seat), SuitSign(e.Value))
           .arg(MarriageValue(e.Value));
     case Event::Kind::ThrowInAnswered:
@@ -39,9 +32,8 @@ std::optional<QString> NoticeFor(const Event& e) {
       {
         const QString why = ThrowInWhy(static_cast<std::uint8_t>(e.Offer.Reason));
         return e.Offer.Seat == Human
-                   ? QCoreApplication::translate("TableNotice", "Вы бросили сдачу: %1").arg(why)
-                   : QCoreApplication::translate("TableNotice", "%1 бросил сдачу: %2")
-                         .arg(SeatName(e.Offer.Seat), why);
+                   ? TableNotice::tr("Вы бросили сдачу: %1").arg(why)
+                   : TableNotice::tr("%1 бросил сдачу: %2").arg(SeatName(e.Offer.Seat), why);
       }
     default:
       return std::nullopt;
