@@ -51,8 +51,8 @@ QRect LastTrickView::CardPlace(int seat) const {
 }
 
 QString LastTrickView::Caption() const {
-  return winner_ == Human ? QStringLiteral("Последняя взятка: взяли вы")
-                          : QStringLiteral("Последняя взятка: взял %1").arg(SeatName(winner_));
+  return winner_ == Human ? tr("Последняя взятка: взяли вы")
+                          : tr("Последняя взятка: взял %1").arg(SeatName(winner_));
 }
 
 void LastTrickView::paintEvent(QPaintEvent*) {
@@ -81,7 +81,7 @@ void LastTrickView::paintEvent(QPaintEvent*) {
   font.setBold(false);
   p.setFont(font);
   p.drawText(QRect(0, height() - 2 * line, width(), line), Qt::AlignCenter,
-             QStringLiteral("Щелкните или нажмите любую клавишу"));
+             tr("Щелкните или нажмите любую клавишу"));
 }
 
 void LastTrickView::mousePressEvent(QMouseEvent* event) {

@@ -12,6 +12,7 @@
 #include "game/table_view.h"
 #include "ui/appearance.h"
 #include "ui/background.h"
+#include "ui/language_menu.h"
 #include "ui/settings_file.h"
 #include "ui/table_scale.h"
 
@@ -140,6 +141,7 @@ class MainWindow : public QMainWindow, public Appearance {
   QAction* settingsAction() const { return settingsAction_; }
   QAction* talkColourAction() const { return talkColourAction_; }
   QMenu* pictureMenu() const { return pictureMenu_; }
+  LanguageMenu* languageMenu() const { return languageMenu_; }
   const std::array<QAction*, BackgroundCount>& backgroundActions() const {
     return backgroundActions_;
   }
@@ -235,6 +237,7 @@ class MainWindow : public QMainWindow, public Appearance {
   QAction* settingsAction_ = nullptr;
   QAction* talkColourAction_ = nullptr;
   QMenu* pictureMenu_ = nullptr;
+  LanguageMenu* languageMenu_ = nullptr;
   std::array<QAction*, BackgroundCount> backgroundActions_{};  // "Цвет ...", "Фон 1" .. "Фон 7"
   QAction* aboutAction_ = nullptr;
   QMenu* helpMenu_ = nullptr;

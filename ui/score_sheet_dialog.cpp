@@ -127,7 +127,7 @@ ScoreSheetDialog::ScoreSheetDialog(const GameState& game, QWidget* mainWindow)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       game_(game),
       mainWindow_(mainWindow) {
-  setWindowTitle(QStringLiteral("Роспись"));
+  setWindowTitle(tr("Роспись"));
   setFixedSize(ClientSize);
   setAutoFillBackground(true);
   QPalette black = palette();
@@ -181,9 +181,9 @@ void ScoreSheetDialog::ShowLatestDeals() {
 
 QString ScoreSheetDialog::HeaderText(int col) const {
   if (col == 0)
-    return QStringLiteral("Левый");
+    return tr("Левый");
   if (col == 2)
-    return QStringLiteral("Правый");
+    return tr("Правый");
   // A damaged length must not read past the name.
   const auto& name = game_.Player.Name;
   const std::size_t length = std::min<std::size_t>(name.Length, name.Chars.size());
@@ -213,7 +213,7 @@ QString ScoreSheetDialog::ContractText(int row) const {
   const ScoreRow& scored = game_.Sheet[static_cast<std::size_t>(row - 1)];
   if (scored.Declarer < 0 || scored.Declarer >= SeatCount)
     return {};
-  return QStringLiteral("Играл %1: %2")
+  return tr("Играл %1: %2")
       .arg(HeaderText(ScoreColumn(scored.Declarer)))
       .arg(scored.Contract);
 }

@@ -19,7 +19,7 @@ constexpr QRect Columns[SeatCount] = {{66, 1, 85, 15}, {3, 1, 61, 15}, {153, 1, 
 QString StandingText(const Standing& s) {
   QString text = QString::number(s.Score);
   if (s.Score == Barrel)
-    return text + QStringLiteral(" бочка");
+    return text + StandingsStrip::tr(" бочка");
   if (s.Bolts > 0)
     text += QLatin1Char(' ') + QString(s.Bolts, QChar(0x2022));
   return text;
@@ -32,7 +32,7 @@ StandingsStrip::StandingsStrip(QWidget& scorePanel)
   setLineWidth(1);
   setAutoFillBackground(true);
   setPalette(scorePanel.palette());
-  setToolTip(QStringLiteral("Очки партии"));
+  setToolTip(StandingsStrip::tr("Очки партии"));
   font_ = scorePanel.font();
   font_.setPointSize(9);
   font_.setBold(true);

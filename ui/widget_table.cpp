@@ -13,13 +13,10 @@
 #include "card/frame_pacer.h"
 #include "card/hot_card.h"
 #include "ui/main_window.h"
+#include "ui/talk_words.h"
 
 namespace drevik {
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The seat labels size themselves to their text, one line high even when empty.
 bool SizesToText(TextId id) {
@@ -169,8 +166,8 @@ void WidgetTable::ShowTrump(int suit, int left, int top) {
   });
 }
 
-void WidgetTable::SetText(TextId id, std::string_view text) {
-  Then([this, id, words = Text(text)] {
+void WidgetTable::SetText(TextId id, const Talk& talk) {
+  Then([this, id, words = TalkWords(talk)] {
     QLabel* label = form_.textLabel(id);
     label->setText(words);
     if (SizesToText(id))
@@ -202,13 +199,13 @@ void WidgetTable::EnableButton(ButtonId id, bool enabled) {
   Then([this, id, enabled] { Button(form_, id)->setEnabled(enabled); });
 }
 
-void WidgetTable::SetButtonCaption(ButtonId id, std::string_view caption) {
-  Then([this, id, words = Text(caption)] { Button(form_, id)->setText(words); });
+void WidgetTable::SetButtonCaption(ButtonId id, Caption caption) {
+  Then([this, id, words = CaptionWords(caption)] { Button(form_, id)->setText(words); });
 }
 
-void WidgetTable::ShowMessage(const std::string& text) {
-  ThenWait([this, text](Done done) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Drevik"), Text(text),
+void WidgetTable::ShowMessage(const Talk& talk) {
+  ThenWait([this, text = TalkWords(talk)](Done done) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Drevik"), text,
                                 QMessageBox::Ok, &form_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QDialog::finished, box, [done = std::move(done)] { done(); });

@@ -1,8 +1,10 @@
-// Renders every dialog to PNG files, to look at them: dialog_shots DIR
+// Renders every dialog to PNG files, to look at them: dialog_shots DIR. It speaks the
+// desktop's language as the program does: LANG=en_US.UTF-8 dialog_shots DIR for English.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QSlider>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +12,7 @@
 #include "ui/appearance.h"
 #include "ui/bid_dialog.h"
 #include "ui/colour_choice.h"
+#include "ui/qt_translations.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/settings_dialog.h"
 #include "ui/stored_colour.h"
@@ -65,6 +68,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: dialog_shots DIR\n");
     return 2;
   }
+  QTranslator gameTexts;
+  QTranslator qtTexts;
+  InstallTranslations(DesktopLanguage(), {&gameTexts, &qtTexts});
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   if (!QDir().mkpath(dir.path()))
     return 1;
