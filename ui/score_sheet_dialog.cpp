@@ -213,9 +213,7 @@ QString ScoreSheetDialog::ContractText(int row) const {
   const ScoreRow& scored = game_.Sheet[static_cast<std::size_t>(row - 1)];
   if (scored.Declarer < 0 || scored.Declarer >= SeatCount)
     return {};
-  return tr("Играл %1: %2")
-      .arg(HeaderText(ScoreColumn(scored.Declarer)))
-      .arg(scored.Contract);
+  return tr("Играл %1: %2").arg(HeaderText(ScoreColumn(scored.Declarer))).arg(scored.Contract);
 }
 
 bool ScoreSheetDialog::eventFilter(QObject* watched, QEvent* event) {
