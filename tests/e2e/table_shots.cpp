@@ -1,13 +1,14 @@
 // Saves pictures of the real program's table in the middle of a deal, to look
 // at them: the table at its design size, one and a half times and twice as
 // large, the last trick, an announcement, the hint, the deal's log and the rules.
-//   xvfb-run -a -s "-screen 0 1280x1024x24" table_shots DIR
+//   [LANG=en_US.UTF-8] xvfb-run -a -s "-screen 0 1280x1024x24" table_shots DIR
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QPixmap>
+#include <QTranslator>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "ui/last_trick_view.h"
 #include "ui/main_window.h"
 #include "ui/play_menu.h"
+#include "ui/qt_translations.h"
 #include "ui/rules_window.h"
 #include "ui/table_notice.h"
 #include "ui/table_scale.h"
@@ -109,6 +111,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot make %s\n", argv[1]);
     return 1;
   }
+  // The desktop's language, as the program speaks it: LANG=en_US.UTF-8 for English.
+  QTranslator gameTexts;
+  QTranslator qtTexts;
+  InstallTranslations(DesktopLanguage(), {&gameTexts, &qtTexts});
   Program program(7);
   bool shooting = false, done = false, ok = true;
   test::Robot::Plan plan;
