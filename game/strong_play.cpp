@@ -16,6 +16,11 @@ namespace {
 // serves every way the tricks gone were shared.
 constexpr int ExactScoreCards = 6;
 
+// With this many cards in the hand or fewer, a card weighs LateShare times the
+// worlds.
+constexpr int LateCards = 4;
+constexpr int LateShare = 3;
+
 // A sample's value of a card for the declarer's side, in the deal's terms.
 int DealValue(const OpenDeal& world, Goal goal, int value) {
   if (goal == Goal::Deal)
@@ -33,11 +38,13 @@ int StrongCard(const GameState& game, int seat) {
   if (CountCards(legal) == 1)
     return NumOfBit(LowestBit(legal));
   // The first tricks' searches are the longest: fewer worlds there keep each
-  // decision within its time.
+  // decision within its time. The last tricks' are short, and more worlds
+  // there find the cards that still decide the deal.
   const int cards = CountCards(known.Public.Hands[static_cast<std::size_t>(seat)]);
   const int samples = cards >= TricksPerDeal       ? SampleShare(game.Players, 1, 3)
                       : cards == TricksPerDeal - 1 ? SampleShare(game.Players, 1, 2)
-                                                   : SampleShare(game.Players, 1, 1);
+                      : cards > LateCards          ? SampleShare(game.Players, 1, 1)
+                                                   : SampleShare(game.Players, LateShare, 1);
   const std::uint64_t seed = KnowledgeSeed(known);
   const int side = seat == known.Public.Declarer ? 1 : -1;
   // Each sample's value of every card.
