@@ -8,8 +8,10 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "files/data_folder.h"
 #include "resources/app_icon.h"
 #include "ui/qt_translations.h"
+#include "ui/settings_file.h"
 
 namespace {
 
@@ -53,14 +55,21 @@ int main(int argc, char* argv[]) {
   if (qtArgCount > 1) {
     return RefuseArguments(drevik::UnknownArgument(qtArgs[1]));
   }
-  // Qt's own dialogs and buttons speak Russian with the rest of the game.
-  QTranslator qtTexts;
-  if (!drevik::InstallQtTranslations(qtTexts)) {
-    std::cerr << "drevik: Qt's Russian texts (qtbase_ru.qm, Debian package qt6-translations-l10n) "
-                 "are missing; its standard dialogs stay in English\n";
-  }
   if (const std::optional<std::string> trouble = drevik::ChooseDataFolder(line)) {
     return Refuse(*trouble);
+  }
+  // The language chosen in the menu, else the desktop's; Qt's own dialogs and buttons
+  // speak it with the rest of the game.
+  const drevik::Language language = drevik::ReadSettings(drevik::DataFile(drevik::SettingsFileName))
+                                        .Language.value_or(drevik::DesktopLanguage());
+  QTranslator gameTexts;
+  QTranslator qtTexts;
+  if (!drevik::InstallTranslations(language, {&gameTexts, &qtTexts})) {
+    std::cerr << (language == drevik::Language::English
+                      ? "drevik: the English translation is missing; the game speaks Russian\n"
+                      : "drevik: Qt's Russian texts (qtbase_ru.qm, Debian package "
+                        "qt6-translations-l10n) are missing; its standard dialogs stay in "
+                        "English\n");
   }
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
   return drevik::RunProgram(static_cast<std::uint32_t>(now));

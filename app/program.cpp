@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QMessageBox>
 #include <QTimer>
@@ -174,9 +175,10 @@ void Program::AskNewGame() {
     return;
   }
   // A game under way is not thrown away by a slip of the key.
-  auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Ноая игра"),
-                              QStringLiteral("Партия еще не закончена. Начать новую игру?"),
-                              QMessageBox::Yes | QMessageBox::No, mainWindow_.get());
+  auto* box = new QMessageBox(
+      QMessageBox::Question, QCoreApplication::translate("Program", "Ноая игра"),
+      QCoreApplication::translate("Program", "Партия еще не закончена. Начать новую игру?"),
+      QMessageBox::Yes | QMessageBox::No, mainWindow_.get());
   box->setObjectName(QStringLiteral("newGameQuestion"));
   box->setDefaultButton(QMessageBox::No);
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -213,22 +215,24 @@ void Program::ShowHint() {
   QString text;
   switch (hint->For) {
     case Wait::Card:
-      text = QStringLiteral("Подсказка: ходите %1").arg(CardShortName(hint->Card));
+      text = QCoreApplication::translate("Program", "Подсказка: ходите %1")
+                 .arg(CardShortName(hint->Card));
       break;
     case Wait::Pass:
-      text = QStringLiteral("Подсказка: Левому %1, Правому %2")
+      text = QCoreApplication::translate("Program", "Подсказка: Левому %1, Правому %2")
                  .arg(CardShortName(hint->ToLeft), CardShortName(hint->ToRight));
       break;
     case Wait::Bid:
-      text = hint->Bid == 0 ? QStringLiteral("Подсказка: пас")
-                            : QStringLiteral("Подсказка: ставьте %1").arg(hint->Bid);
+      text = hint->Bid == 0
+                 ? QCoreApplication::translate("Program", "Подсказка: пас")
+                 : QCoreApplication::translate("Program", "Подсказка: ставьте %1").arg(hint->Bid);
       break;
     case Wait::Contract:
-      text = QStringLiteral("Подсказка: играйте %1").arg(hint->Bid);
+      text = QCoreApplication::translate("Program", "Подсказка: играйте %1").arg(hint->Bid);
       break;
     case Wait::ThrowIn:
-      text = hint->Yes ? QStringLiteral("Подсказка: пересдать")
-                       : QStringLiteral("Подсказка: играть эту сдачу");
+      text = hint->Yes ? QCoreApplication::translate("Program", "Подсказка: пересдать")
+                       : QCoreApplication::translate("Program", "Подсказка: играть эту сдачу");
       break;
     default:
       return;
@@ -295,15 +299,19 @@ void Program::Run() {
         SaveGame();
         UpdateCommands();
       }
-    } else if (const auto question = PendingQuestion(game_)) {
-      asking_ = true;
-      bidDialog_->Open(*question, [this](QuestionAnswer answer) {
-        asking_ = false;
-        held_.push_back({Decision::Answer(answer.Ok, answer.Position)});
-        Run();
-      });
-      break;
     } else {
+      // All is shown and acted on: the table stands where the game does, its wait
+      // included, which the game may set after its last event.
+      shown_ = game_;
+      UpdateCommands();
+      if (const auto question = PendingQuestion(game_)) {
+        asking_ = true;
+        bidDialog_->Open(*question, [this](QuestionAnswer answer) {
+          asking_ = false;
+          held_.push_back({Decision::Answer(answer.Ok, answer.Position)});
+          Run();
+        });
+      }
       break;
     }
   }
@@ -392,7 +400,11 @@ void Program::StartGame() {
       Run();
       return;
     }
-    Warn("Сохраненную игру не удалось прочитать (" + why + "). Начинаем новую игру.");
+    Warn(QCoreApplication::translate("Program",
+                                     "Сохраненную игру не удалось прочитать (%1). Начинаем новую "
+                                     "игру.")
+             .arg(QString::fromStdString(why))
+             .toStdString());
   }
   Decide(Decision::NewGame());
 }

@@ -37,10 +37,10 @@ struct Column {
   int percent;  // of the grid's width inside its frame and scroll bar; the last takes the rest
 };
 constexpr std::array<Column, 4> Columns{{
-    {"Имя", 32},
-    {"Результат", 30},
-    {"Игр", 13},
-    {"Рейтинг", 25},
+    {QT_TRANSLATE_NOOP("drevik::ClubWindow", "Имя"), 32},
+    {QT_TRANSLATE_NOOP("drevik::ClubWindow", "Результат"), 30},
+    {QT_TRANSLATE_NOOP("drevik::ClubWindow", "Игр"), 13},
+    {QT_TRANSLATE_NOOP("drevik::ClubWindow", "Рейтинг"), 25},
 }};
 
 const QString GridStyle = QStringLiteral(
@@ -81,7 +81,7 @@ ClubWindow::ClubWindow(GameState& game, QWidget* parent)
 
 void ClubWindow::Build() {
   setObjectName(QStringLiteral("clubWindow"));
-  setWindowTitle(QStringLiteral("Клуб \"DREVIK\""));
+  setWindowTitle(tr("Клуб \"DREVIK\""));
   setFixedSize(ClientSize);
   UseDialogFont(*this);
 
@@ -120,16 +120,14 @@ void ClubWindow::Build() {
   bevel->setFrameShadow(QFrame::Sunken);
   bevel->setGeometry(BevelRect);
 
-  newMemberButton_ = MakeButton(this, "newMemberButton", QStringLiteral("Новый"), NewRect,
-                                QStyle::SP_FileDialogNewFolder);
-  resetButton_ = MakeButton(this, "resetButton", QStringLiteral("Обнулить"), ResetRect,
-                            QStyle::SP_BrowserReload);
-  deleteButton_ =
-      MakeButton(this, "deleteButton", QStringLiteral("Удалить"), DeleteRect, QStyle::SP_TrashIcon);
-  closeButton_ = MakeButton(this, "closeButton", QStringLiteral("Закрыть"), CloseRect,
-                            QStyle::SP_DialogCancelButton);
-  nextButton_ =
-      MakeButton(this, "nextButton", QStringLiteral("Дальше"), NextRect, QStyle::SP_DialogOkButton);
+  newMemberButton_ =
+      MakeButton(this, "newMemberButton", tr("Новый"), NewRect, QStyle::SP_FileDialogNewFolder);
+  resetButton_ =
+      MakeButton(this, "resetButton", tr("Обнулить"), ResetRect, QStyle::SP_BrowserReload);
+  deleteButton_ = MakeButton(this, "deleteButton", tr("Удалить"), DeleteRect, QStyle::SP_TrashIcon);
+  closeButton_ =
+      MakeButton(this, "closeButton", tr("Закрыть"), CloseRect, QStyle::SP_DialogCancelButton);
+  nextButton_ = MakeButton(this, "nextButton", tr("Дальше"), NextRect, QStyle::SP_DialogOkButton);
   nextButton_->setDefault(true);
 
   connect(newMemberButton_, &QPushButton::clicked, this, [this] { OnNewMember(); });
@@ -165,7 +163,7 @@ void ClubWindow::showEvent(QShowEvent* event) {
 void ClubWindow::PrepareForMode() {
   QStringList headers;
   for (const Column& c : Columns) {
-    headers << QString::fromUtf8(c.header);
+    headers << tr(c.header);
   }
   memberGrid_->setHorizontalHeaderLabels(headers);
   mayClose_ = true;
@@ -255,7 +253,7 @@ void ClubWindow::CheckPassword(std::function<void(std::size_t)> checked) {
   passwordDialog_->Open(PasswordDialog::Mode::KnownMember, [this, member = *member, checked] {
     const Cp1251Text typed = ToCp1251(passwordDialog_->Password().toStdString());
     if (!typed.Bytes || !SameTextCp1251(*typed.Bytes, Text(club_.Records[member].Password))) {
-      ShowClubMessage(this, QStringLiteral("Пароль не верен"));
+      ShowClubMessage(this, tr("Пароль не верен"));
       return;
     }
     checked(member);
@@ -290,7 +288,7 @@ void ClubWindow::OnNext() {
   }
   mayClose_ = false;
   if (club_.Records.empty()) {
-    ShowClubMessage(this, QStringLiteral("В клубе еще никого нет. Нажмите «Новый», чтобы записаться."));
+    ShowClubMessage(this, tr("В клубе еще никого нет. Нажмите «Новый», чтобы записаться."));
     return;
   }
   CheckPassword([this](std::size_t member) {
@@ -305,7 +303,7 @@ void ClubWindow::OnNewMember() {
     const std::string name = Cp(passwordDialog_->Name());
     // Compared as it would be stored, so a longer spelling cannot slip a twin in.
     if (club_.FindMember(name.substr(0, NameCapacity))) {
-      ShowClubMessage(this, QStringLiteral("Такой уже ЕСТЬ."));
+      ShowClubMessage(this, tr("Такой уже ЕСТЬ."));
       return;
     }
     const MemberRecord member = NewMember(name, Cp(passwordDialog_->Password()));

@@ -22,9 +22,9 @@ constexpr QRect PasswordEditRect(74, 58, 77, 21);
 constexpr QRect RepeatEditRect(74, 90, 77, 21);
 constexpr QRect OkButtonRect(94, 128, 75, 25);
 constexpr QRect CancelButtonRect(14, 128, 75, 25);
-constexpr QPoint NameLabelAt(22, 31);
-constexpr QPoint PasswordLabelAt(22, 63);
-constexpr QPoint RepeatLabelAt(22, 95);
+constexpr QPoint NameLabelAt(18, 31);
+constexpr QPoint PasswordLabelAt(18, 63);
+constexpr QPoint RepeatLabelAt(18, 95);
 constexpr int PasswordMark = '*';
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
@@ -61,7 +61,7 @@ std::string Cp(const QString& text) {
 
 PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("passwordDialog"));
-  setWindowTitle(QStringLiteral("Пароль"));
+  setWindowTitle(tr("Пароль"));
   setFixedSize(ClientSize);
   UseDialogFont(*this);
   auto* bevel = new QFrame(this);
@@ -70,14 +70,14 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
   bevel->setFrameShadow(QFrame::Sunken);
   bevel->setGeometry(BevelRect);
 
-  MakeLabel(this, "nameLabel", QStringLiteral("Имя"), NameLabelAt);
+  MakeLabel(this, "nameLabel", tr("Имя"), NameLabelAt);
   nameEdit_ = MakeEdit(this, "nameEdit", NameEditRect, false);
-  MakeLabel(this, "passwordLabel", QStringLiteral("Пароль"), PasswordLabelAt);
+  MakeLabel(this, "passwordLabel", tr("Пароль"), PasswordLabelAt);
   passwordEdit_ = MakeEdit(this, "passwordEdit", PasswordEditRect, true);
-  repeatLabel_ = MakeLabel(this, "repeatLabel", QStringLiteral("Еще раз"), RepeatLabelAt);
+  repeatLabel_ = MakeLabel(this, "repeatLabel", tr("Еще раз"), RepeatLabelAt);
   repeatEdit_ = MakeEdit(this, "repeatEdit", RepeatEditRect, true);
-  okButton_ = MakeButton(this, "okButton", QStringLiteral("Готово"), OkButtonRect);
-  cancelButton_ = MakeButton(this, "cancelButton", QStringLiteral("Не помню"), CancelButtonRect);
+  okButton_ = MakeButton(this, "okButton", tr("Готово"), OkButtonRect);
+  cancelButton_ = MakeButton(this, "cancelButton", tr("Не помню"), CancelButtonRect);
   okButton_->setDefault(true);
 
   connect(okButton_, &QPushButton::clicked, this, [this] {
@@ -162,9 +162,9 @@ bool PasswordDialog::TypedTextFits() {
   for (const QLineEdit* edit : typed) {
     const Cp1251Text text = ToCp1251(edit->text().toStdString());
     if (!text.Bytes) {
-      ShowClubMessage(this, QStringLiteral("Знак «%1» не годится для имени и пароля. Можно "
-                                           "использовать русские и латинские буквы, цифры и "
-                                           "обычные знаки.")
+      ShowClubMessage(this, tr("Знак «%1» не годится для имени и пароля. "
+                               "Можно использовать русские и латинские "
+                               "буквы, цифры и обычные знаки.")
                                 .arg(QString::fromStdString(text.Refused)));
       return false;
     }
@@ -183,7 +183,7 @@ void PasswordDialog::OnDone() {
   }
   mayClose_ = SameTextCp1251(Cp(passwordEdit_->text()), Cp(repeatEdit_->text()));
   if (!mayClose_) {
-    ShowClubMessage(this, QStringLiteral("Пароли не совпадают"));
+    ShowClubMessage(this, tr("Пароли не совпадают"));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "files/data_folder.h"
 #include "files/file_reason.h"
 #include "files/replace_file.h"
+#include "files/sentence.h"
 #include "files/small_file.h"
 
 namespace drevik {
@@ -23,17 +24,22 @@ constexpr std::size_t MaxFileSize = MaxMembers * RecordSize;
 
 const std::string FileName = std::string("\"") + RecordsFile + "\"";
 const std::string BackupName = std::string("\"") + RecordsBackup + "\"";
-const std::string BackupNote =
-    " Перед первой записью прежний файл будет сохранён как " + BackupName + ".";
-const std::string NotWritten = "Файл клуба " + FileName + " не записан.";
-
 std::string ReadMessage(const std::string& what, std::size_t members) {
-  return what + " Прочитано членов клуба: " + std::to_string(members) + "." + BackupNote;
+  return Filled(DREVIK_SAY("Records",
+                           "%1 Прочитано членов клуба: %2. Перед первой записью прежний "
+                           "файл будет сохранён как %3."),
+                {what, std::to_string(members), BackupName});
+}
+
+// "Файл клуба ... не записан: ...".
+std::string NotWritten(const std::string& reason) {
+  return Filled(DREVIK_SAY("Records", "Файл клуба %1 не записан: %2."), {FileName, reason});
 }
 
 std::string TooLargeReason(std::uintmax_t size) {
-  return "в нём " + std::to_string(size) + " байт, а в клубе может быть не больше " +
-         std::to_string(MaxMembers) + " членов (" + std::to_string(MaxFileSize) + " байт)";
+  return Filled(
+      DREVIK_SAY("Records", "в нём %1 байт, а в клубе может быть не больше %2 членов (%3 байт)"),
+      {std::to_string(size), std::to_string(MaxMembers), std::to_string(MaxFileSize)});
 }
 
 // Why a file that was not read whole cannot be copied or written.
@@ -61,7 +67,8 @@ std::optional<std::string> CreateEmpty() {
     }
     error = errno;
   }
-  return "Не удалось создать файл клуба " + FileName + ": " + FileReason(error) + ".";
+  return Filled(DREVIK_SAY("Records", "Не удалось создать файл клуба %1: %2."),
+                {FileName, FileReason(error)});
 }
 
 }  // namespace
@@ -100,14 +107,15 @@ std::optional<std::string> ClubTable::Load() {
       return CreateEmpty();
     case SmallFile::Outcome::NotRegular:
       refused_ = true;
-      refusal_ = "Файл клуба " + FileName + " не записан: " + NotRegularReason(file.mode) + ".";
-      return "Не удалось прочитать файл клуба " + FileName + ": " + NotRegularReason(file.mode) +
-             ". Он останется как есть.";
+      refusal_ = NotWritten(NotRegularReason(file.mode));
+      return Filled(
+          DREVIK_SAY("Records", "Не удалось прочитать файл клуба %1: %2. Он останется как есть."),
+          {FileName, NotRegularReason(file.mode)});
     case SmallFile::Outcome::TooLarge:
       refused_ = true;
-      refusal_ = "Файл клуба " + FileName + " не записан: " + TooLargeReason(file.size) + ".";
-      return "Файл клуба " + FileName + " не прочитан: " + TooLargeReason(file.size) +
-             ". Он останется как есть.";
+      refusal_ = NotWritten(TooLargeReason(file.size));
+      return Filled(DREVIK_SAY("Records", "Файл клуба %1 не прочитан: %2. Он останется как есть."),
+                    {FileName, TooLargeReason(file.size)});
     case SmallFile::Outcome::Read:
     case SmallFile::Outcome::Failed:
       break;
@@ -116,16 +124,17 @@ std::optional<std::string> ClubTable::Load() {
   Records = std::move(parsed.records);
   if (file.outcome == SmallFile::Outcome::Failed) {
     backupPending_ = true;
-    return ReadMessage(
-        "Не удалось прочитать файл клуба " + FileName + ": " + FileReason(file.error) + ".",
-        Records.size());
+    return ReadMessage(Filled(DREVIK_SAY("Records", "Не удалось прочитать файл клуба %1: %2."),
+                              {FileName, FileReason(file.error)}),
+                       Records.size());
   }
   if (parsed.leftover > 0) {
     backupPending_ = true;
-    return ReadMessage("Файл клуба " + FileName + " обрывается на неполной записи (" +
-                           std::to_string(parsed.leftover) + " байт из " +
-                           std::to_string(RecordSize) + ").",
-                       Records.size());
+    return ReadMessage(
+        Filled(
+            DREVIK_SAY("Records", "Файл клуба %1 обрывается на неполной записи (%2 байт из %3)."),
+            {FileName, std::to_string(parsed.leftover), std::to_string(RecordSize)}),
+        Records.size());
   }
   return std::nullopt;
 }
@@ -136,7 +145,9 @@ std::optional<std::string> ClubTable::WriteBackup() {
     return std::nullopt;  // gone since it was read: nothing left to keep
   }
   const auto failed = [](const std::string& reason) {
-    return "Не удалось сохранить копию " + BackupName + ": " + reason + ". " + NotWritten;
+    return Filled(
+        DREVIK_SAY("Records", "Не удалось сохранить копию %1: %2. Файл клуба %3 не записан."),
+        {BackupName, reason, FileName});
   };
   if (original.outcome != SmallFile::Outcome::Read) {
     return failed(UnreadReason(original));
@@ -147,7 +158,7 @@ std::optional<std::string> ClubTable::WriteBackup() {
     case Replaced::Outcome::Written:
       return std::nullopt;
     case Replaced::Outcome::ReadOnly:
-      return failed("прежняя копия только для чтения");
+      return failed(DREVIK_SAY("Records", "прежняя копия только для чтения"));
     case Replaced::Outcome::NotRegular:
       return failed(NotRegularReason(copy.mode));
     case Replaced::Outcome::Failed:
@@ -178,15 +189,20 @@ std::optional<std::string> ClubTable::Save() {
         return std::nullopt;
       }
       readOnlyTold_ = true;
-      return "Файл клуба " + FileName +
-             " только для чтения: он останется как есть, изменения в клубе сохранены не будут.";
+      return Filled(DREVIK_SAY("Records",
+                               "Файл клуба %1 только для чтения: он останется как есть, "
+                               "изменения в клубе сохранены не будут."),
+                    {FileName});
     case Replaced::Outcome::NotRegular:
-      return "Файл клуба " + FileName + " не записан: " + NotRegularReason(written.mode) + ".";
+      return NotWritten(NotRegularReason(written.mode));
     case Replaced::Outcome::Failed:
       break;
   }
-  return "Не удалось записать файл клуба " + FileName + ": " + FileReason(written.error) + "." +
-         (written.existed ? " Прежний файл не тронут." : " Файл не создан.");
+  return Filled(
+      written.existed
+          ? DREVIK_SAY("Records", "Не удалось записать файл клуба %1: %2. Прежний файл не тронут.")
+          : DREVIK_SAY("Records", "Не удалось записать файл клуба %1: %2. Файл не создан."),
+      {FileName, FileReason(written.error)});
 }
 
 bool ClubTable::FindMember(std::string_view name) const {

@@ -4,76 +4,78 @@
 
 #include <cerrno>
 
+#include "files/sentence.h"
+
 namespace drevik {
 
 std::string FileReason(int error) {
   switch (error) {
     case EACCES:
-      return "отказано в доступе";
+      return DREVIK_SAY("FileReason", "отказано в доступе");
     case EPERM:
-      return "операция не позволена";
+      return DREVIK_SAY("FileReason", "операция не позволена");
     case ENOENT:
-      return "нет такого файла или каталога";
+      return DREVIK_SAY("FileReason", "нет такого файла или каталога");
     case ENOTDIR:
-      return "часть пути не является каталогом";
+      return DREVIK_SAY("FileReason", "часть пути не является каталогом");
     case EISDIR:
-      return "это каталог";
+      return DREVIK_SAY("FileReason", "это каталог");
     case EEXIST:
-      return "файл уже существует";
+      return DREVIK_SAY("FileReason", "файл уже существует");
     case ENOSPC:
-      return "на диске не осталось места";
+      return DREVIK_SAY("FileReason", "на диске не осталось места");
     case EDQUOT:
-      return "превышена дисковая квота";
+      return DREVIK_SAY("FileReason", "превышена дисковая квота");
     case EFBIG:
-      return "файл слишком велик";
+      return DREVIK_SAY("FileReason", "файл слишком велик");
     case EROFS:
-      return "файловая система доступна только для чтения";
+      return DREVIK_SAY("FileReason", "файловая система доступна только для чтения");
     case EIO:
-      return "ошибка ввода-вывода";
+      return DREVIK_SAY("FileReason", "ошибка ввода-вывода");
     case ELOOP:
-      return "слишком много уровней символических ссылок";
+      return DREVIK_SAY("FileReason", "слишком много уровней символических ссылок");
     case ENAMETOOLONG:
-      return "слишком длинное имя файла";
+      return DREVIK_SAY("FileReason", "слишком длинное имя файла");
     case EMFILE:
     case ENFILE:
-      return "открыто слишком много файлов";
+      return DREVIK_SAY("FileReason", "открыто слишком много файлов");
     case ENOMEM:
-      return "не хватает памяти";
+      return DREVIK_SAY("FileReason", "не хватает памяти");
     case EBUSY:
-      return "устройство или ресурс занято";
+      return DREVIK_SAY("FileReason", "устройство или ресурс занято");
     case ETXTBSY:
-      return "файл занят";
+      return DREVIK_SAY("FileReason", "файл занят");
     case EXDEV:
-      return "файлы на разных файловых системах";
+      return DREVIK_SAY("FileReason", "файлы на разных файловых системах");
     case EAGAIN:
-      return "ресурс временно недоступен";
+      return DREVIK_SAY("FileReason", "ресурс временно недоступен");
     case EINTR:
-      return "прервано сигналом";
+      return DREVIK_SAY("FileReason", "прервано сигналом");
     case EINVAL:
-      return "недопустимый аргумент";
+      return DREVIK_SAY("FileReason", "недопустимый аргумент");
     case ENXIO:
-      return "нет такого устройства или адреса";
+      return DREVIK_SAY("FileReason", "нет такого устройства или адреса");
     case ESTALE:
-      return "устаревший дескриптор файла";
+      return DREVIK_SAY("FileReason", "устаревший дескриптор файла");
     default:
-      return "системная ошибка " + std::to_string(error);
+      return Filled(DREVIK_SAY("FileReason", "системная ошибка %1"), {std::to_string(error)});
   }
 }
 
 std::string NotRegularReason(mode_t mode) {
   if (S_ISDIR(mode)) {
-    return "это каталог, а не файл";
+    return DREVIK_SAY("FileReason", "это каталог, а не файл");
   }
   if (S_ISFIFO(mode)) {
-    return "это именованный канал, а не файл";
+    return DREVIK_SAY("FileReason", "это именованный канал, а не файл");
   }
   if (S_ISSOCK(mode)) {
-    return "это сокет, а не файл";
+    return DREVIK_SAY("FileReason", "это сокет, а не файл");
   }
   if (S_ISCHR(mode) || S_ISBLK(mode)) {
-    return "это устройство, а не файл";
+    return DREVIK_SAY("FileReason", "это устройство, а не файл");
   }
-  return "это не обычный файл";
+  return DREVIK_SAY("FileReason", "это не обычный файл");
 }
 
 }  // namespace drevik

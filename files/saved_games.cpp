@@ -8,6 +8,7 @@
 #include "files/data_folder.h"
 #include "files/file_reason.h"
 #include "files/replace_file.h"
+#include "files/sentence.h"
 #include "files/small_file.h"
 
 namespace drevik {
@@ -19,7 +20,6 @@ constexpr char HexDigits[] = "0123456789ABCDEF";
 
 const std::string FileName = std::string("\"") + SavedGamesFile + "\"";
 const std::string BackupName = std::string("\"") + SavedGamesBackup + "\"";
-const std::string StaysNote = " Он останется как есть, и игры сохраняться не будут.";
 
 bool Escaped(unsigned char byte) {
   return byte <= static_cast<unsigned char>(Separator) || byte == Escape || byte >= 0x7F;
@@ -79,7 +79,7 @@ std::optional<std::string> ParseName(std::string_view written) {
 }
 
 std::string LineFault(std::size_t line, const std::string& what) {
-  return "в строке " + std::to_string(line) + " " + what;
+  return Filled(DREVIK_SAY("SavedGames", "в строке %1 %2"), {std::to_string(line), what});
 }
 
 ParsedSavedGames Fault(std::string why) {
@@ -88,8 +88,8 @@ ParsedSavedGames Fault(std::string why) {
 
 // Follows "в нём" or "в нём было бы".
 std::string TooLargeReason(std::uintmax_t size) {
-  return std::to_string(size) + " байт, а больше " + std::to_string(MaxSavedGamesSize) +
-         " не бывает";
+  return Filled(DREVIK_SAY("SavedGames", "%1 байт, а больше %2 не бывает"),
+                {std::to_string(size), std::to_string(MaxSavedGamesSize)});
 }
 
 // Renames the file that cannot be used to the backup, so that it is kept and the
@@ -98,11 +98,15 @@ SavedGames SetAside(const std::string& what) {
   SavedGames saved;
   if (std::rename(DataFile(SavedGamesFile).c_str(), DataFile(SavedGamesBackup).c_str()) == 0) {
     saved.message =
-        what + " Он переименован в " + BackupName + ", сохранённые в нём игры продолжить нельзя.";
+        Filled(DREVIK_SAY("SavedGames",
+                          "%1 Он переименован в %2, сохранённые в нём игры продолжить нельзя."),
+               {what, BackupName});
     return saved;
   }
-  saved.message = what + " Переименовать его в " + BackupName +
-                  " не удалось: " + FileReason(errno) + "." + StaysNote;
+  saved.message = Filled(DREVIK_SAY("SavedGames",
+                                    "%1 Переименовать его в %2 не удалось: %3. Он останется как "
+                                    "есть, и игры сохраняться не будут."),
+                         {what, BackupName, FileReason(errno)});
   saved.writable = false;
   return saved;
 }
@@ -111,23 +115,32 @@ std::optional<std::string> Write(const std::vector<SavedGame>& games) {
   const std::string text = FormatSavedGames(games);
   if (text.size() > MaxSavedGamesSize) {
     // Such a file would not be read again.
-    return "Файл сохранённых игр " + FileName + " не записан: в нём было бы " +
-           TooLargeReason(text.size()) + ".";
+    return Filled(DREVIK_SAY("SavedGames", "Файл сохранённых игр %1 не записан: в нём было бы %2."),
+                  {FileName, TooLargeReason(text.size())});
   }
   const Replaced written = ReplaceFile(DataFile(SavedGamesFile), text, Links::WriteThrough);
   switch (written.outcome) {
     case Replaced::Outcome::Written:
       return std::nullopt;
     case Replaced::Outcome::ReadOnly:
-      return "Файл сохранённых игр " + FileName + " только для чтения: игра в нём не сохранена.";
+      return Filled(
+          DREVIK_SAY("SavedGames",
+                     "Файл сохранённых игр %1 только для чтения: игра в нём не сохранена."),
+          {FileName});
     case Replaced::Outcome::NotRegular:
-      return "Файл сохранённых игр " + FileName + " не записан: " + NotRegularReason(written.mode) +
-             ".";
+      return Filled(DREVIK_SAY("SavedGames", "Файл сохранённых игр %1 не записан: %2."),
+                    {FileName, NotRegularReason(written.mode)});
     case Replaced::Outcome::Failed:
       break;
   }
-  return "Не удалось записать файл сохранённых игр " + FileName + ": " + FileReason(written.error) +
-         "." + (written.existed ? " Прежний файл не тронут." : " Файл не создан.");
+  return Filled(written.existed
+                    ? DREVIK_SAY("SavedGames",
+                                 "Не удалось записать файл сохранённых игр %1: %2. Прежний "
+                                 "файл не тронут.")
+                    : DREVIK_SAY("SavedGames",
+                                 "Не удалось записать файл сохранённых игр %1: %2. Файл не "
+                                 "создан."),
+                {FileName, FileReason(written.error)});
 }
 
 // Both messages, the earlier first.
@@ -161,30 +174,32 @@ ParsedSavedGames ParseSavedGames(std::string_view text) {
     const std::size_t end = text.find('\n');
     const std::string_view content = text.substr(0, end);
     if (content.size() > MaxSavedGameLine) {
-      return Fault("строка " + std::to_string(line) + " длиннее " +
-                   std::to_string(MaxSavedGameLine) + " байт");
+      return Fault(Filled(DREVIK_SAY("SavedGames", "строка %1 длиннее %2 байт"),
+                          {std::to_string(line), std::to_string(MaxSavedGameLine)}));
     }
     if (end == std::string_view::npos) {
-      return Fault("он обрывается посреди строки " + std::to_string(line));
+      return Fault(Filled(DREVIK_SAY("SavedGames", "он обрывается посреди строки %1"),
+                          {std::to_string(line)}));
     }
     text.remove_prefix(end + 1);
     if (line == 1) {
       if (content != SavedGamesTag) {
-        return Fault(std::string("в первой строке нет метки \"") + SavedGamesTag + "\"");
+        return Fault(
+            Filled(DREVIK_SAY("SavedGames", "в первой строке нет метки \"%1\""), {SavedGamesTag}));
       }
       continue;
     }
     const std::size_t gap = content.find(Separator);
     if (gap == std::string_view::npos) {
-      return Fault(LineFault(line, "нет пробела между именем и игрой"));
+      return Fault(LineFault(line, DREVIK_SAY("SavedGames", "нет пробела между именем и игрой")));
     }
     std::optional<std::string> name = ParseName(content.substr(0, gap));
     if (!name) {
-      return Fault(LineFault(line, "неверно записано имя"));
+      return Fault(LineFault(line, DREVIK_SAY("SavedGames", "неверно записано имя")));
     }
     for (const SavedGame& earlier : parsed.games) {
       if (earlier.name == *name) {
-        return Fault(LineFault(line, "имя повторяется"));
+        return Fault(LineFault(line, DREVIK_SAY("SavedGames", "имя повторяется")));
       }
     }
     parsed.games.push_back({std::move(*name), std::string(content.substr(gap + 1))});
@@ -199,37 +214,44 @@ SavedGames ReadSavedGames() {
       return {};
     case SmallFile::Outcome::NotRegular:
       return {{},
-              "Не удалось прочитать файл сохранённых игр " + FileName + ": " +
-                  NotRegularReason(file.mode) + "." + StaysNote,
+              Filled(DREVIK_SAY("SavedGames",
+                                "Не удалось прочитать файл сохранённых игр %1: %2. Он "
+                                "останется как есть, и игры сохраняться не будут."),
+                     {FileName, NotRegularReason(file.mode)}),
               false};
     case SmallFile::Outcome::TooLarge:
-      return SetAside("Файл сохранённых игр " + FileName + " не прочитан: в нём " +
-                      TooLargeReason(file.size) + ".");
+      return SetAside(
+          Filled(DREVIK_SAY("SavedGames", "Файл сохранённых игр %1 не прочитан: в нём %2."),
+                 {FileName, TooLargeReason(file.size)}));
     case SmallFile::Outcome::Failed:
-      return SetAside("Не удалось прочитать файл сохранённых игр " + FileName + ": " +
-                      FileReason(file.error) + ".");
+      return SetAside(
+          Filled(DREVIK_SAY("SavedGames", "Не удалось прочитать файл сохранённых игр %1: %2."),
+                 {FileName, FileReason(file.error)}));
     case SmallFile::Outcome::Read:
       break;
   }
   ParsedSavedGames parsed = ParseSavedGames(file.bytes);
   if (parsed.fault) {
-    return SetAside("Файл сохранённых игр " + FileName + " повреждён: " + *parsed.fault + ".");
+    return SetAside(Filled(DREVIK_SAY("SavedGames", "Файл сохранённых игр %1 повреждён: %2."),
+                           {FileName, *parsed.fault}));
   }
   return {std::move(parsed.games), std::nullopt, true};
 }
 
 std::optional<std::string> StoreSavedGame(const SavedGame& game) {
-  const std::string notStored = "Игра не сохранена в " + FileName + ": ";
   if (game.name.find('\0') != std::string::npos) {
-    return notStored + "в имени нулевой байт.";
+    return Filled(DREVIK_SAY("SavedGames", "Игра не сохранена в %1: в имени нулевой байт."),
+                  {FileName});
   }
   if (game.state.find('\n') != std::string::npos) {
-    return notStored + "в её записи перевод строки.";
+    return Filled(DREVIK_SAY("SavedGames", "Игра не сохранена в %1: в её записи перевод строки."),
+                  {FileName});
   }
   std::string line;
   AppendName(line, game.name);
   if (line.size() + 1 + game.state.size() > MaxSavedGameLine) {
-    return notStored + "её строка длиннее " + std::to_string(MaxSavedGameLine) + " байт.";
+    return Filled(DREVIK_SAY("SavedGames", "Игра не сохранена в %1: её строка длиннее %2 байт."),
+                  {FileName, std::to_string(MaxSavedGameLine)});
   }
   SavedGames saved = ReadSavedGames();
   if (!saved.writable) {

@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/hand_value.h"
 #include "game/question_answer.h"
+#include "game/words.h"
 
 namespace drevik {
 
@@ -20,9 +21,9 @@ QuestionRequest HumanBidRequest(int bid, int limit, int turn, int dealer) {
   if (r.TrackVisible)
     r.TrackMax = TrackPosition(limit);
   if (next == limit)
-    r.Hint = "Ставишь ?";
+    r.Hint = DREVIK_WORDS("Talk", "Ставишь ?");
   else if (next > limit)
-    r.Hint = "Дави \"ПАС\"";
+    r.Hint = DREVIK_WORDS("Talk", "Дави \"ПАС\"");
   return r;
 }
 

@@ -35,7 +35,7 @@ struct QuestionRequest {
   bool ReadoutVisible = true;  // the read-out of the value the track stands for
   bool OkEnabled = true;
   bool CancelEnabled = true;
-  std::string Hint;  // the line under the track, as the auction sets it
+  std::string Hint;  // the line under the track, as the auction sets it (context "Talk")
 };
 
 struct QuestionAnswer {

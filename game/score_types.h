@@ -33,6 +33,10 @@ struct ScoreCell {
 // Cells in column order: seat 1 (left), seat 0 (the human), seat 2 (right).
 struct ScoreRow {
   ScoreCell Cells[3];
+  // Who declared the deal and for how much; NoDeclarer in a sheet kept before rows said so.
+  std::int8_t Declarer = NoDeclarer;
+  std::int32_t Contract = 0;
+  static constexpr std::int8_t NoDeclarer = -1;
 };
 
 // Column of a seat's cell in a score-sheet row.

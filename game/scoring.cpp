@@ -84,6 +84,8 @@ void ScorePlayer(ScoreCell& cell, Standing& s, std::int32_t v, int seat, int dec
 
 bool ScoreDeal(GameState& game) {
   ScoreRow& row = game.Sheet.emplace_back();
+  row.Declarer = static_cast<std::int8_t>(game.Declarer);
+  row.Contract = game.Bid;
   std::int32_t& declared = game.Points(game.Declarer);
   declared = declared >= game.Bid ? game.Bid : -game.Bid;
 

@@ -1,7 +1,6 @@
 #include "game/show_event.h"
 
 #include "game/layout.h"
-#include "game/talk_text.h"
 
 namespace drevik {
 
@@ -24,7 +23,7 @@ void Join(Table& t, const TableView& view, int num, bool clickable) {
 }
 
 void SayText(Table& t, TextId label, Talk words) {
-  t.SetText(label, TalkText(words));
+  t.SetText(label, words);
 }
 
 void ShowPoints(Table& t, const GameState& g) {
@@ -35,7 +34,7 @@ void ShowPoints(Table& t, const GameState& g) {
 }
 
 void Caption(Table& t, Caption caption) {
-  t.SetButtonCaption(ButtonId::Next, CaptionText(caption));
+  t.SetButtonCaption(ButtonId::Next, caption);
 }
 
 void GameStarted(Table& t, const Event& e, const GameState& g) {
@@ -56,17 +55,17 @@ void GameStarted(Table& t, const Event& e, const GameState& g) {
     t.ShowSettings();
   for (TextId id :
        {TextId::Message2, TextId::Message, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk})
-    t.SetText(id, "");
+    t.SetText(id, {});
 }
 
 void DealStarted(Table& t, TableView& view, const GameState& g) {
   t.ShowButton(ButtonId::Deal, false);
   for (TextId id : {TextId::Message, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk})
-    t.SetText(id, "");
+    t.SetText(id, {});
   t.ShowText(TextId::Message, true);
-  t.SetText(TextId::Message2, "");
+  t.SetText(TextId::Message2, {});
   t.ShowText(TextId::Message2, true);
-  t.SetText(TextId::Status, "");
+  t.SetText(TextId::Status, {});
   for (int i = 0; i < CardCount; ++i)
     Join(t, view, g.Deck[static_cast<std::size_t>(i)], i / HandSize == Human);
   LayOutTable(t, view, g);
@@ -145,8 +144,8 @@ void PassClosed(Table& t) {
   t.ShowButton(ButtonId::Next, false);
   t.EnableButton(ButtonId::Next, true);
   Caption(t, Caption::Next);
-  t.SetText(TextId::Message, "");
-  t.SetText(TextId::Message2, "");
+  t.SetText(TextId::Message, {});
+  t.SetText(TextId::Message2, {});
 }
 
 void CardPlayed(Table& t, const TableView& view, const Event& e, const GameState& g) {
@@ -312,7 +311,7 @@ void ShowEvent(Table& t, TableView& view, const Event& e, const GameState& g) {
       SayText(t, TalkLabel(e.Seat), {.Id = Say::Contract, .Value = e.Value});
       break;
     case TrickStarted:
-      t.SetText(TextId::Message, "");
+      t.SetText(TextId::Message, {});
       break;
     case CardPlayed:
       drevik::CardPlayed(t, view, e, g);
@@ -337,7 +336,7 @@ void ShowEvent(Table& t, TableView& view, const Event& e, const GameState& g) {
       t.ShowClub();
       break;
     case MessageShown:
-      t.ShowMessage(TalkText(e.Words));
+      t.ShowMessage(e.Words);
       break;
   }
 }
@@ -370,7 +369,7 @@ void ShowPosition(Table& t, TableView& view, const GameState& g) {
   ShowPoints(t, g);
   for (TextId id :
        {TextId::Message2, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk, TextId::Status})
-    t.SetText(id, "");
+    t.SetText(id, {});
   SayText(t, TextId::Message, WaitLine(g));
   const bool declared = g.TrickNo > 0 || g.Waiting == Wait::Pass || g.Waiting == Wait::TakeCards ||
                         g.Waiting == Wait::Contract;

@@ -117,6 +117,8 @@ std::string SheetText(const ScoreSheet& sheet) {
         text += '/';
       text += std::to_string(cell.Value) + ':' + std::to_string(cell.Kind);
     }
+    if (row.Declarer != ScoreRow::NoDeclarer)
+      text += '@' + std::to_string(row.Declarer) + ':' + std::to_string(row.Contract);
     rows.push_back(text);
   }
   return Joined(rows, ',');
@@ -253,10 +255,25 @@ Error ReadStanding(std::string_view text, Standing& s) {
 Error ReadSheet(std::string_view text, ScoreSheet& sheet) {
   sheet.clear();
   for (std::string_view rowText : Items(text, ',')) {
+    // An older sheet's rows do not say who declared.
+    std::string_view contract;
+    if (const std::size_t at = rowText.find('@'); at != std::string_view::npos) {
+      contract = rowText.substr(at + 1);
+      rowText = rowText.substr(0, at);
+    }
     const std::vector<std::string_view> cells = Split(rowText, '/');
     if (cells.size() != std::size(ScoreRow{}.Cells))
       return "row '" + std::string(rowText) + "' needs three cells";
     ScoreRow& row = sheet.emplace_back();
+    if (!contract.empty()) {
+      const std::vector<std::string_view> parts = Split(contract, ':');
+      if (parts.size() != 2)
+        return "contract '" + std::string(contract) + "' is not declarer:contract";
+      if (Error e = ReadInt(parts[0], row.Declarer); !e.empty())
+        return e;
+      if (Error e = ReadInt(parts[1], row.Contract); !e.empty())
+        return e;
+    }
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const std::vector<std::string_view> parts = Split(cells[i], ':');
       if (parts.size() != 2)
@@ -641,6 +658,12 @@ std::optional<std::string> CheckScores(const GameState& g) {
       if (auto e = Range("score sheet value", cell.Value, -ScoreLimit, ScoreLimit))
         return e;
       if (auto e = Range("score sheet kind", cell.Kind, KindScore, LastKind))
+        return e;
+    }
+    if (row.Declarer != ScoreRow::NoDeclarer) {
+      if (auto e = Range("score sheet declarer", row.Declarer, 0, SeatCount - 1))
+        return e;
+      if (auto e = Range("score sheet contract", row.Contract, OpeningBid, MaxBid))
         return e;
     }
   }

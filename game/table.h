@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "game/event.h"
 #include "game/question.h"
+#include "game/talk.h"
 
 namespace drevik {
 
@@ -54,7 +53,8 @@ class Table {
   virtual void ShowTrump(int suit, int left, int top) = 0;
 
   // Texts.
-  virtual void SetText(TextId id, std::string_view text) = 0;
+  // The screen puts the words into the player's language; no words clear the text.
+  virtual void SetText(TextId id, const Talk& words) = 0;
   virtual void ShowText(TextId id, bool visible) = 0;
   virtual void PlaceText(TextId id, int left, int top) = 0;
   virtual int TextHeight(TextId id) const = 0;
@@ -62,11 +62,11 @@ class Table {
   // Buttons.
   virtual void ShowButton(ButtonId id, bool visible) = 0;
   virtual void EnableButton(ButtonId id, bool enabled) = 0;
-  virtual void SetButtonCaption(ButtonId id, std::string_view caption) = 0;
+  virtual void SetButtonCaption(ButtonId id, Caption caption) = 0;
 
   // Windows over the table, in the order the game shows them. The screen shows
   // what follows once each is closed.
-  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ShowMessage(const Talk& words) = 0;
   // The bidding dialog announcing a computer player's throw-in.
   virtual void Announce(Question mode) = 0;
   virtual void ShowScoreSheet() = 0;

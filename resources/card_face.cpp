@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <cmath>
@@ -19,17 +20,18 @@ constexpr double RowStep = (RowBottom - RowTop) / 3;
 constexpr QSizeF Pip(10, 11);
 constexpr QSizeF AcePip(28, 30);
 
-// Corner indices in the Russian manner: В (valet), Д (dama), К (korol), Т (tuz).
+// Corner indices in the player's language: in Russian В (valet), Д (dama), К (korol),
+// Т (tuz); in English J, Q, K, A.
 QString IndexText(int rank) {
   switch (rank) {
     case 11:
-      return QStringLiteral("В");
+      return QCoreApplication::translate("CardFace", "В", "jack");
     case 12:
-      return QStringLiteral("Д");
+      return QCoreApplication::translate("CardFace", "Д", "queen");
     case 13:
-      return QStringLiteral("К");
+      return QCoreApplication::translate("CardFace", "К", "king");
     case 14:
-      return QStringLiteral("Т");
+      return QCoreApplication::translate("CardFace", "Т", "ace");
     default:
       return QString::number(rank);
   }

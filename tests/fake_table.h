@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/table.h"
+#include "game/talk_text.h"
 
 namespace drevik::test {
 
@@ -96,9 +97,10 @@ class FakeTable : public Table {
   }
 
   // Texts.
-  void SetText(TextId id, std::string_view text) override {
-    texts[id] = std::string(text);
-    Log("text " + Name(id) + " " + std::string(text));
+  void SetText(TextId id, const Talk& words) override {
+    const std::string text = TalkText(words);
+    texts[id] = text;
+    Log("text " + Name(id) + " " + text);
   }
   void ShowText(TextId id, bool visible) override {
     textVisible[id] = visible;
@@ -119,13 +121,14 @@ class FakeTable : public Table {
     button(id).enabled = enabled;
     Log("enable " + Name(id) + (enabled ? " 1" : " 0"));
   }
-  void SetButtonCaption(ButtonId id, std::string_view caption) override {
-    button(id).caption = std::string(caption);
-    Log("caption " + Name(id) + " " + std::string(caption));
+  void SetButtonCaption(ButtonId id, Caption caption) override {
+    button(id).caption = std::string(CaptionText(caption));
+    Log("caption " + Name(id) + " " + button(id).caption);
   }
 
   // Modal windows.
-  void ShowMessage(const std::string& text) override {
+  void ShowMessage(const Talk& words) override {
+    const std::string text = TalkText(words);
     messages.push_back(text);
     Log("message " + text);
   }

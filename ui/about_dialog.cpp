@@ -80,7 +80,7 @@ QUrl AboutDialog::HomeUrl() {
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("О программе"));
+  setWindowTitle(tr("О программе"));
   setFixedSize(ClientSize);
   UseDialogFont(*this);
   setAutoFillBackground(true);
@@ -98,13 +98,13 @@ AboutDialog::AboutDialog(QWidget* parent)
   card_->setGeometry(QRect(QPoint(10, 10), CardSize));
   card_->setScaledContents(true);
 
-  const QLabel* product = Text(QStringLiteral("Игрушка \"Drevik\"."), panel, {82, 9});
+  const QLabel* product = Text(tr("Игрушка \"Drevik\"."), panel, {82, 9});
   Text(QStringLiteral("V.1.2"), panel, Beside(product, {186, 9}));
   const QLabel* rights = Text(QStringLiteral(DREVIK_ABOUT_COPYRIGHT), panel, {82, 24});
-  Text(QStringLiteral(DREVIK_ABOUT_YEAR " г."), panel, Beside(rights, {218, 23}));
-  Text(QStringLiteral("Автор: " DREVIK_ABOUT_AUTHOR), panel, {82, 39});
+  Text(tr("%1 г.").arg(QStringLiteral(DREVIK_ABOUT_YEAR)), panel, Beside(rights, {218, 23}));
+  Text(tr("Автор: %1").arg(QStringLiteral(DREVIK_ABOUT_AUTHOR)), panel, {82, 39});
   homeLink_ = Link(QStringLiteral("Home Page"), HomeUrl().toString(), panel, {82, 54});
-  mailLink_ = Link(QStringLiteral("Почта"), QStringLiteral(DREVIK_ABOUT_EMAIL), panel, {82, 75});
+  mailLink_ = Link(tr("Почта"), QStringLiteral(DREVIK_ABOUT_EMAIL), panel, {82, 75});
   homeLink_->setObjectName(QStringLiteral("homeLink"));
   mailLink_->setObjectName(QStringLiteral("mailLink"));
   // Nothing is reported when the desktop cannot open a link.

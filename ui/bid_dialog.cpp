@@ -9,6 +9,7 @@
 
 #include "game/question_answer.h"
 #include "ui/score_sheet_dialog.h"
+#include "ui/talk_words.h"
 
 namespace drevik {
 
@@ -38,25 +39,25 @@ bool IsLeftRefusal(Question mode) {
 QString Reason(Question mode) {
   switch (mode) {
     case Question::Under14:
-      return QStringLiteral("У тебя меньше 14 очков");
+      return BidDialog::tr("У тебя меньше 14 очков");
     case Question::TwoNines:
     case Question::LeftTwoNines:
     case Question::RightTwoNines:
-      return QStringLiteral("В прикупе 2 девятки");
+      return BidDialog::tr("В прикупе 2 девятки");
     case Question::FourNines:
-      return QStringLiteral("У тебя 4 девятки");
+      return BidDialog::tr("У тебя 4 девятки");
     case Question::LeftUnder14:
     case Question::RightUnder14:
-      return QStringLiteral("У меня меньше 14 очков");
+      return BidDialog::tr("У меня меньше 14 очков");
     case Question::LeftFourNines:
     case Question::RightFourNines:
-      return QStringLiteral("У меня 4 девятки");
+      return BidDialog::tr("У меня 4 девятки");
     case Question::Marriage:
-      return QStringLiteral("Хваль не нужная, да ?");
+      return BidDialog::tr("Хваль не нужная, да ?");
     case Question::PrikupUnder5:
     case Question::LeftPrikupUnder5:
     case Question::RightPrikupUnder5:
-      return QStringLiteral("Прикуп меньше 5 очков");
+      return BidDialog::tr("Прикуп меньше 5 очков");
     default:
       return {};
   }
@@ -91,7 +92,7 @@ BidDialog::BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame des
       sheet_(sheet),
       mainWindow_(mainWindow),
       deskFrame_(std::move(deskFrame)) {
-  setWindowTitle(QStringLiteral("Моя ставка"));
+  setWindowTitle(tr("Моя ставка"));
   setFixedSize(ClientSize);
 
   auto* bevel = new QFrame(this);
@@ -130,8 +131,7 @@ BidDialog::BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame des
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   cancelButton_ = MakeButton(this, "cancelButton", QStringLiteral("Cancel"), {84, 98, 75, 25});
   connect(cancelButton_, &QPushButton::clicked, this, &BidDialog::reject);
-  scoreSheetButton_ =
-      MakeButton(this, "scoreSheetButton", QStringLiteral("Таблица"), {162, 98, 75, 25});
+  scoreSheetButton_ = MakeButton(this, "scoreSheetButton", tr("Таблица"), {162, 98, 75, 25});
   scoreSheetButton_->setAutoDefault(false);
   connect(scoreSheetButton_, &QPushButton::clicked, this, &BidDialog::ShowScoreSheet);
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
@@ -163,7 +163,7 @@ void BidDialog::Prepare(const QuestionRequest& request) {
   valueReadout_->setVisible(request.ReadoutVisible);
   okButton_->setEnabled(request.OkEnabled);
   cancelButton_->setEnabled(request.CancelEnabled);
-  hint_->setText(QString::fromStdString(request.Hint));
+  hint_->setText(TalkSentence(request.Hint));
 }
 
 void BidDialog::showEvent(QShowEvent* event) {
@@ -180,16 +180,16 @@ void BidDialog::PlaceAndFill() {
     move(QuestionPlace(mode_, mainWindow_->frameGeometry(), frameGeometry().size(), deskWidth));
   }
   if (mode_ == Question::Bid) {
-    setWindowTitle(QStringLiteral("Моя ставка будет..."));
-    valueReadout_->setText(BidText(QStringLiteral("Ставлю "), bidSlider_->value()));
-    okButton_->setText(QStringLiteral("Ставлю"));
-    cancelButton_->setText(QStringLiteral("Пас"));
+    setWindowTitle(tr("Моя ставка будет..."));
+    valueReadout_->setText(BidText(tr("Ставлю "), bidSlider_->value()));
+    okButton_->setText(tr("Ставлю"));
+    cancelButton_->setText(tr("Пас"));
     cancelButton_->show();
   } else if (mode_ == Question::Declare) {
-    setWindowTitle(QStringLiteral("Заявление игры."));
-    valueReadout_->setText(BidText(QStringLiteral("Играю "), bidSlider_->value()));
+    setWindowTitle(tr("Заявление игры."));
+    valueReadout_->setText(BidText(tr("Играю "), bidSlider_->value()));
     hint_->clear();
-    okButton_->setText(QStringLiteral("Погнали"));
+    okButton_->setText(tr("Погнали"));
     // With no cancel on offer a disabled OK would leave no way out.
     okButton_->setEnabled(true);
     cancelButton_->hide();
@@ -201,31 +201,30 @@ void BidDialog::PlaceAndFill() {
 
 void BidDialog::ShowQuestion() {
   const bool marriage = mode_ == Question::Marriage;
-  okButton_->setText(marriage ? QStringLiteral("Нужная") : QStringLiteral("Аха"));
+  okButton_->setText(marriage ? tr("Нужная") : tr("Аха"));
   okButton_->setEnabled(true);
   bidSlider_->hide();
   if (IsRefusal(mode_)) {
     cancelButton_->hide();
-    setWindowTitle(IsLeftRefusal(mode_) ? QStringLiteral("Левый: Не хочу играть !")
-                                        : QStringLiteral("Правый: Не буду играть !"));
+    setWindowTitle(IsLeftRefusal(mode_) ? tr("Левый: Не хочу играть !")
+                                        : tr("Правый: Не буду играть !"));
     // Who throws in is said by the title alone, which a window manager may cut: said inside too.
     valueReadout_->setText(windowTitle());
   } else {
-    cancelButton_->setText(marriage ? QStringLiteral("Плевать") : QStringLiteral("Не стоит"));
-    valueReadout_->setText(marriage ? QStringLiteral("Ответь мне.")
-                                    : QStringLiteral("Пересдать ?"));
+    cancelButton_->setText(marriage ? tr("Плевать") : tr("Не стоит"));
+    valueReadout_->setText(marriage ? tr("Ответь мне.") : tr("Пересдать ?"));
     cancelButton_->show();
     cancelButton_->setEnabled(true);
-    setWindowTitle(QStringLiteral("Вопрос такой"));
+    setWindowTitle(tr("Вопрос такой"));
   }
   hint_->setText(Reason(mode_));
 }
 
 void BidDialog::ShowBid(int position) {
   if (mode_ == Question::Bid)
-    valueReadout_->setText(BidText(QStringLiteral("Ставлю "), position));
+    valueReadout_->setText(BidText(tr("Ставлю "), position));
   else if (mode_ == Question::Declare)
-    valueReadout_->setText(BidText(QStringLiteral("Играю "), position));
+    valueReadout_->setText(BidText(tr("Играю "), position));
   valueReadout_->adjustSize();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/deal_log_text.h"
 
+#include <QCoreApplication>
+
 #include "game/card.h"
 #include "game/game_state.h"
 #include "game/score_types.h"
@@ -16,11 +18,11 @@ const QString SuitSigns[] = {QStringLiteral("♠"), QStringLiteral("♣"), QStri
 QString SeatDative(int seat) {
   switch (seat) {
     case LeftSeat:
-      return QStringLiteral("Левому");
+      return QCoreApplication::translate("DealLog", "Левому");
     case RightSeat:
-      return QStringLiteral("Правому");
+      return QCoreApplication::translate("DealLog", "Правому");
     default:
-      return QStringLiteral("вам");
+      return QCoreApplication::translate("DealLog", "вам");
   }
 }
 
@@ -37,15 +39,15 @@ QString ResultText(const LogEntry& e) {
   const QString value = QString::number(e.Value);
   switch (e.Detail) {
     case KindBolt:
-      return QStringLiteral("болт");
+      return QCoreApplication::translate("DealLog", "болт");
     case KindBarrel1:
     case KindBarrel2:
     case KindBarrel3:
-      return QStringLiteral("%1, на бочке").arg(value);
+      return QCoreApplication::translate("DealLog", "%1, на бочке").arg(value);
     case KindFinished:
-      return QStringLiteral("%1, партия выиграна").arg(value);
+      return QCoreApplication::translate("DealLog", "%1, партия выиграна").arg(value);
     case KindOnBarrel:
-      return QStringLiteral("%1, сидит на бочке").arg(value);
+      return QCoreApplication::translate("DealLog", "%1, сидит на бочке").arg(value);
     default:
       return value;
   }
@@ -60,11 +62,15 @@ QString TrickText(const LogEntry& e, int number) {
     played << SeatName(seat) + QLatin1Char(' ') + CardShortName(num);
     seat = NextSeat(seat);
   }
-  return QStringLiteral("Взятка %1: %2 — взял%3 %4, %5 оч.")
+  const QString cards = played.join(QStringLiteral(", "));
+  if (e.Seat == Human)
+    return QCoreApplication::translate("DealLog", "Взятка %1: %2 — взяли вы, %3 оч.")
+        .arg(number)
+        .arg(cards)
+        .arg(e.Value);
+  return QCoreApplication::translate("DealLog", "Взятка %1: %2 — взял %3, %4 оч.")
       .arg(number)
-      .arg(played.join(QStringLiteral(", ")))
-      .arg(e.Seat == Human ? QStringLiteral("и") : QString())
-      .arg(e.Seat == Human ? QStringLiteral("вы") : SeatName(e.Seat))
+      .arg(cards, SeatName(e.Seat))
       .arg(e.Value);
 }
 
@@ -77,20 +83,25 @@ QString SuitSign(int suit) {
 QString ThrowInWhy(std::uint8_t reason) {
   switch (static_cast<ThrowInReason>(reason)) {
     case ThrowInReason::DealtUnder14:
-      return QStringLiteral("на руках меньше 14 очков");
+      return QCoreApplication::translate("DealLog", "на руках меньше 14 очков");
     case ThrowInReason::TwoNinesInPrikup:
-      return QStringLiteral("в прикупе две девятки");
+      return QCoreApplication::translate("DealLog", "в прикупе две девятки");
     case ThrowInReason::FourNinesDealt:
-      return QStringLiteral("на руках четыре девятки");
+      return QCoreApplication::translate("DealLog", "на руках четыре девятки");
     case ThrowInReason::PrikupUnder5:
-      return QStringLiteral("в прикупе меньше 5 очков");
+      return QCoreApplication::translate("DealLog", "в прикупе меньше 5 очков");
   }
   return {};
 }
 
 QString CardShortName(int num) {
-  static const QString ranks[] = {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("В"),
-                                  QStringLiteral("Д"), QStringLiteral("К"),  QStringLiteral("Т")};
+  // The letters of the card faces' corners.
+  const QString ranks[] = {QStringLiteral("9"),
+                           QStringLiteral("10"),
+                           QCoreApplication::translate("CardFace", "В", "jack"),
+                           QCoreApplication::translate("CardFace", "Д", "queen"),
+                           QCoreApplication::translate("CardFace", "К", "king"),
+                           QCoreApplication::translate("CardFace", "Т", "ace")};
   if (num < 1 || num > CardCount)
     return QStringLiteral("?");
   const Card k = CardOfNum(num);
@@ -100,11 +111,11 @@ QString CardShortName(int num) {
 QString SeatName(int seat) {
   switch (seat) {
     case LeftSeat:
-      return QStringLiteral("Левый");
+      return QCoreApplication::translate("DealLog", "Левый");
     case RightSeat:
-      return QStringLiteral("Правый");
+      return QCoreApplication::translate("DealLog", "Правый");
     default:
-      return QStringLiteral("Вы");
+      return QCoreApplication::translate("DealLog", "Вы");
   }
 }
 
@@ -116,34 +127,45 @@ QStringList DealLogLines(const DealLog& log) {
     switch (e.What) {
       case LogEntry::Kind::Bid:
         lines << who + QStringLiteral(": ") +
-                     (e.Value == 0 ? QStringLiteral("пас") : QString::number(e.Value));
+                     (e.Value == 0 ? QCoreApplication::translate("DealLog", "пас")
+                                   : QString::number(e.Value));
         break;
       case LogEntry::Kind::ThrowIn:
-        lines << QStringLiteral("%1: сдача брошена, %2").arg(who, ThrowInWhy(e.Detail));
+        lines << QCoreApplication::translate("DealLog", "%1: сдача брошена, %2")
+                     .arg(who, ThrowInWhy(e.Detail));
         break;
       case LogEntry::Kind::Declarer:
         if (e.Detail != 0)
           lines << (e.Seat == Human
-                        ? QStringLiteral("Золотая сдача: играете вы, %1").arg(e.Value)
-                        : QStringLiteral("Золотая сдача: играет %1, %2").arg(who).arg(e.Value));
+                        ? QCoreApplication::translate("DealLog", "Золотая сдача: играете вы, %1")
+                              .arg(e.Value)
+                        : QCoreApplication::translate("DealLog", "Золотая сдача: играет %1, %2")
+                              .arg(who)
+                              .arg(e.Value));
         else
-          lines << (e.Seat == Human ? QStringLiteral("Прикуп ваш за %1").arg(e.Value)
-                                    : QStringLiteral("Прикуп взял %1 за %2").arg(who).arg(e.Value));
+          lines << (e.Seat == Human
+                        ? QCoreApplication::translate("DealLog", "Прикуп ваш за %1").arg(e.Value)
+                        : QCoreApplication::translate("DealLog", "Прикуп взял %1 за %2")
+                              .arg(who)
+                              .arg(e.Value));
         break;
       case LogEntry::Kind::Prikup:
-        lines << QStringLiteral("Прикуп: %1").arg(Cards(e));
+        lines << QCoreApplication::translate("DealLog", "Прикуп: %1").arg(Cards(e));
         break;
       case LogEntry::Kind::Passed:
-        lines << (e.Detail == Human
-                      ? QStringLiteral("Вы отдали %1: %2").arg(SeatDative(e.Seat), Cards(e))
-                      : QStringLiteral("%1 отдал вам: %2").arg(SeatName(e.Detail), Cards(e)));
+        lines << (e.Detail == Human ? QCoreApplication::translate("DealLog", "Вы отдали %1: %2")
+                                          .arg(SeatDative(e.Seat), Cards(e))
+                                    : QCoreApplication::translate("DealLog", "%1 отдал вам: %2")
+                                          .arg(SeatName(e.Detail), Cards(e)));
         break;
       case LogEntry::Kind::Contract:
-        lines << (e.Seat == Human ? QStringLiteral("Вы играете %1").arg(e.Value)
-                                  : QStringLiteral("%1 играет %2").arg(who).arg(e.Value));
+        lines
+            << (e.Seat == Human
+                    ? QCoreApplication::translate("DealLog", "Вы играете %1").arg(e.Value)
+                    : QCoreApplication::translate("DealLog", "%1 играет %2").arg(who).arg(e.Value));
         break;
       case LogEntry::Kind::Marriage:
-        lines << QStringLiteral("%1: марьяж %2 (%3), козыри %2")
+        lines << QCoreApplication::translate("DealLog", "%1: марьяж %2 (%3), козыри %2")
                      .arg(who, SuitSign(e.Detail))
                      .arg(e.Value);
         break;
@@ -151,7 +173,7 @@ QStringList DealLogLines(const DealLog& log) {
         lines << TrickText(e, ++trick);
         break;
       case LogEntry::Kind::Result:
-        lines << QStringLiteral("Итог: %1 — %2").arg(who, ResultText(e));
+        lines << QCoreApplication::translate("DealLog", "Итог: %1 — %2").arg(who, ResultText(e));
         break;
     }
   }

@@ -9,7 +9,7 @@ namespace drevik {
 
 DealLogWindow::DealLogWindow(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName(QStringLiteral("dealLogWindow"));
-  setWindowTitle(QStringLiteral("Запись сдачи"));
+  setWindowTitle(tr("Запись сдачи"));
   setModal(false);
   lines_ = new QListWidget(this);
   lines_->setObjectName(QStringLiteral("dealLogLines"));
@@ -29,7 +29,7 @@ void DealLogWindow::ShowLog(const DealLog& log) {
   lines_->clear();
   const QStringList text = DealLogLines(log);
   if (text.isEmpty())
-    lines_->addItem(QStringLiteral("Сдача еще не началась."));
+    lines_->addItem(tr("Сдача еще не началась."));
   else
     lines_->addItems(text);
   lines_->scrollToBottom();

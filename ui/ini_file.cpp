@@ -158,11 +158,15 @@ IniFile::Section& IniFile::Append(std::string_view section) {
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   Section* s = Find(section);
   if (s == nullptr) {
     s = &Append(section);
   }
-  const std::string entry = std::string(key) + '=' + std::to_string(value);
+  const std::string entry = std::string(key) + '=' + std::string(value);
   for (Line& line : s->lines) {
     if (!line.key.empty() && SameName(line.key, key)) {
       // The line keeps its own ending, however many carriage returns it has.

@@ -23,6 +23,7 @@ class IniFile {
   // Replaces the key's value in place, or appends the key (and its section), with the
   // line ending the document uses.
   void WriteInteger(std::string_view section, std::string_view key, int value);
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
   // Every line ends with a line feed, the last one included.
   std::string Text() const;

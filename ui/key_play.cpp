@@ -18,7 +18,21 @@ class FocusFrame : public QWidget {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
+  // Stands around card, and stays around it as the table's scale resizes it.
+  void Frame(QWidget* card) {
+    if (parentWidget() != nullptr)
+      parentWidget()->removeEventFilter(this);
+    setParent(card);
+    card->installEventFilter(this);
+    setGeometry(card->rect());
+  }
+
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+      setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -116,8 +130,7 @@ void KeyPlay::FocusOn(int num) {
   }
   if (!frame_)
     frame_ = new FocusFrame;
-  frame_->setParent(card);
-  frame_->setGeometry(card->rect());
+  static_cast<FocusFrame*>(frame_.data())->Frame(card);
   frame_->show();
   frame_->raise();
 }

@@ -4,18 +4,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "card/card_control.h"
 #include "game/game_state.h"
-#include "resources/bitmaps.h"
+#include "game/layout.h"
 #include "resources/card_res_name.h"
 #include "ui/deal_log_text.h"
+#include "ui/table_scale.h"
 
 namespace drevik {
 
 namespace {
 
-constexpr int CardWidth = CardControl::DefaultWidth;
-constexpr int CardHeight = CardControl::DefaultHeight;
 constexpr int Gap = 24;  // between the cards, room for the names under them
 constexpr int NameHeight = 18;
 const QColor Veil(0, 0, 0, 150);
@@ -38,46 +36,52 @@ void LastTrickView::ShowTrick(const CardList& trick, int winner) {
   update();
 }
 
+TableScale LastTrickView::Scale() const {
+  return TableScale::ForTable(parentWidget()->size());
+}
+
 QRect LastTrickView::CardPlace(int seat) const {
-  // Left, the human and right side by side, as they sit.
+  // Left, the human and right side by side, as they sit, as large as the table's cards.
+  const TableScale scale = Scale();
   const int column = seat == LeftSeat ? 0 : seat == Human ? 1 : 2;
-  const int total = 3 * CardWidth + 2 * Gap;
-  const int x = (width() - total) / 2 + column * (CardWidth + Gap);
-  const int y = (height() - CardHeight) / 2 + (seat == Human ? CardHeight / 4 : 0);
-  return {x, y, CardWidth, CardHeight};
+  const int w = scale.Pixels(CardWidth), h = scale.Pixels(CardHeight), gap = scale.Pixels(Gap);
+  const int x = (width() - 3 * w - 2 * gap) / 2 + column * (w + gap);
+  const int y = (height() - h) / 2 + (seat == Human ? h / 4 : 0);
+  return {x, y, w, h};
 }
 
 QString LastTrickView::Caption() const {
-  return winner_ == Human ? QStringLiteral("Последняя взятка: взяли вы")
-                          : QStringLiteral("Последняя взятка: взял %1").arg(SeatName(winner_));
+  return winner_ == Human ? tr("Последняя взятка: взяли вы")
+                          : tr("Последняя взятка: взял %1").arg(SeatName(winner_));
 }
 
 void LastTrickView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Veil);
   p.setPen(Qt::white);
-  QFont font = p.font();
+  const TableScale scale = Scale();
+  QFont font = scale.Font(p.font());
   font.setBold(true);
   p.setFont(font);
+  const int line = scale.Pixels(NameHeight), gap = scale.Pixels(Gap), ring = scale.Pixels(3);
   const QRect first = CardPlace(LeftSeat);
-  p.drawText(QRect(0, first.top() - 3 * NameHeight, width(), NameHeight), Qt::AlignCenter,
-             Caption());
+  p.drawText(QRect(0, first.top() - 3 * line, width(), line), Qt::AlignCenter, Caption());
   const qreal dpr = devicePixelRatioF();
   for (const Card& k : trick_) {
     const QRect place = CardPlace(k.Seat);
-    p.drawPixmap(place.topLeft(), LoadBitmap(CardResName(k.Code), dpr));
+    p.drawPixmap(place.topLeft(), scale.Picture(CardResName(k.Code), dpr));
     if (k.Seat == winner_) {
-      p.setPen(QPen(QColor(255, 215, 0), 3));
-      p.drawRoundedRect(place.adjusted(-3, -3, 3, 3), 6, 6);
+      p.setPen(QPen(QColor(255, 215, 0), ring));
+      p.drawRoundedRect(place.adjusted(-ring, -ring, ring, ring), 2 * ring, 2 * ring);
       p.setPen(Qt::white);
     }
-    p.drawText(QRect(place.left() - Gap / 2, place.bottom() + 4, CardWidth + Gap, NameHeight),
+    p.drawText(QRect(place.left() - gap / 2, place.bottom() + ring + 1, place.width() + gap, line),
                Qt::AlignCenter, SeatName(k.Seat));
   }
   font.setBold(false);
   p.setFont(font);
-  p.drawText(QRect(0, height() - 2 * NameHeight, width(), NameHeight), Qt::AlignCenter,
-             QStringLiteral("Щелкните или нажмите любую клавишу"));
+  p.drawText(QRect(0, height() - 2 * line, width(), line), Qt::AlignCenter,
+             tr("Щелкните или нажмите любую клавишу"));
 }
 
 void LastTrickView::mousePressEvent(QMouseEvent* event) {

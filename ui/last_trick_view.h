@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "game/card.h"
+#include "ui/table_scale.h"
 
 namespace drevik {
 
@@ -27,6 +28,8 @@ class LastTrickView : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  TableScale Scale() const;
+
   CardList trick_;
   int winner_ = 0;
 };

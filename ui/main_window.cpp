@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "card/card_control.h"
+#include "card/hot_card.h"
 #include "game/layout.h"
 #include "ui/readable_label.h"
 
@@ -129,6 +130,7 @@ MainWindow::MainWindow(GameState& game, TableView& view, ColourChoice& colours)
 
   BuildMenus();
   BuildPopupMenu();
+  RememberDesign();
 }
 
 QLabel* MainWindow::textLabel(TextId id) const {
@@ -160,12 +162,12 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildBottomPanel() {
   bottomPanel_ = MakePanel(centralWidget(), QStringLiteral("bottomPanel"));
   bottomPanel_->setFixedHeight(BottomHeight);
-  dealButton_ = MakeButton(bottomPanel_, QStringLiteral("dealButton"), QStringLiteral("Замесить"),
+  dealButton_ = MakeButton(bottomPanel_, QStringLiteral("dealButton"), tr("Замесить"),
                            QStyle::SP_BrowserReload, QRect(3, 2, 98, 37));
-  nextButton_ = MakeButton(bottomPanel_, QStringLiteral("nextButton"), QStringLiteral("Дальше"),
+  nextButton_ = MakeButton(bottomPanel_, QStringLiteral("nextButton"), tr("Дальше"),
                            QStyle::SP_ArrowForward, QRect(63, 2, 90, 37));
-  takeBackButton_ = MakeButton(bottomPanel_, QStringLiteral("takeBackButton"),
-                               QStringLiteral("Взад"), QStyle::SP_ArrowBack, QRect(155, 2, 90, 37));
+  takeBackButton_ = MakeButton(bottomPanel_, QStringLiteral("takeBackButton"), tr("Взад"),
+                               QStyle::SP_ArrowBack, QRect(155, 2, 90, 37));
   connect(dealButton_, &QPushButton::clicked, this, [this] { commands_.Deal(); });
   connect(nextButton_, &QPushButton::clicked, this, [this] { commands_.Next(); });
   connect(takeBackButton_, &QPushButton::clicked, this, [this] { commands_.TakeBack(); });
@@ -222,10 +224,10 @@ void MainWindow::BuildScorePanel() {
       MakeBevel(scorePanel_, QStringLiteral("pointsFrame"), QFrame::Raised, QRect(2, 28, 213, 27));
 
   leftName_ = MakeLabel(scorePanel_, QStringLiteral("leftName"), Font(11), Qt::black);
-  leftName_->setText(QStringLiteral("Левый"));
+  leftName_->setText(tr("Левый"));
   leftName_->move(16, 6);
   rightName_ = MakeLabel(scorePanel_, QStringLiteral("rightName"), Font(11), Qt::black);
-  rightName_->setText(QStringLiteral("Правый"));
+  rightName_->setText(tr("Правый"));
   rightName_->move(163, 6);
   playerName_ = MakeLabel(scorePanel_, QStringLiteral("playerName"), Font(12, true), Maroon);
   playerName_->setGeometry(68, 6, 81, 16);
@@ -251,32 +253,32 @@ void MainWindow::BuildScorePanel() {
 
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
-  fileMenu_ = bar->addMenu(QStringLiteral("Файл"));
+  fileMenu_ = bar->addMenu(tr("Файл"));
   fileMenu_->setObjectName(QStringLiteral("fileMenu"));
   // The title carries F4, as players know it; the key has no command of its own.
   fileMenu_->menuAction()->setShortcut(Qt::Key_F4);
-  scoreSheetAction_ = fileMenu_->addAction(QStringLiteral("Показать таблицу игры"), Qt::Key_F6,
-                                           this, [this] { commands_.ScoreSheet(); });
-  clubAction_ = fileMenu_->addAction(QStringLiteral("Чемпионы"), Qt::Key_F3, this,
-                                     [this] { commands_.ShowClubMenu(); });
+  scoreSheetAction_ = fileMenu_->addAction(tr("Показать таблицу игры"), Qt::Key_F6, this,
+                                           [this] { commands_.ScoreSheet(); });
+  clubAction_ =
+      fileMenu_->addAction(tr("Чемпионы"), Qt::Key_F3, this, [this] { commands_.ShowClubMenu(); });
   // "Ноая игра" is spelt exactly as players know the menu; it is not a typo to fix.
-  newGameAction_ = fileMenu_->addAction(QStringLiteral("Ноая игра"), Qt::Key_F2, this,
-                                        [this] { commands_.NewGame(); });
+  newGameAction_ =
+      fileMenu_->addAction(tr("Ноая игра"), Qt::Key_F2, this, [this] { commands_.NewGame(); });
   fileMenu_->addSeparator();
-  exitAction_ = fileMenu_->addAction(QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_F4),
-                                     this, [this] { close(); });
+  exitAction_ = fileMenu_->addAction(tr("Выход"), QKeySequence(Qt::CTRL | Qt::Key_F4), this,
+                                     [this] { close(); });
 
-  optionsMenu_ = bar->addMenu(QStringLiteral("Параметры"));
-  settingsAction_ = optionsMenu_->addAction(QStringLiteral("Настройки..."), Qt::Key_F5, this,
+  optionsMenu_ = bar->addMenu(tr("Параметры"));
+  settingsAction_ = optionsMenu_->addAction(tr("Настройки..."), Qt::Key_F5, this,
                                             [this] { commands_.Settings(); });
-  talkColourAction_ = optionsMenu_->addAction(QStringLiteral("Цвет букв на столе..."), this,
-                                              [this] { PickTalkColour(); });
-  pictureMenu_ = optionsMenu_->addMenu(QStringLiteral("Картинка"));
+  talkColourAction_ =
+      optionsMenu_->addAction(tr("Цвет букв на столе..."), this, [this] { PickTalkColour(); });
+  pictureMenu_ = optionsMenu_->addMenu(tr("Картинка"));
+  languageMenu_ = new LanguageMenu(*this, *optionsMenu_);
   backgrounds_ = new QActionGroup(this);
   backgrounds_->setExclusive(true);
   for (int tag = 0; tag < BackgroundCount; ++tag) {
-    QAction* item = pictureMenu_->addAction(tag == 0 ? QStringLiteral("Цвет ...")
-                                                     : QStringLiteral("Фон %1").arg(tag));
+    QAction* item = pictureMenu_->addAction(tag == 0 ? tr("Цвет ...") : tr("Фон %1").arg(tag));
     item->setObjectName(QStringLiteral("background%1").arg(tag));
     item->setData(tag);
     item->setCheckable(true);
@@ -285,11 +287,11 @@ void MainWindow::BuildMenus() {
     backgroundActions_[static_cast<std::size_t>(tag)] = item;
   }
 
-  helpMenu_ = bar->addMenu(QStringLiteral("Справка"));
+  helpMenu_ = bar->addMenu(tr("Справка"));
   helpMenu_->setObjectName(QStringLiteral("helpMenu"));
-  aboutAction_ = helpMenu_->addAction(QStringLiteral("О программе"), Qt::Key_F1, this,
-                                      [this] { commands_.ShowAbout(); });
-  quitAction_ = bar->addAction(QStringLiteral("Выход !!!"), this, [this] { close(); });
+  aboutAction_ =
+      helpMenu_->addAction(tr("О программе"), Qt::Key_F1, this, [this] { commands_.ShowAbout(); });
+  quitAction_ = bar->addAction(tr("Выход !!!"), this, [this] { close(); });
 
   for (QAction* action : {scoreSheetAction_, clubAction_, newGameAction_, exitAction_,
                           settingsAction_, aboutAction_}) {
@@ -305,8 +307,7 @@ void MainWindow::BuildPopupMenu() {
   tableMenu_->setStyle(style);
   auto* group = new QActionGroup(tableMenu_);
   for (int tag = 0; tag < BackgroundCount; ++tag) {
-    QAction* item = tableMenu_->addAction(tag == 0 ? QStringLiteral("Цвет...")
-                                                   : QStringLiteral("Фон %1").arg(tag));
+    QAction* item = tableMenu_->addAction(tag == 0 ? tr("Цвет...") : tr("Фон %1").arg(tag));
     item->setObjectName(QStringLiteral("tableBackground%1").arg(tag));
     item->setData(tag);
     item->setCheckable(true);
@@ -316,7 +317,7 @@ void MainWindow::BuildPopupMenu() {
   }
   tableMenu_->addSeparator()->setObjectName(QStringLiteral("tableMenuSeparator"));
   tableMenuTalkColour_ =
-      tableMenu_->addAction(QStringLiteral("Цвет шрифта"), this, [this] { PickTalkColour(); });
+      tableMenu_->addAction(tr("Цвет шрифта"), this, [this] { PickTalkColour(); });
   tableMenuTalkColour_->setObjectName(QStringLiteral("tableMenuTalkColour"));
 }
 
@@ -353,7 +354,48 @@ void MainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
 }
 
+void MainWindow::FitToText(QLabel* label) {
+  const QFontMetrics metrics(label->font());
+  label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+}
+
+void MainWindow::RememberDesign() {
+  for (QWidget* placed : {static_cast<QWidget*>(scorePanel_), static_cast<QWidget*>(trumpPanel_)})
+    designBounds_.push_back({placed, placed->geometry(), true});
+  for (QWidget* inPanel : {leftNameFrame_, rightNameFrame_, pointsFrame_})
+    designBounds_.push_back({inPanel, inPanel->geometry(), false});
+  for (QWidget* inPanel :
+       {leftName_, rightName_, playerName_, leftPoints_, humanPoints_, rightPoints_, trumpPicture_})
+    designBounds_.push_back({inPanel, inPanel->geometry(), false});
+  for (QLabel* label : {leftName_, rightName_, playerName_, leftPoints_, humanPoints_, rightPoints_,
+                        leftTalk_, rightTalk_, humanTalk_})
+    designFonts_.emplace_back(label, label->font());
+}
+
+void MainWindow::ApplyScale(const TableScale& scale) {
+  // Cards the layout does not place (those off the table) keep their place in units.
+  for (int num = 1; num <= CardCount; ++num) {
+    if (HotCard* card = CardWidget(num))
+      card->move(scale.Pixels(scale_.Units(card->x())), scale.Pixels(scale_.Units(card->y())));
+  }
+  scale_ = scale;
+  for (const DesignBounds& design : designBounds_) {
+    const QRect bounds = scale.Pixels(design.bounds);
+    if (design.placedByLayout)
+      design.widget->resize(bounds.size());
+    else
+      design.widget->setGeometry(bounds);
+  }
+  for (const auto& [label, font] : designFonts_)
+    label->setFont(scale.Font(font));
+  for (QLabel* talk : {leftTalk_, rightTalk_, humanTalk_})
+    FitToText(talk);
+  DrawCardPictures();
+}
+
 void MainWindow::OnTableResized() {
+  if (const TableScale scale = TableScale::ForTable(tablePanel_->size()); scale != scale_)
+    ApplyScale(scale);
   view_.Resized = true;
   if (layOutTable_) {
     layOutTable_();

@@ -12,7 +12,9 @@
 #include "game/table_view.h"
 #include "ui/appearance.h"
 #include "ui/background.h"
+#include "ui/language_menu.h"
 #include "ui/settings_file.h"
+#include "ui/table_scale.h"
 
 class QAction;
 class QActionGroup;
@@ -88,8 +90,11 @@ class MainWindow : public QMainWindow, public Appearance {
   void RunBackgroundItem(int number);
   void RetileBackground(int deskTop);
 
-  // The table's layout on resize.
+  // The table's layout on resize, at the scale of the table's new size.
   void OnTableResized();
+  const TableScale& Scale() const { return scale_; }
+  // Sizes a seat's talk label to its text, one line high even when empty.
+  static void FitToText(QLabel* label);
   void SetLayout(std::function<void()> layOutTable) { layOutTable_ = std::move(layOutTable); }
 
   // Settings as they stand now: the game's values and the window's look and place.
@@ -136,6 +141,7 @@ class MainWindow : public QMainWindow, public Appearance {
   QAction* settingsAction() const { return settingsAction_; }
   QAction* talkColourAction() const { return talkColourAction_; }
   QMenu* pictureMenu() const { return pictureMenu_; }
+  LanguageMenu* languageMenu() const { return languageMenu_; }
   const std::array<QAction*, BackgroundCount>& backgroundActions() const {
     return backgroundActions_;
   }
@@ -167,6 +173,11 @@ class MainWindow : public QMainWindow, public Appearance {
   // Brings the window onto the screen again once the window manager's frame is known.
   void FitFrame();
   bool CreateCards();
+  // The table's widgets as built are its design; a scale multiplies them.
+  void RememberDesign();
+  void ApplyScale(const TableScale& scale);
+  // Draws the cards' faces and backs at the table's scale.
+  void DrawCardPictures();
   void SetMenuImage(int index, const QPixmap& image);
   void SetTableColour(const QColor& colour);
   qreal Dpr() const;
@@ -176,6 +187,17 @@ class MainWindow : public QMainWindow, public Appearance {
   static constexpr std::size_t MaxAverages = 16;
   mutable std::vector<std::pair<QRect, QColor>> averages_;
   mutable qint64 averagesOf_ = 0;
+
+  // A widget of the table as designed; the layout places some of them, so a
+  // scale gives those only their size.
+  struct DesignBounds {
+    QWidget* widget;
+    QRect bounds;
+    bool placedByLayout;
+  };
+  std::vector<DesignBounds> designBounds_;
+  std::vector<std::pair<QLabel*, QFont>> designFonts_;
+  TableScale scale_;
 
   // Controls.
   QLabel* status_ = nullptr;
@@ -215,6 +237,7 @@ class MainWindow : public QMainWindow, public Appearance {
   QAction* settingsAction_ = nullptr;
   QAction* talkColourAction_ = nullptr;
   QMenu* pictureMenu_ = nullptr;
+  LanguageMenu* languageMenu_ = nullptr;
   std::array<QAction*, BackgroundCount> backgroundActions_{};  // "Цвет ...", "Фон 1" .. "Фон 7"
   QAction* aboutAction_ = nullptr;
   QMenu* helpMenu_ = nullptr;

@@ -4,7 +4,6 @@
 
 #include "card/hot_card.h"
 #include "game/layout.h"
-#include "resources/bitmaps.h"
 #include "resources/card_res_name.h"
 #include "ui/main_window.h"
 #include "ui/stored_colour.h"
@@ -37,12 +36,12 @@ bool MainWindow::CreateCards() {
   const QColor hot = ColourFromStored(view_.HotColor);
   for (int i = 0; i < CardCount; ++i) {
     const auto code = static_cast<std::uint8_t>(CodeOfNum(i + 1));
-    const QPixmap face = LoadBitmap(CardResName(code), Dpr());
+    const QPixmap face = scale_.Picture(CardResName(code), Dpr());
     if (face.isNull()) {
       return false;
     }
     auto* card = new HotCard(tablePanel_);
-    card->setGeometry(OffTable, OffTable, HotCard::DefaultWidth, HotCard::DefaultHeight);
+    card->setGeometry(scale_.Pixels(QRect(OffTable, OffTable, CardWidth, CardHeight)));
     card->SetStretch(false);
     card->SetFace(face);
     card->SetCode(code, KeepPicture);
@@ -80,8 +79,19 @@ void MainWindow::RaisePanels() {
   trumpPanel_->raise();
 }
 
+void MainWindow::DrawCardPictures() {
+  const QSize size = scale_.Pixels(QRect(0, 0, CardWidth, CardHeight)).size();
+  for (int num = 1; num <= CardCount; ++num) {
+    if (HotCard* card = CardWidget(num)) {
+      card->resize(size);
+      card->SetFace(scale_.Picture(CardResName(card->Code()), Dpr()));
+    }
+  }
+  SetCardBacks(view_.BGround);
+}
+
 void MainWindow::SetCardBacks(int back) {
-  const QPixmap picture = LoadBitmap(BackName(back), Dpr());
+  const QPixmap picture = scale_.Picture(BackName(back), Dpr());
   for (int num = 1; num <= CardCount; ++num) {
     if (HotCard* card = CardWidget(num)) {
       card->SetBack(picture);

@@ -144,8 +144,7 @@ void MainWindow::LoggedIn() {
     tableMenuBackgrounds_[0]->setChecked(true);
   }
   if (!CreateCards()) {
-    OpenMessage(this, QMessageBox::Critical, QStringLiteral("Drevik"),
-                QStringLiteral("Не хватает ресурсов"));
+    OpenMessage(this, QMessageBox::Critical, QStringLiteral("Drevik"), tr("Не хватает ресурсов"));
     FreeCards();
     return;
   }
@@ -189,6 +188,7 @@ void MainWindow::ApplySettings(const Settings& s) {
   view_.ASpeed = s.ASpeed;
   game_.Rules = s.Rules;
   game_.Players.Chosen = OpponentsOf(s.StrongOpponents ? PlayerKind::Strong : PlayerKind::Rules);
+  languageMenu_->SetChosen(s.Language);
 }
 
 void MainWindow::FitFrame() {
@@ -225,6 +225,7 @@ Settings MainWindow::CurrentSettings() const {
   s.ASpeed = view_.ASpeed;
   s.Rules = game_.Rules;
   s.StrongOpponents = game_.Players.Chosen[LeftSeat] == PlayerKind::Strong;
+  s.Language = languageMenu_->Chosen();
   s.Left = pos().x();
   s.Top = pos().y();
   s.Width = width();

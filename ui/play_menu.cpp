@@ -10,7 +10,7 @@ namespace drevik {
 PlayMenu::PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& helpMenu, QMenu& tableMenu,
                    PlayCommands commands)
     : QObject(&window) {
-  menu_ = new QMenu(QStringLiteral("Игра"), &window);
+  menu_ = new QMenu(tr("Игра"), &window);
   menu_->setObjectName(QStringLiteral("playMenu"));
   QMenuBar* bar = window.menuBar();
   const QList<QAction*> top = bar->actions();
@@ -29,14 +29,12 @@ PlayMenu::PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& helpMenu, QMenu&
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
   };
-  undo_ =
-      add(menu_, QStringLiteral("Отменить ход"), QKeySequence(Qt::CTRL | Qt::Key_Z), commands.Undo);
+  undo_ = add(menu_, tr("Отменить ход"), QKeySequence(Qt::CTRL | Qt::Key_Z), commands.Undo);
   menu_->addSeparator();
-  lastTrick_ = add(menu_, QStringLiteral("Последняя взятка"), Qt::Key_F7, commands.LastTrick);
-  dealLog_ = add(menu_, QStringLiteral("Запись сдачи"), Qt::Key_F8, commands.DealLog);
-  hint_ = add(menu_, QStringLiteral("Подсказка"), Qt::Key_F9, commands.Hint);
-  rules_ = add(&helpMenu, QStringLiteral("Правила игры"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
-               commands.Rules);
+  lastTrick_ = add(menu_, tr("Последняя взятка"), Qt::Key_F7, commands.LastTrick);
+  dealLog_ = add(menu_, tr("Запись сдачи"), Qt::Key_F8, commands.DealLog);
+  hint_ = add(menu_, tr("Подсказка"), Qt::Key_F9, commands.Hint);
+  rules_ = add(&helpMenu, tr("Правила игры"), QKeySequence(Qt::SHIFT | Qt::Key_F1), commands.Rules);
 
   // The table's menu offers the same actions, keys and all.
   tableMenu.addSeparator();

@@ -9,7 +9,7 @@ namespace drevik {
 
 RulesWindow::RulesWindow(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName(QStringLiteral("rulesWindow"));
-  setWindowTitle(QStringLiteral("Правила игры"));
+  setWindowTitle(tr("Правила игры"));
   setModal(false);
   text_ = new QTextBrowser(this);
   text_->setObjectName(QStringLiteral("rulesText"));

@@ -37,6 +37,8 @@ class ScoreGrid : public QWidget {
   int VisibleRowCount() const;
   // Where a cell is drawn; an empty rectangle when it is out of view.
   QRect CellRect(int col, int row) const;
+  // The row drawn at height y, the header 0; NoRow below the last row.
+  int RowAt(int y) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,7 +48,6 @@ class ScoreGrid : public QWidget {
 
  private:
   void MoveSelection(int row);
-  int RowAt(int y) const;
 
   DrawCell draw_;
   int colWidth_ = 64;

@@ -1,8 +1,10 @@
 #include "ui/score_sheet_dialog.h"
 
 #include <QFrame>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolTip>
 #include <algorithm>
 #include <string_view>
 
@@ -25,6 +27,8 @@ constexpr int PointsPerInch = 72, PixelsPerInch = 96;
 
 const QColor Green(0, 128, 0), Red(255, 0, 0), Blue(0, 0, 255), Teal(0, 128, 128);
 const QColor Selection(255, 255, 0);
+const QColor DeclarerMark(0, 0, 128);
+constexpr int DeclarerMarkSize = 8;
 
 enum TextStyle { StyleHeader, StylePlus, StyleMinus, StyleFinish };
 
@@ -103,6 +107,19 @@ void DrawScoreCell(QPainter& painter, const QRect& rect, const ScoreCell& cell) 
   }
 }
 
+// A small corner flag on the cell of the player who declared the deal.
+void DrawDeclarerMark(QPainter& painter, const QRect& rect) {
+  const QPoint corner = rect.topLeft();
+  const QPoint flag[] = {corner, corner + QPoint(DeclarerMarkSize, 0),
+                         corner + QPoint(0, DeclarerMarkSize)};
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(DeclarerMark);
+  painter.drawPolygon(flag, 3);
+  painter.restore();
+}
+
 }  // namespace
 
 ScoreSheetDialog::ScoreSheetDialog(const GameState& game, QWidget* mainWindow)
@@ -110,7 +127,7 @@ ScoreSheetDialog::ScoreSheetDialog(const GameState& game, QWidget* mainWindow)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       game_(game),
       mainWindow_(mainWindow) {
-  setWindowTitle(QStringLiteral("Роспись"));
+  setWindowTitle(tr("Роспись"));
   setFixedSize(ClientSize);
   setAutoFillBackground(true);
   QPalette black = palette();
@@ -131,6 +148,7 @@ ScoreSheetDialog::ScoreSheetDialog(const GameState& game, QWidget* mainWindow)
     DrawCell(painter, col, row, rect, selected);
   });
   grid_->SetColumnWidth(grid_->width() / ScoreGrid::Columns - 2);
+  grid_->installEventFilter(this);
 
   okButton_ = new QPushButton(QStringLiteral("OK"), this);
   okButton_->setObjectName(QStringLiteral("okButton"));
@@ -163,9 +181,9 @@ void ScoreSheetDialog::ShowLatestDeals() {
 
 QString ScoreSheetDialog::HeaderText(int col) const {
   if (col == 0)
-    return QStringLiteral("Левый");
+    return tr("Левый");
   if (col == 2)
-    return QStringLiteral("Правый");
+    return tr("Правый");
   // A damaged length must not read past the name.
   const auto& name = game_.Player.Name;
   const std::size_t length = std::min<std::size_t>(name.Length, name.Chars.size());
@@ -181,8 +199,35 @@ void ScoreSheetDialog::DrawCell(QPainter& painter, int col, int row, const QRect
     return;
   }
   const int n = static_cast<int>(game_.Sheet.size());
-  if (row <= n && col < ScoreGrid::Columns)
-    DrawScoreCell(painter, rect, game_.Sheet[static_cast<std::size_t>(row - 1)].Cells[col]);
+  if (row > n || col >= ScoreGrid::Columns)
+    return;
+  const ScoreRow& scored = game_.Sheet[static_cast<std::size_t>(row - 1)];
+  DrawScoreCell(painter, rect, scored.Cells[col]);
+  if (scored.Declarer != ScoreRow::NoDeclarer && ScoreColumn(scored.Declarer) == col)
+    DrawDeclarerMark(painter, rect);
+}
+
+QString ScoreSheetDialog::ContractText(int row) const {
+  if (row < 1 || row > static_cast<int>(game_.Sheet.size()))
+    return {};
+  const ScoreRow& scored = game_.Sheet[static_cast<std::size_t>(row - 1)];
+  if (scored.Declarer < 0 || scored.Declarer >= SeatCount)
+    return {};
+  return tr("Играл %1: %2").arg(HeaderText(ScoreColumn(scored.Declarer))).arg(scored.Contract);
+}
+
+bool ScoreSheetDialog::eventFilter(QObject* watched, QEvent* event) {
+  // The row under the mouse says who declared its deal and for how much.
+  if (watched == grid_ && event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ContractText(grid_->RowAt(help->pos().y()));
+    if (text.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), text, grid_);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace drevik

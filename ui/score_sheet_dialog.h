@@ -24,12 +24,15 @@ class ScoreSheetDialog : public QDialog {
   void ShowLatestDeals();
   // The header of a column: the two computer players and the member who plays.
   QString HeaderText(int col) const;
+  // Who declared the deal of a row and for how much; empty where the sheet does not say.
+  QString ContractText(int row) const;
 
   ScoreGrid* grid() const { return grid_; }
   QPushButton* okButton() const { return okButton_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void DrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected);

@@ -33,8 +33,12 @@ constexpr int HeadingPixels = 12;
 // Between the two buttons, a pixel from each.
 constexpr QRect OpponentsRect{108, 246, 83, 52};
 
-const QString LockedTitle = QStringLiteral("Адищенал рулез (Посмотреть) ");
-const QString OpenTitle = QStringLiteral("Адищенал рулез ");
+QString LockedTitle() {
+  return SettingsDialog::tr("Адищенал рулез (Посмотреть) ");
+}
+QString OpenTitle() {
+  return SettingsDialog::tr("Адищенал рулез ");
+}
 
 QString BackName(int back) {
   return QStringLiteral("BK%1").arg(back + 1);
@@ -63,7 +67,7 @@ SettingsDialog::SettingsDialog(GameState& game, TableView& view, Appearance& tab
       view_(view),
       table_(table),
       colours_(colours) {
-  setWindowTitle(QStringLiteral("Настроечки"));
+  setWindowTitle(tr("Настроечки"));
   UseDialogFont(*this);
   BuildBacks();
   BuildInterface();
@@ -88,8 +92,8 @@ SettingsDialog::SettingsDialog(GameState& game, TableView& view, Appearance& tab
   okButton_->setGeometry(16, 255, 91, 37);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::OnOk);
-  closeButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                 QStringLiteral("Закройся"), this);
+  closeButton_ =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Закройся"), this);
   closeButton_->setGeometry(192, 255, 91, 37);
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -140,7 +144,7 @@ void SettingsDialog::BuildBacks() {
     connect(picture, &ClickLabel::clicked, this, [this, back] { ChooseBack(back); });
     backPictures_[static_cast<std::size_t>(back)] = picture;
   }
-  auto* heading = new QLabel(QStringLiteral("Рубашка"), this);
+  auto* heading = new QLabel(tr("Рубашка"), this);
   QFont bold = heading->font();
   bold.setBold(true);
   bold.setPixelSize(HeadingPixels);
@@ -149,27 +153,27 @@ void SettingsDialog::BuildBacks() {
 }
 
 void SettingsDialog::BuildInterface() {
-  auto* group = new QGroupBox(QStringLiteral("Интерфейс"), this);
+  auto* group = new QGroupBox(tr("Интерфейс"), this);
   group->setGeometry(1, 146, 300, 104);
   messageColourSwatch_ = new QFrame(group);
   messageColourSwatch_->setGeometry(4, 17, 108, 36);
   messageColourSwatch_->setFrameStyle(QFrame::Box | QFrame::Plain);
   messageColourSwatch_->setAutoFillBackground(true);
-  messageColourButton_ = new QPushButton(QStringLiteral("Цвет моих слов"), group);
+  messageColourButton_ = new QPushButton(tr("Цвет моих слов"), group);
   messageColourButton_->setGeometry(7, 23, 102, 25);
   messageColourButton_->setAutoDefault(false);
   connect(messageColourButton_, &QPushButton::clicked, this, &SettingsDialog::PickMessageColour);
-  hotCardsBox_ = new QCheckBox(QStringLiteral("Горячие карты"), group);
+  hotCardsBox_ = new QCheckBox(tr("Горячие карты"), group);
   hotCardsBox_->move(7, 59);
   connect(hotCardsBox_, &QCheckBox::clicked, this, &SettingsDialog::OnHotCardsToggled);
-  hotColourLink_ = new ClickLabel(QStringLiteral("и их цвет"), group);
+  hotColourLink_ = new ClickLabel(tr("и их цвет"), group);
   QFont underlined = hotColourLink_->font();
   underlined.setUnderline(true);
   hotColourLink_->setFont(underlined);
   hotColourLink_->move(26, 78);
   connect(hotColourLink_, &ClickLabel::clicked, this, &SettingsDialog::PickHotColour);
 
-  auto* speed = new QGroupBox(QStringLiteral("Скорость анимации"), group);
+  auto* speed = new QGroupBox(tr("Скорость анимации"), group);
   speed->setGeometry(115, 11, 181, 81);
   speedSlider_ = new QSlider(Qt::Horizontal, speed);
   speedSlider_->setGeometry(6, 18, 169, 32);
@@ -178,30 +182,32 @@ void SettingsDialog::BuildInterface() {
   speedSlider_->setPageStep(SpeedTick);
   speedSlider_->setTickPosition(QSlider::TicksBelow);
   const std::pair<const char*, Qt::Alignment> scale[] = {
-      {"Медленно", Qt::AlignLeft}, {"Само то", Qt::AlignHCenter}, {"Быстро", Qt::AlignRight}};
+      {QT_TRANSLATE_NOOP("drevik::SettingsDialog", "Медленно"), Qt::AlignLeft},
+      {QT_TRANSLATE_NOOP("drevik::SettingsDialog", "Само то"), Qt::AlignHCenter},
+      {QT_TRANSLATE_NOOP("drevik::SettingsDialog", "Быстро"), Qt::AlignRight}};
   for (const auto& [text, align] : scale) {
-    auto* label = new QLabel(QString::fromUtf8(text), speed);
+    auto* label = new QLabel(tr(text), speed);
     label->setGeometry(6, 52, 169, 20);
     label->setAlignment(align | Qt::AlignVCenter);
   }
 }
 
 void SettingsDialog::BuildRules() {
-  rulesBox_ = new QGroupBox(OpenTitle, this);
+  rulesBox_ = new QGroupBox(OpenTitle(), this);
   auto* layout = new QVBoxLayout(rulesBox_);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(2);
 
-  auto* refuse = Group(QStringLiteral("Можно не играть, если"), rulesBox_);
-  ruleFourNines_ = Switch(QStringLiteral("4 девятки с раздачи"), refuse);
-  ruleUnder14_ = Switch(QStringLiteral("Меньше 14 очков с раздачи"), refuse);
-  ruleTwoNinesPrikup_ = Switch(QStringLiteral("2 девятки в прикупе"), refuse);
-  rulePrikupUnder5_ = Switch(QStringLiteral("Прикуп меньше 5 очков"), refuse);
-  auto* play = Group(QStringLiteral("Игра "), rulesBox_);
-  ruleNoFirstMarriage_ = Switch(QStringLiteral("Первым ходом не хвалют"), play);
-  ruleGoldenRound_ = Switch(QStringLiteral("Золотой кон"), play);
-  ruleThreeBolts_ = Switch(QStringLiteral("3 болта подряд минус 120"), play);
-  auto* finish = new QGroupBox(QStringLiteral("Чтоб закончить, надо сыграть"), rulesBox_);
+  auto* refuse = Group(tr("Можно не играть, если"), rulesBox_);
+  ruleFourNines_ = Switch(tr("4 девятки с раздачи"), refuse);
+  ruleUnder14_ = Switch(tr("Меньше 14 очков с раздачи"), refuse);
+  ruleTwoNinesPrikup_ = Switch(tr("2 девятки в прикупе"), refuse);
+  rulePrikupUnder5_ = Switch(tr("Прикуп меньше 5 очков"), refuse);
+  auto* play = Group(tr("Игра "), rulesBox_);
+  ruleNoFirstMarriage_ = Switch(tr("Первым ходом не хвалют"), play);
+  ruleGoldenRound_ = Switch(tr("Золотой кон"), play);
+  ruleThreeBolts_ = Switch(tr("3 болта подряд минус 120"), play);
+  auto* finish = new QGroupBox(tr("Чтоб закончить, надо сыграть"), rulesBox_);
   auto* items = new QHBoxLayout(finish);
   items->setContentsMargins(6, 2, 6, 2);
   finish120_ = new QRadioButton(QStringLiteral("120 "), finish);
@@ -209,9 +215,9 @@ void SettingsDialog::BuildRules() {
   items->addWidget(finish120_);
   items->addWidget(finish125_);
   // These two always apply; they are shown for the player's information.
-  fixedRulesBox_ = Group(QStringLiteral("Железно "), rulesBox_);
-  ruleBarrelBolts_ = Switch(QStringLiteral("3 болта на бочке минус 120"), fixedRulesBox_);
-  ruleThirdFall_ = Switch(QStringLiteral("3й раз с бочки - в ноль"), fixedRulesBox_);
+  fixedRulesBox_ = Group(tr("Железно "), rulesBox_);
+  ruleBarrelBolts_ = Switch(tr("3 болта на бочке минус 120"), fixedRulesBox_);
+  ruleThirdFall_ = Switch(tr("3й раз с бочки - в ноль"), fixedRulesBox_);
   ruleBarrelBolts_->setChecked(true);
   ruleThirdFall_->setChecked(true);
   fixedRulesBox_->setEnabled(false);
@@ -219,8 +225,7 @@ void SettingsDialog::BuildRules() {
                         static_cast<QWidget*>(finish), static_cast<QWidget*>(fixedRulesBox_)})
     layout->addWidget(part);
 
-  ruleNoSettingsAtNew_ =
-      new QCheckBox(QStringLiteral("Не показывать это окно перед новой игрой"), this);
+  ruleNoSettingsAtNew_ = new QCheckBox(tr("Не показывать это окно перед новой игрой"), this);
   QFont italic(QStringLiteral("Times New Roman"));
   italic.setItalic(true);
   italic.setPixelSize(HeadingPixels);
@@ -229,13 +234,12 @@ void SettingsDialog::BuildRules() {
 
 // The opponents may change at any time: the choice applies from the next deal.
 void SettingsDialog::BuildOpponents() {
-  auto* box = Group(QStringLiteral("Соперники"), this);
+  auto* box = Group(tr("Соперники"), this);
   box->setGeometry(OpponentsRect);
-  usualOpponents_ = new QRadioButton(QStringLiteral("Обычные"), box);
-  strongOpponents_ = new QRadioButton(QStringLiteral("Сильные"), box);
-  usualOpponents_->setToolTip(QStringLiteral("Играют по своим правилам, как всегда"));
-  strongOpponents_->setToolTip(
-      QStringLiteral("Перебирают возможные расклады до конца сдачи; с новой сдачи"));
+  usualOpponents_ = new QRadioButton(tr("Обычные"), box);
+  strongOpponents_ = new QRadioButton(tr("Сильные"), box);
+  usualOpponents_->setToolTip(tr("Играют по своим правилам, как всегда"));
+  strongOpponents_->setToolTip(tr("Перебирают возможные расклады до конца сдачи; с новой сдачи"));
   // Placed by hand over the whole width: a layout would keep the frame's margins.
   delete box->layout();
   usualOpponents_->setGeometry(2, 16, OpponentsRect.width() - 3, 17);
@@ -306,7 +310,7 @@ void SettingsDialog::showEvent(QShowEvent* event) {
 
 void SettingsDialog::LockRulesDuringGame() {
   // The rules may change only between games; during one they are for reading.
-  rulesBox_->setTitle(game_.GameOver ? OpenTitle : LockedTitle);
+  rulesBox_->setTitle(game_.GameOver ? OpenTitle() : LockedTitle());
   rulesBox_->setEnabled(game_.GameOver);
 }
 

@@ -2,6 +2,7 @@
 
 #include "files/file_reason.h"
 #include "files/replace_file.h"
+#include "files/sentence.h"
 #include "files/small_file.h"
 #include "ui/ini_file.h"
 
@@ -12,6 +13,8 @@ constexpr const char* SettingsSection = "Settings";
 constexpr const char* PositionSection = "Position";
 // 1 for the strong opponents; any other value keeps the described ones.
 constexpr const char* OpponentsKey = "Opponents";
+// "ru" or "en"; without it (or with anything else) the desktop's language.
+constexpr const char* LanguageKey = "Language";
 
 // The file as it is now, when it is one to read and write back; none when it is to be
 // left alone.
@@ -55,6 +58,7 @@ Settings SettingsOf(const IniFile& ini) {
   s.ASpeed = speed >= MinASpeed && speed <= MaxASpeed ? speed : DefaultASpeed;
   s.Rules = IntToRules(read(SettingsSection, "Rules", DefaultRules));
   s.StrongOpponents = read(SettingsSection, OpponentsKey, 0) == 1;
+  s.Language = LanguageOfCode(ini.ReadString(SettingsSection, LanguageKey).value_or(""));
   s.Left = read(PositionSection, "Left", s.Left);
   s.Top = read(PositionSection, "Top", s.Top);
   s.Width = read(PositionSection, "Width", s.Width);
@@ -81,6 +85,9 @@ void PutSettings(IniFile& ini, const Settings& s) {
   // The described opponents leave a file without the key as it was.
   if (s.StrongOpponents || ini.ReadInteger(SettingsSection, OpponentsKey))
     write(SettingsSection, OpponentsKey, s.StrongOpponents ? 1 : 0);
+  // A file without the key goes on following the desktop.
+  if (s.Language)
+    ini.WriteString(SettingsSection, LanguageKey, LanguageCode(*s.Language));
   if (s.State == WindowState::Normal) {
     write(PositionSection, "Left", s.Left);
     write(PositionSection, "Top", s.Top);
@@ -105,25 +112,33 @@ bool WriteSettings(const std::filesystem::path& path, const Settings& settings) 
 }
 
 std::optional<std::string> SettingsFileTrouble(const std::filesystem::path& path) {
-  const std::string name = "Файл настроек \"" + path.filename().string() + "\"";
-  const std::string kept = " Он останется как есть, настройки этого сеанса в нём не сохранятся.";
+  const std::string name = path.filename().string();
+  const auto unread = [&name](const std::string& reason) {
+    return Filled(DREVIK_SAY("SettingsFile",
+                             "Файл настроек \"%1\" не прочитан: %2. Он останется как есть, "
+                             "настройки этого сеанса в нём не сохранятся."),
+                  {name, reason});
+  };
   const SmallFile file = ReadSmallFile(path, MaxSettingsFileSize);
   switch (file.outcome) {
     case SmallFile::Outcome::Missing:
       return std::nullopt;
     case SmallFile::Outcome::NotRegular:
-      return name + " не прочитан: " + NotRegularReason(file.mode) + "." + kept;
+      return unread(NotRegularReason(file.mode));
     case SmallFile::Outcome::TooLarge:
-      return name + " не прочитан: в нём " + std::to_string(file.size) +
-             " байт, а настройки занимают не больше " + std::to_string(MaxSettingsFileSize) + "." +
-             kept;
+      return unread(
+          Filled(DREVIK_SAY("SettingsFile", "в нём %1 байт, а настройки занимают не больше %2"),
+                 {std::to_string(file.size), std::to_string(MaxSettingsFileSize)}));
     case SmallFile::Outcome::Failed:
-      return name + " не прочитан: " + FileReason(file.error) + "." + kept;
+      return unread(FileReason(file.error));
     case SmallFile::Outcome::Read:
       break;
   }
   if (WriteProtected(path)) {
-    return name + " только для чтения." + kept;
+    return Filled(DREVIK_SAY("SettingsFile",
+                             "Файл настроек \"%1\" только для чтения. Он останется как есть, "
+                             "настройки этого сеанса в нём не сохранятся."),
+                  {name});
   }
   return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/rules.h"
+#include "ui/language.h"
 
 namespace drevik {
 
@@ -46,6 +47,9 @@ struct Settings {
   // "Соперники": the searching players in the computer seats instead of the
   // described ones. A file without the key has the described ones.
   bool StrongOpponents = false;
+  // "Язык / Language": the language chosen in the menu; a file without the key follows
+  // the desktop's.
+  LanguageChoice Language;
 
   friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "game/scoring.h"
+#include "ui/table_scale.h"
 
 namespace drevik {
 
@@ -18,7 +19,7 @@ constexpr QRect Columns[SeatCount] = {{66, 1, 85, 15}, {3, 1, 61, 15}, {153, 1, 
 QString StandingText(const Standing& s) {
   QString text = QString::number(s.Score);
   if (s.Score == Barrel)
-    return text + QStringLiteral(" бочка");
+    return text + StandingsStrip::tr(" бочка");
   if (s.Bolts > 0)
     text += QLatin1Char(' ') + QString(s.Bolts, QChar(0x2022));
   return text;
@@ -31,17 +32,15 @@ StandingsStrip::StandingsStrip(QWidget& scorePanel)
   setLineWidth(1);
   setAutoFillBackground(true);
   setPalette(scorePanel.palette());
-  setToolTip(QStringLiteral("Очки партии"));
-  QFont font = scorePanel.font();
-  font.setPointSize(9);
-  font.setBold(true);
+  setToolTip(StandingsStrip::tr("Очки партии"));
+  font_ = scorePanel.font();
+  font_.setPointSize(9);
+  font_.setBold(true);
   for (int seat = 0; seat < SeatCount; ++seat) {
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("standing%1").arg(seat));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(Columns[seat]);
     labels_[static_cast<std::size_t>(seat)] = label;
   }
   ShowStandings({});
@@ -77,7 +76,14 @@ void StandingsStrip::Follow() {
   if (following_)
     return;
   following_ = true;
-  setGeometry(panel_.x(), panel_.y() + panel_.height(), panel_.width(), StripHeight);
+  // As large as the table draws the panel.
+  const TableScale scale = TableScale::ForTable(parentWidget()->size());
+  setGeometry(panel_.x(), panel_.y() + panel_.height(), panel_.width(), scale.Pixels(StripHeight));
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    QLabel* label = labels_[static_cast<std::size_t>(seat)];
+    label->setGeometry(scale.Pixels(Columns[seat]));
+    label->setFont(scale.Font(font_));
+  }
   setVisible(panel_.isVisibleTo(parentWidget()));
   // Over everything else (the cards), just under the panel.
   raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <array>
 
@@ -28,6 +29,7 @@ class StandingsStrip : public QFrame {
   void Follow();
 
   QWidget& panel_;
+  QFont font_;  // at the table's design size
   bool following_ = false;
   std::array<QLabel*, SeatCount> labels_{};
 };

@@ -3,6 +3,7 @@
 #include "game/card.h"
 #include "game/game_state.h"
 #include "ui/deal_log_text.h"
+#include "ui/table_scale.h"
 
 namespace drevik {
 
@@ -12,18 +13,18 @@ std::optional<QString> NoticeFor(const Event& e) {
     case Event::Kind::DeclarerFixed:
       if (!e.Flag)
         return std::nullopt;
-      return human ? QStringLiteral("Золотая сдача: вы играете %1, очки вдвойне").arg(e.Value)
-                   : QStringLiteral("Золотая сдача: %1 играет %2, очки вдвойне")
+      return human ? TableNotice::tr("Золотая сдача: вы играете %1, очки вдвойне").arg(e.Value)
+                   : TableNotice::tr("Золотая сдача: %1 играет %2, очки вдвойне")
                          .arg(SeatName(e.Seat))
                          .arg(e.Value);
     case Event::Kind::ContractDeclared:
       if (human)
         return std::nullopt;
-      return QStringLiteral("%1 играет %2").arg(SeatName(e.Seat)).arg(e.Value);
+      return TableNotice::tr("%1 играет %2").arg(SeatName(e.Seat)).arg(e.Value);
     case Event::Kind::CardPlayed:
       if (e.Value == 0)
         return std::nullopt;
-      return QStringLiteral("%1: марьяж %2, +%3, козыри %2")
+      return TableNotice::tr("%1: марьяж %2, +%3, козыри %2")
           .arg(SeatName(e.Seat), SuitSign(e.Value))
           .arg(MarriageValue(e.Value));
     case Event::Kind::ThrowInAnswered:
@@ -32,8 +33,8 @@ std::optional<QString> NoticeFor(const Event& e) {
       {
         const QString why = ThrowInWhy(static_cast<std::uint8_t>(e.Offer.Reason));
         return e.Offer.Seat == Human
-                   ? QStringLiteral("Вы бросили сдачу: %1").arg(why)
-                   : QStringLiteral("%1 бросил сдачу: %2").arg(SeatName(e.Offer.Seat), why);
+                   ? TableNotice::tr("Вы бросили сдачу: %1").arg(why)
+                   : TableNotice::tr("%1 бросил сдачу: %2").arg(SeatName(e.Offer.Seat), why);
       }
     default:
       return std::nullopt;
@@ -45,10 +46,10 @@ TableNotice::TableNotice(QWidget& table) : QLabel(&table) {
   setTextFormat(Qt::PlainText);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAlignment(Qt::AlignCenter);
-  QFont bold = font();
-  bold.setPointSize(11);
-  bold.setBold(true);
-  setFont(bold);
+  design_ = font();
+  design_.setPointSize(11);
+  design_.setBold(true);
+  setFont(design_);
   // Light on a dark translucent band: readable on any table colour or picture.
   setStyleSheet(
       QStringLiteral("QLabel { color: #fff7d0; background: rgba(0, 0, 0, 170);"
@@ -61,6 +62,7 @@ TableNotice::TableNotice(QWidget& table) : QLabel(&table) {
 
 void TableNotice::Announce(const QString& text, const QRect& desk) {
   setText(text);
+  setFont(TableScale::ForTable(parentWidget()->size()).Font(design_));
   adjustSize();
   move(desk.center().x() - width() / 2, desk.top() - height() / 2);
   raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QTimer>
 #include <optional>
@@ -28,6 +29,7 @@ class TableNotice : public QLabel {
 
  private:
   QTimer hide_;
+  QFont design_;  // at the table's design size
 };
 
 }  // namespace drevik

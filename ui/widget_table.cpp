@@ -12,15 +12,11 @@
 
 #include "card/frame_pacer.h"
 #include "card/hot_card.h"
-#include "resources/bitmaps.h"
 #include "ui/main_window.h"
+#include "ui/talk_words.h"
 
 namespace drevik {
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The seat labels size themselves to their text, one line high even when empty.
 bool SizesToText(TextId id) {
@@ -93,25 +89,28 @@ int WidgetTable::CardState(int num) const {
 void WidgetTable::SetCardPos(int num, int left, int top) {
   Then([this, num, left, top] {
     if (HotCard* card = form_.CardWidget(num)) {
-      card->move(left, top);
+      card->move(form_.Scale().Pixels(left), form_.Scale().Pixels(top));
     }
   });
 }
 
 int WidgetTable::CardLeft(int num) const {
   const HotCard* card = form_.CardWidget(num);
-  return card != nullptr ? card->x() : 0;
+  return card != nullptr ? form_.Scale().Units(card->x()) : 0;
 }
 
 int WidgetTable::CardTop(int num) const {
   const HotCard* card = form_.CardWidget(num);
-  return card != nullptr ? card->y() : 0;
+  return card != nullptr ? form_.Scale().Units(card->y()) : 0;
 }
 
 void WidgetTable::MoveTo(int num, int left, int top, int step, bool flip) {
   ThenWait([this, num, left, top, step, flip](Done done) {
+    // The step grows with the cards: a move takes as long at any scale.
+    const TableScale& scale = form_.Scale();
     if (HotCard* card = form_.CardWidget(num))
-      card->StartMoveTo(left, top, step, flip, std::move(done));
+      card->StartMoveTo(scale.Pixels(left), scale.Pixels(top), scale.Pixels(step), flip,
+                        std::move(done));
     else
       done();
   });
@@ -119,29 +118,32 @@ void WidgetTable::MoveTo(int num, int left, int top, int step, bool flip) {
 
 void WidgetTable::FlipTo(int num, int left, int top, int step) {
   ThenWait([this, num, left, top, step](Done done) {
+    const TableScale& scale = form_.Scale();
     if (HotCard* card = form_.CardWidget(num))
-      card->StartFlipTo(left, top, step, std::move(done));
+      card->StartFlipTo(scale.Pixels(left), scale.Pixels(top), scale.Pixels(step), std::move(done));
     else
       done();
   });
 }
 
 int WidgetTable::TableWidth() const {
-  return form_.tablePanel()->width();
+  return form_.Scale().UnitsWithin(form_.tablePanel()->width());
 }
 
 int WidgetTable::TableHeight() const {
-  return form_.tablePanel()->height();
+  return form_.Scale().UnitsWithin(form_.tablePanel()->height());
 }
 
 void WidgetTable::PlaceDeskFrame(int left, int top, int width, int height) {
   Then([this, left, top, width, height] {
-    form_.deskFrame()->setGeometry(left, top, width, height);
+    form_.deskFrame()->setGeometry(form_.Scale().Pixels(QRect(left, top, width, height)));
   });
 }
 
 void WidgetTable::PlaceScorePanel(int left, int top) {
-  Then([this, left, top] { form_.scorePanel()->move(left, top); });
+  Then([this, left, top] {
+    form_.scorePanel()->move(form_.Scale().Pixels(left), form_.Scale().Pixels(top));
+  });
 }
 
 void WidgetTable::RetileBackground(int deskTop) {
@@ -155,22 +157,21 @@ void WidgetTable::ShowTrump(int suit, int left, int top) {
       form_.trumpPanel()->hide();
       return;
     }
+    const TableScale& scale = form_.Scale();
     form_.trumpPicture()->setPixmap(
-        LoadBitmap(QString::fromLatin1(SuitPictures[suit - 1]), form_.devicePixelRatioF()));
-    form_.trumpPanel()->move(left, top);
+        scale.Picture(QString::fromLatin1(SuitPictures[suit - 1]), form_.devicePixelRatioF()));
+    form_.trumpPanel()->move(scale.Pixels(left), scale.Pixels(top));
     form_.trumpPanel()->show();
     form_.trumpPanel()->raise();
   });
 }
 
-void WidgetTable::SetText(TextId id, std::string_view text) {
-  Then([this, id, words = Text(text)] {
+void WidgetTable::SetText(TextId id, const Talk& talk) {
+  Then([this, id, words = TalkWords(talk)] {
     QLabel* label = form_.textLabel(id);
     label->setText(words);
-    if (SizesToText(id)) {
-      const QFontMetrics metrics(label->font());
-      label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
-    }
+    if (SizesToText(id))
+      MainWindow::FitToText(label);
   });
 }
 
@@ -179,12 +180,15 @@ void WidgetTable::ShowText(TextId id, bool visible) {
 }
 
 void WidgetTable::PlaceText(TextId id, int left, int top) {
-  Then([this, id, left, top] { form_.textLabel(id)->move(left, top); });
+  Then([this, id, left, top] {
+    form_.textLabel(id)->move(form_.Scale().Pixels(left), form_.Scale().Pixels(top));
+  });
 }
 
 int WidgetTable::TextHeight(TextId id) const {
   QLabel* label = form_.textLabel(id);
-  return SizesToText(id) ? QFontMetrics(label->font()).height() : label->height();
+  const int pixels = SizesToText(id) ? QFontMetrics(label->font()).height() : label->height();
+  return form_.Scale().Units(pixels);
 }
 
 void WidgetTable::ShowButton(ButtonId id, bool visible) {
@@ -195,13 +199,13 @@ void WidgetTable::EnableButton(ButtonId id, bool enabled) {
   Then([this, id, enabled] { Button(form_, id)->setEnabled(enabled); });
 }
 
-void WidgetTable::SetButtonCaption(ButtonId id, std::string_view caption) {
-  Then([this, id, words = Text(caption)] { Button(form_, id)->setText(words); });
+void WidgetTable::SetButtonCaption(ButtonId id, Caption caption) {
+  Then([this, id, words = CaptionWords(caption)] { Button(form_, id)->setText(words); });
 }
 
-void WidgetTable::ShowMessage(const std::string& text) {
-  ThenWait([this, text](Done done) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Drevik"), Text(text),
+void WidgetTable::ShowMessage(const Talk& talk) {
+  ThenWait([this, text = TalkWords(talk)](Done done) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Drevik"), text,
                                 QMessageBox::Ok, &form_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QDialog::finished, box, [done = std::move(done)] { done(); });

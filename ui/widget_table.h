@@ -49,16 +49,16 @@ class WidgetTable : public Table {
   void RetileBackground(int deskTop) override;
   void ShowTrump(int suit, int left, int top) override;
 
-  void SetText(TextId id, std::string_view text) override;
+  void SetText(TextId id, const Talk& words) override;
   void ShowText(TextId id, bool visible) override;
   void PlaceText(TextId id, int left, int top) override;
   int TextHeight(TextId id) const override;
 
   void ShowButton(ButtonId id, bool visible) override;
   void EnableButton(ButtonId id, bool enabled) override;
-  void SetButtonCaption(ButtonId id, std::string_view caption) override;
+  void SetButtonCaption(ButtonId id, Caption caption) override;
 
-  void ShowMessage(const std::string& text) override;
+  void ShowMessage(const Talk& words) override;
   void Announce(Question mode) override;
   void ShowScoreSheet() override;
   void ShowClub() override;

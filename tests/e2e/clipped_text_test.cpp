@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "ui/about_dialog.h"
 #include "ui/bid_dialog.h"
 #include "ui/main_window.h"
+#include "ui/qt_translations.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/settings_dialog.h"
 
@@ -125,8 +127,14 @@ void ExpectWhole(QWidget& window) {
   window.hide();
 }
 
-TEST(ClippedText, NoWindowCutsItsTexts) {
+// In each language the program speaks: the English texts are often longer.
+class ClippedText : public testing::TestWithParam<Language> {};
+
+TEST_P(ClippedText, NoWindowCutsItsTexts) {
   const TempCwd cwd;
+  QTranslator game;  // removed again when they go
+  QTranslator qt;
+  ASSERT_TRUE(InstallTranslations(GetParam(), {&game, &qt}));
   Program program(1);
   ExpectWhole(program.aboutDialog());
   ExpectWhole(program.settingsDialog());
@@ -148,6 +156,12 @@ TEST(ClippedText, NoWindowCutsItsTexts) {
   program.mainWindow().ShowAsStored();
   EXPECT_EQ(Lines(Clipped(program.mainWindow())), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(InBothLanguages, ClippedText,
+                         testing::Values(Language::Russian, Language::English),
+                         [](const testing::TestParamInfo<Language>& param) {
+                           return param.param == Language::English ? "English" : "Russian";
+                         });
 
 }  // namespace
 }  // namespace drevik::test

@@ -5,6 +5,7 @@
 // scripts/measure-start runs it beside drevik_measure_bare, a bare Qt window measured alike.
 #include <QApplication>
 #include <QPixmap>
+#include <QTranslator>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -17,6 +18,7 @@
 #include "tests/e2e/robot.h"
 #include "ui/bid_dialog.h"
 #include "ui/main_window.h"
+#include "ui/qt_translations.h"
 
 namespace {
 
@@ -48,6 +50,11 @@ int main(int argc, char** argv) {
         .count();
   };
   const double appMade = since();
+  // Speaking the desktop's language as the program does (no settings file in an empty
+  // directory): LANG=en_US.UTF-8 for a picture in English.
+  QTranslator gameTexts;
+  QTranslator qtTexts;
+  drevik::InstallTranslations(drevik::DesktopLanguage(), {&gameTexts, &qtTexts});
   const QString picture = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
   double toLogin = -1, toLoginInMain = -1;

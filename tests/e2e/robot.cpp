@@ -69,6 +69,9 @@ void Robot::Tick() {
   if (plan_.watch) {
     plan_.watch(program_);
   }
+  if (plan_.pauseWhen && plan_.pauseWhen(program_)) {
+    return;
+  }
   if (scoreSheets_ >= plan_.dealsToFinish && plan_.closeWhen && plan_.closeWhen(program_)) {
     Close("as planned");
     return;

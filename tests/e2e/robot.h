@@ -31,6 +31,8 @@ class Robot : public QObject {
     int maxTicks = 200000;  // a stuck game ends the run
     // Looks at the program before every move.
     std::function<void(Program&)> watch;
+    // While this holds the robot presses nothing.
+    std::function<bool(Program&)> pauseWhen;
   };
 
   Robot(Program& program, Plan plan);

@@ -10,18 +10,21 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
+#include <set>
 
 #include "app/program.h"
 #include "card/frame_pacer.h"
 #include "card/hot_card.h"
 #include "files/saved_games.h"
 #include "game/hint.h"
+#include "game/layout.h"
 #include "game/state_text.h"
 #include "tests/e2e/robot.h"
 #include "tests/temp_cwd.h"
 #include "ui/bid_dialog.h"
 #include "ui/deal_log_text.h"
 #include "ui/deal_log_window.h"
+#include "ui/key_play.h"
 #include "ui/last_trick_view.h"
 #include "ui/main_window.h"
 #include "ui/play_menu.h"
@@ -123,6 +126,24 @@ TEST_F(TableHelpTest, HintLastTrickLogAndUndoInARealDeal) {
   EXPECT_EQ(step, 3);
 }
 
+// Once a trick is taken and the next card awaited, the table has caught up with the game:
+// the hint is offered for every card the human plays in a deal.
+TEST_F(TableHelpTest, TheHintIsOfferedForEveryCardOfADeal) {
+  Program program(20261215);
+  std::set<int> hinted;
+  Robot::Plan plan;
+  plan.closeWhen = [](Program&) { return true; };
+  plan.watch = [&hinted](Program& p) {
+    if (p.game().Waiting == Wait::Card && Settled(p) && p.playMenu().hintAction()->isEnabled())
+      hinted.insert(p.game().TrickNo);
+  };
+  Robot robot(program, std::move(plan));
+  program.Start();
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(robot.stuck()) << Tail(robot.log());
+  EXPECT_EQ(hinted.size(), 8u) << "a hint for each of the eight tricks";
+}
+
 // Ctrl+Z inside the bidding dialog takes the human's bid back and asks again.
 TEST_F(TableHelpTest, UndoFromTheBiddingDialogTakesTheBidBack) {
   Program program(20261215);
@@ -212,6 +233,35 @@ TEST_F(TableHelpTest, AWholeDealIsPlayedWithTheKeysAlone) {
     EXPECT_EQ(program.game().Played.size(), static_cast<std::size_t>(TricksPerDeal * SeatCount))
         << "every card played";
   }
+}
+
+// The keyboard's frame stays around its card as the table grows and the card with it.
+TEST_F(TableHelpTest, TheKeyFocusFollowsItsCardAsTheTableGrows) {
+  Program program(20261215);
+  bool checked = false;
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.closeWhen = [&checked](Program&) { return checked; };
+  plan.watch = [&checked](Program& p) {
+    if (checked || !Settled(p) || p.game().Waiting != Wait::Card)
+      return;
+    MainWindow& form = p.mainWindow();
+    QTest::keyClick(&form, Qt::Key_Right);
+    ASSERT_NE(p.keyPlay().Focused(), 0);
+    const QWidget* card = form.CardWidget(p.keyPlay().Focused());
+    const auto* frame = card->findChild<QWidget*>(QStringLiteral("keyFocus"));
+    ASSERT_NE(frame, nullptr);
+    form.resize(form.size() + form.tablePanel()->size());
+    QApplication::processEvents();
+    ASSERT_EQ(form.Scale().Factor(), 2.0);
+    EXPECT_EQ(card->width(), 2 * CardWidth);
+    EXPECT_EQ(frame->geometry(), card->rect());
+    checked = true;
+  };
+  Robot robot(program, std::move(plan));
+  program.Start();
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(checked) << Tail(robot.log());
 }
 
 TEST(NoticeFor, SaysWhatThePlayerMightMiss) {

@@ -163,6 +163,8 @@ TEST_F(CheckGameTest, MadeContractScoresTheBidAndDefendersTheirRoundedPoints) {
   EXPECT_EQ(row.Cells[0], (ScoreCell{35, KindScore}));   // left
   EXPECT_EQ(row.Cells[1], (ScoreCell{120, KindScore}));  // human
   EXPECT_EQ(row.Cells[2], (ScoreCell{0, KindBolt}));     // right: 2 rounds to a bolt
+  EXPECT_EQ(row.Declarer, Human);
+  EXPECT_EQ(row.Contract, 120);
   EXPECT_EQ(game.Points(Human), 120);
   EXPECT_EQ(game.Score(RightSeat).Bolts, 1);
 }
@@ -174,6 +176,8 @@ TEST_F(CheckGameTest, LostContractCostsTheBid) {
   game.Points(Human) = 3;
   ScoreDeal(game);
   EXPECT_EQ(game.Score(RightSeat).Score, -150);
+  EXPECT_EQ(game.Sheet.back().Declarer, RightSeat);
+  EXPECT_EQ(game.Sheet.back().Contract, 150) << "the contract, not what it cost";
   EXPECT_EQ(game.Score(Human).Score, 5);
 }
 

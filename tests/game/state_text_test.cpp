@@ -213,6 +213,39 @@ TEST(ReadStateText, ReadsTheDealsLogAndRejectsABadOne) {
   }
 }
 
+TEST(ReadStateText, ReadsWhoDeclaredEachRowOfTheSheetAndOlderRowsWithout) {
+  const std::string line = Position("AS,10S|9C|QD", "KH0");
+  const std::size_t at = line.find(" sheet=-");
+  ASSERT_NE(at, std::string::npos);
+  const auto withSheet = [&](const std::string& sheet) {
+    return line.substr(0, at) + " sheet=" + sheet + line.substr(at + 8);
+  };
+  const std::string text = withSheet("35:0/120:0/0:1@0:120,-120:0/155:0/5:0");
+  const std::optional<GameState> read = ReadStateText(text);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->Sheet.size(), 2u);
+  EXPECT_EQ(read->Sheet[0].Declarer, Human);
+  EXPECT_EQ(read->Sheet[0].Contract, 120);
+  EXPECT_EQ(read->Sheet[1].Declarer, ScoreRow::NoDeclarer) << "a row of an older sheet";
+  EXPECT_NE(StateText(*read).find(" sheet=35:0/120:0/0:1@0:120,-120:0/155:0/5:0 "),
+            std::string::npos)
+      << "written back as read";
+  struct Case {
+    const char* sheet;
+    const char* because;
+  } cases[] = {
+      {"35:0/120:0/0:1@0", "is not declarer:contract"},
+      {"35:0/120:0/0:1@x:120", "'x' is not a number"},
+      {"35:0/120:0/0:1@3:120", "score sheet declarer 3 is outside 0..2"},
+      {"35:0/120:0/0:1@1:95", "score sheet contract 95 is outside"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ReadStateText(withSheet(c.sheet), &error)) << c.sheet;
+    EXPECT_NE(error.find(c.because), std::string::npos) << error << "\n for " << c.sheet;
+  }
+}
+
 TEST(CheckState, NamesWhatIsOutOfRange) {
   struct Case {
     const char* because;

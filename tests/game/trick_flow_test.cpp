@@ -30,7 +30,7 @@ TEST(Sweep, TheTrickLeavesTowardsItsWinner) {
     f.game.Waiting = Wait::NextTrick;
     f.game.Points(Human) = 18;
     f.table.ShowButton(ButtonId::Next, true);
-    f.table.SetText(TextId::Message, "Твое");
+    f.table.SetText(TextId::Message, {.Id = Say::TookTrick, .Seat = Human});
     SeenAt swept(f, Event::Kind::PointsShown);
     ASSERT_TRUE(f.Step(Decision::Next()));
     ASSERT_TRUE(swept.seen);

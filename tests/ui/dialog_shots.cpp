@@ -1,8 +1,10 @@
-// Renders every dialog to PNG files, to look at them: dialog_shots DIR
+// Renders every dialog to PNG files, to look at them: dialog_shots DIR. It speaks the
+// desktop's language as the program does: LANG=en_US.UTF-8 dialog_shots DIR for English.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QSlider>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +12,7 @@
 #include "ui/appearance.h"
 #include "ui/bid_dialog.h"
 #include "ui/colour_choice.h"
+#include "ui/qt_translations.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/settings_dialog.h"
 #include "ui/stored_colour.h"
@@ -49,8 +52,12 @@ void SampleGame(GameState& game) {
       {{{880, KindOnBarrel}, {120, KindScore}, {0, KindBarrel3}}},
       {{{1001, KindFinished}, {160, KindScore}, {880, KindOnBarrel}}},
   };
-  for (const auto& row : rows)
-    game.Sheet.push_back(row);
+  const int declarers[] = {Human, RightSeat, Human, LeftSeat, RightSeat, Human, Human};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    game.Sheet.push_back(rows[i]);
+    game.Sheet.back().Declarer = static_cast<std::int8_t>(declarers[i]);
+    game.Sheet.back().Contract = 120 + 5 * static_cast<int>(i);
+  }
 }
 
 }  // namespace
@@ -61,6 +68,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: dialog_shots DIR\n");
     return 2;
   }
+  QTranslator gameTexts;
+  QTranslator qtTexts;
+  InstallTranslations(DesktopLanguage(), {&gameTexts, &qtTexts});
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   if (!QDir().mkpath(dir.path()))
     return 1;

@@ -276,6 +276,35 @@ TEST_F(MainWindowTest, ClosingFreesTheCardsAndWritesTheSettings) {
   QApplication::processEvents();
 }
 
+// "Язык / Language" under "Параметры": the language in use checked, the one chosen kept in
+// the settings file for the next start, which a message says in both languages.
+TEST_F(MainWindowTest, TheLanguageChosenInTheMenuIsKeptForTheNextStart) {
+  WriteText("drevik.ini", "[Settings]\nASpeed=45\n");
+  Start();
+  LanguageMenu& languages = *form.languageMenu();
+  EXPECT_TRUE(form.optionsMenu()->actions().contains(languages.menu()->menuAction()));
+  EXPECT_EQ(languages.menu()->title(), QStringLiteral("Язык / Language"));
+  EXPECT_TRUE(languages.action(Language::Russian)->isChecked()) << "the tests speak Russian";
+  EXPECT_FALSE(languages.action(Language::English)->isChecked());
+  languages.action(Language::English)->trigger();
+  QApplication::processEvents();
+  QMessageBox* said = form.findChild<QMessageBox*>();
+  ASSERT_NE(said, nullptr);
+  EXPECT_TRUE(said->text().contains(QStringLiteral("next start"))) << said->text().toStdString();
+  EXPECT_TRUE(said->text().contains(QStringLiteral("при следующем запуске")));
+  said->close();
+  form.close();
+  EXPECT_NE(ReadText("drevik.ini").find("Language=en\n"), std::string::npos);
+  EXPECT_EQ(ReadSettings("drevik.ini").Language, Language::English);
+}
+
+TEST_F(MainWindowTest, AFileWithoutTheLanguageKeyKeepsNone) {
+  WriteText("drevik.ini", "[Settings]\nASpeed=45\n");
+  Start();
+  form.close();
+  EXPECT_EQ(ReadText("drevik.ini").find("Language"), std::string::npos);
+}
+
 TEST_F(MainWindowTest, AMaximisedCloseWritesStateTwoAndNoBounds) {
   WriteText("drevik.ini", "[Position]\nLeft=12\nTop=34\nWidth=640\nHeight=480\nState=2\n");
   Start();
@@ -548,7 +577,7 @@ TEST_P(ReadableTextTest, TextStandsOutAgainstWhatLiesBehindItAndItsColourStaysSt
   if (c.text != TextId::Message) {
     table.PlaceText(c.text, 120, 100);  // the message line has its own place
   }
-  table.SetText(c.text, "Ставлю 115");
+  table.SetText(c.text, {.Id = Say::Bid, .Value = 115});
   table.ShowText(c.text, true);
   QWidget* behind = label->parentWidget();
   label->hide();
@@ -628,12 +657,12 @@ TEST_F(MainWindowTest, TheTrumpPictureFollowsTheTable) {
 
 TEST_F(MainWindowTest, TextsButtonsAndCardsGoThroughTheTable) {
   Start();
-  table.SetText(TextId::LeftTalk, "Пас");
+  table.SetText(TextId::LeftTalk, {.Id = Say::Pass});
   EXPECT_EQ(form.leftTalk()->text(), "Пас");
   EXPECT_GT(form.leftTalk()->width(), 0);
-  table.SetText(TextId::Status, "Начали");
-  EXPECT_EQ(form.status()->text(), "Начали");
-  table.SetButtonCaption(ButtonId::Next, "Берем");
+  table.SetText(TextId::Status, {.Id = Say::NewGame});
+  EXPECT_EQ(form.status()->text(), "Начали с начала.");
+  table.SetButtonCaption(ButtonId::Next, Caption::Take);
   table.ShowButton(ButtonId::Next, true);
   table.EnableButton(ButtonId::Next, false);
   EXPECT_EQ(form.nextButton()->text(), "Берем");

@@ -36,14 +36,14 @@ TEST_F(PacedTableTest, AMoveReturnsAtOnceAndLaterEffectsWaitForItsEnd) {
   SizeTable({591, 324});
   table.SetCardPos(1, 0, 0);
   table.MoveTo(1, 400, 200, 5, false);
-  table.SetText(TextId::Message, "после");
+  table.SetText(TextId::Message, {.Id = Say::NowRight});
   EXPECT_TRUE(table.Busy());
   EXPECT_NE(form.CardWidget(1)->pos(), QPoint(400, 200));
   EXPECT_TRUE(form.message()->text().isEmpty()) << "the text waits for the card";
   const qint64 longest = RunUntilIdle();
   EXPECT_FALSE(table.Busy());
   EXPECT_EQ(form.CardWidget(1)->pos(), QPoint(400, 200));
-  EXPECT_EQ(form.message()->text(), QStringLiteral("после"));
+  EXPECT_EQ(form.message()->text(), QStringLiteral("А теперь правому"));
   // Frames come a display refresh apart; the loop runs between them.
   EXPECT_LT(longest, 200);
 }
@@ -52,13 +52,13 @@ TEST_F(PacedTableTest, APauseHoldsWhatFollowsAndWhenIdleRunsAfterIt) {
   Start();
   bool idle = false;
   table.Sleep(100);
-  table.SetText(TextId::Status, "дальше");
+  table.SetText(TextId::Status, {.Id = Say::NextDeal});
   table.WhenIdle([&] { idle = true; });
   EXPECT_FALSE(idle);
-  EXPECT_NE(form.status()->text(), QStringLiteral("дальше"));
+  EXPECT_NE(form.status()->text(), QStringLiteral("Замесить - следующая сдача"));
   RunUntilIdle();
   EXPECT_TRUE(idle);
-  EXPECT_EQ(form.status()->text(), QStringLiteral("дальше"));
+  EXPECT_EQ(form.status()->text(), QStringLiteral("Замесить - следующая сдача"));
 }
 
 // Counts the paintings of a widget.

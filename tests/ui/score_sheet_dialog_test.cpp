@@ -100,6 +100,28 @@ TEST_F(ScoreSheetDialogTest, AfterOneDealItsRowIsSelectedAndYellow) {
   EXPECT_GT(CountColour(cell, Green), 0) << "the score over the yellow";
 }
 
+TEST_F(ScoreSheetDialogTest, TheDeclarersCellIsFlaggedAndItsRowSaysTheContract) {
+  const char name[] = "\xC2\xE0\xF1\xFF";  // "Вася" in code page 1251
+  game.Player.Name.Length = 4;
+  std::copy(name, name + 4, game.Player.Name.Chars.begin());
+  Deals(3);
+  game.Sheet[1].Declarer = LeftSeat;
+  game.Sheet[1].Contract = 120;
+  game.Sheet[2].Declarer = Human;
+  game.Sheet[2].Contract = 155;
+  sheet.ShowLatestDeals();
+  const QColor flag(0, 0, 128);
+  EXPECT_EQ(Cell(0, 2).pixelColor(1, 1), flag) << "the left player's cell";
+  EXPECT_EQ(Cell(1, 2).pixelColor(1, 1), Qt::white);
+  EXPECT_EQ(Cell(1, 3).pixelColor(1, 1), flag) << "the member's cell, over the selection";
+  for (int col = 0; col < ScoreGrid::Columns; ++col)
+    EXPECT_EQ(Cell(col, 1).pixelColor(1, 1), Qt::white) << "a row that does not say";
+  EXPECT_EQ(sheet.ContractText(2), QStringLiteral("Играл Левый: 120"));
+  EXPECT_EQ(sheet.ContractText(3), QStringLiteral("Играл Вася: 155"));
+  EXPECT_EQ(sheet.ContractText(1), QString());
+  EXPECT_EQ(sheet.ContractText(4), QString());
+}
+
 struct ScrollCase {
   int deals;
   int topRow;

@@ -101,6 +101,62 @@ TEST_F(SettingsFileTest, TheOpponentsKeyIsWrittenOnceTheStrongOnesWereChosen) {
   EXPECT_FALSE(ReadSettings(file_).StrongOpponents);
 }
 
+TEST_F(SettingsFileTest, TheLanguageKeyRoundTripsAndAFileWithoutItFollowsTheDesktop) {
+  WriteFile("[Settings]\nASpeed=30\n");
+  Settings s = ReadSettings(file_);
+  EXPECT_EQ(s.Language, std::nullopt);
+  ASSERT_TRUE(WriteSettings(file_, s));
+  EXPECT_EQ(ReadFile().find("Language"), std::string::npos) << "a file as before";
+  EXPECT_EQ(ReadSettings(file_).Language, std::nullopt);
+  for (Language language : {Language::English, Language::Russian}) {
+    s.Language = language;
+    ASSERT_TRUE(WriteSettings(file_, s));
+    EXPECT_EQ(ReadSettings(file_).Language, language) << ReadFile();
+  }
+  EXPECT_NE(ReadFile().find("Language=ru\n"), std::string::npos) << ReadFile();
+  EXPECT_NE(ReadFile().find("ASpeed=30\n"), std::string::npos) << "the rest stays";
+}
+
+TEST_F(SettingsFileTest, OnlyTheTwoCodesChooseALanguage) {
+  const struct {
+    const char* written;
+    LanguageChoice read;
+  } cases[] = {{"en", Language::English}, {"ru", Language::Russian}, {"EN", std::nullopt},
+               {"de", std::nullopt},      {"", std::nullopt},        {"1", std::nullopt}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadWith("Language", c.written).Language, c.read) << c.written;
+  }
+}
+
+TEST(DesktopLanguage, EnglishOnlyWhereTheLocaleSaysSo) {
+  const struct {
+    const char* language;
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    Language speaks;
+  } cases[] = {
+      {"", "", "", "", Language::Russian},
+      {"", "", "", "C", Language::Russian},
+      {"", "", "", "C.UTF-8", Language::Russian},
+      {"", "", "", "POSIX", Language::Russian},
+      {"en", "", "", "C", Language::Russian},  // the C locale ignores LANGUAGE
+      {"", "", "", "en_US.UTF-8", Language::English},
+      {"", "", "", "en_GB", Language::English},
+      {"", "", "", "ru_RU.UTF-8", Language::Russian},
+      {"", "", "", "de_DE.UTF-8", Language::Russian},
+      {"en_GB:ru", "", "", "ru_RU.UTF-8", Language::English},
+      {"ru:en", "", "", "en_US.UTF-8", Language::Russian},
+      {"", "ru_RU.UTF-8", "", "en_US.UTF-8", Language::Russian},
+      {"", "", "en_US.UTF-8", "ru_RU.UTF-8", Language::English},
+      {"", "C", "", "en_US.UTF-8", Language::Russian},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DesktopLanguage(c.language, c.lcAll, c.lcMessages, c.lang), c.speaks)
+        << c.language << " | " << c.lcAll << " | " << c.lcMessages << " | " << c.lang;
+  }
+}
+
 TEST_F(SettingsFileTest, IntegersAreDecimalOrHexadecimal) {
   const struct {
     const char* written;
