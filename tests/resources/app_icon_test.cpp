@@ -62,7 +62,8 @@ TEST_P(AppIconTest, TheWholeFanFillsTheSquareWithItsHeartsShowing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, AppIconTest,
-                         ::testing::Values(16, 20, 22, 24, 32, 48, 64, 128, 256, 512));
+                         ::testing::Values(16, 20, 22, 24, 32, 48, 64, 128, 256, 512),
+                         ::testing::PrintToStringParamName());
 
 TEST(AppIconWindowTest, TheWindowsIconIsDrawnAtTheSizeAskedFor) {
   const QIcon icon = AppIcon();
