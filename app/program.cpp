@@ -275,7 +275,9 @@ void Program::Run() {
       ShowEvent(*table_, view_, event, now);
       if (const std::optional<QString> notice = NoticeFor(event)) {
         table_->Then([this, text = *notice] {
-          notice_->Announce(text, mainWindow_->deskFrame()->geometry());
+          // Under the standings, which the desk's top edge runs behind.
+          notice_->Announce(text, mainWindow_->deskFrame()->geometry(),
+                            standings_->geometry().bottom() + 1);
         });
       }
     } else if (table_->Busy()) {

@@ -1,5 +1,7 @@
 #include "ui/table_notice.h"
 
+#include <algorithm>
+
 #include "game/card.h"
 #include "game/game_state.h"
 #include "ui/deal_log_text.h"
@@ -60,11 +62,11 @@ TableNotice::TableNotice(QWidget& table) : QLabel(&table) {
   hide();
 }
 
-void TableNotice::Announce(const QString& text, const QRect& desk) {
+void TableNotice::Announce(const QString& text, const QRect& desk, int top) {
   setText(text);
   setFont(TableScale::ForTable(parentWidget()->size()).Font(design_));
   adjustSize();
-  move(desk.center().x() - width() / 2, desk.top() - height() / 2);
+  move(desk.center().x() - width() / 2, std::max(desk.top() - height() / 2, top));
   raise();
   show();
   hide_.start();

@@ -24,8 +24,9 @@ class TableNotice : public QLabel {
 
   explicit TableNotice(QWidget& table);
 
-  // Shows text centred on the top edge of desk (in the table's coordinates).
-  void Announce(const QString& text, const QRect& desk);
+  // Shows text centred on the top edge of desk (in the table's coordinates), but
+  // no higher than top, so that it leaves what stands above uncovered.
+  void Announce(const QString& text, const QRect& desk, int top);
 
  private:
   QTimer hide_;

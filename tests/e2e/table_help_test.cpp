@@ -311,11 +311,18 @@ TEST_F(TableHelpTest, AComputersContractIsAnnouncedOverTheDesk) {
   plan.dealsToFinish = 0;
   plan.closeWhen = [&seen](Program&) { return !seen.isEmpty(); };
   plan.watch = [&](Program& p) {
+    // At the design size the desk's top edge runs behind the standings.
+    MainWindow& form = p.mainWindow();
+    const QSize design(591, 324);
+    if (form.isVisible() && form.tablePanel()->size() != design)
+      form.resize(form.size() + design - form.tablePanel()->size());
     const TableNotice& notice = p.tableNotice();
     if (notice.isVisible() && notice.text().contains(QStringLiteral("играет"))) {
       seen = notice.text();
       const QRect desk = p.mainWindow().deskFrame()->geometry();
       EXPECT_EQ(notice.geometry().center().x(), desk.center().x());
+      EXPECT_FALSE(notice.geometry().intersects(p.standingsStrip().geometry()))
+          << "the standings stay in view";
       EXPECT_TRUE(notice.testAttribute(Qt::WA_TransparentForMouseEvents));
     }
   };

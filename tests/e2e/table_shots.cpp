@@ -22,6 +22,7 @@
 #include "ui/play_menu.h"
 #include "ui/qt_translations.h"
 #include "ui/rules_window.h"
+#include "ui/standings_strip.h"
 #include "ui/table_notice.h"
 #include "ui/table_scale.h"
 
@@ -82,7 +83,12 @@ bool Shoot(Program& p, const QDir& dir) {
   p.playMenu().lastTrickAction()->trigger();
   ok &= Save(window, dir, "last-trick-2x");
   p.lastTrickView().hide();
-  p.tableNotice().Announce(QStringLiteral("Правый играет 120"), window.deskFrame()->geometry());
+  Event contract;
+  contract.What = Event::Kind::ContractDeclared;
+  contract.Seat = RightSeat;
+  contract.Value = 120;
+  p.tableNotice().Announce(*NoticeFor(contract), window.deskFrame()->geometry(),
+                           p.standingsStrip().geometry().bottom() + 1);
   ok &= Save(window, dir, "notice-2x");
   p.tableNotice().hide();
   SizeTable(window, 1.0);
