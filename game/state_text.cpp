@@ -252,6 +252,18 @@ Error ReadStanding(std::string_view text, Standing& s) {
   return ReadInt(parts[2], s.Barrels);
 }
 
+// Two numbers joined by ':', as shape names them; what names the text in the message.
+template <typename First, typename Second>
+Error ReadPair(std::string_view text, std::string_view what, std::string_view shape, First& first,
+               Second& second) {
+  const std::vector<std::string_view> parts = Split(text, ':');
+  if (parts.size() != 2)
+    return std::string(what) + " '" + std::string(text) + "' is not " + std::string(shape);
+  if (Error e = ReadInt(parts[0], first); !e.empty())
+    return e;
+  return ReadInt(parts[1], second);
+}
+
 Error ReadSheet(std::string_view text, ScoreSheet& sheet) {
   sheet.clear();
   for (std::string_view rowText : Items(text, ',')) {
@@ -266,21 +278,13 @@ Error ReadSheet(std::string_view text, ScoreSheet& sheet) {
       return "row '" + std::string(rowText) + "' needs three cells";
     ScoreRow& row = sheet.emplace_back();
     if (!contract.empty()) {
-      const std::vector<std::string_view> parts = Split(contract, ':');
-      if (parts.size() != 2)
-        return "contract '" + std::string(contract) + "' is not declarer:contract";
-      if (Error e = ReadInt(parts[0], row.Declarer); !e.empty())
-        return e;
-      if (Error e = ReadInt(parts[1], row.Contract); !e.empty())
+      if (Error e = ReadPair(contract, "contract", "declarer:contract", row.Declarer, row.Contract);
+          !e.empty())
         return e;
     }
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      const std::vector<std::string_view> parts = Split(cells[i], ':');
-      if (parts.size() != 2)
-        return "cell '" + std::string(cells[i]) + "' is not value:kind";
-      if (Error e = ReadInt(parts[0], row.Cells[i].Value); !e.empty())
-        return e;
-      if (Error e = ReadInt(parts[1], row.Cells[i].Kind); !e.empty())
+      if (Error e = ReadPair(cells[i], "cell", "value:kind", row.Cells[i].Value, row.Cells[i].Kind);
+          !e.empty())
         return e;
     }
   }
