@@ -16,15 +16,16 @@
 #include "club/club_message.h"
 #include "club/password_dialog.h"
 #include "club/record.h"
+#include "club/typed_cp1251.h"
 #include "common/cp1251.h"
 #include "common/dialog_look.h"
 
 namespace drevik {
 namespace {
 
-constexpr QSize ClientSize(351, 211);
+constexpr QSize ClubSize(351, 211);
 constexpr QRect GridRect(1, 4, 244, 205);
-constexpr QRect BevelRect(247, 4, 101, 204);
+constexpr QRect ClubBevelRect(247, 4, 101, 204);
 constexpr QRect NewRect(252, 8, 92, 30);
 constexpr QRect ResetRect(252, 40, 92, 30);
 constexpr QRect DeleteRect(252, 72, 92, 30);
@@ -62,10 +63,6 @@ QString FromCp(std::string_view bytes) {
   return QString::fromStdString(FromCp1251(bytes));
 }
 
-std::string Cp(const QString& text) {
-  return ToCp1251(text.toStdString()).Bytes.value_or(std::string());
-}
-
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -82,7 +79,7 @@ ClubWindow::ClubWindow(GameState& game, QWidget* parent)
 void ClubWindow::Build() {
   setObjectName(QStringLiteral("clubWindow"));
   setWindowTitle(tr("Клуб \"DREVIK\""));
-  setFixedSize(ClientSize);
+  setFixedSize(ClubSize);
   UseDialogFont(*this);
 
   memberGrid_ = new QTableWidget(0, static_cast<int>(Columns.size()), this);
@@ -118,7 +115,7 @@ void ClubWindow::Build() {
   bevel->setObjectName(QStringLiteral("buttonFrame"));
   bevel->setFrameShape(QFrame::Box);
   bevel->setFrameShadow(QFrame::Sunken);
-  bevel->setGeometry(BevelRect);
+  bevel->setGeometry(ClubBevelRect);
 
   newMemberButton_ =
       MakeButton(this, "newMemberButton", tr("Новый"), NewRect, QStyle::SP_FileDialogNewFolder);
@@ -300,13 +297,13 @@ void ClubWindow::OnNext() {
 
 void ClubWindow::OnNewMember() {
   passwordDialog_->Open(PasswordDialog::Mode::NewMember, [this] {
-    const std::string name = Cp(passwordDialog_->Name());
+    const std::string name = TypedCp1251(passwordDialog_->Name());
     // Compared as it would be stored, so a longer spelling cannot slip a twin in.
     if (club_.FindMember(name.substr(0, NameCapacity))) {
       ShowClubMessage(this, tr("Такой уже ЕСТЬ."));
       return;
     }
-    const MemberRecord member = NewMember(name, Cp(passwordDialog_->Password()));
+    const MemberRecord member = NewMember(name, TypedCp1251(passwordDialog_->Password()));
     club_.Records.push_back(member);
     game_.Player = member;
     SaveMembers();

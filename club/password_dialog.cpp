@@ -9,14 +9,15 @@
 #include <string>
 
 #include "club/club_message.h"
+#include "club/typed_cp1251.h"
 #include "common/cp1251.h"
 #include "common/dialog_look.h"
 
 namespace drevik {
 namespace {
 
-constexpr QSize ClientSize(184, 163);
-constexpr QRect BevelRect(14, 10, 153, 113);
+constexpr QSize PasswordSize(184, 163);
+constexpr QRect PasswordBevelRect(14, 10, 153, 113);
 constexpr QRect NameEditRect(74, 26, 77, 21);
 constexpr QRect PasswordEditRect(74, 58, 77, 21);
 constexpr QRect RepeatEditRect(74, 90, 77, 21);
@@ -53,22 +54,18 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
   return button;
 }
 
-std::string Cp(const QString& text) {
-  return ToCp1251(text.toStdString()).Bytes.value_or(std::string());
-}
-
 }  // namespace
 
 PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("passwordDialog"));
   setWindowTitle(tr("Пароль"));
-  setFixedSize(ClientSize);
+  setFixedSize(PasswordSize);
   UseDialogFont(*this);
   auto* bevel = new QFrame(this);
   bevel->setObjectName(QStringLiteral("fieldFrame"));
   bevel->setFrameShape(QFrame::Box);
   bevel->setFrameShadow(QFrame::Sunken);
-  bevel->setGeometry(BevelRect);
+  bevel->setGeometry(PasswordBevelRect);
 
   MakeLabel(this, "nameLabel", tr("Имя"), NameLabelAt);
   nameEdit_ = MakeEdit(this, "nameEdit", NameEditRect, false);
@@ -181,7 +178,7 @@ void PasswordDialog::OnDone() {
     mayClose_ = true;
     return;
   }
-  mayClose_ = SameTextCp1251(Cp(passwordEdit_->text()), Cp(repeatEdit_->text()));
+  mayClose_ = SameTextCp1251(TypedCp1251(passwordEdit_->text()), TypedCp1251(repeatEdit_->text()));
   if (!mayClose_) {
     ShowClubMessage(this, tr("Пароли не совпадают"));
   }

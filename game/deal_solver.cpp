@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/scoring.h"
+#include "game/trick.h"
 
 namespace drevik {
 
@@ -11,7 +12,6 @@ namespace {
 
 // Table entries: a power of two, so that a hash picks one by its low bits.
 constexpr std::size_t TableSize = std::size_t{1} << 18;
-constexpr int TrumpBonus = 20;  // as the trick's comparison counts a trump
 constexpr int Infinity = std::numeric_limits<std::int16_t>::max();
 constexpr std::uint8_t NoMove = 0xFF;
 

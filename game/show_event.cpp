@@ -33,7 +33,7 @@ void ShowPoints(Table& t, const GameState& g) {
     SayText(t, label, {.Id = Say::Number, .Value = g.Points(seat)});
 }
 
-void Caption(Table& t, Caption caption) {
+void SetCaption(Table& t, Caption caption) {
   t.SetButtonCaption(ButtonId::Next, caption);
 }
 
@@ -43,7 +43,7 @@ void GameStarted(Table& t, const Event& e, const GameState& g) {
   t.ShowButton(ButtonId::Deal, true);
   // A game started during the pass leaves the button as the pass made it.
   t.EnableButton(ButtonId::Next, true);
-  Caption(t, Caption::Next);
+  SetCaption(t, Caption::Next);
   ShowPoints(t, g);
   ShowTrumpPicture(g, t);
   for (int num = 1; num <= CardCount; ++num) {
@@ -91,12 +91,12 @@ void PrikupTaken(Table& t, const TableView& view, const Event& e, const GameStat
 
 void PassStarted(Table& t, const TableView& view, const Event& e) {
   if (e.Seat == Human) {
-    Caption(t, Caption::Give);
+    SetCaption(t, Caption::Give);
     t.EnableButton(ButtonId::Next, false);
     t.ShowButton(ButtonId::TakeBack, true);
     SayText(t, TextId::Message, {.Id = Say::GiveLeftFirst});
   } else {
-    Caption(t, Caption::Take);
+    SetCaption(t, Caption::Take);
     for (std::size_t i = 0; i < e.CardCount; ++i) {
       const Point to = view.DeskPos[e.Seats[i]];
       t.FlipTo(e.Cards[i], to.X, to.Y, AnimStep(view));
@@ -143,7 +143,7 @@ void PassClosed(Table& t) {
   t.ShowButton(ButtonId::TakeBack, false);
   t.ShowButton(ButtonId::Next, false);
   t.EnableButton(ButtonId::Next, true);
-  Caption(t, Caption::Next);
+  SetCaption(t, Caption::Next);
   t.SetText(TextId::Message, {});
   t.SetText(TextId::Message2, {});
 }
@@ -238,9 +238,9 @@ void PositionButtons(Table& t, const GameState& g) {
   t.ShowButton(ButtonId::Next,
                passing || g.Waiting == Wait::TakeCards || g.Waiting == Wait::NextTrick);
   t.EnableButton(ButtonId::Next, !passing || g.PassCount == 2);
-  Caption(t, passing                        ? Caption::Give
-             : g.Waiting == Wait::TakeCards ? Caption::Take
-                                            : Caption::Next);
+  SetCaption(t, passing                        ? Caption::Give
+                : g.Waiting == Wait::TakeCards ? Caption::Take
+                                               : Caption::Next);
 }
 
 }  // namespace

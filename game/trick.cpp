@@ -4,8 +4,6 @@ namespace drevik {
 
 namespace {
 
-constexpr int TrumpBonus = 20;
-
 int FollowValue(const Card& card, int leadSuit, int trump) {
   if (card.Suit == trump)
     return card.Points + TrumpBonus;

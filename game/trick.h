@@ -7,6 +7,10 @@
 
 namespace drevik {
 
+// What a trump adds to its points when the cards of a trick are compared: any trump
+// beats any card of another suit.
+inline constexpr int TrumpBonus = 20;
+
 bool HasSuit(int suit, const CardList& list);
 
 // The Seat of the card that takes the trick; first is the lead.

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointF>
 #include <QRectF>
 
 // Painters of the program's pictures. Each draws in device-independent pixels
@@ -11,6 +12,10 @@ namespace drevik::art {
 
 inline constexpr int CardWidth = 59;
 inline constexpr int CardHeight = 80;
+// The white ground of faces and backs, their grey edge and their middle.
+inline constexpr QColor CardGround(255, 255, 255);
+inline constexpr QColor CardEdge(120, 120, 128);
+inline constexpr QPointF CardCentre(CardWidth / 2.0, CardHeight / 2.0);
 
 // Suits as the cards number them: 1 spades, 2 clubs, 3 diamonds, 4 hearts.
 QPainterPath SuitPath(int suit, const QRectF& box);

@@ -49,7 +49,7 @@ std::vector<Entry> MakeEntries() {
     }
   }
   for (int design = 1; design <= 4; ++design) {
-    entries.push_back({QStringLiteral("BK%1").arg(design), card,
+    entries.push_back({BackResName(design), card,
                        WithPainter([design](QPainter& p) { art::PaintBack(p, design); })});
   }
   const int tileSides[] = {96, 96, 128, 100, 75, 100, 80};

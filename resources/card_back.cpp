@@ -5,10 +5,7 @@
 namespace drevik::art {
 namespace {
 
-constexpr QColor Ground(255, 255, 255);
-constexpr QColor Edge(120, 120, 128);
 constexpr QRectF Field(3.5, 3.5, CardWidth - 7, CardHeight - 7);
-constexpr QPointF Centre(CardWidth / 2.0, CardHeight / 2.0);
 
 // Classic blue lattice with dots at the crossings.
 void DiamondLattice(QPainter& p) {
@@ -47,8 +44,8 @@ void Rosette(QPainter& p) {
       p.restore();
     }
   };
-  ring(Centre, 20, 6, 18, QColor(255, 226, 200, 200), 0.5);
-  ring(Centre, 10, 3.5, 12, QColor(255, 240, 210, 230), 0.45);
+  ring(CardCentre, 20, 6, 18, QColor(255, 226, 200, 200), 0.5);
+  ring(CardCentre, 10, 3.5, 12, QColor(255, 240, 210, 230), 0.45);
   const QPointF corners[] = {Field.topLeft(), Field.topRight(), Field.bottomLeft(),
                              Field.bottomRight()};
   for (const QPointF& c : corners)
@@ -69,14 +66,14 @@ void Tartan(QPainter& p) {
     p.fillRect(QRectF(0, t + 5.2, CardWidth, 0.5), QColor(250, 220, 90, 150));
     p.fillRect(QRectF(t + 5.2, 0, 0.5, CardHeight), QColor(250, 220, 90, 150));
   }
-  const QRectF oval(Centre.x() - 14, Centre.y() - 18, 28, 36);
+  const QRectF oval(CardCentre.x() - 14, CardCentre.y() - 18, 28, 36);
   p.setPen(QPen(QColor(236, 196, 80), 1.4));
   p.setBrush(QColor(250, 246, 232));
   p.drawEllipse(oval);
   const double s = 8;
   const QPointF spots[] = {{0, -8}, {-6.5, 0}, {6.5, 0}, {0, 8}};
   for (int suit = 1; suit <= 4; ++suit) {
-    const QPointF c = Centre + spots[suit - 1];
+    const QPointF c = CardCentre + spots[suit - 1];
     p.fillPath(SuitPath(suit, QRectF(c.x() - s / 2, c.y() - s / 2, s, s)), SuitColor(suit));
   }
   p.setPen(QPen(QColor(236, 196, 80), 0.8));
@@ -101,7 +98,7 @@ QPainterPath Star(QPointF c, double outer, double inner, int points) {
 
 // Night blue with a gold frame and a compass star.
 void NightStar(QPainter& p) {
-  QRadialGradient glow(Centre, 40);
+  QRadialGradient glow(CardCentre, 40);
   glow.setColorAt(0, QColor(40, 56, 120));
   glow.setColorAt(1, QColor(14, 20, 56));
   p.fillRect(Field, glow);
@@ -125,22 +122,22 @@ void NightStar(QPainter& p) {
     p.drawPath(Star(c, 3.2, 1.2, 4));
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(gold, 0.6));
-  p.drawEllipse(Centre, 15, 15);
-  p.drawEllipse(Centre, 12.5, 12.5);
+  p.drawEllipse(CardCentre, 15, 15);
+  p.drawEllipse(CardCentre, 12.5, 12.5);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(196, 150, 60));
-  p.drawPath(Star(Centre, 12, 3, 8));
+  p.drawPath(Star(CardCentre, 12, 3, 8));
   p.setBrush(gold);
-  p.drawPath(Star(Centre, 11, 2.2, 4));
+  p.drawPath(Star(CardCentre, 11, 2.2, 4));
   p.setBrush(QColor(255, 236, 170));
-  p.drawEllipse(Centre, 1.6, 1.6);
+  p.drawEllipse(CardCentre, 1.6, 1.6);
 }
 
 }  // namespace
 
 void PaintBack(QPainter& p, int design) {
   const QPainterPath outline = CardOutline();
-  p.fillPath(outline, Ground);
+  p.fillPath(outline, CardGround);
   p.save();
   QPainterPath field;
   field.addRoundedRect(Field, 2.5, 2.5);
@@ -160,7 +157,7 @@ void PaintBack(QPainter& p, int design) {
       break;
   }
   p.restore();
-  p.setPen(QPen(Edge, 1));
+  p.setPen(QPen(CardEdge, 1));
   p.setBrush(Qt::NoBrush);
   p.drawPath(outline);
 }

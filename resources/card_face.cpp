@@ -9,10 +9,6 @@
 namespace drevik::art {
 namespace {
 
-constexpr QColor Ground(255, 255, 255);
-constexpr QColor Edge(120, 120, 128);
-constexpr QPointF Centre(CardWidth / 2.0, CardHeight / 2.0);
-
 // Pip columns and the four rows of the nine and the ten.
 constexpr double ColLeft = 18.5, ColMid = 29.5, ColRight = 40.5;
 constexpr double RowTop = 15, RowBottom = 65;
@@ -44,7 +40,7 @@ std::vector<QPointF> PipCentres(int rank) {
     pips.emplace_back(ColRight, RowTop + row * RowStep);
   }
   if (rank == 9) {
-    pips.emplace_back(ColMid, Centre.y());
+    pips.emplace_back(ColMid, CardCentre.y());
   } else {
     pips.emplace_back(ColMid, RowTop + RowStep / 2);
     pips.emplace_back(ColMid, RowBottom - RowStep / 2);
@@ -94,7 +90,7 @@ void DrawAceWreath(QPainter& p, int suit) {
   p.save();
   for (int side : {-1, 1}) {
     auto at = [side](double t) {
-      return QPointF(Centre.x() + side * Rx * std::sin(t), Centre.y() + Ry * std::cos(t));
+      return QPointF(CardCentre.x() + side * Rx * std::sin(t), CardCentre.y() + Ry * std::cos(t));
     };
     QPainterPath stem;
     stem.moveTo(at(Start));
@@ -124,26 +120,26 @@ void DrawAceWreath(QPainter& p, int suit) {
 
 void PaintFace(QPainter& p, int suit, int rank) {
   const QPainterPath outline = CardOutline();
-  p.fillPath(outline, Ground);
-  p.setPen(QPen(Edge, 1));
+  p.fillPath(outline, CardGround);
+  p.setPen(QPen(CardEdge, 1));
   p.drawPath(outline);
 
   DrawIndex(p, suit, rank);
   p.save();
-  p.translate(Centre);
+  p.translate(CardCentre);
   p.rotate(180);
-  p.translate(-Centre);
+  p.translate(-CardCentre);
   DrawIndex(p, suit, rank);
   p.restore();
 
   if (rank == 14) {
     DrawAceWreath(p, suit);
-    DrawPip(p, suit, Centre, AcePip, false);
+    DrawPip(p, suit, CardCentre, AcePip, false);
   } else if (rank >= 11) {
     PaintCourtFigure(p, suit, rank, QRectF(12.5, 7.5, 34, 65));
   } else {
     for (const QPointF& c : PipCentres(rank))
-      DrawPip(p, suit, c, Pip, c.y() > Centre.y());
+      DrawPip(p, suit, c, Pip, c.y() > CardCentre.y());
   }
 }
 

@@ -32,4 +32,8 @@ QString CardResName(std::uint8_t code) {
   return RankPart(RankOfCode(code)) + SuitLetter(SuitOfCode(code));
 }
 
+QString BackResName(int design) {
+  return QStringLiteral("BK%1").arg(design);
+}
+
 }  // namespace drevik

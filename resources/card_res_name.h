@@ -10,4 +10,7 @@ namespace drevik {
 // for a rank or suit outside the deck. Codes 29..52 give "9S" .. "AH".
 QString CardResName(std::uint8_t code);
 
+// The name of a card back among the bitmaps: design 1..4 gives "BK1" .. "BK4".
+QString BackResName(int design);
+
 }  // namespace drevik

@@ -31,7 +31,7 @@ constexpr QSize ScorePanelSize(ScorePanelWidth, ScorePanelHeight);
 constexpr QSize TrumpPanelSize(TrumpPanelWidth, TrumpPanelHeight);
 constexpr QSize TrumpImageSize(35, 34);
 
-const QColor Blue(0, 0, 255);
+const QColor TextBlue(0, 0, 255);
 const QColor Maroon(128, 0, 0);
 const QColor Olive(128, 128, 0);
 const QColor TableGreen(0, 128, 0);
@@ -175,10 +175,10 @@ void MainWindow::BuildBottomPanel() {
   const ReadableLabel::Backdrop panel = [this](const QRect&) {
     return bottomPanel_->palette().color(QPalette::Window);
   };
-  message_ = MakeLabel(bottomPanel_, QStringLiteral("message"), Font(16), Blue, panel);
+  message_ = MakeLabel(bottomPanel_, QStringLiteral("message"), Font(16), TextBlue, panel);
   message_->setGeometry(269, 2, 331, 20);
   message_->hide();
-  message2_ = MakeLabel(bottomPanel_, QStringLiteral("message2"), Font(12, true), Blue, panel);
+  message2_ = MakeLabel(bottomPanel_, QStringLiteral("message2"), Font(12, true), TextBlue, panel);
   message2_->setGeometry(269, 20, 404, 20);
   message2_->hide();
 }
@@ -200,9 +200,9 @@ void MainWindow::BuildTable() {
                          QRect(QPoint(0, 0), DeskFrameSize));
   const QFont talk = Font(16, true);
   const ReadableLabel::Backdrop table = [this](const QRect& area) { return TableBehind(area); };
-  leftTalk_ = MakeLabel(tablePanel_, QStringLiteral("leftTalk"), talk, Blue, table);
-  rightTalk_ = MakeLabel(tablePanel_, QStringLiteral("rightTalk"), talk, Blue, table);
-  humanTalk_ = MakeLabel(tablePanel_, QStringLiteral("humanTalk"), talk, Blue, table);
+  leftTalk_ = MakeLabel(tablePanel_, QStringLiteral("leftTalk"), talk, TextBlue, table);
+  rightTalk_ = MakeLabel(tablePanel_, QStringLiteral("rightTalk"), talk, TextBlue, table);
+  humanTalk_ = MakeLabel(tablePanel_, QStringLiteral("humanTalk"), talk, TextBlue, table);
   BuildScorePanel();
 
   trumpPanel_ = MakePanel(tablePanel_, QStringLiteral("trumpPanel"));
@@ -245,7 +245,7 @@ void MainWindow::BuildScorePanel() {
                  {&humanPoints_, "humanPoints", {66, 29, 85, 24}},
                  {&rightPoints_, "rightPoints", {153, 29, 61, 24}}};
   for (const auto& column : columns) {
-    *column.label = MakeLabel(scorePanel_, QString::fromLatin1(column.name), points, Blue);
+    *column.label = MakeLabel(scorePanel_, QString::fromLatin1(column.name), points, TextBlue);
     (*column.label)->setGeometry(column.bounds);
     (*column.label)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   }

@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::uint8_t KeepPicture = 2;
 
-QString BackName(int back) {
-  return QStringLiteral("BK%1").arg(back + 1);
-}
-
 }  // namespace
 
 HotCard* MainWindow::CardWidget(int num) const {
@@ -91,7 +87,7 @@ void MainWindow::DrawCardPictures() {
 }
 
 void MainWindow::SetCardBacks(int back) {
-  const QPixmap picture = scale_.Picture(BackName(back), Dpr());
+  const QPixmap picture = scale_.Picture(BackResName(back + 1), Dpr());
   for (int num = 1; num <= CardCount; ++num) {
     if (HotCard* card = CardWidget(num)) {
       card->SetBack(picture);

@@ -16,7 +16,7 @@ namespace drevik {
 
 namespace {
 
-constexpr QSize ClientSize{268, 334};
+constexpr QSize SheetSize{268, 334};
 constexpr QRect PanelRect{11, 10, 246, 267};
 constexpr int PanelBorder = 1;
 constexpr int FromMainTop = 100;
@@ -128,7 +128,7 @@ ScoreSheetDialog::ScoreSheetDialog(const GameState& game, QWidget* mainWindow)
       game_(game),
       mainWindow_(mainWindow) {
   setWindowTitle(tr("Роспись"));
-  setFixedSize(ClientSize);
+  setFixedSize(SheetSize);
   setAutoFillBackground(true);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);

@@ -13,6 +13,7 @@
 
 #include "common/dialog_look.h"
 #include "resources/bitmaps.h"
+#include "resources/card_res_name.h"
 #include "ui/appearance.h"
 #include "ui/click_label.h"
 #include "ui/colour_choice.h"
@@ -23,7 +24,7 @@ namespace drevik {
 
 namespace {
 
-constexpr QSize ClientSize{500, 317};
+constexpr QSize SettingsSize{500, 317};
 constexpr QRect RulesRect{303, 0, 196, 295};
 constexpr QPoint BackPlaces[SettingsDialog::Backs] = {{14, 22}, {85, 22}, {155, 23}, {227, 23}};
 constexpr QSize BackSize{59, 80};
@@ -38,10 +39,6 @@ QString LockedTitle() {
 }
 QString OpenTitle() {
   return SettingsDialog::tr("Адищенал рулез ");
-}
-
-QString BackName(int back) {
-  return QStringLiteral("BK%1").arg(back + 1);
 }
 
 QGroupBox* Group(const QString& title, QWidget* parent) {
@@ -78,8 +75,8 @@ SettingsDialog::SettingsDialog(GameState& game, TableView& view, Appearance& tab
   const QSize rules = rulesBox_->sizeHint().expandedTo(RulesRect.size());
   rulesBox_->setGeometry(QRect(RulesRect.topLeft(), rules));
   const QSize client(
-      std::max(ClientSize.width(), RulesRect.left() + rules.width() + 1),
-      std::max(ClientSize.height(), rules.height() + ClientSize.height() - RulesRect.height()));
+      std::max(SettingsSize.width(), RulesRect.left() + rules.width() + 1),
+      std::max(SettingsSize.height(), rules.height() + SettingsSize.height() - RulesRect.height()));
   setFixedSize(client);
   ruleNoSettingsAtNew_->move(3, client.height() - 20);
 
@@ -317,7 +314,7 @@ void SettingsDialog::LockRulesDuringGame() {
 void SettingsDialog::FillFromSettings() {
   for (int back = 0; back < Backs; ++back)
     backPictures_[static_cast<std::size_t>(back)]->setPixmap(
-        LoadBitmap(BackName(back), devicePixelRatioF()));
+        LoadBitmap(BackResName(back + 1), devicePixelRatioF()));
   SetMessageColor(table_.MessageColor());
   backChoice_ = static_cast<std::uint8_t>(std::clamp(view_.BGround, 0, Backs - 1));
   speedSlider_->setValue(view_.ASpeed);

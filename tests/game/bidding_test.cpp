@@ -8,11 +8,13 @@
 #include "game/hand_value.h"
 #include "game/throw_in_choice.h"
 #include "tests/card_text.h"
+#include "tests/game/hand_93.h"
 
 namespace drevik {
 namespace {
 
 using test::Cards;
+using test::Value93;
 
 // Hands and their values, checked below so that a change in the valuation shows here first.
 const char* const Value44 = "AS 10S KS AC 9C 9D JD";
@@ -20,7 +22,6 @@ const char* const Value51 = "9H AS AC 10H 10S AD 9S";
 const char* const Value60 = "KH 10H QD AH 10C AC 10S";
 const char* const Value61 = "AD AS QH 10H KC AC 10C";
 const char* const Value77 = "KS AS KD 10D 10C AC AD";
-const char* const Value93 = "10H 10D 9D JD AC AH AD";
 const char* const Married61 = "9H 10D QS AD 9S KS 9C";    // spades marriage
 const char* const Married75 = "AC 10C JC KC KS QS QD";    // spades marriage
 const char* const Married100 = "AC KH KS 10C QS AH 10H";  // spades and hearts

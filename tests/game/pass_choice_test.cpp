@@ -6,12 +6,14 @@
 
 #include "game/hand_value.h"
 #include "tests/card_text.h"
+#include "tests/game/hand_93.h"
 
 namespace drevik {
 namespace {
 
 using test::Cards;
 using test::Num;
+using test::Value93;
 
 std::vector<int> KeepScoresOf(const CardList& list) {
   std::vector<int> scores;
@@ -114,7 +116,6 @@ TEST_P(ComputerContractCases, DeclaresTheContractOfItsRule) {
 
 const char* const Value137 = "AH KD AC QH KC AS KH";   // hearts marriage
 const char* const Value115 = "KD KH JH AH 10H QD JC";  // diamonds and hearts marriages
-const char* const Value93 = "10H 10D 9D JD AC AH AD";  // no marriage
 
 TEST(ContractHands, HaveTheValuesTheCasesAssume) {
   EXPECT_EQ(HandValue(Cards(Value137)), 137);

@@ -10,6 +10,7 @@
 
 #include "resources/bitmaps.h"
 #include "tests/case_name.h"
+#include "tests/ui/colours.h"
 #include "tests/ui/modal.h"
 #include "ui/score_grid.h"
 #include "ui/score_sheet_dialog.h"
@@ -17,10 +18,12 @@
 namespace drevik {
 namespace {
 
+using test::Blue;
+using test::Green;
+using test::Red;
+using test::Teal;
 using test::WhenModal;
-
-const QColor Green(0, 128, 0), Red(255, 0, 0), Blue(0, 0, 255), Teal(0, 128, 128),
-    Yellow(255, 255, 0);
+using test::Yellow;
 
 ScoreRow Row(ScoreCell left, ScoreCell me, ScoreCell right) {
   return ScoreRow{{left, me, right}};

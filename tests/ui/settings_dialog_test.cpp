@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/ui/colour_answer.h"
+#include "tests/ui/colours.h"
 #include "tests/ui/modal.h"
 #include "ui/appearance.h"
 #include "ui/click_label.h"
@@ -27,7 +28,10 @@ namespace drevik {
 namespace {
 
 using test::AnswerColourDialog;
+using test::Green;
+using test::Red;
 using test::WhenModal;
+using test::Yellow;
 
 // The table as the settings dialog sees it; remembers what it was told.
 struct RecordingTable : Appearance {
@@ -46,8 +50,6 @@ struct RecordingTable : Appearance {
   std::vector<bool> hotMouse;
   std::vector<QColor> hotColours;
 };
-
-const QColor Red(255, 0, 0), Green(0, 128, 0), Yellow(255, 255, 0);
 
 class Settings : public testing::Test {
  protected:
