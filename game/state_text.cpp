@@ -21,9 +21,9 @@ constexpr int LowestRank = 9;
 
 constexpr std::size_t MaxHandSize = HandSize + PrikupSize;
 constexpr int MaxPassCount = 2;
-constexpr int MaxBid = 400;  // every card point and every marriage
+constexpr int BidCeiling = 400;  // every card point and every marriage
 // Once scored, a deal's points are the bid won or lost, doubled in a golden deal.
-constexpr int MaxDealPoints = 2 * MaxBid;
+constexpr int MaxDealPoints = 2 * BidCeiling;
 constexpr int MaxBarrels = 3;                // the third climb is the last
 constexpr std::int32_t ScoreLimit = 100000;  // far beyond any game played
 constexpr int LastKind = KindOnBarrel;       // the highest score-sheet cell kind
@@ -667,7 +667,7 @@ std::optional<std::string> CheckScores(const GameState& g) {
     if (row.Declarer != ScoreRow::NoDeclarer) {
       if (auto e = Range("score sheet declarer", row.Declarer, 0, SeatCount - 1))
         return e;
-      if (auto e = Range("score sheet contract", row.Contract, OpeningBid, MaxBid))
+      if (auto e = Range("score sheet contract", row.Contract, OpeningBid, BidCeiling))
         return e;
     }
   }
@@ -700,7 +700,7 @@ std::optional<std::string> CheckDeal(const GameState& g) {
   if (auto e = Range("seats in the auction", g.InAuction, 0, (1 << SeatCount) - 1))
     return e;
   if (g.Bid != 0) {
-    if (auto e = Range("bid", g.Bid, OpeningBid, MaxBid))
+    if (auto e = Range("bid", g.Bid, OpeningBid, BidCeiling))
       return e;
     if ((g.Bid - OpeningBid) % BidStep != 0)
       return "bid " + std::to_string(g.Bid) + " is not a multiple of " + std::to_string(BidStep);
