@@ -389,9 +389,11 @@ void Program::StartGame() {
       continue;
     std::string why;
     if (std::optional<GameState> state = ReadStateText(entry.state, &why)) {
-      // The club's record of the member stands; the rest is the game as it was left.
+      // The club's record of the member and the opponents chosen for the next deal stand;
+      // the rest is the game as it was left, the deal with the players it was dealt to.
       const MemberRecord member = game_.Player;
-      const SeatPlayers players = game_.Players;
+      SeatPlayers players = game_.Players;
+      players.Kinds = state->Players.Kinds;
       game_ = std::move(*state);
       game_.Player = member;
       game_.Players = players;

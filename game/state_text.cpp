@@ -11,9 +11,7 @@ namespace drevik {
 
 namespace {
 
-constexpr std::string_view VersionTag = "drevik3";
-// The version before the deal's log, still read: its games go on with an empty log.
-constexpr std::string_view VersionWithoutLog = "drevik2";
+constexpr std::string_view VersionTag = "drevik4";
 constexpr std::string_view Empty = "-";
 constexpr std::string_view SuitLetters = "SCDH";
 constexpr std::string_view RankNames[] = {"9", "10", "J", "Q", "K", "A"};
@@ -345,6 +343,19 @@ Error ReadWait(std::string_view text, Wait& wait) {
   return "unknown wait '" + std::string(text) + "'";
 }
 
+// The players by name, in the order of PlayerKind.
+constexpr std::string_view KindNames[] = {"rules", "strong"};
+
+Error ReadKind(std::string_view text, PlayerKind& kind) {
+  for (std::size_t i = 0; i < std::size(KindNames); ++i) {
+    if (KindNames[i] == text) {
+      kind = static_cast<PlayerKind>(i);
+      return {};
+    }
+  }
+  return "unknown player '" + std::string(text) + "'";
+}
+
 Error ReadOffer(std::string_view text, ThrowInOffer& offer) {
   int code = 0;
   if (Error e = ReadInt(text, code); !e.empty())
@@ -547,12 +558,52 @@ const Field Fields[] = {
      [](std::string_view v, GameState& g) { return ReadLed(v, g.LedCard); }},
     {"chance", [](const GameState& g) { return HexText(g.Chance.State()); },
      [](std::string_view v, GameState& g) { return ReadChance(v, g.Chance); }},
-    // Last, so that the older version's fields are the first ones of this.
+    // Each version's new fields follow the older versions', which are the first ones of it.
     {"log", [](const GameState& g) { return LogText(g.Log); },
      [](std::string_view v, GameState& g) { return ReadLog(v, g.Log); }},
+    {"players",
+     [](const GameState& g) {
+       return BySeat(
+           [&g](int seat) {
+             return std::string(KindNames[static_cast<std::size_t>(g.Players.Kinds[seat])]);
+           },
+           ',');
+     },
+     [](std::string_view v, GameState& g) {
+       return ReadBySeat(v, ',', [&g](std::string_view part, int seat) {
+         return ReadKind(part, g.Players.Kinds[static_cast<std::size_t>(seat)]);
+       });
+     }},
+    {"shown", [](const GameState& g) { return ListText(g.Memory.ShownPrikup, false); },
+     [](std::string_view v, GameState& g) { return ReadList(v, g.Memory.ShownPrikup, false); }},
+    {"given", [](const GameState& g) { return ListText(g.Memory.Passed, true); },
+     [](std::string_view v, GameState& g) { return ReadList(v, g.Memory.Passed, true); }},
+    {"married",
+     [](const GameState& g) {
+       return BySeat(
+           [&g](int seat) {
+             return std::to_string(g.Memory.Marriages[static_cast<std::size_t>(seat)]);
+           },
+           ',');
+     },
+     [](std::string_view v, GameState& g) {
+       return ReadBySeat(v, ',', [&g](std::string_view part, int seat) {
+         return ReadInt(part, g.Memory.Marriages[static_cast<std::size_t>(seat)]);
+       });
+     }},
 };
 
-constexpr std::size_t FieldsWithoutLog = std::size(Fields) - 1;
+// The older versions still read, and how many of the fields they have. A game saved before the
+// deal's log goes on with an empty log; one saved before the players and what the table saw of
+// the deal goes on with the described players until the next deal.
+constexpr struct {
+  std::string_view tag;
+  std::size_t fields;
+} Versions[] = {
+    {VersionTag, std::size(Fields)},
+    {"drevik3", std::size(Fields) - 4},
+    {"drevik2", std::size(Fields) - 5},
+};
 
 // ---- Checking
 
@@ -708,6 +759,30 @@ std::optional<std::string> CheckDeal(const GameState& g) {
   return std::nullopt;
 }
 
+// What the table saw of the deal: the prikup shown, the two cards passed, and marriages of
+// the four suits.
+std::optional<std::string> CheckMemory(const GameState& g) {
+  const DealMemory& m = g.Memory;
+  if (auto e = CheckList(m.ShownPrikup, "prikup shown", false))
+    return e;
+  if (auto e = CheckList(m.Passed, "cards given", true))
+    return e;
+  if (auto e = Range("prikup shown", static_cast<long>(m.ShownPrikup.size()), 0, PrikupSize))
+    return e;
+  if (auto e = Range("cards given", static_cast<long>(m.Passed.size()), 0, MaxPassCount))
+    return e;
+  if (auto e = CheckDistinct({&m.ShownPrikup}, "the prikup shown"))
+    return e;
+  if (auto e = CheckDistinct({&m.Passed}, "the cards given"))
+    return e;
+  constexpr int AllSuits = 1 << Spades | 1 << Clubs | 1 << Diamonds | 1 << Hearts;
+  for (const std::uint8_t suits : m.Marriages) {
+    if ((suits & ~AllSuits) != 0)
+      return "marriages " + std::to_string(suits) + " name no suit";
+  }
+  return std::nullopt;
+}
+
 // What the wait needs of the rest of the state, so that the decision it asks
 // for can be taken.
 std::optional<std::string> CheckWait(const GameState& g) {
@@ -763,11 +838,12 @@ std::optional<GameState> ReadStateText(std::string_view text, std::string* error
     return std::nullopt;
   };
   const std::vector<std::string_view> words = Split(text, ' ');
-  const bool withLog = words.front() == VersionTag;
-  if (!withLog && words.front() != VersionWithoutLog)
+  const auto version = std::find_if(std::begin(Versions), std::end(Versions),
+                                    [&words](const auto& v) { return v.tag == words.front(); });
+  if (version == std::end(Versions))
     return fail("unknown version tag '" + std::string(words.front()) + "', expected " +
                 std::string(VersionTag));
-  const std::size_t fieldCount = withLog ? std::size(Fields) : FieldsWithoutLog;
+  const std::size_t fieldCount = version->fields;
   if (words.size() != fieldCount + 1)
     return fail("expected " + std::to_string(fieldCount) + " fields separated by single " +
                 "spaces, found " + std::to_string(words.size() - 1));
@@ -795,6 +871,8 @@ std::optional<std::string> CheckState(const GameState& game) {
   if (auto e = CheckDeck(game))
     return e;
   if (auto e = CheckDeal(game))
+    return e;
+  if (auto e = CheckMemory(game))
     return e;
   return CheckScores(game);
 }

@@ -253,6 +253,29 @@ TEST_F(EndToEndTest, AGameClosedAtAnyMomentIsTakenUpAgainWhereItStopped) {
   }
 }
 
+// A deal taken up again goes on with the players it was dealt to, and with what they saw of
+// it, whatever is chosen for the next deal meanwhile.
+TEST_F(EndToEndTest, ADealTakenUpAgainKeepsItsStrongOpponents) {
+  WriteText("drevik.ini", "[Settings]\nOpponents=1\n");
+  const auto fewWorlds = [](Program& p) { p.game().Players.Samples = 4; };
+  Robot::Plan plan;
+  plan.bid = true;
+  plan.dealsToFinish = 0;
+  plan.closeWhen = HumanToPlay;
+  const Outcome first = Run(std::move(plan), fewWorlds);
+  ASSERT_FALSE(first.stuck) << first.log;
+  ASSERT_NE(first.state.find(" players=rules,strong,strong "), std::string::npos) << first.state;
+
+  WriteText("drevik.ini", "[Settings]\nOpponents=0\n");
+  Robot::Plan again;
+  again.dealsToFinish = 0;
+  again.closeWhen = [](Program& p) { return p.mainWindow().HasCards(); };
+  const Outcome second = Run(std::move(again), fewWorlds);
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_EQ(second.state, first.state) << second.log;
+  EXPECT_EQ(ReadSettings("drevik.ini").StrongOpponents, false);
+}
+
 // The game goes on to the score sheet from where it was taken up.
 TEST_F(EndToEndTest, AGameTakenUpAgainIsPlayedToTheEndOfTheDeal) {
   Robot::Plan plan;

@@ -45,6 +45,8 @@ void ExpectSameGame(const GameState& read, const GameState& want) {
   EXPECT_EQ(read.LedCard, want.LedCard);
   EXPECT_EQ(read.Chance, want.Chance);
   EXPECT_TRUE(read.Log == want.Log);
+  EXPECT_EQ(read.Players.Kinds, want.Players.Kinds);
+  EXPECT_EQ(read.Memory, want.Memory);
 }
 
 void ExpectRoundTrip(const GameState& game) {
@@ -86,6 +88,10 @@ GameState MidTrick() {
   g.Score(Human) = {-145, 1, 0};
   g.Score(RightSeat) = {880, 0, 1};
   g.Sheet.push_back(ScoreRow{{{0, KindBolt}, {-145, KindScore}, {880, KindBarrel1}}});
+  g.Players.Kinds = OpponentsOf(PlayerKind::Strong);
+  g.Memory.ShownPrikup = Cards("QS JC 10H");
+  g.Memory.Passed = {CardNamed("KS", 1), CardNamed("9C", 0)};
+  g.Memory.Marriages[RightSeat] = 1 << Hearts;
   return g;
 }
 
@@ -129,11 +135,12 @@ TEST(StateText, WritesTheFreshStateAsDocumented) {
   const std::string text = StateText(GameState{});
   const std::size_t chance = text.find("chance=") + 7;
   EXPECT_EQ(text,
-            "drevik3 hands=-|-|- prikup=- played=- desk=- last=-@0 deck=- dealer=0 declarer=0 "
+            "drevik4 hands=-|-|- prikup=- played=- desk=- last=-@0 deck=- dealer=0 declarer=0 "
             "bid=0 trump=- marriage=0 turn=0 trick=0 passed=0 golden=0 points=0,0,0 "
             "voids=-|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=0 over=0 wait=deal offer=0 "
             "auction=0/0/0 led=- chance=" +
-                text.substr(chance, text.find(' ', chance) - chance) + " log=-");
+                text.substr(chance, text.find(' ', chance) - chance) +
+                " log=- players=rules,rules,rules shown=- given=- married=0,0,0");
 }
 
 // A line that reads but for what each case puts into it.
@@ -177,6 +184,35 @@ TEST(ReadStateText, RejectsMalformedLinesWithAReason) {
   }
 }
 
+TEST(ReadStateText, ReadsThePlayersAndWhatTheTableSawAndRejectsBadOnes) {
+  const std::string before = "drevik4" + Position("AS,10S|9C|QD", "KH0").substr(7) + " log=- ";
+  const std::optional<GameState> read = ReadStateText(
+      before + "players=rules,strong,strong shown=AS,9C,KD given=KD1,9H0 married=0,0,20");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Players.Kinds, OpponentsOf(PlayerKind::Strong));
+  EXPECT_EQ(read->Memory.ShownPrikup, Cards("AS 9C KD"));
+  EXPECT_EQ(read->Memory.Passed, (CardList{CardNamed("KD", 1), CardNamed("9H", 0)}));
+  EXPECT_EQ(read->Memory.Marriages, (std::array<std::uint8_t, 3>{0, 0, 1 << Clubs | 1 << Hearts}));
+  struct Case {
+    const char* fields;
+    const char* because;
+  } cases[] = {
+      {"players=rules,strong,best shown=- given=- married=0,0,0", "unknown player 'best'"},
+      {"players=rules,strong shown=- given=- married=0,0,0", "players: needs 3 seats"},
+      {"players=rules,rules,rules shown=AS,AS given=- married=0,0,0", "AS appears twice"},
+      {"players=rules,rules,rules shown=AS,9C,KD,QD given=- married=0,0,0", "prikup shown 4"},
+      {"players=rules,rules,rules shown=- given=KD3 married=0,0,0", "card KD has seat 3"},
+      {"players=rules,rules,rules shown=- given=KD1,9H0,AS2 married=0,0,0", "cards given 3"},
+      {"players=rules,rules,rules shown=- given=- married=0,1,0", "marriages 1 name no suit"},
+      {"players=rules,rules,rules shown=- given=- married=0,0,256", "not a number in range"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ReadStateText(before + c.fields, &error)) << c.fields;
+    EXPECT_NE(error.find(c.because), std::string::npos) << error << "\n for " << c.fields;
+  }
+}
+
 TEST(ReadStateText, ReadsTheDealsLogAndRejectsABadOne) {
   // The previous version's line is the same but for its tag and the log.
   const std::string old = Position("AS,10S|9C|QD", "KH0");
@@ -193,6 +229,9 @@ TEST(ReadStateText, ReadsTheDealsLogAndRejectsABadOne) {
                       .Cards = {CardNamed("9H").Num, CardNamed("JH").Num, CardNamed("10H").Num}}));
   EXPECT_EQ(read->Log[6].Detail, 2);
   EXPECT_EQ(read->Log[7].Value, -120);
+  // Saved before the players and what the table saw: the described players, nothing seen.
+  EXPECT_EQ(read->Players.Kinds, OpponentsOf(PlayerKind::Rules));
+  EXPECT_EQ(read->Memory, DealMemory{});
   ASSERT_TRUE(ReadStateText(old));
   EXPECT_TRUE(ReadStateText(old)->Log.empty());
   struct Case {
