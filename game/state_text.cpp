@@ -333,27 +333,20 @@ Error ReadFlag(std::string_view text, bool& flag) {
 constexpr std::string_view WaitNames[] = {"deal",     "throwin", "bid",      "pass", "take",
                                           "contract", "card",    "marriage", "next"};
 
-Error ReadWait(std::string_view text, Wait& wait) {
-  for (std::size_t i = 0; i < std::size(WaitNames); ++i) {
-    if (WaitNames[i] == text) {
-      wait = static_cast<Wait>(i);
-      return {};
-    }
-  }
-  return "unknown wait '" + std::string(text) + "'";
-}
-
 // The players by name, in the order of PlayerKind.
 constexpr std::string_view KindNames[] = {"rules", "strong"};
 
-Error ReadKind(std::string_view text, PlayerKind& kind) {
-  for (std::size_t i = 0; i < std::size(KindNames); ++i) {
-    if (KindNames[i] == text) {
-      kind = static_cast<PlayerKind>(i);
+// An enumeration's value by its name among names, listed in the enumeration's order.
+template <typename Enum, std::size_t Count>
+Error ReadNamed(std::string_view text, const std::string_view (&names)[Count],
+                std::string_view what, Enum& value) {
+  for (std::size_t i = 0; i < Count; ++i) {
+    if (names[i] == text) {
+      value = static_cast<Enum>(i);
       return {};
     }
   }
-  return "unknown player '" + std::string(text) + "'";
+  return "unknown " + std::string(what) + " '" + std::string(text) + "'";
 }
 
 Error ReadOffer(std::string_view text, ThrowInOffer& offer) {
@@ -541,7 +534,7 @@ const Field Fields[] = {
        const auto i = static_cast<std::size_t>(g.Waiting);
        return std::string(i < std::size(WaitNames) ? WaitNames[i] : "?");
      },
-     [](std::string_view v, GameState& g) { return ReadWait(v, g.Waiting); }},
+     [](std::string_view v, GameState& g) { return ReadNamed(v, WaitNames, "wait", g.Waiting); }},
     {"offer", [](const GameState& g) { return std::to_string(g.Offer.Code()); },
      [](std::string_view v, GameState& g) { return ReadOffer(v, g.Offer); }},
     {"auction",
@@ -571,7 +564,8 @@ const Field Fields[] = {
      },
      [](std::string_view v, GameState& g) {
        return ReadBySeat(v, ',', [&g](std::string_view part, int seat) {
-         return ReadKind(part, g.Players.Kinds[static_cast<std::size_t>(seat)]);
+         return ReadNamed(part, KindNames, "player",
+                          g.Players.Kinds[static_cast<std::size_t>(seat)]);
        });
      }},
     {"shown", [](const GameState& g) { return ListText(g.Memory.ShownPrikup, false); },
