@@ -152,6 +152,13 @@ std::string Position(const std::string& hands, const std::string& desk,
          "offer=0 auction=0/0/0 led=- chance=1";
 }
 
+// The line is refused, and the reason given says why.
+void ExpectRefused(const std::string& text, const std::string& because) {
+  std::string error;
+  EXPECT_FALSE(ReadStateText(text, &error)) << text;
+  EXPECT_NE(error.find(because), std::string::npos) << error << "\n for " << text;
+}
+
 TEST(ReadStateText, RejectsMalformedLinesWithAReason) {
   const std::string good = Position("AS,10S|9C|QD", "KH0");
   ASSERT_TRUE(ReadStateText(good));
@@ -177,11 +184,8 @@ TEST(ReadStateText, RejectsMalformedLinesWithAReason) {
       {Position("AS,10S|9C|QD", "KH0", "dealer=1 "), "found 27"},
       {Position("AS,10S,9S,JS,QS,KS,AC,10C,JC,QC,KC|-|-", "-"), "hand 0 holds 11 cards"},
   };
-  for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ReadStateText(c.text, &error)) << c.text;
-    EXPECT_NE(error.find(c.because), std::string::npos) << error << "\n for " << c.text;
-  }
+  for (const Case& c : cases)
+    ExpectRefused(c.text, c.because);
 }
 
 TEST(ReadStateText, ReadsThePlayersAndWhatTheTableSawAndRejectsBadOnes) {
@@ -206,11 +210,8 @@ TEST(ReadStateText, ReadsThePlayersAndWhatTheTableSawAndRejectsBadOnes) {
       {"players=rules,rules,rules shown=- given=- married=0,1,0", "marriages 1 name no suit"},
       {"players=rules,rules,rules shown=- given=- married=0,0,256", "not a number in range"},
   };
-  for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ReadStateText(before + c.fields, &error)) << c.fields;
-    EXPECT_NE(error.find(c.because), std::string::npos) << error << "\n for " << c.fields;
-  }
+  for (const Case& c : cases)
+    ExpectRefused(before + c.fields, c.because);
 }
 
 TEST(ReadStateText, ReadsTheDealsLogAndRejectsABadOne) {
@@ -245,11 +246,8 @@ TEST(ReadStateText, ReadsTheDealsLogAndRejectsABadOne) {
       {"trick:1:0:0:9H+JH+10H+QH", "more than three cards"},
       {"trick:1:0:0:9H+XX", "unknown card 'XX'"},
   };
-  for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ReadStateText(current + c.log, &error)) << c.log;
-    EXPECT_NE(error.find(c.because), std::string::npos) << error << "\n for " << c.log;
-  }
+  for (const Case& c : cases)
+    ExpectRefused(current + c.log, c.because);
 }
 
 TEST(ReadStateText, ReadsWhoDeclaredEachRowOfTheSheetAndOlderRowsWithout) {
@@ -278,11 +276,8 @@ TEST(ReadStateText, ReadsWhoDeclaredEachRowOfTheSheetAndOlderRowsWithout) {
       {"35:0/120:0/0:1@3:120", "score sheet declarer 3 is outside 0..2"},
       {"35:0/120:0/0:1@1:95", "score sheet contract 95 is outside"},
   };
-  for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ReadStateText(withSheet(c.sheet), &error)) << c.sheet;
-    EXPECT_NE(error.find(c.because), std::string::npos) << error << "\n for " << c.sheet;
-  }
+  for (const Case& c : cases)
+    ExpectRefused(withSheet(c.sheet), c.because);
 }
 
 TEST(CheckState, NamesWhatIsOutOfRange) {
