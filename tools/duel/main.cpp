@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "game/scoring.h"
 #include "tools/number_option.h"
 #include "tools/selfplay/seat_player.h"
+#include "tools/usage_error.h"
 
 namespace {
 
@@ -113,10 +113,7 @@ int main(int argc, char** argv) {
   try {
     o = Parse(argc, argv);
   } catch (const std::invalid_argument& e) {
-    if (*e.what())
-      std::cerr << "drevik-duel: " << e.what() << '\n';
-    std::cerr << Usage;
-    return 2;
+    return drevik::tools::UsageError("drevik-duel", e, Usage);
   }
   for (long n = o.first; n < o.first + o.deals; ++n)
     PlayDeal(o, n);

@@ -22,6 +22,7 @@
 #include "tools/selfplay/random_human.h"
 #include "tools/selfplay/recorder.h"
 #include "tools/selfplay/seat_player.h"
+#include "tools/usage_error.h"
 
 namespace {
 
@@ -213,10 +214,7 @@ int main(int argc, char** argv) {
   try {
     o = Parse(argc, argv);
   } catch (const std::invalid_argument& e) {
-    if (*e.what())
-      std::cerr << "drevik-selfplay: " << e.what() << '\n';
-    std::cerr << Usage;
-    return 2;
+    return drevik::tools::UsageError("drevik-selfplay", e, Usage);
   }
   std::ofstream file;
   if (!o.transcript.empty()) {
