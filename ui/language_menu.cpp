@@ -20,7 +20,7 @@ LanguageMenu::LanguageMenu(QWidget& window, QMenu& parent)
     item->setCheckable(true);
     item->setChecked(language == speaking_);
     group->addAction(item);
-    connect(item, &QAction::triggered, this, [this, language] { Choose(language); });
+    connect(item, &QAction::triggered, this, [this, chosen = language] { Choose(chosen); });
     actions_[static_cast<std::size_t>(language)] = item;
   }
 }

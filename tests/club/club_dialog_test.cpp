@@ -150,7 +150,7 @@ class ClubWindowTest : public ::testing::Test {
 
 TEST_F(ClubWindowTest, FirstStartJoinsAndLogsInWithPasswordInAnyCase) {
   script_
-      .On<ClubWindow>([this](ClubWindow* window) {
+      .On<ClubWindow>([](ClubWindow* window) {
         EXPECT_EQ(window->windowTitle().toStdString(), "Клуб \"DREVIK\"");
         EXPECT_TRUE(Rows(window).empty());
         EXPECT_EQ(std::filesystem::file_size(RecordsFile), 0u);
