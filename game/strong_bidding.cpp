@@ -47,13 +47,17 @@ OpenDeal FirstTrick(const GameState& game, int declarer, std::array<CardMask, Se
   return d;
 }
 
-// The expected result of a contract over the sampled points the declarer made.
-double Expected(const std::vector<int>& points, int contract) {
+// The share of the sampled deals in which the declarer made the contract.
+double MadeShare(const std::vector<int>& points, int contract) {
   int made = 0;
   for (int p : points)
     made += p >= contract;
-  const double share = static_cast<double>(made) / static_cast<double>(points.size());
-  return contract * (2 * share - 1);
+  return static_cast<double>(made) / static_cast<double>(points.size());
+}
+
+// The expected result of a contract over the sampled points the declarer made.
+double Expected(const std::vector<int>& points, int contract) {
+  return contract * (2 * MadeShare(points, contract) - 1);
 }
 
 // The least contract that finishes the game for a declarer on the barrel.
@@ -67,13 +71,42 @@ int Samples(const GameState& game) {
   return SampleShare(game.Players, 1, 2);
 }
 
+// What the game's standings make of this auction for a seat.
+struct Stakes {
+  bool OwnBarrel = false;       // the seat finishes the game by making its contract
+  bool RivalMayFinish = false;  // a rival on the barrel is still bidding
+};
+
+Stakes StakesOf(const GameState& game, int seat) {
+  Stakes stakes;
+  stakes.OwnBarrel = game.Score(seat).Score >= Barrel;
+  for (int rival = NextSeat(seat); rival != seat; rival = NextSeat(rival)) {
+    if (game.Score(rival).Score >= Barrel && (game.InAuction >> rival & 1) != 0)
+      stakes.RivalMayFinish = true;
+  }
+  return stakes;
+}
+
+// The least share of sampled deals made at which a seat on the barrel bids
+// its finish, by the deals it has already spent there: passing keeps it on the
+// barrel, and after the third deal it falls off anyway.
+double OwnBarrelShare(int dealsOnBarrel) {
+  constexpr std::array<double, 3> Shares = {0.45, 0.35, 0.15};
+  return Shares[static_cast<std::size_t>(std::clamp(dealsOnBarrel, 0, 2))];
+}
+
+// The least share at which a seat outbids a rival on the barrel: his finish
+// ends the game, a contract lost costs only points.
+constexpr double BlockShare = 0.25;
+
 }  // namespace
 
 int StrongBid(const GameState& game, int turn, int cur, int seat) {
   const CardList& hand = game.Hand(seat);
-  if (turn == 0)
+  const Stakes stakes = StakesOf(game, seat);
+  if (turn == 0 && !stakes.OwnBarrel && !stakes.RivalMayFinish)
     return OpeningBid;
-  const int next = cur + BidStep;
+  const int next = turn == 0 ? OpeningBid : cur + BidStep;
   if (next > MaxBid(hand))
     return 0;
   // The seat's hand with the prikup, passed by the described rule, in worlds
@@ -98,6 +131,22 @@ int StrongBid(const GameState& game, int turn, int cur, int seat) {
     points[static_cast<std::size_t>(i)] =
         solver.Solve(FirstTrick(game, seat, hands), Goal::DeclarerPoints);
   });
+  if (stakes.OwnBarrel || stakes.RivalMayFinish) {
+    // A finish ends the game, and so does a rival's: the bid goes straight to
+    // the finishing contract, and on while the deal would be made often enough.
+    const int least = LeastContract(game, seat);
+    const int bid = std::max(next, stakes.OwnBarrel ? least : FinishBid);
+    if (bid <= MaxBid(hand)) {
+      const double made = MadeShare(points, std::max(bid, least));
+      if ((stakes.OwnBarrel && made >= OwnBarrelShare(game.Score(seat).Bolts)) ||
+          (stakes.RivalMayFinish && made >= BlockShare))
+        return bid;
+    }
+    if (turn == 0)
+      return OpeningBid;
+    if (stakes.OwnBarrel)
+      return 0;
+  }
   return Expected(points, next) > DefenderValue ? next : 0;
 }
 

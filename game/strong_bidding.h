@@ -13,6 +13,10 @@ namespace drevik {
 // The bid a strong seat makes on auction turn `turn` over the current bid
 // `cur`: the opening turn opens at 100, a later turn raises by one step while
 // the sampled deals say the raise is worth more than defending, else passes (0).
+// When the seat is on the barrel, or a rival on the barrel is still bidding, it
+// bids the finishing contract (or one step over the bid, when that is higher)
+// if the sampled deals make it often enough, on either turn: one finish wins
+// the game, the other loses it.
 int StrongBid(const GameState& game, int turn, int cur, int seat);
 
 // The two cards a strong declarer holding the prikup passes: by seat, the card
