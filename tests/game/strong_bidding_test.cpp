@@ -17,6 +17,7 @@
 #include "game/state_text.h"
 #include "tests/card_text.h"
 #include "tests/case_name.h"
+#include "tests/game/random_decision.h"
 
 namespace drevik::test {
 namespace {
@@ -106,7 +107,7 @@ GameState WithUnseenRedealt(const GameState& g, int seat, std::mt19937& rng) {
 }
 
 // Calls at(g) at each of the human's bids past the opening turn and at each of
-// its contracts, over deals of a game whose human's seat bids at random.
+// its contracts, over deals of a game whose human's seat plays at random.
 void ForAuctionPositions(int deals, std::uint32_t seed,
                          const std::function<void(const GameState&)>& at) {
   std::mt19937 rng(seed);
@@ -124,28 +125,7 @@ void ForAuctionPositions(int deals, std::uint32_t seed,
     while (g.Waiting != Wait::Deal) {
       if ((g.Waiting == Wait::Bid && g.AuctionTurn > 0) || g.Waiting == Wait::Contract)
         at(g);
-      Decision d = Decision::Next();
-      switch (g.Waiting) {
-        case Wait::Bid:
-        case Wait::Contract: {
-          const QuestionRequest r = *PendingQuestion(g);
-          d = Decision::Answer(!r.CancelEnabled || rng() % 2 == 0, r.TrackMin);
-          break;
-        }
-        case Wait::ThrowIn:
-        case Wait::Marriage:
-          d = Decision::Answer(false);
-          break;
-        case Wait::Pass:
-          d = g.PassCount >= 2 ? Decision::Next() : Decision::Card(g.Hand(Human)[0].Num);
-          break;
-        case Wait::Card:
-          d = Decision::Card(PlayableCards(g)[0].Num);
-          break;
-        default:
-          break;
-      }
-      ASSERT_TRUE(Apply(g, d)) << StateText(g);
+      ASSERT_TRUE(Apply(g, RandomDecision(g, rng))) << StateText(g);
     }
   }
 }
