@@ -17,7 +17,7 @@
 #include "game/state_text.h"
 #include "tests/card_text.h"
 #include "tests/case_name.h"
-#include "tests/game/random_decision.h"
+#include "tests/game/random_deals.h"
 
 namespace drevik::test {
 namespace {
@@ -110,24 +110,15 @@ GameState WithUnseenRedealt(const GameState& g, int seat, std::mt19937& rng) {
 // its contracts, over deals of a game whose human's seat plays at random.
 void ForAuctionPositions(int deals, std::uint32_t seed,
                          const std::function<void(const GameState&)>& at) {
-  std::mt19937 rng(seed);
   GameState g;
-  g.Rules = IntToRules(DefaultRules);
-  g.Chance = Random(seed);
   // The fewest worlds: the property holds for any number, and whole deals are solved.
   g.Players.Samples = MinSamples;
   g.Players.Threads = 1;
-  Apply(g, Decision::NewGame());
-  for (int deal = 0; deal < deals; ++deal) {
-    if (g.GameOver)
-      Apply(g, Decision::NewGame());
-    Apply(g, Decision::Deal());
-    while (g.Waiting != Wait::Deal) {
-      if ((g.Waiting == Wait::Bid && g.AuctionTurn > 0) || g.Waiting == Wait::Contract)
-        at(g);
-      ASSERT_TRUE(Apply(g, RandomDecision(g, rng))) << StateText(g);
-    }
-  }
+  PlayRandomDeals(g, deals, seed, [&at](const GameState& position) {
+    if ((position.Waiting == Wait::Bid && position.AuctionTurn > 0) ||
+        position.Waiting == Wait::Contract)
+      at(position);
+  });
 }
 
 TEST(StrongBidding, TheUnseenCardsRedealtChangeNoBidNorContract) {

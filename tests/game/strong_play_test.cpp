@@ -14,7 +14,7 @@
 #include "game/world_sampler.h"
 #include "tests/game/open_play.h"
 #include "tests/game/others_redealt.h"
-#include "tests/game/random_decision.h"
+#include "tests/game/random_deals.h"
 
 namespace drevik::test {
 namespace {
@@ -23,26 +23,14 @@ namespace {
 // games with the given players in the computer seats.
 void ForCardPositions(int deals, PlayerKind kind, std::uint32_t seed,
                       const std::function<void(const GameState&)>& at) {
-  std::mt19937 rng(seed);
   GameState g;
-  g.Rules = IntToRules(DefaultRules);
-  g.Chance = Random(seed);
   g.Players.Chosen = {PlayerKind::Rules, kind, kind};
   g.Players.Samples = 2;
   g.Players.Threads = 1;
-  Apply(g, Decision::NewGame());
-  for (int deal = 0; deal < deals; ++deal) {
-    if (g.GameOver)
-      Apply(g, Decision::NewGame());
-    Apply(g, Decision::Deal());
-    while (g.Waiting != Wait::Deal) {
-      if (g.Waiting == Wait::Card)
-        at(g);
-      ASSERT_TRUE(Apply(g, RandomDecision(g, rng))) << StateText(g);
-      if (testing::Test::HasFailure())
-        return;
-    }
-  }
+  PlayRandomDeals(g, deals, seed, [&at](const GameState& position) {
+    if (position.Waiting == Wait::Card)
+      at(position);
+  });
 }
 
 bool Within(CardMask part, CardMask whole) {

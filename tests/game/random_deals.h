@@ -1,8 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <random>
 
 #include "game/flow.h"
+#include "game/state_text.h"
 
 namespace drevik::test {
 
@@ -31,6 +35,28 @@ inline Decision RandomDecision(const GameState& g, std::mt19937& rng) {
     }
   }
   return Decision::Next();
+}
+
+// Plays deals of a game with g's players, the human's seat by RandomDecision
+// and the deck both seeded with seed, and calls before(g) ahead of every
+// decision; stops at the first failure.
+inline void PlayRandomDeals(GameState g, int deals, std::uint32_t seed,
+                            const std::function<void(const GameState&)>& before) {
+  std::mt19937 rng(seed);
+  g.Rules = IntToRules(DefaultRules);
+  g.Chance = Random(seed);
+  Apply(g, Decision::NewGame());
+  for (int deal = 0; deal < deals; ++deal) {
+    if (g.GameOver)
+      Apply(g, Decision::NewGame());
+    Apply(g, Decision::Deal());
+    while (g.Waiting != Wait::Deal) {
+      before(g);
+      ASSERT_TRUE(Apply(g, RandomDecision(g, rng))) << StateText(g);
+      if (testing::Test::HasFailure())
+        return;
+    }
+  }
 }
 
 }  // namespace drevik::test
