@@ -66,9 +66,11 @@ int LeastContract(const GameState& game, int declarer) {
   return onBarrel ? std::max(game.Bid, FinishBid + FinishExtra(game.Rules)) : game.Bid;
 }
 
-// A bid or a contract solves whole deals: half the worlds of a late card.
+// A bid or a contract solves whole deals, few decisions in a deal against the
+// cards' eight: as many worlds as a card in the middle of the deal, since a
+// finish on the barrel or a rival's stopped there hangs on the share made.
 int Samples(const GameState& game) {
-  return SampleShare(game.Players, 1, 2);
+  return SampleShare(game.Players, 1, 1);
 }
 
 // What the game's standings make of this auction for a seat.
@@ -89,9 +91,10 @@ Stakes StakesOf(const GameState& game, int seat) {
 
 // The least share of sampled deals made at which a seat on the barrel bids
 // its finish, by the deals it has already spent there: passing keeps it on the
-// barrel, and after the third deal it falls off anyway.
+// barrel, and after the third deal it falls off anyway, so then any chance is
+// worth the try.
 double OwnBarrelShare(int dealsOnBarrel) {
-  constexpr std::array<double, 3> Shares = {0.45, 0.35, 0.15};
+  constexpr std::array<double, 3> Shares = {0.45, 0.35, 0.0};
   return Shares[static_cast<std::size_t>(std::clamp(dealsOnBarrel, 0, 2))];
 }
 
@@ -211,6 +214,10 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
 }
 
 int StrongContract(const GameState& game, int declarer) {
+  // On the barrel only the finish counts: a bigger contract finishes no better
+  // and costs more when lost.
+  if (game.Score(declarer).Score >= Barrel)
+    return LeastContract(game, declarer);
   const CardList& hand = game.Hand(declarer);
   const CardMask own = MaskOf(hand);
   const CardMask unseen = WholeDeck & ~own;

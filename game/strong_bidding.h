@@ -23,7 +23,8 @@ int StrongBid(const GameState& game, int turn, int cur, int seat);
 // number given to that seat (0 for the declarer's own).
 std::array<int, SeatCount> StrongPass(const GameState& game, int declarer);
 
-// The contract a strong declarer declares after its pass: never below Bid.
+// The contract a strong declarer declares after its pass: never below Bid, and
+// on the barrel the least that finishes the game.
 int StrongContract(const GameState& game, int declarer);
 
 }  // namespace drevik

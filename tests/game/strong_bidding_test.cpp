@@ -22,7 +22,7 @@
 namespace drevik::test {
 namespace {
 
-constexpr Standing Low{300, 0, 0}, OnBarrel{Barrel, 0, 1};
+constexpr Standing Low{300, 0, 0}, OnBarrel{Barrel, 0, 1}, LastBarrelDeal{Barrel, 2, 1};
 constexpr const char* StrongHand = "AS 10S KS QS AH 10H AC";
 constexpr const char* WeakHand = "9S JS 9C JC 9D JD 9H";
 constexpr std::uint8_t Everyone = 0b111;
@@ -47,6 +47,8 @@ const BidCase BidCases[] = {
     {"OnTheBarrelTheOpeningTurnBidsTheFinish", StrongHand, OnBarrel, Low, Everyone, 0, 0, true,
      120},
     {"OnTheBarrelAWeakHandPasses", WeakHand, OnBarrel, Low, Everyone, 1, 100, true, 0},
+    {"OnTheLastBarrelDealAWeakHandTriesTheFinish", WeakHand, LastBarrelDeal, Low, Everyone, 1, 100,
+     true, 120},
     {"ARivalOnTheBarrelIsMetAtTheFinish", StrongHand, Low, OnBarrel, Everyone, 1, 100, true, 120},
     {"ARivalOnTheBarrelIsOutbidAboveIt", StrongHand, Low, OnBarrel, Everyone, 2, 120, true, 125},
     {"ARivalOnTheBarrelWhoPassedIsNoThreat", StrongHand, Low, OnBarrel, RightPassed, 1, 100, true,
@@ -77,6 +79,30 @@ TEST_P(StrongBidTest, AsTheStandingsAsk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrongBidTest, testing::ValuesIn(BidCases), CaseName());
+
+// A declarer after its pass, with every trump and the marriage of hearts.
+GameState DeclarerAfterPass(Standing own, int bid) {
+  GameState g;
+  g.Rules = IntToRules(DefaultRules);
+  g.Rules.set(RuleFinish120, true);
+  g.Players.Threads = 1;
+  g.Hand(LeftSeat) = Cards("AH 10H KH QH JH 9H AS AC");
+  g.Hand(RightSeat) = Cards("10S KS QS JS 9S 10C KC QC");
+  g.Hand(Human) = Cards("JC 9C AD 10D KD QD JD 9D");
+  g.Score(LeftSeat) = own;
+  g.Declarer = LeftSeat;
+  g.Bid = bid;
+  return g;
+}
+
+TEST(StrongContract, BelowTheBarrelASureHandDeclaresMore) {
+  EXPECT_GT(StrongContract(DeclarerAfterPass(Low, 100), LeftSeat), 120);
+}
+
+TEST(StrongContract, OnTheBarrelTheLeastFinishIsDeclared) {
+  EXPECT_EQ(StrongContract(DeclarerAfterPass(OnBarrel, 100), LeftSeat), 120);
+  EXPECT_EQ(StrongContract(DeclarerAfterPass(OnBarrel, 135), LeftSeat), 135);
+}
 
 // Deals afresh the cards seat cannot see: the other two hands and the prikup,
 // keeping how many each holds and where seat's own passed cards went.
