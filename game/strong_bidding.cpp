@@ -66,9 +66,9 @@ int LeastContract(const GameState& game, int declarer) {
   return onBarrel ? std::max(game.Bid, FinishBid + FinishExtra(game.Rules)) : game.Bid;
 }
 
-// A bid or a contract solves whole deals, few decisions in a deal against the
-// cards' eight: as many worlds as a card in the middle of the deal, since a
-// finish on the barrel or a rival's stopped there hangs on the share made.
+// A bid or a contract weighs as many worlds as a card in mid-deal: they are
+// few beside a deal's cards, and a finish from the barrel, or a rival's
+// stopped there, hangs on the share of them made.
 int Samples(const GameState& game) {
   return SampleShare(game.Players, 1, 1);
 }
