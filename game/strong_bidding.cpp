@@ -102,19 +102,10 @@ double OwnBarrelShare(int dealsOnBarrel) {
 // ends the game, a contract lost costs only points.
 constexpr double BlockShare = 0.25;
 
-}  // namespace
-
-int StrongBid(const GameState& game, int turn, int cur, int seat) {
-  const CardList& hand = game.Hand(seat);
-  const Stakes stakes = StakesOf(game, seat);
-  if (turn == 0 && !stakes.OwnBarrel && !stakes.RivalMayFinish)
-    return OpeningBid;
-  const int next = turn == 0 ? OpeningBid : cur + BidStep;
-  if (next > MaxBid(hand))
-    return 0;
-  // The seat's hand with the prikup, passed by the described rule, in worlds
-  // where the other 17 cards lie at random.
-  const CardMask own = MaskOf(hand);
+// The declarer's points in worlds where the other 17 cards lie at random, with
+// seat's hand and the prikup passed by the described rule.
+std::vector<int> BidPoints(const GameState& game, int seat) {
+  const CardMask own = MaskOf(game.Hand(seat));
   const CardMask unseen = WholeDeck & ~own;
   const int left = NextSeat(seat), right = NextSeat(left);
   std::vector<int> points(static_cast<std::size_t>(Samples(game)));
@@ -134,15 +125,35 @@ int StrongBid(const GameState& game, int turn, int cur, int seat) {
     points[static_cast<std::size_t>(i)] =
         solver.Solve(FirstTrick(game, seat, hands), Goal::DeclarerPoints);
   });
+  return points;
+}
+
+}  // namespace
+
+int StrongBid(const GameState& game, int turn, int cur, int seat) {
+  const CardList& hand = game.Hand(seat);
+  const Stakes stakes = StakesOf(game, seat);
+  if (turn == 0 && !stakes.OwnBarrel && !stakes.RivalMayFinish)
+    return OpeningBid;
+  const int next = turn == 0 ? OpeningBid : cur + BidStep;
+  if (next > MaxBid(hand))
+    return 0;
+  // Drawn when a choice first hangs on them, and once.
+  std::vector<int> points;
+  const auto sampled = [&]() -> const std::vector<int>& {
+    if (points.empty())
+      points = BidPoints(game, seat);
+    return points;
+  };
   if (stakes.OwnBarrel || stakes.RivalMayFinish) {
     // A finish ends the game, and so does a rival's: the bid goes straight to
     // the finishing contract, and on while the deal would be made often enough.
-    const int least = LeastContract(game, seat);
-    const int bid = std::max(next, stakes.OwnBarrel ? least : FinishBid);
+    const int bid = std::max(next, stakes.OwnBarrel ? LeastContract(game, seat) : FinishBid);
     if (bid <= MaxBid(hand)) {
-      const double made = MadeShare(points, std::max(bid, least));
-      if ((stakes.OwnBarrel && made >= OwnBarrelShare(game.Score(seat).Bolts)) ||
-          (stakes.RivalMayFinish && made >= BlockShare))
+      // Its own finish or a rival's stopped, whichever asks the lesser share.
+      const double need = std::min(stakes.OwnBarrel ? OwnBarrelShare(game.Score(seat).Bolts) : 1.0,
+                                   stakes.RivalMayFinish ? BlockShare : 1.0);
+      if (need <= 0 || MadeShare(sampled(), bid) >= need)
         return bid;
     }
     if (turn == 0)
@@ -150,7 +161,7 @@ int StrongBid(const GameState& game, int turn, int cur, int seat) {
     if (stakes.OwnBarrel)
       return 0;
   }
-  return Expected(points, next) > DefenderValue ? next : 0;
+  return Expected(sampled(), next) > DefenderValue ? next : 0;
 }
 
 std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
