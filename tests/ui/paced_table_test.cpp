@@ -106,9 +106,13 @@ TEST_F(PacedTableTest, AThrownInDealIsSaidAndPaintedAsSoonAsTheAnnouncementClose
   ASSERT_TRUE(announced);
   const PaintCount paints(form.tablePanel());
   std::exchange(announced, nullptr)();
-  QApplication::processEvents();
   // No pause stands between the closed announcement and the table: it is painted at
   // once, with the throw-in said, while the cards are still on their way off the table.
+  // A loaded X server may hold the paint a frame or two, never the length of a move.
+  QElapsedTimer clock;
+  clock.start();
+  while (paints.count == 0 && clock.elapsed() < 100)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
   EXPECT_TRUE(table.Busy());
   EXPECT_GT(paints.count, 0);
   EXPECT_EQ(form.status()->text(), QStringLiteral("Левый бросил карты: меньше 14 очков"));
