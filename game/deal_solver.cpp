@@ -231,11 +231,25 @@ int FinalValue(const OpenDeal& d, Goal goal) {
 
 DealSolver::DealSolver() : table_(TableSize) {}
 
+void DealSolver::NewGeneration() {
+  // Only when the counter comes round may an old entry pass for a new one.
+  if (++generation_ == 0) {
+    std::fill(table_.begin(), table_.end(), Entry{});
+    generation_ = 1;
+  }
+}
+
+void DealSolver::BeginWork(std::uint64_t limit) {
+  NewGeneration();
+  workLeft_ = limit;
+  gaveUp_ = false;
+}
+
 void DealSolver::Prepare(const OpenDeal& deal, Goal goal) {
   // A table filled for another contract or goal holds other values.
   if (goal != goal_ || deal.Declarer != declarer_ || deal.Bid != bid_ ||
       deal.NoFirstMarriage != firstRule_) {
-    std::fill(table_.begin(), table_.end(), Entry{});
+    NewGeneration();
     goal_ = goal;
     declarer_ = deal.Declarer;
     bid_ = deal.Bid;
@@ -258,11 +272,18 @@ FixedList<DealSolver::MoveValue, TricksPerDeal + 2> DealSolver::SolveMoves(const
     OpenDeal d = deal;
     PlayCard(d, bit);
     values.push_back({static_cast<std::uint8_t>(bit), Search(d, -Infinity, Infinity)});
+    if (gaveUp_)
+      break;
   }
   return values;
 }
 
 int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
+  if (workLeft_ == 0) {
+    gaveUp_ = true;
+    return 0;
+  }
+  --workLeft_;
   ++nodes_;
   if (d.Over())
     return FinalValue(d, goal_);
@@ -289,7 +310,7 @@ int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
       base = d.Points[d.Declarer];
     }
     entry = &table_[Mix(key1 ^ Mix(key2)) & (TableSize - 1)];
-    if (entry->Key1 == key1 && entry->Key2 == key2) {
+    if (Holds(*entry, key1, key2)) {
       const int lower = entry->Lower == -Infinity ? -Infinity : entry->Lower + base;
       const int upper = entry->Upper == Infinity ? Infinity : entry->Upper + base;
       if (lower >= beta)
@@ -316,6 +337,9 @@ int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
     OpenDeal next = d;
     PlayCard(next, moves[static_cast<std::size_t>(i)]);
     const int v = Search(next, alpha, beta);
+    // A search given up leaves nothing behind: its values are not bounds.
+    if (gaveUp_)
+      return 0;
     if (maximizing ? v > bestValue : v < bestValue) {
       bestValue = v;
       best = moves[static_cast<std::size_t>(i)];
@@ -328,8 +352,8 @@ int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
       break;
   }
   if (entry) {
-    Entry e{key1, key2, -Infinity, Infinity, best};
-    if (entry->Key1 == key1 && entry->Key2 == key2) {
+    Entry e{key1, key2, -Infinity, Infinity, best, generation_};
+    if (Holds(*entry, key1, key2)) {
       e.Lower = entry->Lower;
       e.Upper = entry->Upper;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "game/card_mask.h"
@@ -74,6 +75,14 @@ class DealSolver {
   // The value of each card the seat to move may play.
   FixedList<MoveValue, TricksPerDeal + 2> SolveMoves(const OpenDeal& deal, Goal goal);
 
+  // Starts a piece of work (a sampled world's searches) that reads nothing the
+  // searches before it left in the table and gives up after limit positions:
+  // so what it costs, and whether it finishes, depend on it alone, whichever
+  // thread takes it after whatever else.
+  void BeginWork(std::uint64_t limit);
+  // Did the work begun last give up? Its values are then meaningless.
+  bool GaveUp() const { return gaveUp_; }
+
   // Positions searched since the solver was made.
   std::uint64_t nodes() const { return nodes_; }
 
@@ -82,16 +91,25 @@ class DealSolver {
     std::uint64_t Key1 = 0, Key2 = 0;
     std::int16_t Lower = 0, Upper = 0;
     std::uint8_t Best = 0xFF;
+    std::uint16_t Generation = 0;  // an entry of another generation is empty
   };
   int Search(OpenDeal& deal, int alpha, int beta);
   void Prepare(const OpenDeal& deal, Goal goal);
+  // Empties the table at the cost of a counter.
+  void NewGeneration();
+  bool Holds(const Entry& entry, std::uint64_t key1, std::uint64_t key2) const {
+    return entry.Key1 == key1 && entry.Key2 == key2 && entry.Generation == generation_;
+  }
 
   std::vector<Entry> table_;
+  std::uint16_t generation_ = 0;
   Goal goal_ = Goal::Deal;
   std::uint8_t declarer_ = 0;
   std::int16_t bid_ = 0;
   bool firstRule_ = false;
   std::uint64_t nodes_ = 0;
+  std::uint64_t workLeft_ = std::numeric_limits<std::uint64_t>::max();
+  bool gaveUp_ = false;
 };
 
 }  // namespace drevik

@@ -15,6 +15,11 @@ enum class PlayerKind : std::uint8_t {
 // Fewer samples play weaker and faster (long measurements use fewer).
 inline constexpr int DefaultStrongSamples = 24;
 inline constexpr int DefaultStrongThreads = 2;
+// The positions one decision may search over all its worlds: at most about a
+// fifth of a second on two cores, and most decisions need a hundredth of it.
+// Counted, not timed, so that the same position gets the same decision on any
+// machine and under any load.
+inline constexpr std::uint32_t DefaultStrongWork = 6'000'000;
 
 // The players of the seats and how much a strong one may search. The human's
 // seat is played by the human in the program; tools may let a player decide for
@@ -25,6 +30,7 @@ struct SeatPlayers {
   std::array<PlayerKind, 3> Chosen{};
   std::uint8_t Samples = DefaultStrongSamples;
   std::uint8_t Threads = DefaultStrongThreads;
+  std::uint32_t Work = DefaultStrongWork;
 };
 
 // The players of the program's table: the human, and the opponents of the kind

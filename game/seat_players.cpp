@@ -1,7 +1,7 @@
 #include "game/seat_players.h"
 
 #include "game/bidding.h"
-#include "game/pass_choice.h"
+#include "game/described_choice.h"
 #include "game/strong_bidding.h"
 #include "game/strong_play.h"
 #include "game/trick.h"
@@ -31,15 +31,7 @@ int PlayerBid(const GameState& game, int turn, int cur, int seat) {
 }
 
 std::array<int, SeatCount> PlayerPass(const GameState& game, int declarer) {
-  if (Strong(game, declarer))
-    return StrongPass(game, declarer);
-  // The described pass gives its first card to the human, its second to the
-  // other computer seat.
-  const PassCards pass = ChoosePassCards(game.Hand(declarer));
-  std::array<int, SeatCount> to{};
-  to[Human] = pass.ToHuman;
-  to[static_cast<std::size_t>(declarer == LeftSeat ? RightSeat : LeftSeat)] = pass.ToOther;
-  return to;
+  return Strong(game, declarer) ? StrongPass(game, declarer) : DescribedPass(game, declarer);
 }
 
 int PlayerContract(const GameState& game, int declarer) {

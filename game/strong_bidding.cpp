@@ -1,10 +1,12 @@
 #include "game/strong_bidding.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "game/card_mask.h"
 #include "game/computer_limits.h"
+#include "game/described_choice.h"
 #include "game/hand_value.h"
 #include "game/pass_choice.h"
 #include "game/sample_threads.h"
@@ -103,14 +105,15 @@ double OwnBarrelShare(int dealsOnBarrel) {
 constexpr double BlockShare = 0.25;
 
 // The declarer's points in worlds where the other 17 cards lie at random, with
-// seat's hand and the prikup passed by the described rule.
+// seat's hand and the prikup passed by the described rule; none when every
+// world was too long to search.
 std::vector<int> BidPoints(const GameState& game, int seat) {
   const CardMask own = MaskOf(game.Hand(seat));
   const CardMask unseen = WholeDeck & ~own;
   const int left = NextSeat(seat), right = NextSeat(left);
   std::vector<int> points(static_cast<std::size_t>(Samples(game)));
   const std::uint64_t seed = SeedOf(own, seat, 1);
-  ForSamples(Samples(game), game.Players.Threads, [&](int i, DealSolver& solver) {
+  const auto finished = ForSamples(Samples(game), game.Players, [&](int i, DealSolver& solver) {
     Random random(seed + static_cast<std::uint64_t>(i));
     const CardMask prikup = DrawCards(unseen, PrikupSize, random);
     std::array<CardMask, SeatCount> hands{};
@@ -125,7 +128,7 @@ std::vector<int> BidPoints(const GameState& game, int seat) {
     points[static_cast<std::size_t>(i)] =
         solver.Solve(FirstTrick(game, seat, hands), Goal::DeclarerPoints);
   });
-  return points;
+  return FinishedOnly(points, finished);
 }
 
 }  // namespace
@@ -139,11 +142,11 @@ int StrongBid(const GameState& game, int turn, int cur, int seat) {
   if (next > MaxBid(hand))
     return 0;
   // Drawn when a choice first hangs on them, and once.
-  std::vector<int> points;
+  std::optional<std::vector<int>> points;
   const auto sampled = [&]() -> const std::vector<int>& {
-    if (points.empty())
+    if (!points)
       points = BidPoints(game, seat);
-    return points;
+    return *points;
   };
   if (stakes.OwnBarrel || stakes.RivalMayFinish) {
     // A finish ends the game, and so does a rival's: the bid goes straight to
@@ -153,7 +156,11 @@ int StrongBid(const GameState& game, int turn, int cur, int seat) {
       // Its own finish or a rival's stopped, whichever asks the lesser share.
       const double need = std::min(stakes.OwnBarrel ? OwnBarrelShare(game.Score(seat).Bolts) : 1.0,
                                    stakes.RivalMayFinish ? BlockShare : 1.0);
-      if (need <= 0 || MadeShare(sampled(), bid) >= need)
+      if (need <= 0)
+        return bid;
+      if (sampled().empty())
+        return DescribedBid(game, turn, cur, seat);
+      if (MadeShare(sampled(), bid) >= need)
         return bid;
     }
     if (turn == 0)
@@ -161,6 +168,8 @@ int StrongBid(const GameState& game, int turn, int cur, int seat) {
     if (stakes.OwnBarrel)
       return 0;
   }
+  if (sampled().empty())
+    return DescribedBid(game, turn, cur, seat);
   return Expected(sampled(), next) > DefenderValue ? next : 0;
 }
 
@@ -195,7 +204,7 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
   // Every option meets the same worlds, so that luck does not choose between them.
   std::vector<std::vector<int>> values(options.size(),
                                        std::vector<int>(static_cast<std::size_t>(samples)));
-  ForSamples(samples, game.Players.Threads, [&](int s, DealSolver& solver) {
+  const auto finished = ForSamples(samples, game.Players, [&](int s, DealSolver& solver) {
     Random random(seed + static_cast<std::uint64_t>(s));
     const CardMask leftHand = DrawCards(unseen, CountCards(unseen) / 2, random);
     for (std::size_t o = 0; o < options.size(); ++o) {
@@ -212,9 +221,11 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
           2 * (points >= contract ? contract : -contract) + points;
     }
   });
+  if (std::find(finished.begin(), finished.end(), 1) == finished.end())
+    return DescribedPass(game, declarer);
   std::size_t best = 0;
   for (std::size_t o = 0; o < options.size(); ++o) {
-    for (int v : values[o])
+    for (int v : FinishedOnly(values[o], finished))
       options[o].value += v;
     if (options[o].value > options[best].value)
       best = o;
@@ -245,7 +256,7 @@ int StrongContract(const GameState& game, int declarer) {
   const int leftCount = static_cast<int>(game.Hand(left).size()) - CountCards(toLeft);
   std::vector<int> points(static_cast<std::size_t>(Samples(game)));
   const std::uint64_t seed = SeedOf(own, declarer, 3) ^ (std::uint64_t{toLeft} << 32);
-  ForSamples(Samples(game), game.Players.Threads, [&](int i, DealSolver& solver) {
+  const auto finished = ForSamples(Samples(game), game.Players, [&](int i, DealSolver& solver) {
     Random random(seed + static_cast<std::uint64_t>(i));
     const CardMask leftHand = DrawCards(hidden, leftCount, random);
     std::array<CardMask, SeatCount> hands{};
@@ -255,6 +266,9 @@ int StrongContract(const GameState& game, int declarer) {
     points[static_cast<std::size_t>(i)] =
         solver.Solve(FirstTrick(game, declarer, hands), Goal::DeclarerPoints);
   });
+  points = FinishedOnly(points, finished);
+  if (points.empty())
+    return DescribedContract(game, declarer);
   const int least = LeastContract(game, declarer);
   const int most = std::max(least, MaxBid(hand));
   int best = least;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "game/described_choice.h"
 #include "game/sample_threads.h"
 #include "game/world_sampler.h"
 
@@ -49,7 +50,7 @@ int StrongCard(const GameState& game, int seat) {
   const int side = seat == known.Public.Declarer ? 1 : -1;
   // Each sample's value of every card.
   std::vector<std::array<int, CardCount>> values(static_cast<std::size_t>(samples));
-  ForSamples(samples, game.Players.Threads, [&](int i, DealSolver& solver) {
+  const auto finished = ForSamples(samples, game.Players, [&](int i, DealSolver& solver) {
     Random random(seed + static_cast<std::uint64_t>(i));
     OpenDeal world = known.Public;
     world.Hands = SampleHands(known, random);
@@ -59,6 +60,9 @@ int StrongCard(const GameState& game, int seat) {
     for (const DealSolver::MoveValue& m : solver.SolveMoves(world, goal))
       values[static_cast<std::size_t>(i)][m.Bit] = side * DealValue(world, goal, m.Value);
   });
+  values = FinishedOnly(values, finished);
+  if (values.empty())
+    return DescribedCard(game, seat);
   int best = -1;
   long bestSum = 0;
   for (CardMask m = legal; m != 0; m &= m - 1) {

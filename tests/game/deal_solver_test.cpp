@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 #include <random>
 #include <string>
@@ -160,6 +161,31 @@ TEST(DealSolverBruteForce, RandomEndPositions) {
     ExpectSolved(solver, g);
     if (HasFailure())
       return;
+  }
+}
+
+// A piece of work costs the same whatever the solver searched before, finishes
+// within exactly that many positions, gives up one short of it, and leaves
+// nothing that misleads the work after it.
+TEST(DealSolverWork, CostsTheSameAfterAnyOtherWorkAndGivesUpAtItsLimit) {
+  constexpr std::uint64_t Unlimited = std::numeric_limits<std::uint64_t>::max();
+  std::mt19937 rng(17);
+  DealSolver used;
+  for (int round = 0; round < 12; ++round) {
+    const OpenDeal deal = OpenDealOf(RandomDeal(rng));
+    const Goal goal = round % 2 == 0 ? Goal::DeclarerPoints : Goal::Deal;
+    DealSolver fresh;
+    fresh.BeginWork(Unlimited);
+    const int value = fresh.Solve(deal, goal);
+    const std::uint64_t cost = fresh.nodes();
+    ASSERT_FALSE(fresh.GaveUp());
+
+    used.BeginWork(cost - 1);
+    used.Solve(deal, goal);
+    EXPECT_TRUE(used.GaveUp()) << "round " << round;
+    used.BeginWork(cost);
+    EXPECT_EQ(used.Solve(deal, goal), value) << "round " << round;
+    EXPECT_FALSE(used.GaveUp()) << "round " << round;
   }
 }
 

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <random>
 
 #include "game/bid.h"
 #include "game/flow.h"
 #include "game/hand_value.h"
+#include "game/hint.h"
 #include "game/sample_threads.h"
 #include "game/scoring.h"
 #include "game/state_text.h"
@@ -169,6 +171,31 @@ TEST(StrongBidding, TheUnseenCardsRedealtChangeNoBidNorContract) {
         EXPECT_GE(contract, g.Bid);
         ++contracts;
       }
+    }
+  });
+  EXPECT_GT(bids, 30);
+  EXPECT_GT(contracts, 15);
+}
+
+// With no work to search a world, the strong player bids and declares as the
+// hint does, the described player's decision for the human's seat; a bid the
+// hand cannot make is passed before any world is drawn.
+TEST(StrongBidding, WhereNoWorldCanBeSearchedTheDescribedPlayerDecides) {
+  int bids = 0, contracts = 0;
+  ForAuctionPositions(60, 69, [&](GameState g) {
+    g.Players.Work = 0;
+    for (int seat = 0; seat < SeatCount; ++seat)
+      g.Score(seat) = Low;
+    const std::optional<Hint> hint = HintFor(g);
+    ASSERT_TRUE(hint);
+    if (g.Waiting == Wait::Bid) {
+      const bool possible = g.Bid + BidStep <= MaxBid(g.Hand(Human));
+      EXPECT_EQ(StrongBid(g, g.AuctionTurn, g.Bid, Human), possible ? hint->Bid : 0)
+          << StateText(g);
+      bids += possible;
+    } else {
+      EXPECT_EQ(StrongContract(g, Human), hint->Bid) << StateText(g);
+      ++contracts;
     }
   });
   EXPECT_GT(bids, 30);

@@ -6,11 +6,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <optional>
 #include <random>
 
 #include "game/flow.h"
+#include "game/hint.h"
+#include "game/sample_threads.h"
 #include "game/seat_knowledge.h"
 #include "game/state_text.h"
+#include "game/strong_bidding.h"
 #include "game/world_sampler.h"
 #include "tests/game/open_play.h"
 #include "tests/game/others_redealt.h"
@@ -138,6 +143,70 @@ TEST(StrongCard, SameChoiceWhateverTheThreads) {
     ++checked;
   });
   EXPECT_GT(checked, 50);
+}
+
+// Whole open deals from the first lead, dealt at random.
+std::vector<OpenDeal> RandomOpenDeals(int count, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::vector<OpenDeal> deals;
+  for (int i = 0; i < count; ++i) {
+    std::array<int, CardCount> bits{};
+    std::iota(bits.begin(), bits.end(), 0);
+    std::shuffle(bits.begin(), bits.end(), rng);
+    OpenDeal d;
+    for (int k = 0; k < CardCount; ++k)
+      d.Hands[static_cast<std::size_t>(k / TricksPerDeal)] |= 1u
+                                                              << bits[static_cast<std::size_t>(k)];
+    d.Declarer = d.Leader = static_cast<std::uint8_t>(rng() % SeatCount);
+    d.Bid = 120;
+    deals.push_back(d);
+  }
+  return deals;
+}
+
+// A world too long for its share of the decision's work is left out; the same
+// worlds finish whatever the threads and whatever was searched before.
+TEST(ForSamples, TheSameWorldsFinishWhateverTheThreads) {
+  constexpr int Worlds = 16;
+  const std::vector<OpenDeal> deals = RandomOpenDeals(Worlds, 67);
+  SeatPlayers players;
+  players.Work = Worlds * 20'000;
+  const auto finished = [&](int threads) {
+    players.Threads = static_cast<std::uint8_t>(threads);
+    return ForSamples(Worlds, players, [&](int i, DealSolver& solver) {
+      solver.Solve(deals[static_cast<std::size_t>(i)], Goal::DeclarerPoints);
+    });
+  };
+  const std::vector<std::uint8_t> one = finished(1);
+  EXPECT_EQ(finished(2), one);
+  EXPECT_EQ(finished(1), one);
+  const auto done = std::count(one.begin(), one.end(), 1);
+  EXPECT_GT(done, 0);
+  EXPECT_LT(done, Worlds);
+}
+
+// With no work to search a world, the strong player plays and passes as the
+// hint does, the described player's decision for the human's seat.
+TEST(StrongPlay, WhereNoWorldCanBeSearchedTheDescribedPlayerDecides) {
+  GameState start;
+  start.Players.Samples = MinSamples;
+  start.Players.Threads = 1;
+  start.Players.Work = 0;
+  int cards = 0, passes = 0;
+  PlayRandomDeals(start, 30, 68, [&](const GameState& g) {
+    const std::optional<Hint> hint = HintFor(g);
+    if (g.Waiting == Wait::Card) {
+      EXPECT_EQ(StrongCard(g, Human), hint->Card) << StateText(g);
+      ++cards;
+    } else if (g.Waiting == Wait::Pass && g.PassCount == 0) {
+      const std::array<int, SeatCount> pass = StrongPass(g, Human);
+      EXPECT_EQ(pass[LeftSeat], hint->ToLeft) << StateText(g);
+      EXPECT_EQ(pass[RightSeat], hint->ToRight) << StateText(g);
+      ++passes;
+    }
+  });
+  EXPECT_GT(cards, 150);
+  EXPECT_GT(passes, 5);
 }
 
 }  // namespace
