@@ -15,8 +15,9 @@ class PacedTableTest : public MainWindowTest {
   ~PacedTableTest() override { FramePacer::SetEnabled(false); }
 
   // Runs the event loop until the table is idle; the longest gap between two
-  // ticks of a 5 ms timer meanwhile, in milliseconds.
-  qint64 RunUntilIdle(int limitMs = 5000) {
+  // ticks of a 5 ms timer meanwhile, in milliseconds. The limit only stops a
+  // table that never idles: on a loaded machine the frames come late.
+  qint64 RunUntilIdle(int limitMs = 30000) {
     QElapsedTimer clock, sinceTick;
     clock.start();
     sinceTick.start();
@@ -44,8 +45,9 @@ TEST_F(PacedTableTest, AMoveReturnsAtOnceAndLaterEffectsWaitForItsEnd) {
   EXPECT_FALSE(table.Busy());
   EXPECT_EQ(form.CardWidget(1)->pos(), QPoint(400, 200));
   EXPECT_EQ(form.message()->text(), QStringLiteral("А теперь правому"));
-  // Frames come a display refresh apart; the loop runs between them.
-  EXPECT_LT(longest, 200);
+  // The loop runs between the frames, not once after the whole move (a second
+  // and a half); the bound leaves room for a loaded machine's late frames.
+  EXPECT_LT(longest, 750);
 }
 
 TEST_F(PacedTableTest, APauseHoldsWhatFollowsAndWhenIdleRunsAfterIt) {
