@@ -60,7 +60,8 @@ int FinalValue(const OpenDeal& deal, Goal goal);
 
 // The exact value of open deals by alpha-beta search with a transposition table
 // at the start of each trick. One solver serves one thread; the table holds over
-// from one solve to the next, since a position names all it depends on.
+// from one solve to the next, since a position names all it depends on, until a
+// piece of work begins.
 class DealSolver {
  public:
   DealSolver();
