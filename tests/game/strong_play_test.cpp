@@ -154,9 +154,10 @@ std::vector<OpenDeal> RandomOpenDeals(int count, std::uint32_t seed) {
     std::iota(bits.begin(), bits.end(), 0);
     std::shuffle(bits.begin(), bits.end(), rng);
     OpenDeal d;
-    for (int k = 0; k < CardCount; ++k)
-      d.Hands[static_cast<std::size_t>(k / TricksPerDeal)] |= 1u
-                                                              << bits[static_cast<std::size_t>(k)];
+    for (int k = 0; k < CardCount; ++k) {
+      const int bit = bits[static_cast<std::size_t>(k)];
+      d.Hands[static_cast<std::size_t>(k / TricksPerDeal)] |= 1u << bit;
+    }
     d.Declarer = d.Leader = static_cast<std::uint8_t>(rng() % SeatCount);
     d.Bid = 120;
     deals.push_back(d);

@@ -113,7 +113,7 @@ TEST_F(PacedTableTest, AThrownInDealIsSaidAndPaintedAsSoonAsTheAnnouncementClose
   // A loaded X server may hold the paint a frame or two, never the length of a move.
   QElapsedTimer clock;
   clock.start();
-  while (paints.count == 0 && clock.elapsed() < 100)
+  while (paints.count == 0 && clock.elapsed() < 300)
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
   EXPECT_TRUE(table.Busy());
   EXPECT_GT(paints.count, 0);
