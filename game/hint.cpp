@@ -1,8 +1,6 @@
 #include "game/hint.h"
 
-#include "game/bidding.h"
-#include "game/computer_play.h"
-#include "game/pass_choice.h"
+#include "game/described_choice.h"
 #include "game/seats_moved.h"
 #include "game/throw_in_choice.h"
 
@@ -20,27 +18,22 @@ GameState HumanAtLeft(const GameState& game) {
 std::optional<Hint> HintFor(const GameState& game) {
   Hint hint{.For = game.Waiting};
   switch (game.Waiting) {
-    case Wait::Card: {
-      GameState moved = HumanAtLeft(game);
-      hint.Card = ChooseCard(moved, LeftSeat).Num;
+    case Wait::Card:
+      hint.Card = DescribedCard(game, Human);
       return hint;
-    }
     case Wait::Pass: {
       if (game.PassCount != 0 || game.Hand(Human).size() < 2)
         return std::nullopt;
-      // Seen from the left seat, "the human" is the right and "the other" the left.
-      const PassCards pass = ChoosePassCards(game.Hand(Human));
-      hint.ToRight = pass.ToHuman;
-      hint.ToLeft = pass.ToOther;
+      const std::array<int, SeatCount> pass = DescribedPass(game, Human);
+      hint.ToLeft = pass[LeftSeat];
+      hint.ToRight = pass[RightSeat];
       return hint;
     }
-    case Wait::Bid: {
-      const GameState moved = HumanAtLeft(game);
-      hint.Bid = ComputerBid(moved, game.AuctionTurn, game.Bid, LeftSeat);
+    case Wait::Bid:
+      hint.Bid = DescribedBid(game, game.AuctionTurn, game.Bid, Human);
       return hint;
-    }
     case Wait::Contract:
-      hint.Bid = ComputerContract(HumanAtLeft(game), LeftSeat);
+      hint.Bid = DescribedContract(game, Human);
       return hint;
     case Wait::ThrowIn: {
       const GameState moved = HumanAtLeft(game);
