@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/decision.h"
-#include "game/event.h"
-#include "game/game_state.h"
-#include "game/table_view.h"
-#include "game/undo_history.h"
+#include "game/flow/undo_history.h"
+#include "game/model/decision.h"
+#include "game/model/game_state.h"
+#include "game/table/event.h"
+#include "game/table/table_view.h"
 #include "ui/colour_choice.h"
 
 namespace drevik {

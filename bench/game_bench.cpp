@@ -5,8 +5,8 @@
 #include <numeric>
 #include <random>
 
-#include "game/hand_value.h"
-#include "game/trick.h"
+#include "game/classic/hand_value.h"
+#include "game/model/trick.h"
 
 namespace drevik {
 namespace {

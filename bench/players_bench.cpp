@@ -5,10 +5,10 @@
 #include <numeric>
 #include <random>
 
-#include "game/bidding.h"
-#include "game/computer_play.h"
-#include "game/pass_choice.h"
-#include "game/trick.h"
+#include "game/classic/bidding.h"
+#include "game/classic/computer_play.h"
+#include "game/classic/pass_choice.h"
+#include "game/model/trick.h"
 
 namespace drevik {
 namespace {

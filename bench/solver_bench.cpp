@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "game/deal_solver.h"
+#include "game/strong/deal_solver.h"
 
 namespace drevik {
 namespace {

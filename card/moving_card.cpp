@@ -5,7 +5,7 @@
 
 #include "card/frame_pacer.h"
 #include "card/rotate_bitmap.h"
-#include "game/card.h"
+#include "game/model/card.h"
 
 namespace drevik {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "club/records.h"
-#include "game/game_state.h"
-#include "game/table.h"
+#include "game/model/game_state.h"
+#include "game/table/table.h"
 
 class QPushButton;
 class QTableWidget;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/member_record.h"
+#include "game/model/member_record.h"
 
 namespace drevik {
 

@@ -1,6 +1,6 @@
 #include "resources/card_res_name.h"
 
-#include "game/card.h"
+#include "game/model/card.h"
 
 namespace drevik {
 namespace {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/card.h"
+#include "game/model/card.h"
 
 namespace drevik::test {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/table.h"
-#include "game/talk_text.h"
+#include "game/table/table.h"
+#include "game/text/talk_text.h"
 
 namespace drevik::test {
 

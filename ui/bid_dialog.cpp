@@ -7,7 +7,7 @@
 #include <QSlider>
 #include <utility>
 
-#include "game/question_answer.h"
+#include "game/model/question_answer.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/talk_words.h"
 

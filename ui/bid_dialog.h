@@ -4,7 +4,7 @@
 #include <QRect>
 #include <functional>
 
-#include "game/table.h"
+#include "game/table/table.h"
 
 class QLabel;
 class QPushButton;

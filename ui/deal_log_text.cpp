@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-#include "game/card.h"
-#include "game/game_state.h"
-#include "game/score_types.h"
-#include "game/throw_in_offer.h"
+#include "game/model/card.h"
+#include "game/model/game_state.h"
+#include "game/model/score_types.h"
+#include "game/model/throw_in_offer.h"
 
 namespace drevik {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "game/deal_log.h"
+#include "game/model/deal_log.h"
 
 namespace drevik {
 

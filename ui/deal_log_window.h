@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "game/deal_log.h"
+#include "game/model/deal_log.h"
 
 class QListWidget;
 

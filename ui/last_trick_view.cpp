@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "game/game_state.h"
-#include "game/layout.h"
+#include "game/model/game_state.h"
+#include "game/table/layout.h"
 #include "resources/card_res_name.h"
 #include "ui/deal_log_text.h"
 #include "ui/table_scale.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "game/card.h"
+#include "game/model/card.h"
 #include "ui/table_scale.h"
 
 namespace drevik {

@@ -17,7 +17,7 @@
 
 #include "card/card_control.h"
 #include "card/hot_card.h"
-#include "game/layout.h"
+#include "game/table/layout.h"
 #include "ui/readable_label.h"
 
 namespace drevik {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/event.h"
-#include "game/game_state.h"
-#include "game/table_view.h"
+#include "game/model/game_state.h"
+#include "game/table/event.h"
+#include "game/table/table_view.h"
 #include "ui/appearance.h"
 #include "ui/background.h"
 #include "ui/language_menu.h"

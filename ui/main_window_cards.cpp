@@ -3,7 +3,7 @@
 #include <QFrame>
 
 #include "card/hot_card.h"
-#include "game/layout.h"
+#include "game/table/layout.h"
 #include "resources/card_res_name.h"
 #include "ui/main_window.h"
 #include "ui/stored_colour.h"

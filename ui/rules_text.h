@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "game/rules.h"
+#include "game/model/rules.h"
 
 namespace drevik {
 

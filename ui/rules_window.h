@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "game/rules.h"
+#include "game/model/rules.h"
 
 class QTextBrowser;
 

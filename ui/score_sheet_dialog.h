@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 
 class QPushButton;
 

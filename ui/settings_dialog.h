@@ -6,8 +6,8 @@
 #include <functional>
 #include <utility>
 
-#include "game/game_state.h"
-#include "game/table_view.h"
+#include "game/model/game_state.h"
+#include "game/table/table_view.h"
 
 class QCheckBox;
 class QFrame;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/rules.h"
+#include "game/model/rules.h"
 #include "ui/language.h"
 
 namespace drevik {

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 
-#include "game/scoring.h"
+#include "game/model/scoring.h"
 #include "ui/table_scale.h"
 
 namespace drevik {

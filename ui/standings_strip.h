@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <array>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 
 class QLabel;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/card.h"
-#include "game/game_state.h"
+#include "game/model/card.h"
+#include "game/model/game_state.h"
 #include "ui/deal_log_text.h"
 #include "ui/table_scale.h"
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "game/event.h"
+#include "game/table/event.h"
 
 namespace drevik {
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <string>
 
-#include "game/talk_text.h"
+#include "game/text/talk_text.h"
 
 namespace drevik {
 

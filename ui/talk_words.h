@@ -3,7 +3,7 @@
 #include <QString>
 #include <string_view>
 
-#include "game/talk.h"
+#include "game/text/talk.h"
 
 namespace drevik {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "game/table.h"
+#include "game/table/table.h"
 
 namespace drevik {
 

@@ -20,7 +20,7 @@
 #include "app/program.h"
 #include "club/club_window.h"
 #include "club/password_dialog.h"
-#include "game/question.h"
+#include "game/model/question.h"
 #include "tests/temp_cwd.h"
 #include "ui/about_dialog.h"
 #include "ui/bid_dialog.h"

@@ -15,7 +15,7 @@
 #include "common/cp1251.h"
 #include "files/data_folder.h"
 #include "files/saved_games.h"
-#include "game/state_text.h"
+#include "game/text/state_text.h"
 #include "tests/e2e/robot.h"
 #include "tests/scoped_variable.h"
 #include "tests/temp_cwd.h"

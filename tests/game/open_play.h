@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <random>
 
-#include "game/scoring.h"
-#include "game/trick.h"
+#include "game/model/scoring.h"
+#include "game/model/trick.h"
 
 namespace drevik::test {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 
 namespace drevik::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/game_state.h"
+#include "game/model/game_state.h"
 #include "tests/card_text.h"
 
 namespace drevik::test {

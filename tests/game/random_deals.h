@@ -5,8 +5,8 @@
 #include <functional>
 #include <random>
 
-#include "game/flow.h"
-#include "game/state_text.h"
+#include "game/flow/flow.h"
+#include "game/text/state_text.h"
 
 namespace drevik::test {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "game/flow.h"
-#include "game/layout.h"
-#include "game/show_event.h"
-#include "game/shuffle.h"
-#include "game/trick.h"
+#include "game/flow/flow.h"
+#include "game/model/shuffle.h"
+#include "game/model/trick.h"
+#include "game/table/layout.h"
+#include "game/table/show_event.h"
 #include "tests/card_text.h"
 #include "tests/fake_table.h"
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "common/dialog_look.h"
-#include "game/question_answer.h"
+#include "game/model/question_answer.h"
 #include "tests/ui/modal.h"
 #include "ui/bid_dialog.h"
 #include "ui/score_sheet_dialog.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "card/frame_pacer.h"
-#include "game/flow.h"
-#include "game/game_state.h"
-#include "game/layout.h"
-#include "game/show_event.h"
+#include "game/flow/flow.h"
+#include "game/model/game_state.h"
+#include "game/table/layout.h"
+#include "game/table/show_event.h"
 #include "tests/temp_cwd.h"
 #include "tests/ui/colour_answer.h"
 #include "ui/colour_choice.h"

@@ -17,7 +17,7 @@
 
 #include "card/hot_card.h"
 #include "club/record.h"
-#include "game/random.h"
+#include "game/model/random.h"
 #include "resources/bitmaps.h"
 #include "tests/file_size_limit.h"
 #include "tests/ui/main_window_fixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "card/hot_card.h"
-#include "game/hint.h"
+#include "game/flow/hint.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/table_scale.h"
 

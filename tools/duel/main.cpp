@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/bid.h"
-#include "game/flow.h"
-#include "game/scoring.h"
+#include "game/flow/flow.h"
+#include "game/model/bid.h"
+#include "game/model/scoring.h"
 #include "tools/number_option.h"
 #include "tools/selfplay/seat_player.h"
 #include "tools/usage_error.h"

@@ -7,7 +7,7 @@
 
 #include "app/program.h"
 #include "card/hot_card.h"
-#include "game/table.h"
+#include "game/table/table.h"
 #include "ui/main_window.h"
 #include "ui/score_sheet_dialog.h"
 

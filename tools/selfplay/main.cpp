@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/flow.h"
+#include "game/flow/flow.h"
 #include "tools/number_option.h"
 #include "tools/selfplay/random_human.h"
 #include "tools/selfplay/recorder.h"

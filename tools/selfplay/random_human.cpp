@@ -3,8 +3,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "game/flow.h"
-#include "game/trick.h"
+#include "game/flow/flow.h"
+#include "game/model/trick.h"
 
 namespace drevik::selfplay {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/decision.h"
-#include "game/game_state.h"
-#include "game/random.h"
+#include "game/model/decision.h"
+#include "game/model/game_state.h"
+#include "game/model/random.h"
 
 namespace drevik::selfplay {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/event.h"
-#include "game/game_state.h"
+#include "game/model/game_state.h"
+#include "game/table/event.h"
 
 namespace drevik::selfplay {
 

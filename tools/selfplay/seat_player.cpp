@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/flow.h"
-#include "game/hint.h"
-#include "game/question_answer.h"
-#include "game/strong_bidding.h"
-#include "game/strong_play.h"
+#include "game/flow/flow.h"
+#include "game/flow/hint.h"
+#include "game/model/question_answer.h"
+#include "game/strong/strong_bidding.h"
+#include "game/strong/strong_play.h"
 
 namespace drevik::selfplay {
 

@@ -1,0 +1,59 @@
+#pragma once
+
+// The steps of a game between the human's decisions, shared by the flow's files.
+// Each runs on until the human must decide and leaves Waiting set for it.
+
+#include "game/flow/flow.h"
+
+namespace drevik::flow {
+
+inline constexpr int PrikupShowMs = 1000;
+
+// The game being stepped and where its events go.
+struct Steps {
+  GameState& game;
+  EventSink* out;
+
+  void Emit(const Event& event) const {
+    RecordInLog(game.Log, event, game);
+    if (out)
+      out->Happened(event, game);
+  }
+  void Text(TextId label, Talk words) const {
+    Event e{.What = Event::Kind::Text, .Label = label, .Words = words};
+    Emit(e);
+  }
+  void Button(ButtonId id, bool shown) const {
+    Emit({.What = Event::Kind::ButtonShown, .Flag = shown, .Button = id});
+  }
+};
+
+// flow_deal.cpp
+void NewGame(Steps& s);
+void DealCards(Steps& s);
+void AnswerThrowIn(Steps& s, bool thrown);
+
+// flow_auction.cpp
+void StartAuction(Steps& s);
+void AnswerBid(Steps& s, QuestionAnswer answer);
+QuestionRequest BidRequest(const GameState& game);
+
+// flow_pass.cpp
+void ShowPrikup(Steps& s);  // then the prikup's throw-in offers
+void ContinuePrikupOffers(Steps& s, const ThrowInOffer* after);
+bool PassCard(Steps& s, int num);
+bool TakeBack(Steps& s);
+bool FinishPass(Steps& s);
+void AnswerContract(Steps& s, QuestionAnswer answer);
+QuestionRequest ContractRequest(const GameState& game);
+
+// flow_tricks.cpp
+void StartTricks(Steps& s);
+bool HumanCard(Steps& s, int num);
+void AnswerMarriage(Steps& s, bool wanted);
+bool NextTrick(Steps& s);
+
+// Resolves a throw-in offer: true when the deal was thrown in and is over.
+bool ResolveOffer(Steps& s, ThrowInOffer offer, bool thrown);
+
+}  // namespace drevik::flow

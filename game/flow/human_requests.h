@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/model/card.h"
+#include "game/model/question.h"
+
+namespace drevik {
+
+// What the bidding dialog offers the human whose bid is asked for; limit is the
+// MaxBid of the dealt hand, turn 0 the opening turn.
+QuestionRequest HumanBidRequest(int bid, int limit, int turn, int dealer);
+
+// What the bidding dialog offers the human declarer holding hand.
+QuestionRequest HumanContractRequest(int bid, const CardList& hand);
+
+}  // namespace drevik

@@ -1,0 +1,48 @@
+#include "game/flow/undo_history.h"
+
+namespace drevik {
+
+namespace {
+
+bool TakesBack(Wait wait, Decision::Kind what) {
+  using Kind = Decision::Kind;
+  switch (wait) {
+    case Wait::ThrowIn:
+    case Wait::Bid:
+    case Wait::Contract:
+      return what == Kind::Answer;
+    case Wait::Pass:
+      return what == Kind::Card || what == Kind::TakeBack;
+    case Wait::Card:
+      return what == Kind::Card;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void UndoHistory::Applied(const GameState& before, Decision decision, const GameState& after) {
+  const bool newDeal =
+      decision.What == Decision::Kind::Deal || decision.What == Decision::Kind::NewGame;
+  if (newDeal || after.GameOver) {
+    states_.clear();
+    return;
+  }
+  // A card the rules refuse changes only the table talk: nothing to take back.
+  const bool moved = after.Waiting != before.Waiting ||
+                     after.Hand(Human).size() != before.Hand(Human).size() ||
+                     after.AuctionTurn != before.AuctionTurn;
+  if (moved && TakesBack(before.Waiting, decision.What))
+    states_.push_back(before);
+}
+
+std::optional<GameState> UndoHistory::Undo() {
+  if (states_.empty())
+    return std::nullopt;
+  GameState before = std::move(states_.back());
+  states_.pop_back();
+  return before;
+}
+
+}  // namespace drevik

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/model/fixed_list.h"
+
+namespace drevik {
+
+struct GameState;
+
+// One line of the deal's log: what the human saw happen, in game terms.
+struct LogEntry {
+  enum class Kind : std::uint8_t {
+    Bid,       // Seat bids Value; 0 is a pass
+    ThrowIn,   // Seat threw the deal in; Detail: the ThrowInReason
+    Declarer,  // Seat won the auction at Value; Detail 1: a golden deal, without one
+    Prikup,    // the prikup's three Cards went to Seat
+    Passed,    // declarer Detail passed Cards[0] to Seat (only what the human saw)
+    Contract,  // Seat plays Value
+    Marriage,  // Seat declared the marriage of suit Detail worth Value; it is trump now
+    Trick,     // Cards in order of play, led by Detail; Seat took it worth Value
+    Result     // Seat's new score-sheet cell: Value, of kind Detail
+  };
+  Kind What = Kind::Bid;
+  std::uint8_t Seat = 0;
+  std::uint8_t Detail = 0;
+  std::array<std::uint8_t, 3> Cards{};  // card numbers, 0 where there is none
+  std::int32_t Value = 0;
+  friend bool operator==(const LogEntry&, const LogEntry&) = default;
+};
+
+inline constexpr int LogKinds = 9;
+
+// The longest auction is 61 bids and two passes; the rest of a deal adds at most
+// a throw-in, the declarer, the prikup, two passed cards, the contract, four
+// marriages, eight tricks and three results.
+using DealLog = FixedList<LogEntry, 96>;
+
+struct Event;
+
+// Adds what event shows to the log of the deal in now; a new deal starts a new log.
+void RecordInLog(DealLog& log, const Event& event, const GameState& now);
+
+}  // namespace drevik

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "game/model/game_state.h"
+
+namespace drevik {
+
+// The strong player's auction, pass and contract. Each samples the cards its
+// seat cannot see and asks the solver how many points the declarer makes with
+// every hand open; seeds come from what the seat sees, as in its card play.
+
+// The bid a strong seat makes on auction turn `turn` over the current bid
+// `cur`: the opening turn opens at 100, a later turn raises by one step while
+// the sampled deals say the raise is worth more than defending, else passes (0).
+// When the seat is on the barrel, or a rival on the barrel is still bidding, it
+// bids the finishing contract (or one step over the bid, when that is higher)
+// if the sampled deals make it often enough, on either turn: one finish wins
+// the game, the other loses it.
+int StrongBid(const GameState& game, int turn, int cur, int seat);
+
+// The two cards a strong declarer holding the prikup passes: by seat, the card
+// number given to that seat (0 for the declarer's own).
+std::array<int, SeatCount> StrongPass(const GameState& game, int declarer);
+
+// The contract a strong declarer declares after its pass: never below Bid, and
+// on the barrel the least that finishes the game.
+int StrongContract(const GameState& game, int declarer);
+
+}  // namespace drevik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/model/game_state.h"
+
+namespace drevik {
+
+// A point on the table, in pixels.
+struct Point {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// How the table looks and where its layout put things: the screen's side of a
+// deal, which the player's settings fill and the table's layout writes. The game
+// itself never depends on it.
+struct TableView {
+  // Appearance.
+  std::int32_t ASpeed = 0;     // animation step, 5..50 pixels
+  bool HotCards = false;       // highlight clickable cards under the mouse
+  std::uint32_t HotColor = 0;  // highlight colour, 0x00BBGGRR
+  std::int32_t BGround = 0;    // card back 0..3
+  std::int32_t DeskTop = 0;    // table background 0..7
+
+  // Layout, written by LayOutTable.
+  std::int32_t SideWidth = 0;              // width of a computer player's row
+  std::array<Point, SeatCount> DeskPos{};  // where each seat's card lies on the desk
+  bool Resized = false;                    // the table changed size since the last layout
+};
+
+}  // namespace drevik

@@ -1,0 +1,339 @@
+#include "game/text/state_text.h"
+
+#include <gtest/gtest.h>
+
+#include "game/model/trick.h"
+#include "tests/game/table_fixture.h"
+
+namespace drevik::test {
+namespace {
+
+// Every field the text carries: all of the game but the club member and the
+// appearance.
+void ExpectSameGame(const GameState& read, const GameState& want) {
+  EXPECT_EQ(read.Hands, want.Hands);
+  EXPECT_EQ(read.Prikup, want.Prikup);
+  EXPECT_EQ(read.Played, want.Played);
+  EXPECT_EQ(read.DeskCards, want.DeskCards);
+  EXPECT_EQ(read.LastTrick, want.LastTrick);
+  EXPECT_EQ(read.LastTrickWinner, want.LastTrickWinner);
+  EXPECT_EQ(read.Deck, want.Deck);
+  EXPECT_EQ(read.Dealer, want.Dealer);
+  EXPECT_EQ(read.Declarer, want.Declarer);
+  EXPECT_EQ(read.Bid, want.Bid);
+  EXPECT_EQ(read.Trump, want.Trump);
+  EXPECT_EQ(read.MarriageSeat, want.MarriageSeat);
+  EXPECT_EQ(read.Turn, want.Turn);
+  EXPECT_EQ(read.TrickNo, want.TrickNo);
+  EXPECT_EQ(read.PassCount, want.PassCount);
+  EXPECT_EQ(read.GoldenRound, want.GoldenRound);
+  EXPECT_EQ(read.DealPoints, want.DealPoints);
+  EXPECT_EQ(read.Voids, want.Voids);
+  EXPECT_EQ(read.Standings, want.Standings);
+  ASSERT_EQ(read.Sheet.size(), want.Sheet.size());
+  for (std::size_t r = 0; r < want.Sheet.size(); ++r) {
+    for (int c = 0; c < 3; ++c)
+      EXPECT_EQ(read.Sheet[r].Cells[c], want.Sheet[r].Cells[c]) << "row " << r << " cell " << c;
+  }
+  EXPECT_EQ(read.Rules, want.Rules);
+  EXPECT_EQ(read.GameOver, want.GameOver);
+  EXPECT_EQ(read.Waiting, want.Waiting);
+  EXPECT_EQ(read.Offer, want.Offer);
+  EXPECT_EQ(read.AuctionSeat, want.AuctionSeat);
+  EXPECT_EQ(read.AuctionTurn, want.AuctionTurn);
+  EXPECT_EQ(read.InAuction, want.InAuction);
+  EXPECT_EQ(read.LedCard, want.LedCard);
+  EXPECT_EQ(read.Chance, want.Chance);
+  EXPECT_TRUE(read.Log == want.Log);
+  EXPECT_EQ(read.Players.Kinds, want.Players.Kinds);
+  EXPECT_EQ(read.Memory, want.Memory);
+}
+
+void ExpectRoundTrip(const GameState& game) {
+  EXPECT_EQ(CheckState(game), std::nullopt);
+  const std::string text = StateText(game);
+  std::string error;
+  const std::optional<GameState> read = ReadStateText(text, &error);
+  ASSERT_TRUE(read) << error << "\n" << text;
+  ExpectSameGame(*read, game);
+  EXPECT_EQ(StateText(*read), text);
+}
+
+// Two tricks taken by seat 2 and the third half played, hearts the trump.
+GameState MidTrick() {
+  TableFixture f;
+  f.Step(Decision::NewGame());
+  f.Step(Decision::Deal());
+  GameState& g = f.game;
+  g.Waiting = Wait::Deal;
+  g.Hand(Human) = Cards("AS 10S 9C QD 10D");
+  g.Hand(LeftSeat) = Cards("KS JS AC 10C KC 9D");
+  g.Hand(RightSeat) = Cards("QS JC QC 10H JD");
+  g.Prikup.clear();
+  g.Played = {CardNamed("KH", 2), CardNamed("9H", 0), CardNamed("JH", 1),
+              CardNamed("QH", 2), CardNamed("KD", 0), CardNamed("9S", 1)};
+  g.DeskCards = {CardNamed("AH", 2), CardNamed("AD", 0)};
+  g.LastTrick = {g.Played.end() - 3, g.Played.end()};
+  g.LastTrickWinner = 2;
+  g.Declarer = 2;
+  g.Bid = 145;
+  g.Trump = Hearts;
+  g.MarriageSeat = 2;
+  g.Turn = 1;
+  g.TrickNo = 3;
+  g.PassCount = 2;
+  g.Points(RightSeat) = MarriageValue(Hearts) + 6 + 7;
+  g.Voids[Human][Hearts] = true;
+  g.Voids[LeftSeat][Hearts] = true;
+  g.Score(Human) = {-145, 1, 0};
+  g.Score(RightSeat) = {880, 0, 1};
+  g.Sheet.push_back(ScoreRow{{{0, KindBolt}, {-145, KindScore}, {880, KindBarrel1}}});
+  g.Players.Kinds = OpponentsOf(PlayerKind::Strong);
+  g.Memory.ShownPrikup = Cards("QS JC 10H");
+  g.Memory.Passed = {CardNamed("KS", 1), CardNamed("9C", 0)};
+  g.Memory.Marriages[RightSeat] = 1 << Hearts;
+  return g;
+}
+
+TEST(StateText, RoundTripsFreshDealtAndMidTrickStates) {
+  TableFixture dealt;
+  dealt.PlainHuman();
+  dealt.Step(Decision::NewGame());
+  dealt.Step(Decision::Deal());
+  const GameState mid = MidTrick();
+  struct Case {
+    const char* name;
+    GameState game;
+  } cases[] = {{"fresh", GameState{}}, {"dealt", dealt.game}, {"mid-trick", mid}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectRoundTrip(c.game);
+  }
+}
+
+// Every wait for the human (bids, the pass, each card) and every deal's end.
+TEST(StateText, RoundTripsEveryStateOfWholeDeals) {
+  TableFixture f;
+  f.PlainHuman();
+  int waits = 0;
+  f.act = [&f, &waits] {
+    ++waits;
+    ExpectRoundTrip(f.game);
+    return f.PlainHumanAct();
+  };
+  f.Step(Decision::NewGame());
+  for (int deal = 0; deal < 6; ++deal) {
+    SCOPED_TRACE(deal);
+    f.PlayDeal();
+    ExpectRoundTrip(f.game);
+  }
+  EXPECT_GT(waits, 6);
+  EXPECT_FALSE(f.game.Sheet.empty());
+}
+
+TEST(StateText, WritesTheFreshStateAsDocumented) {
+  const std::string text = StateText(GameState{});
+  const std::size_t chance = text.find("chance=") + 7;
+  EXPECT_EQ(text,
+            "drevik4 hands=-|-|- prikup=- played=- desk=- last=-@0 deck=- dealer=0 declarer=0 "
+            "bid=0 trump=- marriage=0 turn=0 trick=0 passed=0 golden=0 points=0,0,0 "
+            "voids=-|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=0 over=0 wait=deal offer=0 "
+            "auction=0/0/0 led=- chance=" +
+                text.substr(chance, text.find(' ', chance) - chance) +
+                " log=- players=rules,rules,rules shown=- given=- married=0,0,0");
+}
+
+// A line that reads but for what each case puts into it.
+std::string Position(const std::string& hands, const std::string& desk,
+                     const std::string& rest = "dealer=1") {
+  return "drevik2 hands=" + hands + " prikup=- played=- desk=" + desk + " last=-@0 deck=- " + rest +
+         " declarer=0 bid=100 trump=- marriage=0 turn=0 trick=0 passed=0 golden=1 "
+         "points=0,0,0 voids=-|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367 over=0 wait=deal "
+         "offer=0 auction=0/0/0 led=- chance=1";
+}
+
+// The line is refused, and the reason given says why.
+void ExpectRefused(const std::string& text, const std::string& because) {
+  std::string error;
+  EXPECT_FALSE(ReadStateText(text, &error)) << text;
+  EXPECT_NE(error.find(because), std::string::npos) << error << "\n for " << text;
+}
+
+TEST(ReadStateText, RejectsMalformedLinesWithAReason) {
+  const std::string good = Position("AS,10S|9C|QD", "KH0");
+  ASSERT_TRUE(ReadStateText(good));
+  std::string replaced = good;
+  replaced.replace(0, 7, "drevik9");
+  struct Case {
+    std::string text, because;
+  } cases[] = {
+      {replaced, "unknown version tag 'drevik9'"},
+      {"", "unknown version tag ''"},
+      {good + " extra=1", "expected 26 fields"},
+      {Position("AS,10S|9C|QD", "AS0"), "card AS appears twice"},
+      {Position("AS,10S|9C|QD", "KH0,KH1"), "card KH appears twice"},
+      {Position("AS,11S|9C|QD", "KH0"), "hands: unknown card '11S'"},
+      {Position("AS,10X|9C|QD", "KH0"), "hands: unknown card '10X'"},
+      {Position("AS|9C", "KH0"), "hands: needs 3 seats"},
+      {Position("AS,10S|9C|QD", "KH0,9H1,JH2,10H0"), "desk holds 4 cards"},
+      {Position("AS,10S|9C|QD", "KH3"), "desk: card KH has seat 3"},
+      {Position("AS,10S|9C|QD", "KH"), "desk: card 'KH' lacks the seat"},
+      {Position("AS,10S|9C|QD", "KH0", "dealer=3"), "dealer 3 is outside 0..2"},
+      {Position("AS,10S|9C|QD", "KH0", "dealer=x"), "dealer: 'x' is not a number"},
+      {Position("AS,10S|9C|QD", "KH0", "dealr=1"), "expected dealer=..."},
+      {Position("AS,10S|9C|QD", "KH0", "dealer=1 "), "found 27"},
+      {Position("AS,10S,9S,JS,QS,KS,AC,10C,JC,QC,KC|-|-", "-"), "hand 0 holds 11 cards"},
+  };
+  for (const Case& c : cases)
+    ExpectRefused(c.text, c.because);
+}
+
+TEST(ReadStateText, ReadsThePlayersAndWhatTheTableSawAndRejectsBadOnes) {
+  const std::string before = "drevik4" + Position("AS,10S|9C|QD", "KH0").substr(7) + " log=- ";
+  const std::optional<GameState> read = ReadStateText(
+      before + "players=rules,strong,strong shown=AS,9C,KD given=KD1,9H0 married=0,0,20");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Players.Kinds, OpponentsOf(PlayerKind::Strong));
+  EXPECT_EQ(read->Memory.ShownPrikup, Cards("AS 9C KD"));
+  EXPECT_EQ(read->Memory.Passed, (CardList{CardNamed("KD", 1), CardNamed("9H", 0)}));
+  EXPECT_EQ(read->Memory.Marriages, (std::array<std::uint8_t, 3>{0, 0, 1 << Clubs | 1 << Hearts}));
+  struct Case {
+    const char* fields;
+    const char* because;
+  } cases[] = {
+      {"players=rules,strong,best shown=- given=- married=0,0,0", "unknown player 'best'"},
+      {"players=rules,strong shown=- given=- married=0,0,0", "players: needs 3 seats"},
+      {"players=rules,rules,rules shown=AS,AS given=- married=0,0,0", "AS appears twice"},
+      {"players=rules,rules,rules shown=AS,9C,KD,QD given=- married=0,0,0", "prikup shown 4"},
+      {"players=rules,rules,rules shown=- given=KD3 married=0,0,0", "card KD has seat 3"},
+      {"players=rules,rules,rules shown=- given=KD1,9H0,AS2 married=0,0,0", "cards given 3"},
+      {"players=rules,rules,rules shown=- given=- married=0,1,0", "marriages 1 name no suit"},
+      {"players=rules,rules,rules shown=- given=- married=0,0,256", "not a number in range"},
+  };
+  for (const Case& c : cases)
+    ExpectRefused(before + c.fields, c.because);
+}
+
+TEST(ReadStateText, ReadsTheDealsLogAndRejectsABadOne) {
+  // The previous version's line is the same but for its tag and the log.
+  const std::string old = Position("AS,10S|9C|QD", "KH0");
+  const std::string current = "drevik3" + old.substr(7) + " log=";
+  const std::optional<GameState> read =
+      ReadStateText(current +
+                    "bid:1:0:100:-,bid:0:0:0:-,declarer:1:0:100:-,prikup:1:0:0:9H+JH+10H,"
+                    "passed:0:1:0:AD,marriage:2:4:100:-,trick:1:2:25:QC+KC+9C,result:0:1:-120:-");
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->Log.size(), 8u);
+  EXPECT_EQ(read->Log[3],
+            (LogEntry{.What = LogEntry::Kind::Prikup,
+                      .Seat = 1,
+                      .Cards = {CardNamed("9H").Num, CardNamed("JH").Num, CardNamed("10H").Num}}));
+  EXPECT_EQ(read->Log[6].Detail, 2);
+  EXPECT_EQ(read->Log[7].Value, -120);
+  // Saved before the players and what the table saw: the described players, nothing seen.
+  EXPECT_EQ(read->Players.Kinds, OpponentsOf(PlayerKind::Rules));
+  EXPECT_EQ(read->Memory, DealMemory{});
+  ASSERT_TRUE(ReadStateText(old));
+  EXPECT_TRUE(ReadStateText(old)->Log.empty());
+  struct Case {
+    const char* log;
+    const char* because;
+  } cases[] = {
+      {"bid:1:0:100", "is not kind:seat:detail:value:cards"},
+      {"bet:1:0:100:-", "unknown log entry 'bet'"},
+      {"bid:3:0:100:-", "names seat 3"},
+      {"bid:1:0:x:-", "'x' is not a number"},
+      {"trick:1:0:0:9H+JH+10H+QH", "more than three cards"},
+      {"trick:1:0:0:9H+XX", "unknown card 'XX'"},
+  };
+  for (const Case& c : cases)
+    ExpectRefused(current + c.log, c.because);
+}
+
+TEST(ReadStateText, ReadsWhoDeclaredEachRowOfTheSheetAndOlderRowsWithout) {
+  const std::string line = Position("AS,10S|9C|QD", "KH0");
+  const std::size_t at = line.find(" sheet=-");
+  ASSERT_NE(at, std::string::npos);
+  const auto withSheet = [&](const std::string& sheet) {
+    return line.substr(0, at) + " sheet=" + sheet + line.substr(at + 8);
+  };
+  const std::string text = withSheet("35:0/120:0/0:1@0:120,-120:0/155:0/5:0");
+  const std::optional<GameState> read = ReadStateText(text);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->Sheet.size(), 2u);
+  EXPECT_EQ(read->Sheet[0].Declarer, Human);
+  EXPECT_EQ(read->Sheet[0].Contract, 120);
+  EXPECT_EQ(read->Sheet[1].Declarer, ScoreRow::NoDeclarer) << "a row of an older sheet";
+  EXPECT_NE(StateText(*read).find(" sheet=35:0/120:0/0:1@0:120,-120:0/155:0/5:0 "),
+            std::string::npos)
+      << "written back as read";
+  struct Case {
+    const char* sheet;
+    const char* because;
+  } cases[] = {
+      {"35:0/120:0/0:1@0", "is not declarer:contract"},
+      {"35:0/120:0/0:1@x:120", "'x' is not a number"},
+      {"35:0/120:0/0:1@3:120", "score sheet declarer 3 is outside 0..2"},
+      {"35:0/120:0/0:1@1:95", "score sheet contract 95 is outside"},
+  };
+  for (const Case& c : cases)
+    ExpectRefused(withSheet(c.sheet), c.because);
+}
+
+TEST(CheckState, NamesWhatIsOutOfRange) {
+  struct Case {
+    const char* because;
+    void (*spoil)(GameState&);
+  } cases[] = {
+      {"played pile holds 2 cards",
+       [](GameState& g) {
+         while (g.Played.size() > 2)
+           g.Played.pop_back();
+       }},
+      {"trick number 9", [](GameState& g) { g.TrickNo = 9; }},
+      {"trump 5", [](GameState& g) { g.Trump = 5; }},
+      {"bid 95", [](GameState& g) { g.Bid = 95; }},
+      {"bid 147 is not a multiple of 5", [](GameState& g) { g.Bid = 147; }},
+      {"bid 405", [](GameState& g) { g.Bid = 405; }},
+      {"turn 3", [](GameState& g) { g.Turn = 3; }},
+      {"score of seat 1", [](GameState& g) { g.Score(LeftSeat).Score = 200000; }},
+      {"score sheet kind 7", [](GameState& g) { g.Sheet[0].Cells[1].Kind = 7; }},
+      {"deck is not a shuffle", [](GameState& g) { g.Deck[3] = g.Deck[4]; }},
+      {"card QH appears twice", [](GameState& g) { g.Prikup.push_back(CardNamed("QH")); }},
+      {"hand 1 holds a malformed card", [](GameState& g) { g.Hand(LeftSeat)[0].Weight = 3; }},
+      {"last trick holds 2 cards", [](GameState& g) { g.LastTrick.pop_back(); }},
+  };
+  GameState base = MidTrick();
+  base.Deck = {};
+  for (int i = 0; i < CardCount; ++i)
+    base.Deck[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
+  ASSERT_EQ(CheckState(base), std::nullopt);
+  for (const Case& c : cases) {
+    GameState g = base;
+    c.spoil(g);
+    const std::optional<std::string> why = CheckState(g);
+    ASSERT_TRUE(why) << c.because;
+    EXPECT_NE(why->find(c.because), std::string::npos) << *why;
+  }
+}
+
+TEST(ReadStateText, StartsATrickFromAPosition) {
+  // Seat 2 led the king of clubs, the human trumped with the nine of hearts;
+  // seat 1 holds clubs and must follow with them.
+  std::string error;
+  std::optional<GameState> g = ReadStateText(
+      "drevik2 hands=9S,QD|AC,9C,AH|- prikup=- played=- desk=KC2,9H0 last=-@0 deck=- dealer=0 "
+      "declarer=2 bid=120 trump=H marriage=2 turn=1 trick=1 passed=2 golden=0 points=0,0,100 "
+      "voids=C|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367 over=0 wait=deal offer=0 "
+      "auction=0/0/0 led=- chance=1",
+      &error);
+  ASSERT_TRUE(g) << error;
+  EXPECT_EQ(SuitToPlay(g->Hand(LeftSeat), g->DeskCards, g->Trump), Clubs);
+  EXPECT_FALSE(IsLegalCard(g->Hand(LeftSeat), CardNamed("AH"), g->DeskCards, g->Trump));
+  g->DeskCards.push_back(CardNamed("AC", LeftSeat));
+  EXPECT_EQ(TrickWinner(*g), Human);
+  EXPECT_EQ(g->Points(Human), 4 + 0 + 11);
+}
+
+}  // namespace
+}  // namespace drevik::test
