@@ -6,7 +6,7 @@
 #include <random>
 
 #include "game/classic/bidding.h"
-#include "game/classic/computer_play.h"
+#include "game/classic/card_choice.h"
 #include "game/classic/pass_choice.h"
 #include "game/model/trick.h"
 
@@ -109,18 +109,18 @@ std::vector<GameState> BiddingGames() {
   return games;
 }
 
-void BM_ComputerBid(benchmark::State& state) {
+void BM_ClassicSeatBid(benchmark::State& state) {
   const std::vector<GameState> games = BiddingGames();
   std::size_t i = 0;
   for (auto _ : state) {
     const GameState& g = games[i % PositionCount];
     const int turn = static_cast<int>(i % 3);
     const int cur = 100 + 5 * static_cast<int>(i % 9);
-    benchmark::DoNotOptimize(ComputerBid(g, turn, cur, LeftSeat + static_cast<int>(i % 2)));
+    benchmark::DoNotOptimize(ClassicSeatBid(g, turn, cur, LeftSeat + static_cast<int>(i % 2)));
     ++i;
   }
 }
-BENCHMARK(BM_ComputerBid);
+BENCHMARK(BM_ClassicSeatBid);
 
 void BM_ChoosePassCards(benchmark::State& state) {
   std::mt19937 rng(10);

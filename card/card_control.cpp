@@ -3,10 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "game/table/card_size.h"
+
 namespace drevik {
 
 CardControl::CardControl(QWidget* parent) : QWidget(parent) {
-  resize(DefaultWidth, DefaultHeight);
+  resize(CardWidth, CardHeight);
 }
 
 void CardControl::SetStretch(bool on) {

@@ -12,9 +12,6 @@ class CardControl : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int DefaultWidth = 59;
-  static constexpr int DefaultHeight = 80;
-
   explicit CardControl(QWidget* parent = nullptr);
 
   // What is drawn: a copy of the face or the back, the highlighted face, or one

@@ -13,8 +13,8 @@ namespace {
 
 // The fan: cards of the program's proportions turned about a point below them, the last
 // one on top, then scaled to fill the square.
-constexpr double CardWidth = art::CardWidth;
-constexpr double CardHeight = art::CardHeight;
+constexpr double FanCardWidth = CardWidth;
+constexpr double FanCardHeight = CardHeight;
 constexpr double CornerRadius = 5;
 constexpr double PivotBelowCards = 40;  // from the cards' lower edge to the point they turn about
 
@@ -36,7 +36,7 @@ constexpr double MarginShare = 0.03;   // of the icon's side, at least a pixel
 const QColor Edge(40, 40, 48);
 
 QRectF CardFace() {
-  return {-CardWidth / 2, -PivotBelowCards - CardHeight, CardWidth, CardHeight};
+  return {-FanCardWidth / 2, -PivotBelowCards - FanCardHeight, FanCardWidth, FanCardHeight};
 }
 
 QTransform Turned(const FannedCard& card) {
@@ -68,7 +68,7 @@ void PaintCard(QPainter& p, const FannedCard& card, double edge, double pipShare
   p.setTransform(Turned(card), true);
   p.fillPath(outline, Qt::white);
   if (pipShare > 0) {
-    const double w = CardWidth * pipShare;
+    const double w = FanCardWidth * pipShare;
     const double h = w * 1.05;
     const QRectF box(face.center().x() - w / 2, face.center().y() - h / 2, w, h);
     p.fillPath(art::SuitPath(card.suit, box), art::SuitColor(card.suit));

@@ -6,12 +6,12 @@
 #include <QPointF>
 #include <QRectF>
 
+#include "game/table/card_size.h"
+
 // Painters of the program's pictures. Each draws in device-independent pixels
 // into a painter whose device already carries the pixel ratio.
 namespace drevik::art {
 
-inline constexpr int CardWidth = 59;
-inline constexpr int CardHeight = 80;
 // The white ground of faces and backs, their grey edge and their middle.
 inline constexpr QColor CardGround(255, 255, 255);
 inline constexpr QColor CardEdge(120, 120, 128);

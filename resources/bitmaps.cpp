@@ -39,7 +39,7 @@ Painter WithPainter(std::function<void(QPainter&)> draw) {
 
 std::vector<Entry> MakeEntries() {
   std::vector<Entry> entries;
-  const QSize card(art::CardWidth, art::CardHeight);
+  const QSize card(CardWidth, CardHeight);
   for (int suit = 1; suit <= SuitCount; ++suit) {
     for (int rank = FirstRank; rank <= LastRank; ++rank) {
       const int code = (rank - 2) * 4 + suit;

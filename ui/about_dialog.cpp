@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/dialog_look.h"
+#include "game/table/card_size.h"
 #include "resources/bitmaps.h"
 #include "ui/click_label.h"
 
@@ -16,7 +17,7 @@ namespace drevik {
 namespace {
 
 constexpr QSize ClientSize{298, 155};
-constexpr QSize CardSize{59, 80};
+constexpr QSize CardSize{CardWidth, CardHeight};
 constexpr int CycleLength = 8;
 constexpr int LinkPixels = 16, LabelGap = 6;
 const QColor Navy(0, 0, 128), Aqua(0, 255, 255), Yellow(255, 255, 0);

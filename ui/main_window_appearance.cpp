@@ -16,7 +16,7 @@ void MainWindow::OnBackgroundChosen(QAction* item) {
   item->setChecked(true);
   // The pop-up twins show the same choice as the main menu.
   tableMenuBackgrounds_[static_cast<std::size_t>(tag)]->setChecked(true);
-  view_.DeskTop = tag;
+  view_.TableBackground = tag;
   tablePicture_->clear();
   if (tag == 0) {
     colours_.Pick(this, [this](const QColor& colour) {

@@ -29,7 +29,7 @@ bool MainWindow::HasCards() const {
 }
 
 bool MainWindow::CreateCards() {
-  const QColor hot = ColourFromStored(view_.HotColor);
+  const QColor hot = ColourFromStored(view_.HighlightColour);
   for (int i = 0; i < CardCount; ++i) {
     const auto code = static_cast<std::uint8_t>(CodeOfNum(i + 1));
     const QPixmap face = scale_.Picture(CardResName(code), Dpr());
@@ -83,7 +83,7 @@ void MainWindow::DrawCardPictures() {
       card->SetFace(scale_.Picture(CardResName(card->Code()), Dpr()));
     }
   }
-  SetCardBacks(view_.BGround);
+  SetCardBacks(view_.CardBack);
 }
 
 void MainWindow::SetCardBacks(int back) {

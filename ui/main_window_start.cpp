@@ -137,8 +137,8 @@ void MainWindow::LoggedIn() {
     OpenMessage(this, QMessageBox::Warning, QStringLiteral("Drevik"),
                 QString::fromStdString(*trouble));
   }
-  if (view_.DeskTop != 0) {
-    RunBackgroundItem(view_.DeskTop);
+  if (view_.TableBackground != 0) {
+    RunBackgroundItem(view_.TableBackground);
   } else {
     backgroundActions_[0]->setChecked(true);
     tableMenuBackgrounds_[0]->setChecked(true);
@@ -152,7 +152,7 @@ void MainWindow::LoggedIn() {
   for (int i = 0; i < MenuImageCount; ++i) {
     SetMenuImage(i, images[static_cast<std::size_t>(i)]);
   }
-  SetCardBacks(view_.BGround);
+  SetCardBacks(view_.CardBack);
   if (commands_.StartGame) {
     commands_.StartGame();
   }
@@ -167,10 +167,10 @@ void MainWindow::ShowAsStored() {
 }
 
 void MainWindow::ApplyLook(const Settings& s) {
-  SetTableColour(SettingsColour(s.DeskColor));
-  SetTextColour(message_, SettingsColour(s.MyWords));
+  SetTableColour(SettingsColour(s.TableColour));
+  SetTextColour(message_, SettingsColour(s.MessageColour));
   for (QLabel* label : {leftTalk_, rightTalk_, humanTalk_}) {
-    SetTextColour(label, SettingsColour(s.DFColor));
+    SetTextColour(label, SettingsColour(s.TalkColour));
   }
   const QRect bounds = WindowBounds(s, minimumSize(), frame_, ScreenAreas());
   resize(bounds.size());
@@ -181,13 +181,13 @@ void MainWindow::ApplyLook(const Settings& s) {
 }
 
 void MainWindow::ApplySettings(const Settings& s) {
-  view_.HotColor = StoredFromColour(SettingsColour(s.HotColor));
-  view_.BGround = s.BGround;
-  view_.HotCards = s.HotCards;
-  view_.DeskTop = s.DeskTop;
-  view_.ASpeed = s.ASpeed;
+  view_.HighlightColour = StoredFromColour(SettingsColour(s.HighlightColour));
+  view_.CardBack = s.CardBack;
+  view_.HighlightPlayable = s.HighlightPlayable;
+  view_.TableBackground = s.TableBackground;
+  view_.AnimationStep = s.AnimationStep;
   game_.Rules = s.Rules;
-  game_.Players.Chosen = OpponentsOf(s.StrongOpponents ? PlayerKind::Strong : PlayerKind::Rules);
+  game_.Players.Chosen = OpponentsOf(s.StrongOpponents ? PlayerKind::Strong : PlayerKind::Classic);
   languageMenu_->SetChosen(s.Language);
 }
 
@@ -215,14 +215,14 @@ void MainWindow::FitFrame() {
 
 Settings MainWindow::CurrentSettings() const {
   Settings s;
-  s.DeskColor = StoredFromColour(tablePanel_->palette().color(QPalette::Window));
-  s.HotColor = view_.HotColor;
-  s.BGround = view_.BGround;
-  s.HotCards = view_.HotCards;
-  s.MyWords = StoredFromColour(TextColour(message_));
-  s.DFColor = StoredFromColour(TextColour(leftTalk_));
-  s.DeskTop = view_.DeskTop;
-  s.ASpeed = view_.ASpeed;
+  s.TableColour = StoredFromColour(tablePanel_->palette().color(QPalette::Window));
+  s.HighlightColour = view_.HighlightColour;
+  s.CardBack = view_.CardBack;
+  s.HighlightPlayable = view_.HighlightPlayable;
+  s.MessageColour = StoredFromColour(TextColour(message_));
+  s.TalkColour = StoredFromColour(TextColour(leftTalk_));
+  s.TableBackground = view_.TableBackground;
+  s.AnimationStep = view_.AnimationStep;
   s.Rules = game_.Rules;
   s.StrongOpponents = game_.Players.Chosen[LeftSeat] == PlayerKind::Strong;
   s.Language = languageMenu_->Chosen();

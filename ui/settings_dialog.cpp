@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/dialog_look.h"
+#include "game/table/card_size.h"
 #include "resources/bitmaps.h"
 #include "resources/card_res_name.h"
 #include "ui/appearance.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr QSize SettingsSize{500, 317};
 constexpr QRect RulesRect{303, 0, 196, 295};
 constexpr QPoint BackPlaces[SettingsDialog::Backs] = {{14, 22}, {85, 22}, {155, 23}, {227, 23}};
-constexpr QSize BackSize{59, 80};
+constexpr QSize BackSize{CardWidth, CardHeight};
 constexpr int FrameMargin = 3;
 constexpr int SpeedMin = 5, SpeedMax = 50, SpeedTick = 5;
 constexpr int HeadingPixels = 12;
@@ -272,8 +273,8 @@ void SettingsDialog::Open(std::function<void(bool)> closed) {
   LoadRules();
   QObject::connect(
       this, &QDialog::finished, this,
-      [this, closed = std::move(closed), hotCards = view_.HotCards, hotColor = view_.HotColor,
-       back = view_.BGround](int result) {
+      [this, closed = std::move(closed), hotCards = view_.HighlightPlayable,
+       hotColor = view_.HighlightColour, back = view_.CardBack](int result) {
         const bool confirmed = result == QDialog::Accepted;
         if (confirmed)
           Apply(hotCards, hotColor, back);
@@ -287,15 +288,15 @@ void SettingsDialog::Open(std::function<void(bool)> closed) {
 void SettingsDialog::Apply(bool hotCards, std::uint32_t hotColor, std::int32_t back) {
   StoreRules();
   game_.Players.Chosen =
-      OpponentsOf(strongOpponents_->isChecked() ? PlayerKind::Strong : PlayerKind::Rules);
-  if (view_.BGround != back)
-    table_.SetCardBacks(view_.BGround);
+      OpponentsOf(strongOpponents_->isChecked() ? PlayerKind::Strong : PlayerKind::Classic);
+  if (view_.CardBack != back)
+    table_.SetCardBacks(view_.CardBack);
   table_.SetMessageColor(messageColor_);
-  view_.ASpeed = speedSlider_->value();
-  if (view_.HotCards != hotCards)
+  view_.AnimationStep = speedSlider_->value();
+  if (view_.HighlightPlayable != hotCards)
     table_.SetHotMouseOfClickable(hotCardsBox_->isChecked());
-  if (view_.HotColor != hotColor)
-    table_.SetHotColour(ColourFromStored(view_.HotColor));
+  if (view_.HighlightColour != hotColor)
+    table_.SetHotColour(ColourFromStored(view_.HighlightColour));
 }
 
 void SettingsDialog::showEvent(QShowEvent* event) {
@@ -316,11 +317,11 @@ void SettingsDialog::FillFromSettings() {
     backPictures_[static_cast<std::size_t>(back)]->setPixmap(
         LoadBitmap(BackResName(back + 1), devicePixelRatioF()));
   SetMessageColor(table_.MessageColor());
-  backChoice_ = static_cast<std::uint8_t>(std::clamp(view_.BGround, 0, Backs - 1));
-  speedSlider_->setValue(view_.ASpeed);
+  backChoice_ = static_cast<std::uint8_t>(std::clamp(view_.CardBack, 0, Backs - 1));
+  speedSlider_->setValue(view_.AnimationStep);
   const bool strong = game_.Players.Chosen[LeftSeat] == PlayerKind::Strong;
   (strong ? strongOpponents_ : usualOpponents_)->setChecked(true);
-  hotCardsBox_->setChecked(view_.HotCards);
+  hotCardsBox_->setChecked(view_.HighlightPlayable);
   ShowHotColourLink();
   ShowBackFrame();
 }
@@ -333,7 +334,7 @@ void SettingsDialog::ChooseBack(int back) {
 }
 
 void SettingsDialog::OnOk() {
-  view_.BGround = backChoice_;
+  view_.CardBack = backChoice_;
   accept();
 }
 
@@ -342,15 +343,15 @@ void SettingsDialog::PickMessageColour() {
 }
 
 void SettingsDialog::OnHotCardsToggled() {
-  view_.HotCards = hotCardsBox_->isChecked();
+  view_.HighlightPlayable = hotCardsBox_->isChecked();
   ShowHotColourLink();
 }
 
 void SettingsDialog::PickHotColour() {
-  if (!view_.HotCards)
+  if (!view_.HighlightPlayable)
     return;
   colours_.Pick(this, [this](const QColor& colour) {
-    view_.HotColor = StoredFromColour(colour);
+    view_.HighlightColour = StoredFromColour(colour);
     ShowHotColourLink();
   });
 }
@@ -365,18 +366,18 @@ void SettingsDialog::SetMessageColor(const QColor& color) {
 void SettingsDialog::ShowHotColourLink() {
   QPalette text = hotColourLink_->palette();
   const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
-  const QColor hot = ColourFromStored(view_.HotColor);
-  text.setColor(QPalette::WindowText, view_.HotCards ? hot : grey);
+  const QColor hot = ColourFromStored(view_.HighlightColour);
+  text.setColor(QPalette::WindowText, view_.HighlightPlayable ? hot : grey);
   // The link shows the colour itself: one too close to the dialog's stands on black or white.
   const QColor behind = palette().color(QPalette::Window);
-  const bool backed = view_.HotCards && ContrastRatio(hot, behind) < ReadableContrast;
+  const bool backed = view_.HighlightPlayable && ContrastRatio(hot, behind) < ReadableContrast;
   text.setColor(QPalette::Window, !backed ? behind
                                   : ContrastRatio(hot, Qt::black) >= ContrastRatio(hot, Qt::white)
                                       ? QColor(Qt::black)
                                       : QColor(Qt::white));
   hotColourLink_->setAutoFillBackground(backed);
   hotColourLink_->setPalette(text);
-  hotColourLink_->setCursor(view_.HotCards ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  hotColourLink_->setCursor(view_.HighlightPlayable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void SettingsDialog::ShowBackFrame() {

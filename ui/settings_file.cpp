@@ -11,7 +11,16 @@ namespace {
 
 constexpr const char* SettingsSection = "Settings";
 constexpr const char* PositionSection = "Position";
-// 1 for the strong opponents; any other value keeps the described ones.
+// The appearance's keys, in the words the file has always used.
+constexpr const char* TableColourKey = "DeskColor";
+constexpr const char* HighlightColourKey = "HotColor";
+constexpr const char* CardBackKey = "BGround";
+constexpr const char* HighlightPlayableKey = "HoTHotCards";
+constexpr const char* MessageColourKey = "MyWords";
+constexpr const char* TalkColourKey = "DFColor";
+constexpr const char* TableBackgroundKey = "DeskTop";
+constexpr const char* AnimationStepKey = "ASpeed";
+// 1 for the strong opponents; any other value keeps the classic ones.
 constexpr const char* OpponentsKey = "Opponents";
 // "ru" or "en"; without it (or with anything else) the desktop's language.
 constexpr const char* LanguageKey = "Language";
@@ -46,16 +55,18 @@ Settings SettingsOf(const IniFile& ini) {
   const auto colour = [&](const char* key, std::uint32_t fallback) {
     return static_cast<std::uint32_t>(read(SettingsSection, key, static_cast<int>(fallback)));
   };
-  s.DeskColor = colour("DeskColor", s.DeskColor);
-  s.HotColor = colour("HotColor", s.HotColor);
-  s.BGround = InRangeOr(read(SettingsSection, "BGround", s.BGround) & 0xFF, BackCount, s.BGround);
-  s.HotCards = read(SettingsSection, "HoTHotCards", 1) != 0;
-  s.MyWords = colour("MyWords", s.MyWords);
-  s.DFColor = colour("DFColor", s.DFColor);
-  s.DeskTop =
-      InRangeOr(read(SettingsSection, "DeskTop", s.DeskTop) & 0xFF, BackgroundCount, s.DeskTop);
-  const int speed = read(SettingsSection, "ASpeed", 0);
-  s.ASpeed = speed >= MinASpeed && speed <= MaxASpeed ? speed : DefaultASpeed;
+  s.TableColour = colour(TableColourKey, s.TableColour);
+  s.HighlightColour = colour(HighlightColourKey, s.HighlightColour);
+  s.CardBack =
+      InRangeOr(read(SettingsSection, CardBackKey, s.CardBack) & 0xFF, BackCount, s.CardBack);
+  s.HighlightPlayable = read(SettingsSection, HighlightPlayableKey, 1) != 0;
+  s.MessageColour = colour(MessageColourKey, s.MessageColour);
+  s.TalkColour = colour(TalkColourKey, s.TalkColour);
+  s.TableBackground = InRangeOr(read(SettingsSection, TableBackgroundKey, s.TableBackground) & 0xFF,
+                                BackgroundCount, s.TableBackground);
+  const int speed = read(SettingsSection, AnimationStepKey, 0);
+  s.AnimationStep =
+      speed >= MinAnimationStep && speed <= MaxAnimationStep ? speed : DefaultAnimationStep;
   s.Rules = IntToRules(read(SettingsSection, "Rules", DefaultRules));
   s.StrongOpponents = read(SettingsSection, OpponentsKey, 0) == 1;
   s.Language = LanguageOfCode(ini.ReadString(SettingsSection, LanguageKey).value_or(""));
@@ -73,16 +84,16 @@ void PutSettings(IniFile& ini, const Settings& s) {
   const auto write = [&](const char* section, const char* key, auto value) {
     ini.WriteInteger(section, key, static_cast<int>(value));
   };
-  write(SettingsSection, "BGround", s.BGround);
-  write(SettingsSection, "DeskColor", s.DeskColor);
-  write(SettingsSection, "HotColor", s.HotColor);
-  write(SettingsSection, "MyWords", s.MyWords);
-  write(SettingsSection, "DFColor", s.DFColor);
-  write(SettingsSection, "DeskTop", s.DeskTop);
-  write(SettingsSection, "HoTHotCards", s.HotCards ? 1 : 0);
-  write(SettingsSection, "ASpeed", s.ASpeed);
+  write(SettingsSection, CardBackKey, s.CardBack);
+  write(SettingsSection, TableColourKey, s.TableColour);
+  write(SettingsSection, HighlightColourKey, s.HighlightColour);
+  write(SettingsSection, MessageColourKey, s.MessageColour);
+  write(SettingsSection, TalkColourKey, s.TalkColour);
+  write(SettingsSection, TableBackgroundKey, s.TableBackground);
+  write(SettingsSection, HighlightPlayableKey, s.HighlightPlayable ? 1 : 0);
+  write(SettingsSection, AnimationStepKey, s.AnimationStep);
   write(SettingsSection, "Rules", RulesToInt(s.Rules));
-  // The described opponents leave a file without the key as it was.
+  // The classic opponents leave a file without the key as it was.
   if (s.StrongOpponents || ini.ReadInteger(SettingsSection, OpponentsKey))
     write(SettingsSection, OpponentsKey, s.StrongOpponents ? 1 : 0);
   // A file without the key goes on following the desktop.

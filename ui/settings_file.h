@@ -21,23 +21,23 @@ inline constexpr std::size_t MaxSettingsFileSize = 1 << 20;
 // The window's state as the settings file stores it.
 enum class WindowState : int { Normal = 0, Minimized = 1, Maximized = 2 };
 
-inline constexpr std::int32_t DefaultASpeed = 20;
-inline constexpr std::int32_t MinASpeed = 5;
-inline constexpr std::int32_t MaxASpeed = 50;
+inline constexpr std::int32_t DefaultAnimationStep = 20;
+inline constexpr std::int32_t MinAnimationStep = 5;
+inline constexpr std::int32_t MaxAnimationStep = 50;
 inline constexpr std::int32_t BackCount = 4;        // card backs "BK1".."BK4"
 inline constexpr std::int32_t BackgroundCount = 8;  // plain colour and "DT1".."DT7"
 
 // Everything the settings file keeps, with the values a first start uses.
 // Colours are 0x00BBGGRR.
 struct Settings {
-  std::uint32_t DeskColor = 0;
-  std::uint32_t HotColor = 13434794;  // red 170, green 255, blue 204
-  std::int32_t BGround = 1;
-  bool HotCards = true;
-  std::uint32_t MyWords = 0;
-  std::uint32_t DFColor = 0;
-  std::int32_t DeskTop = 0;
-  std::int32_t ASpeed = DefaultASpeed;
+  std::uint32_t TableColour = 0;
+  std::uint32_t HighlightColour = 13434794;  // red 170, green 255, blue 204
+  std::int32_t CardBack = 1;
+  bool HighlightPlayable = true;
+  std::uint32_t MessageColour = 0;  // the messages under the table
+  std::uint32_t TalkColour = 0;     // the players' words
+  std::int32_t TableBackground = 0;
+  std::int32_t AnimationStep = DefaultAnimationStep;
   RuleSwitches Rules = IntToRules(DefaultRules);
   int Left = 100;
   int Top = 50;
@@ -45,7 +45,7 @@ struct Settings {
   int Height = 450;
   WindowState State = WindowState::Normal;
   // "Соперники": the searching players in the computer seats instead of the
-  // described ones. A file without the key has the described ones.
+  // classic ones. A file without the key has the classic ones.
   bool StrongOpponents = false;
   // "Язык / Language": the language chosen in the menu; a file without the key follows
   // the desktop's.

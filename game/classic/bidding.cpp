@@ -1,6 +1,6 @@
 #include "game/classic/bidding.h"
 
-#include "game/classic/computer_limits.h"
+#include "game/classic/classic_limits.h"
 #include "game/classic/hand_value.h"
 #include "game/model/scoring.h"
 
@@ -8,7 +8,7 @@ namespace drevik {
 
 namespace {
 
-using namespace computer;
+using namespace classic;
 
 // Hand values at which a computer seat reaches for the finishing bid.
 constexpr int StrongOpening = 90;
@@ -82,7 +82,7 @@ int LaterTurn(const BidView& v, int cur) {
 
 }  // namespace
 
-int ComputerBid(const GameState& game, int turn, int cur, int seat) {
+int ClassicSeatBid(const GameState& game, int turn, int cur, int seat) {
   if (!IsComputer(seat))
     return 0;
   const BidView v = ViewOf(game, seat);

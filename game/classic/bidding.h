@@ -8,6 +8,6 @@ namespace drevik {
 // turn) over the current bid `cur`: a bid above `cur` (exactly 100 may open),
 // or 0 for a pass. Any other seat gets 0. Reads the seat's own hand, the three
 // scores and Rules only.
-int ComputerBid(const GameState& game, int turn, int cur, int seat);
+int ClassicSeatBid(const GameState& game, int turn, int cur, int seat);
 
 }  // namespace drevik

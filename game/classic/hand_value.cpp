@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/model/bid.h"
+
 namespace drevik {
 
 namespace {
@@ -115,7 +117,7 @@ int MaxBid(const CardList& hand) {
   if (hand.empty())
     return 0;
   const SuitSets sets = SuitSetsOf(hand);
-  int bid = 120;
+  int bid = MaxBidWithoutMarriage;
   for (int suit = Spades; suit <= Hearts; ++suit) {
     if (HasMarriage(sets[static_cast<std::size_t>(suit)]))
       bid += MarriageValue(suit);

@@ -22,7 +22,7 @@ HandSummary Summarize(const CardList& hand);
 // Is a suit of these cards certain to take all its tricks?
 bool IsSure(const SuitSummary& suit);
 
-// The computer players' valuation of a hand, in game points. All pure.
+// The classic players' valuation of a hand, in game points. All pure.
 bool SuitIsSure(const CardList& hand, int suit);
 int SuitValue(const CardList& hand, int suit);
 int CountPoints(const CardList& hand, int points);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/classic/computer_limits.h"
+#include "game/classic/classic_limits.h"
 #include "game/classic/hand_value.h"
 #include "game/classic/play_candidates.h"
 #include "game/model/scoring.h"
@@ -11,7 +11,7 @@ namespace drevik {
 
 namespace {
 
-using namespace computer;
+using namespace classic;
 
 // A suit of one or two cards worth less than a queen: nines and jacks.
 constexpr int ShortSuitPoints = 3;
@@ -85,7 +85,7 @@ PassCards ChoosePassCards(const CardList& hand) {
   return pass;
 }
 
-int ComputerContract(const GameState& game, int seat) {
+int ClassicSeatContract(const GameState& game, int seat) {
   if (!IsComputer(seat))
     return game.Bid;
   const CardList& hand = game.Hand(seat);

@@ -20,6 +20,6 @@ PassCards ChoosePassCards(const CardList& hand);
 
 // The contract computer declarer `seat` declares: never below Bid. Reads the
 // seat's own hand, its score, Bid and Rules only.
-int ComputerContract(const GameState& game, int seat);
+int ClassicSeatContract(const GameState& game, int seat);
 
 }  // namespace drevik

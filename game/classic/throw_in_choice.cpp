@@ -1,6 +1,6 @@
 #include "game/classic/throw_in_choice.h"
 
-#include "game/classic/computer_limits.h"
+#include "game/classic/classic_limits.h"
 #include "game/classic/hand_value.h"
 
 namespace drevik {
@@ -8,7 +8,7 @@ namespace drevik {
 namespace {
 
 // A computer seat with four nines plays on only with a hand worth the finishing bid.
-constexpr int FourNinesValue = computer::FinishBid;
+constexpr int FourNinesValue = classic::FinishBid;
 // Below these points a dealt hand or the prikup may be thrown in.
 constexpr int DealtPointsLimit = 14, PrikupPointsLimit = 5;
 
@@ -40,7 +40,7 @@ bool ThrowInAllowed(const GameState& game, ThrowInOffer offer) {
   return false;
 }
 
-bool ComputerRefuses(const GameState& game, ThrowInOffer offer) {
+bool ClassicRefuses(const GameState& game, ThrowInOffer offer) {
   if (offer.Seat == Human || offer.Seat >= SeatCount)
     return false;
   const int value = HandValue(game.Hand(offer.Seat));

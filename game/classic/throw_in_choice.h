@@ -11,6 +11,6 @@ bool ThrowInAllowed(const GameState& game, ThrowInOffer offer);
 
 // Does a computer seat throw the deal in when offered? Offers to the human give
 // false. Reads the seat's own hand and Bid only.
-bool ComputerRefuses(const GameState& game, ThrowInOffer offer);
+bool ClassicRefuses(const GameState& game, ThrowInOffer offer);
 
 }  // namespace drevik

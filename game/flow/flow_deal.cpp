@@ -11,7 +11,8 @@ namespace drevik::flow {
 
 namespace {
 
-constexpr int GoldenBid = 120;
+// A golden deal is played for the highest bid without a marriage.
+constexpr int GoldenBid = MaxBidWithoutMarriage;
 
 bool IsDealtReason(ThrowInReason reason) {
   return reason == ThrowInReason::FourNinesDealt || reason == ThrowInReason::DealtUnder14;
@@ -59,7 +60,7 @@ void ContinueDealtOffers(Steps& s, const ThrowInOffer* after) {
       g.Waiting = Wait::ThrowIn;
       return;
     }
-    if (ResolveOffer(s, *it, ComputerRefuses(g, *it)))
+    if (ResolveOffer(s, *it, ClassicRefuses(g, *it)))
       return;
   }
   if (IsGolden(g))

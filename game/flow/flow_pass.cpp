@@ -100,7 +100,7 @@ void ContinuePrikupOffers(Steps& s, const ThrowInOffer* after) {
       g.Waiting = Wait::ThrowIn;
       return;
     }
-    if (ResolveOffer(s, offer, ComputerRefuses(g, offer)))
+    if (ResolveOffer(s, offer, ClassicRefuses(g, offer)))
       return;
   }
   StartPass(s);

@@ -1,6 +1,6 @@
 #include "game/flow/hint.h"
 
-#include "game/classic/described_choice.h"
+#include "game/classic/classic_choice.h"
 #include "game/classic/throw_in_choice.h"
 #include "game/model/seats_moved.h"
 
@@ -19,25 +19,25 @@ std::optional<Hint> HintFor(const GameState& game) {
   Hint hint{.For = game.Waiting};
   switch (game.Waiting) {
     case Wait::Card:
-      hint.Card = DescribedCard(game, Human);
+      hint.Card = ClassicCard(game, Human);
       return hint;
     case Wait::Pass: {
       if (game.PassCount != 0 || game.Hand(Human).size() < 2)
         return std::nullopt;
-      const std::array<int, SeatCount> pass = DescribedPass(game, Human);
+      const std::array<int, SeatCount> pass = ClassicPass(game, Human);
       hint.ToLeft = pass[LeftSeat];
       hint.ToRight = pass[RightSeat];
       return hint;
     }
     case Wait::Bid:
-      hint.Bid = DescribedBid(game, game.AuctionTurn, game.Bid, Human);
+      hint.Bid = ClassicBid(game, game.AuctionTurn, game.Bid, Human);
       return hint;
     case Wait::Contract:
-      hint.Bid = DescribedContract(game, Human);
+      hint.Bid = ClassicContract(game, Human);
       return hint;
     case Wait::ThrowIn: {
       const GameState moved = HumanAtLeft(game);
-      hint.Yes = ComputerRefuses(moved, moved.Offer);
+      hint.Yes = ClassicRefuses(moved, moved.Offer);
       return hint;
     }
     default:

@@ -6,7 +6,7 @@
 
 namespace drevik {
 
-// What the computer players' own rules would do in the human's seat now.
+// What the classic players' rules would do in the human's seat now.
 struct Hint {
   Wait For = Wait::Deal;
   int Card = 0;    // Wait::Card: the card to play
@@ -16,7 +16,7 @@ struct Hint {
   bool Yes = false;  // Wait::ThrowIn: throw the deal in
 };
 
-// The hint for the present wait, worked out by the computer players' rules from
+// The hint for the present wait, worked out by the classic players' rules from
 // the human's hand and what is open on the table, as if the human sat where a
 // computer does; nullopt where there is nothing to choose.
 std::optional<Hint> HintFor(const GameState& game);

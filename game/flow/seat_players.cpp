@@ -1,7 +1,7 @@
 #include "game/flow/seat_players.h"
 
 #include "game/classic/bidding.h"
-#include "game/classic/described_choice.h"
+#include "game/classic/classic_choice.h"
 #include "game/classic/pass_choice.h"
 #include "game/model/trick.h"
 #include "game/strong/strong_bidding.h"
@@ -28,15 +28,17 @@ CardChoice PlayerCard(GameState& game, int seat) {
 }
 
 int PlayerBid(const GameState& game, int turn, int cur, int seat) {
-  return Strong(game, seat) ? StrongBid(game, turn, cur, seat) : ComputerBid(game, turn, cur, seat);
+  return Strong(game, seat) ? StrongBid(game, turn, cur, seat)
+                            : ClassicSeatBid(game, turn, cur, seat);
 }
 
 std::array<int, SeatCount> PlayerPass(const GameState& game, int declarer) {
-  return Strong(game, declarer) ? StrongPass(game, declarer) : DescribedPass(game, declarer);
+  return Strong(game, declarer) ? StrongPass(game, declarer) : ClassicPass(game, declarer);
 }
 
 int PlayerContract(const GameState& game, int declarer) {
-  return Strong(game, declarer) ? StrongContract(game, declarer) : ComputerContract(game, declarer);
+  return Strong(game, declarer) ? StrongContract(game, declarer)
+                                : ClassicSeatContract(game, declarer);
 }
 
 }  // namespace drevik

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/model/fixed_list.h"
+#include "game/model/seat.h"
 
 namespace drevik {
 
@@ -25,7 +26,7 @@ struct LogEntry {
   Kind What = Kind::Bid;
   std::uint8_t Seat = 0;
   std::uint8_t Detail = 0;
-  std::array<std::uint8_t, 3> Cards{};  // card numbers, 0 where there is none
+  std::array<std::uint8_t, SeatCount> Cards{};  // card numbers, 0 where there is none
   std::int32_t Value = 0;
   friend bool operator==(const LogEntry&, const LogEntry&) = default;
 };

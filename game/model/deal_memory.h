@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/model/card.h"
+#include "game/model/seat.h"
 
 namespace drevik {
 
@@ -15,7 +16,7 @@ struct DealMemory {
   // Each card's Seat is the seat it was passed to.
   CardList Passed;
   // [seat]: bit 1 << suit for each marriage the seat declared.
-  std::array<std::uint8_t, 3> Marriages{};
+  std::array<std::uint8_t, SeatCount> Marriages{};
   friend bool operator==(const DealMemory&, const DealMemory&) = default;
 };
 

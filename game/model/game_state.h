@@ -12,12 +12,10 @@
 #include "game/model/random.h"
 #include "game/model/rules.h"
 #include "game/model/score_types.h"
+#include "game/model/seat.h"
 #include "game/model/throw_in_offer.h"
 
 namespace drevik {
-
-inline constexpr int SeatCount = 3;
-inline constexpr int Human = 0, LeftSeat = 1, RightSeat = 2;
 
 // The shape of a deal: seven cards to each seat, three to the prikup, eight
 // tricks once the declarer has passed two; a game opens with three golden deals.
@@ -25,10 +23,6 @@ inline constexpr int HandSize = 7;
 inline constexpr int PrikupSize = 3;
 inline constexpr int TricksPerDeal = 8;
 inline constexpr int GoldenRounds = 3;
-
-constexpr int NextSeat(int seat) {
-  return seat == 2 ? 0 : seat + 1;
-}
 
 // The game itself: what the rules and the players act on. Everything starts at
 // zero, as at program start.

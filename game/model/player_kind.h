@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 
+#include "game/model/seat.h"
+
 namespace drevik {
 
 // Who plays a computer seat.
 enum class PlayerKind : std::uint8_t {
-  Rules,  // the described players: the default, decision for decision as described
-  Strong  // samples the hidden cards and searches each sample to the end of the deal
+  Classic,  // the rule-based players: the default
+  Strong    // samples the hidden cards and searches each sample to the end of the deal
 };
 
 // The worlds a strong player samples for one card, and the threads it may use.
@@ -26,8 +28,8 @@ inline constexpr std::uint32_t DefaultStrongWork = 6'000'000;
 // it. A choice made during a deal takes effect from the next.
 struct SeatPlayers {
   // The players of this deal; each deal takes the players chosen for it.
-  std::array<PlayerKind, 3> Kinds{};
-  std::array<PlayerKind, 3> Chosen{};
+  std::array<PlayerKind, SeatCount> Kinds{};
+  std::array<PlayerKind, SeatCount> Chosen{};
   std::uint8_t Samples = DefaultStrongSamples;
   std::uint8_t Threads = DefaultStrongThreads;
   std::uint32_t Work = DefaultStrongWork;
@@ -35,8 +37,8 @@ struct SeatPlayers {
 
 // The players of the program's table: the human, and the opponents of the kind
 // chosen in both computer seats.
-constexpr std::array<PlayerKind, 3> OpponentsOf(PlayerKind kind) {
-  return {PlayerKind::Rules, kind, kind};
+constexpr std::array<PlayerKind, SeatCount> OpponentsOf(PlayerKind kind) {
+  return {PlayerKind::Classic, kind, kind};
 }
 
 }  // namespace drevik

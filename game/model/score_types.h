@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/model/seat.h"
+
 namespace drevik {
 
 // One player's standing in the game.
@@ -32,7 +34,7 @@ struct ScoreCell {
 
 // Cells in column order: seat 1 (left), seat 0 (the human), seat 2 (right).
 struct ScoreRow {
-  ScoreCell Cells[3];
+  ScoreCell Cells[SeatCount];
   // Who declared the deal and for how much; NoDeclarer in a sheet kept before rows said so.
   std::int8_t Declarer = NoDeclarer;
   std::int32_t Contract = 0;

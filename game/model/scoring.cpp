@@ -9,7 +9,7 @@ namespace drevik {
 namespace {
 
 std::int32_t FinishThreshold(RuleSwitches rules) {
-  return rules.test(RuleFinish120) ? 1000 : 1001;
+  return rules.test(RuleFinish120) ? GameTarget : GameTarget + 1;
 }
 
 // A damaged record may hold totals at the edge of their range: they stop there

@@ -21,11 +21,11 @@ bool HasSuit(int suit, const CardList& list) {
 }
 
 std::uint8_t TrickCompare(const Card& first, const Card& second, const Card& third, int trump) {
-  const Card* cards[3] = {&first, &second, &third};
+  const Card* cards[SeatCount] = {&first, &second, &third};
   const int lead = first.Suit;
   int best = 0;
   int bestValue = FollowValue(first, lead, trump);
-  for (int i = 1; i < 3; ++i) {
+  for (int i = 1; i < SeatCount; ++i) {
     const int v = FollowValue(*cards[i], lead, trump);
     if (v > bestValue) {
       best = i;

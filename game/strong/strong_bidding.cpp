@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/classic/computer_limits.h"
-#include "game/classic/described_choice.h"
+#include "game/classic/classic_choice.h"
+#include "game/classic/classic_limits.h"
 #include "game/classic/hand_value.h"
 #include "game/classic/pass_choice.h"
 #include "game/model/scoring.h"
@@ -17,8 +17,8 @@ namespace drevik {
 
 namespace {
 
-using computer::FinishBid;
-using computer::FinishExtra;
+using classic::FinishBid;
+using classic::FinishExtra;
 
 // What a defender's deal is worth on average, against which a contract's
 // expected result is weighed.
@@ -105,7 +105,7 @@ double OwnBarrelShare(int dealsOnBarrel) {
 constexpr double BlockShare = 0.25;
 
 // The declarer's points in worlds where the other 17 cards lie at random, with
-// seat's hand and the prikup passed by the described rule; none when every
+// seat's hand and the prikup passed by the classic rule; none when every
 // world was too long to search.
 std::vector<int> BidPoints(const GameState& game, int seat) {
   const CardMask own = MaskOf(game.Hand(seat));
@@ -159,7 +159,7 @@ int StrongBid(const GameState& game, int turn, int cur, int seat) {
       if (need <= 0)
         return bid;
       if (sampled().empty())
-        return DescribedBid(game, turn, cur, seat);
+        return ClassicBid(game, turn, cur, seat);
       if (MadeShare(sampled(), bid) >= need)
         return bid;
     }
@@ -169,7 +169,7 @@ int StrongBid(const GameState& game, int turn, int cur, int seat) {
       return 0;
   }
   if (sampled().empty())
-    return DescribedBid(game, turn, cur, seat);
+    return ClassicBid(game, turn, cur, seat);
   return Expected(sampled(), next) > DefenderValue ? next : 0;
 }
 
@@ -178,7 +178,7 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
   const CardMask own = MaskOf(hand);
   const CardMask unseen = WholeDeck & ~own;
   const int left = NextSeat(declarer), right = NextSeat(left);
-  // The candidates: the least-kept cards by the described keep scores.
+  // The candidates: the least-kept cards by the classic keep scores.
   CardList scored = KeepScores(hand);
   std::stable_sort(scored.begin(), scored.end(),
                    [](const Card& a, const Card& b) { return a.Keep < b.Keep; });
@@ -222,7 +222,7 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
     }
   });
   if (std::find(finished.begin(), finished.end(), 1) == finished.end())
-    return DescribedPass(game, declarer);
+    return ClassicPass(game, declarer);
   std::size_t best = 0;
   for (std::size_t o = 0; o < options.size(); ++o) {
     for (int v : FinishedOnly(values[o], finished))
@@ -268,7 +268,7 @@ int StrongContract(const GameState& game, int declarer) {
   });
   points = FinishedOnly(points, finished);
   if (points.empty())
-    return DescribedContract(game, declarer);
+    return ClassicContract(game, declarer);
   const int least = LeastContract(game, declarer);
   const int most = std::max(least, MaxBid(hand));
   int best = least;

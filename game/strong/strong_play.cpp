@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "game/classic/described_choice.h"
+#include "game/classic/classic_choice.h"
 #include "game/strong/sample_threads.h"
 #include "game/strong/world_sampler.h"
 
@@ -62,7 +62,7 @@ int StrongCard(const GameState& game, int seat) {
   });
   values = FinishedOnly(values, finished);
   if (values.empty())
-    return DescribedCard(game, seat);
+    return ClassicCard(game, seat);
   int best = -1;
   long bestSum = 0;
   for (CardMask m = legal; m != 0; m &= m - 1) {

@@ -23,7 +23,7 @@ int SideWidthFor(const Table& table) {
 }  // namespace
 
 int AnimStep(const TableView& view, int factor) {
-  return std::max(1, view.ASpeed) * factor;
+  return std::max(1, view.AnimationStep) * factor;
 }
 
 Point DeskFramePos(const Table& table) {
@@ -106,8 +106,8 @@ void ShowTrumpPicture(const GameState& game, Table& table) {
 }
 
 void LayOutTable(Table& table, TableView& view, const GameState& shown) {
-  if (view.Resized && view.DeskTop != 0)
-    table.RetileBackground(view.DeskTop);
+  if (view.Resized && view.TableBackground != 0)
+    table.RetileBackground(view.TableBackground);
   const int w = table.TableWidth();
   const int h = table.TableHeight();
   view.SideWidth = SideWidthFor(table);

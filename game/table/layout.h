@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/model/game_state.h"
+#include "game/table/card_size.h"
 #include "game/table/table.h"
 #include "game/table/table_view.h"
 
 namespace drevik {
 
-inline constexpr int CardWidth = 59, CardHeight = 80;
 // The desk frame in the middle of the table, where the prikup and the tricks lie.
 inline constexpr int DeskWidth = 177, DeskHeight = 160;
 // The score panel at the top centre of the table.
@@ -50,7 +50,7 @@ void LayOutRow(Table& table, int x, int width, int top, int state, CardList row,
 // Brings the trump picture in line with Trump and MarriageSeat.
 void ShowTrumpPicture(const GameState& game, Table& table);
 
-// The animation step, ASpeed pixels times factor, never below one pixel.
+// The animation step, AnimationStep pixels times factor, never below one pixel.
 int AnimStep(const TableView& view, int factor = 1);
 
 }  // namespace drevik

@@ -18,7 +18,7 @@ constexpr int ClearStepFactor = 10;
 void Join(Table& t, const TableView& view, int num, bool clickable) {
   t.BringToFront(num);
   t.SetClickable(num, clickable);
-  if (view.HotCards)
+  if (view.HighlightPlayable)
     t.SetHotMouse(num, clickable);
 }
 

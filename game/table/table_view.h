@@ -19,11 +19,11 @@ struct Point {
 // itself never depends on it.
 struct TableView {
   // Appearance.
-  std::int32_t ASpeed = 0;     // animation step, 5..50 pixels
-  bool HotCards = false;       // highlight clickable cards under the mouse
-  std::uint32_t HotColor = 0;  // highlight colour, 0x00BBGGRR
-  std::int32_t BGround = 0;    // card back 0..3
-  std::int32_t DeskTop = 0;    // table background 0..7
+  std::int32_t AnimationStep = 0;     // animation step, 5..50 pixels
+  bool HighlightPlayable = false;     // highlight clickable cards under the mouse
+  std::uint32_t HighlightColour = 0;  // highlight colour, 0x00BBGGRR
+  std::int32_t CardBack = 0;          // card back 0..3
+  std::int32_t TableBackground = 0;   // table background 0..7
 
   // Layout, written by LayOutTable.
   std::int32_t SideWidth = 0;              // width of a computer player's row

@@ -333,7 +333,8 @@ Error ReadFlag(std::string_view text, bool& flag) {
 constexpr std::string_view WaitNames[] = {"deal",     "throwin", "bid",      "pass", "take",
                                           "contract", "card",    "marriage", "next"};
 
-// The players by name, in the order of PlayerKind.
+// The players by name, in the order of PlayerKind. The classic players are
+// written "rules", the word every saved game has always held for them.
 constexpr std::string_view KindNames[] = {"rules", "strong"};
 
 // An enumeration's value by its name among names, listed in the enumeration's order.
@@ -589,7 +590,7 @@ const Field Fields[] = {
 
 // The older versions still read, and how many of the fields they have. A game saved before the
 // deal's log goes on with an empty log; one saved before the players and what the table saw of
-// the deal goes on with the described players until the next deal.
+// the deal goes on with the classic players until the next deal.
 constexpr struct {
   std::string_view tag;
   std::size_t fields;

@@ -39,7 +39,7 @@ namespace drevik {
 // declarer passed, each ending in the seat it went to, and married the
 // marriages each seat declared, a bit 1 << suit for each. A line of an older
 // version is read too: drevik3 ends before players and goes on with the
-// described players and nothing seen, drevik2 ends before log as well and is
+// classic players and nothing seen, drevik2 ends before log as well and is
 // read with an empty log.
 //
 // The club member and the appearance are not part of it, and the computer

@@ -23,7 +23,7 @@ struct TableFixture : EventSink {
   explicit TableFixture(std::uint32_t seed = 1) {
     game.Rules = IntToRules(DefaultRules);
     game.Chance = Random(seed);
-    view.ASpeed = 10;
+    view.AnimationStep = 10;
   }
 
   void Happened(const Event& event, const GameState& now) override {

@@ -79,10 +79,10 @@ int main(int argc, char** argv) {
   TableView view;
   SampleGame(game);
   game.Rules = IntToRules(DefaultRules);
-  view.ASpeed = 25;
-  view.HotCards = true;
-  view.HotColor = StoredFromColour(QColor(255, 0, 0));
-  view.BGround = 1;
+  view.AnimationStep = 25;
+  view.HighlightPlayable = true;
+  view.HighlightColour = StoredFromColour(QColor(255, 0, 0));
+  view.CardBack = 1;
   QWidget main;
   main.setGeometry(100, 50, 700, 500);
   ScoreSheetDialog sheet(game, &main);
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   game.GameOver = true;
   ok &= Save(settings, dir, QStringLiteral("settings-between-games"));
   game.GameOver = false;
-  view.HotCards = false;
+  view.HighlightPlayable = false;
   ok &= Save(settings, dir, QStringLiteral("settings-during-game"));
   ok &= Save(about, dir, QStringLiteral("about-ace-of-diamonds"));
   about.show();

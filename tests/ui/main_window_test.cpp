@@ -170,10 +170,10 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsUsesEveryDefault) {
   EXPECT_EQ(TableColour(form), QColor(Qt::black));
   EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
   EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
-  EXPECT_EQ(view.BGround, 1);
-  EXPECT_TRUE(view.HotCards);
-  EXPECT_EQ(view.HotColor, 13434794u);
-  EXPECT_EQ(view.ASpeed, 20);
+  EXPECT_EQ(view.CardBack, 1);
+  EXPECT_TRUE(view.HighlightPlayable);
+  EXPECT_EQ(view.HighlightColour, 13434794u);
+  EXPECT_EQ(view.AnimationStep, 20);
   EXPECT_EQ(RulesToInt(game.Rules), 367);
   EXPECT_EQ(form.pos(), QPoint(100, 50));
   EXPECT_EQ(form.size(), QSize(600, 450));
@@ -218,8 +218,8 @@ TEST_F(MainWindowTest, SettingsFromTheFileAreApplied) {
   EXPECT_EQ(form.tablePicture()->pixmap().deviceIndependentSize().toSize(),
             form.tablePicture()->size())
       << "the picture covers the table at its restored size";
-  EXPECT_FALSE(view.HotCards);
-  EXPECT_EQ(view.ASpeed, 50);
+  EXPECT_FALSE(view.HighlightPlayable);
+  EXPECT_EQ(view.AnimationStep, 50);
   EXPECT_EQ(form.CardWidget(1)->HotMouseColor(), QColor(255, 255, 0));
   EXPECT_EQ(form.CardWidget(1)->BackBitmap(), LoadBitmapImage(u"BK4", form.devicePixelRatioF()));
   EXPECT_EQ(settingsShown, 0) << "rules 1024 start a game without the settings dialog";
@@ -237,7 +237,8 @@ TEST_F(MainWindowTest, StoredSystemColoursShowTheDesktopsColours) {
   EXPECT_EQ(TableColour(form), desktop.color(QPalette::Button)) << "index 15, button face";
   EXPECT_EQ(TextColour(form.message()), desktop.color(QPalette::Text)) << "index 8, window text";
   EXPECT_EQ(TextColour(form.leftTalk()), QColor(Qt::black)) << "an unknown index";
-  EXPECT_EQ(ColourFromStored(view.HotColor), desktop.color(QPalette::ToolTipBase)) << "index 24";
+  EXPECT_EQ(ColourFromStored(view.HighlightColour), desktop.color(QPalette::ToolTipBase))
+      << "index 24";
   EXPECT_EQ(form.CardWidget(1)->HotMouseColor(), desktop.color(QPalette::ToolTipBase));
 }
 
@@ -245,9 +246,9 @@ TEST_F(MainWindowTest, OutOfRangeBackAndBackgroundStartPlainly) {
   WriteText("drevik.ini", "[Settings]\nDeskTop=9\nBGround=7\nASpeed=garbage\n");
   Start();
   EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
-  EXPECT_EQ(view.DeskTop, 0);
-  EXPECT_EQ(view.BGround, 1);
-  EXPECT_EQ(view.ASpeed, 20);
+  EXPECT_EQ(view.TableBackground, 0);
+  EXPECT_EQ(view.CardBack, 1);
+  EXPECT_EQ(view.AnimationStep, 20);
   EXPECT_TRUE(form.HasCards());
 }
 
@@ -256,14 +257,14 @@ TEST_F(MainWindowTest, ARefusedLogInReadsAndWritesNothing) {
   WriteText("drevik.ini", "[Settings]\nASpeed=45\n");
   Start();
   EXPECT_FALSE(form.HasCards());
-  EXPECT_EQ(view.ASpeed, 0);
+  EXPECT_EQ(view.AnimationStep, 0);
   form.close();
   EXPECT_EQ(ReadText("drevik.ini"), "[Settings]\nASpeed=45\n");
 }
 
 TEST_F(MainWindowTest, ClosingFreesTheCardsAndWritesTheSettings) {
   Start();
-  view.ASpeed = 35;
+  view.AnimationStep = 35;
   form.close();
   EXPECT_TRUE(form.IsShutDown());
   for (int num = 1; num <= CardCount; ++num) {
@@ -331,14 +332,14 @@ TEST_F(MainWindowTest, AReadOnlySettingsFileIsSaidOnceAtTheStartAndLeftAsItIs) {
   WriteText("drevik.ini", "[Settings]\nASpeed=45\n");
   std::filesystem::permissions("drevik.ini", std::filesystem::perms::owner_read);
   Start();
-  EXPECT_EQ(view.ASpeed, 45);
+  EXPECT_EQ(view.AnimationStep, 45);
   const QList<QMessageBox*> boxes = form.findChildren<QMessageBox*>();
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_TRUE(boxes.front()->isVisible());
   EXPECT_NE(boxes.front()->text().toStdString().find("только для чтения"), std::string::npos);
   EXPECT_TRUE(form.HasCards()) << "the start goes on behind the message";
   boxes.front()->accept();
-  view.ASpeed = 30;
+  view.AnimationStep = 30;
   form.close();
   EXPECT_FALSE(form.SettingsWritten());
   EXPECT_EQ(ReadText("drevik.ini"), "[Settings]\nASpeed=45\n");
@@ -423,7 +424,7 @@ TEST_P(FirstLookTest, TheWindowFirstShowsAsItStaysOnTheScreen) {
   EXPECT_EQ(first->bounds, Now().bounds);
   EXPECT_EQ(first->table, TableColour(form));
   EXPECT_EQ(first->table,
-            ReadSettings("drevik.ini").DeskColor == 0xFF ? QColor(255, 0, 0) : QColor(Qt::black));
+            ReadSettings("drevik.ini").TableColour == 0xFF ? QColor(255, 0, 0) : QColor(Qt::black));
   EXPECT_TRUE(first->points.isEmpty()) << "no placeholder before the first deal";
 }
 
@@ -437,7 +438,7 @@ TEST_F(MainWindowTest, BackgroundThreeTilesTheDesignTableWithPartialTiles) {
   Start();
   SizeTable({591, 324});
   form.backgroundActions()[3]->trigger();
-  EXPECT_EQ(view.DeskTop, 3);
+  EXPECT_EQ(view.TableBackground, 3);
   EXPECT_TRUE(form.backgroundActions()[3]->isChecked());
   const qreal dpr = form.devicePixelRatioF();
   const QImage picture = form.tablePicture()->pixmap().toImage();
@@ -477,7 +478,7 @@ TEST_F(MainWindowTest, ThePopUpBackgroundRunsTheMainMenuCommand) {
   form.tableMenuBackgrounds()[5]->trigger();
   EXPECT_TRUE(form.backgroundActions()[5]->isChecked());
   EXPECT_FALSE(form.backgroundActions()[0]->isChecked());
-  EXPECT_EQ(view.DeskTop, 5);
+  EXPECT_EQ(view.TableBackground, 5);
   EXPECT_FALSE(form.tablePicture()->pixmap().isNull());
 }
 
@@ -487,7 +488,7 @@ TEST_F(MainWindowTest, ChoosingATableColourReplacesThePopUpImage) {
   form.tableMenuBackgrounds()[0]->trigger();
   AnswerColourDialog(colours, QColor(200, 0, 100));
   EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
-  EXPECT_EQ(view.DeskTop, 0);
+  EXPECT_EQ(view.TableBackground, 0);
   EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
   EXPECT_EQ(TableColour(form), QColor(200, 0, 100));
   const QImage image = form.menuImages()[0].toImage();
@@ -505,7 +506,7 @@ TEST_F(MainWindowTest, CancellingTheTableColourKeepsTheLastColourWithoutPicture)
   form.backgroundActions()[0]->trigger();
   AnswerColourDialog(colours, std::nullopt);
   EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
-  EXPECT_EQ(view.DeskTop, 0);
+  EXPECT_EQ(view.TableBackground, 0);
   EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
   EXPECT_EQ(TableColour(form), before);
 }
@@ -606,8 +607,8 @@ TEST_P(ReadableTextTest, TextStandsOutAgainstWhatLiesBehindItAndItsColourStaysSt
   EXPECT_GE(standingOut, 150) << "pixels of the text that stand out";
   EXPECT_EQ(inOwnColour > 0, c.ownColourKept);
   EXPECT_EQ(TextColour(label), own);
-  EXPECT_EQ(form.CurrentSettings().DFColor, stored.DFColor);
-  EXPECT_EQ(form.CurrentSettings().MyWords, stored.MyWords);
+  EXPECT_EQ(form.CurrentSettings().TalkColour, stored.TalkColour);
+  EXPECT_EQ(form.CurrentSettings().MessageColour, stored.MessageColour);
 }
 
 const ReadableCase ReadableCases[] = {
@@ -638,7 +639,7 @@ TEST_F(MainWindowTest, HotCardsOffAndOkRemoveTheHighlightFromClickableCards) {
   settings.Open([&closed](bool) { closed = true; });
   while (!closed)
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  EXPECT_FALSE(view.HotCards);
+  EXPECT_FALSE(view.HighlightPlayable);
   EXPECT_FALSE(form.CardWidget(3)->HotMouse());
   EXPECT_FALSE(form.CardWidget(4)->HotMouse());
   EXPECT_TRUE(form.CardWidget(5)->HotMouse());

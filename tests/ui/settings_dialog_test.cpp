@@ -55,10 +55,10 @@ class Settings : public testing::Test {
  protected:
   Settings() {
     game.Rules = IntToRules(DefaultRules);
-    view.ASpeed = 20;
-    view.BGround = 0;
-    view.HotCards = true;
-    view.HotColor = StoredFromColour(Red);
+    view.AnimationStep = 20;
+    view.CardBack = 0;
+    view.HighlightPlayable = true;
+    view.HighlightColour = StoredFromColour(Red);
   }
 
   // Runs the dialog; act drives it while it is open.
@@ -202,7 +202,7 @@ TEST_F(Settings, TheOpponentsCanChangeDuringAGameForTheNextDeal) {
     Click(dialog.okButton());
   }));
   EXPECT_EQ(game.Players.Chosen, OpponentsOf(PlayerKind::Strong));
-  EXPECT_EQ(game.Players.Kinds, OpponentsOf(PlayerKind::Rules)) << "this deal's players stay";
+  EXPECT_EQ(game.Players.Kinds, OpponentsOf(PlayerKind::Classic)) << "this deal's players stay";
   EXPECT_FALSE(Run([&] {
     EXPECT_TRUE(dialog.strongOpponents()->isChecked());
     Click(dialog.usualOpponents());
@@ -232,15 +232,15 @@ TEST_F(Settings, OkAppliesBackColourSpeedAndHighlight) {
     dialog.speedSlider()->setValue(45);
     Click(dialog.hotColourLink());
     AnswerColourDialog(colours, Yellow);
-    EXPECT_EQ(view.HotColor, StoredFromColour(Yellow)) << "written at once";
+    EXPECT_EQ(view.HighlightColour, StoredFromColour(Yellow)) << "written at once";
     Click(dialog.hotCardsBox());
-    EXPECT_FALSE(view.HotCards) << "written at once";
+    EXPECT_FALSE(view.HighlightPlayable) << "written at once";
     Click(dialog.okButton());
   }));
-  EXPECT_EQ(view.BGround, 2);
+  EXPECT_EQ(view.CardBack, 2);
   EXPECT_EQ(table.backs, std::vector<int>{2});
   EXPECT_EQ(table.message, Green);
-  EXPECT_EQ(view.ASpeed, 45);
+  EXPECT_EQ(view.AnimationStep, 45);
   EXPECT_EQ(table.hotMouse, std::vector<bool>{false});
   EXPECT_EQ(table.hotColours, std::vector<QColor>{Yellow});
 }
@@ -269,11 +269,11 @@ TEST_F(Settings, CloseDiscardsBackColourAndSpeedButKeepsTheHotColour) {
     EXPECT_EQ(dialog.closeButton()->text(), QStringLiteral("Закройся"));
     Click(dialog.closeButton());
   }));
-  EXPECT_EQ(view.BGround, 0);
-  EXPECT_EQ(view.ASpeed, 20);
+  EXPECT_EQ(view.CardBack, 0);
+  EXPECT_EQ(view.AnimationStep, 20);
   EXPECT_EQ(table.messageSets, 0);
   EXPECT_TRUE(table.backs.empty());
-  EXPECT_EQ(view.HotColor, StoredFromColour(Yellow));
+  EXPECT_EQ(view.HighlightColour, StoredFromColour(Yellow));
   EXPECT_TRUE(table.hotColours.empty()) << "the cards follow only a later OK";
 
   // The next opening starts again from the settings.
@@ -286,7 +286,7 @@ TEST_F(Settings, CloseDiscardsBackColourAndSpeedButKeepsTheHotColour) {
 }
 
 TEST_F(Settings, HotColourLinkDoesNothingWhileHotCardsAreOff) {
-  view.HotCards = false;
+  view.HighlightPlayable = false;
   bool colourDialogOpened = false;
   EXPECT_TRUE(Run([&] {
     EXPECT_EQ(dialog.hotColourLink()->cursor().shape(), Qt::ArrowCursor);
@@ -305,7 +305,7 @@ TEST_F(Settings, HotColourLinkDoesNothingWhileHotCardsAreOff) {
     Click(dialog.okButton());
   }));
   EXPECT_FALSE(colourDialogOpened);
-  EXPECT_EQ(view.HotColor, StoredFromColour(Red));
+  EXPECT_EQ(view.HighlightColour, StoredFromColour(Red));
 }
 
 TEST_F(Settings, HotCardsSwitchColoursTheLink) {
@@ -313,7 +313,7 @@ TEST_F(Settings, HotCardsSwitchColoursTheLink) {
   EXPECT_EQ(dialog.hotColourLink()->palette().color(QPalette::WindowText), Red);
   EXPECT_EQ(dialog.hotColourLink()->cursor().shape(), Qt::PointingHandCursor);
   dialog.hotCardsBox()->click();
-  EXPECT_FALSE(view.HotCards);
+  EXPECT_FALSE(view.HighlightPlayable);
   EXPECT_NE(dialog.hotColourLink()->palette().color(QPalette::WindowText), Red);
   EXPECT_EQ(dialog.hotColourLink()->cursor().shape(), Qt::ArrowCursor);
 }
@@ -321,7 +321,7 @@ TEST_F(Settings, HotCardsSwitchColoursTheLink) {
 TEST_F(Settings, TheHotColourLinkIsReadableInAnyColour) {
   for (const QColor hot : {QColor(170, 255, 204), QColor(Qt::red), QColor(Qt::white),
                            QColor(Qt::black), QColor(Qt::yellow), QColor(40, 40, 60)}) {
-    view.HotColor = StoredFromColour(hot);
+    view.HighlightColour = StoredFromColour(hot);
     dialog.FillFromSettings();
     const QLabel* link = dialog.hotColourLink();
     const QColor behind = link->autoFillBackground() ? link->palette().color(QPalette::Window)
@@ -339,7 +339,7 @@ TEST_F(Settings, OneFrameMarksTheChosenBack) {
         shown.push_back(back);
     return shown;
   };
-  view.BGround = 1;
+  view.CardBack = 1;
   dialog.FillFromSettings();
   EXPECT_EQ(framed(), std::vector<int>{1});
   for (int back = 0; back < 4; ++back)
@@ -349,11 +349,11 @@ TEST_F(Settings, OneFrameMarksTheChosenBack) {
   dialog.ChooseBack(3);
   EXPECT_EQ(framed(), std::vector<int>{3});
   EXPECT_EQ(dialog.BackChoice(), 3);
-  EXPECT_EQ(view.BGround, 1) << "only OK applies the back";
+  EXPECT_EQ(view.CardBack, 1) << "only OK applies the back";
 }
 
 TEST_F(Settings, GarbageBackFromTheSettingsFileFramesAValidOne) {
-  view.BGround = 9;
+  view.CardBack = 9;
   dialog.FillFromSettings();
   EXPECT_LT(dialog.BackChoice(), 4);
 }
@@ -368,7 +368,7 @@ TEST_F(Settings, StandsInTheMiddleOfTheScreen) {
 TEST_F(Settings, SpeedBarRunsFrom5To50) {
   EXPECT_EQ(dialog.speedSlider()->minimum(), 5);
   EXPECT_EQ(dialog.speedSlider()->maximum(), 50);
-  view.ASpeed = 500;
+  view.AnimationStep = 500;
   dialog.FillFromSettings();
   EXPECT_EQ(dialog.speedSlider()->value(), 50);
 }

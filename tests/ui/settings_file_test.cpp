@@ -48,14 +48,14 @@ class SettingsFileTest : public ::testing::Test {
 
 TEST_F(SettingsFileTest, NoFileGivesEveryDefault) {
   const Settings s = ReadSettings(file_);
-  EXPECT_EQ(s.DeskColor, 0u);
-  EXPECT_EQ(s.HotColor, 13434794u);
-  EXPECT_EQ(s.BGround, 1);
-  EXPECT_TRUE(s.HotCards);
-  EXPECT_EQ(s.MyWords, 0u);
-  EXPECT_EQ(s.DFColor, 0u);
-  EXPECT_EQ(s.DeskTop, 0);
-  EXPECT_EQ(s.ASpeed, 20);
+  EXPECT_EQ(s.TableColour, 0u);
+  EXPECT_EQ(s.HighlightColour, 13434794u);
+  EXPECT_EQ(s.CardBack, 1);
+  EXPECT_TRUE(s.HighlightPlayable);
+  EXPECT_EQ(s.MessageColour, 0u);
+  EXPECT_EQ(s.TalkColour, 0u);
+  EXPECT_EQ(s.TableBackground, 0);
+  EXPECT_EQ(s.AnimationStep, 20);
   EXPECT_EQ(RulesToInt(s.Rules), 367);
   EXPECT_EQ(s.Left, 100);
   EXPECT_EQ(s.Top, 50);
@@ -72,7 +72,7 @@ TEST_F(SettingsFileTest, SpeedOutsideItsRangeBecomesTwenty) {
   } cases[] = {{"3", 20}, {"51", 20}, {"5", 5},     {"50", 50},
                {"0", 20}, {"-7", 20}, {"0x14", 20}, {"0x1E", 30}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ReadWith("ASpeed", c.written).ASpeed, c.read) << c.written;
+    EXPECT_EQ(ReadWith("ASpeed", c.written).AnimationStep, c.read) << c.written;
   }
 }
 
@@ -182,9 +182,9 @@ TEST_F(SettingsFileTest, GarbageFallsBackToTheDefault) {
 }
 
 TEST_F(SettingsFileTest, ColoursKeepAllThirtyTwoBits) {
-  EXPECT_EQ(ReadWith("DeskColor", "0x80000005").DeskColor, 0x80000005u);
-  EXPECT_EQ(ReadWith("DeskColor", "-2147483643").DeskColor, 0x80000005u);
-  EXPECT_EQ(ReadWith("DFColor", "255").DFColor, 255u);
+  EXPECT_EQ(ReadWith("DeskColor", "0x80000005").TableColour, 0x80000005u);
+  EXPECT_EQ(ReadWith("DeskColor", "-2147483643").TableColour, 0x80000005u);
+  EXPECT_EQ(ReadWith("DFColor", "255").TalkColour, 255u);
 }
 
 TEST_F(SettingsFileTest, BackAndBackgroundOutOfRangeFallBackWithoutFailing) {
@@ -201,15 +201,15 @@ TEST_F(SettingsFileTest, BackAndBackgroundOutOfRangeFallBackWithoutFailing) {
   };
   for (const auto& c : cases) {
     const Settings s = ReadWith(c.key, c.written);
-    EXPECT_EQ(s.BGround, c.back) << c.key << "=" << c.written;
-    EXPECT_EQ(s.DeskTop, c.background) << c.key << "=" << c.written;
+    EXPECT_EQ(s.CardBack, c.back) << c.key << "=" << c.written;
+    EXPECT_EQ(s.TableBackground, c.background) << c.key << "=" << c.written;
   }
 }
 
 TEST_F(SettingsFileTest, NamesIgnoreLetterCaseAndStateTwoMeansMaximised) {
   WriteFile("[settings]\r\nhothotcards=0\r\n[POSITION]\r\nstate=2\r\nWIDTH=800\r\n");
   const Settings s = ReadSettings(file_);
-  EXPECT_FALSE(s.HotCards);
+  EXPECT_FALSE(s.HighlightPlayable);
   EXPECT_EQ(s.State, WindowState::Maximized);
   EXPECT_EQ(s.Width, 800);
   for (const char* state : {"0", "1", "3", "x"}) {
@@ -221,25 +221,25 @@ TEST_F(SettingsFileTest, NamesIgnoreLetterCaseAndStateTwoMeansMaximised) {
 TEST_F(SettingsFileTest, AByteOrderMarkBeforeTheFirstSectionIsIgnored) {
   // Some editors put one at the start of a text file they save.
   WriteFile("\xEF\xBB\xBF[Settings]\nASpeed=45\n");
-  EXPECT_EQ(ReadSettings(file_).ASpeed, 45);
+  EXPECT_EQ(ReadSettings(file_).AnimationStep, 45);
   Settings s;
-  s.ASpeed = 30;
+  s.AnimationStep = 30;
   ASSERT_TRUE(WriteSettings(file_, s));
   const std::string text = ReadFile();
   EXPECT_EQ(text.find("[Settings]"), text.rfind("[Settings]")) << text;
-  EXPECT_EQ(ReadSettings(file_).ASpeed, 30);
+  EXPECT_EQ(ReadSettings(file_).AnimationStep, 30);
 }
 
 TEST_F(SettingsFileTest, WritesEveryKeyInOrderAndReadsItBack) {
   Settings s;
-  s.DeskColor = 0x008000;
-  s.HotColor = 0xFF;
-  s.BGround = 3;
-  s.HotCards = false;
-  s.MyWords = 0xFF0000;
-  s.DFColor = 0x00FFFF;
-  s.DeskTop = 6;
-  s.ASpeed = 35;
+  s.TableColour = 0x008000;
+  s.HighlightColour = 0xFF;
+  s.CardBack = 3;
+  s.HighlightPlayable = false;
+  s.MessageColour = 0xFF0000;
+  s.TalkColour = 0x00FFFF;
+  s.TableBackground = 6;
+  s.AnimationStep = 35;
   s.Rules = IntToRules(1024);
   s.Left = 7;
   s.Top = -3;
@@ -306,11 +306,11 @@ TEST_F(SettingsFileTest, WritingKeepsWhatElseTheFileHolds) {
 
 TEST_F(SettingsFileTest, AFileThatCannotBeWrittenFailsAndLeavesTheOldOneWhole) {
   Settings old;
-  old.ASpeed = 45;
+  old.AnimationStep = 45;
   ASSERT_TRUE(WriteSettings(file_, old));
   const std::string before = ReadFile();
   Settings changed;
-  changed.ASpeed = 5;
+  changed.AnimationStep = 5;
   {
     // A full disk makes the write fail even for root.
     test::FileSizeLimit limit(before.size() / 2);
@@ -327,14 +327,14 @@ TEST_F(SettingsFileTest, AMissingDirectoryFailsQuietly) {
 TEST_F(SettingsFileTest, TwoByteOrderMarksHideNothingAndStayWhereTheyAre) {
   const std::string marks = "\xEF\xBB\xBF\xEF\xBB\xBF";
   WriteFile(marks + "[Settings]\nASpeed=45\n");
-  EXPECT_EQ(ReadSettings(file_).ASpeed, 45);
+  EXPECT_EQ(ReadSettings(file_).AnimationStep, 45);
   Settings s;
-  s.ASpeed = 30;
+  s.AnimationStep = 30;
   ASSERT_TRUE(WriteSettings(file_, s));
   const std::string text = ReadFile();
   EXPECT_EQ(text.rfind(marks + "[Settings]\nASpeed=30\nBGround=1\n", 0), 0u) << text;
   EXPECT_EQ(text.find("[Settings]"), text.rfind("[Settings]")) << text;
-  EXPECT_EQ(ReadSettings(file_).ASpeed, 30);
+  EXPECT_EQ(ReadSettings(file_).AnimationStep, 30);
 }
 
 TEST(IniFile, ParseWriteParseIsStable) {
@@ -367,7 +367,7 @@ TEST_F(SettingsFileTest, LineEndingsAreKept) {
       {"[Settings]\nASpeed=45\r\r\n", "[Settings]\nASpeed=30\r\r\nBGround=1\n"},
   };
   Settings s;
-  s.ASpeed = 30;
+  s.AnimationStep = 30;
   for (const auto& c : cases) {
     WriteFile(c.before);
     ASSERT_TRUE(WriteSettings(file_, s));
@@ -390,7 +390,7 @@ TEST_F(SettingsFileTest, ANewSectionInACrlfFileHasCrlfLines) {
 TEST_F(SettingsFileTest, AReadOnlyFileIsNotWrittenAndSaysSo) {
   WriteFile("[Settings]\nASpeed=45\n");
   fs::permissions(file_, ReadOnly);
-  EXPECT_EQ(ReadSettings(file_).ASpeed, 45);
+  EXPECT_EQ(ReadSettings(file_).AnimationStep, 45);
   const std::optional<std::string> trouble = SettingsFileTrouble(file_);
   ASSERT_TRUE(trouble.has_value());
   EXPECT_NE(trouble->find("только для чтения"), std::string::npos) << *trouble;
@@ -409,12 +409,12 @@ TEST_F(SettingsFileTest, ALinkedFileStaysLinked) {
   fs::create_directory(dir_.Dir() / "shared");
   test::WriteText(dir_.Dir() / "shared" / "drevik.ini", "[Settings]\nASpeed=45\n");
   fs::create_symlink("shared/drevik.ini", file_);
-  EXPECT_EQ(ReadSettings(file_).ASpeed, 45);
+  EXPECT_EQ(ReadSettings(file_).AnimationStep, 45);
   Settings s;
-  s.ASpeed = 30;
+  s.AnimationStep = 30;
   ASSERT_TRUE(WriteSettings(file_, s));
   EXPECT_TRUE(fs::is_symlink(file_));
-  EXPECT_EQ(ReadSettings(dir_.Dir() / "shared" / "drevik.ini").ASpeed, 30);
+  EXPECT_EQ(ReadSettings(dir_.Dir() / "shared" / "drevik.ini").AnimationStep, 30);
 }
 
 TEST_F(SettingsFileTest, APlantedTemporaryLinkLeavesItsTargetUntouched) {
@@ -439,7 +439,7 @@ TEST_F(SettingsFileTest, OddFilesAreNeitherReadNorWritten) {
 TEST_F(SettingsFileTest, ALargeFileIsNeitherReadNorWritten) {
   const std::string big = "[Settings]\nASpeed=45\n" + std::string(MaxSettingsFileSize, ';');
   WriteFile(big);
-  EXPECT_EQ(ReadSettings(file_).ASpeed, DefaultASpeed);
+  EXPECT_EQ(ReadSettings(file_).AnimationStep, DefaultAnimationStep);
   const std::optional<std::string> trouble = SettingsFileTrouble(file_);
   ASSERT_TRUE(trouble.has_value());
   EXPECT_NE(trouble->find(std::to_string(big.size())), std::string::npos) << *trouble;

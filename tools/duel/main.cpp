@@ -1,7 +1,7 @@
 // drevik-duel: the same deals for every build, to screen a change of the strong
 // player. Deal n is dealt from a fixed seed at fixed random standings, with the
 // strong player in the left seat for even n and the right seat for odd n and
-// described players in the other two seats. Prints a line per deal: its number,
+// classic players in the other two seats. Prints a line per deal: its number,
 // the strong player's gain over the mean gain of its two rivals, the declarer
 // (-1 for a deal thrown in), the contract and the declarer's points. Two runs
 // over the same deals are compared deal by deal (scripts/duel).
@@ -68,7 +68,7 @@ GameState Before(const Options& o, long n) {
   g.Rules = IntToRules(DefaultRules);
   g.Chance = Random(99991u * salt + 7);
   g.Players = o.players;
-  g.Players.Chosen = {PlayerKind::Rules, PlayerKind::Rules, PlayerKind::Rules};
+  g.Players.Chosen = {PlayerKind::Classic, PlayerKind::Classic, PlayerKind::Classic};
   g.Players.Chosen[static_cast<std::size_t>(LeftSeat + n % 2)] = PlayerKind::Strong;
   Apply(g, Decision::NewGame());
   for (int s = 0; s < SeatCount; ++s)
@@ -88,7 +88,7 @@ void PlayDeal(const Options& o, long n) {
   std::array<int, SeatCount> before{};
   for (int s = 0; s < SeatCount; ++s)
     before[static_cast<std::size_t>(s)] = g.Score(s).Score;
-  selfplay::SeatPlayer human(PlayerKind::Rules);
+  selfplay::SeatPlayer human(PlayerKind::Classic);
   Apply(g, Decision::Deal());
   while (g.Waiting != Wait::Deal)
     Apply(g, human.Decide(g));

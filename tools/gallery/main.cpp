@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "card/hot_card.h"
+#include "game/table/card_size.h"
 #include "resources/bitmaps.h"
 
 namespace {
@@ -128,7 +129,7 @@ int Group(const QString& name) {
     return 1;
   if (name.startsWith(QLatin1String("DT")))
     return 2;
-  return drevik::BitmapSize(name) == QSize(59, 80) ? 0 : 3;
+  return drevik::BitmapSize(name) == QSize(drevik::CardWidth, drevik::CardHeight) ? 0 : 3;
 }
 
 void Draw(QPainter* p, const QStringList& names) {

@@ -44,14 +44,15 @@ constexpr const char* Usage =
     "usage: drevik-selfplay [--games N] [--seed S] [--rules R] [--transcript FILE] "
     "[--max-deals M]\n"
     "       [--seats HUMAN,LEFT,RIGHT] [--strong-samples N] [--strong-threads T]\n"
-    "  seats: random (the human's seat only, the default there), rules (the default\n"
-    "  elsewhere) or strong\n";
+    "  seats: random (the human's seat only, the default there), classic (the default\n"
+    "  elsewhere; also spelt rules) or strong\n";
 
 using tools::NumberOption;
 
 PlayerKind KindNamed(const std::string& name) {
-  if (name == "rules")
-    return PlayerKind::Rules;
+  // "rules" is the classic player's older name, still taken.
+  if (name == "classic" || name == "rules")
+    return PlayerKind::Classic;
   if (name == "strong")
     return PlayerKind::Strong;
   throw std::invalid_argument("--seats: unknown player " + name);

@@ -73,18 +73,18 @@ GameState GameFor(const BidCase& c, int seat) {
   return g;
 }
 
-class ComputerBidCases : public ::testing::TestWithParam<BidCase> {};
+class ClassicSeatBidCases : public ::testing::TestWithParam<BidCase> {};
 
-TEST_P(ComputerBidCases, GivesTheBidOfItsRow) {
+TEST_P(ClassicSeatBidCases, GivesTheBidOfItsRow) {
   const BidCase& c = GetParam();
   for (int seat : {LeftSeat, RightSeat}) {
     const GameState g = GameFor(c, seat);
-    EXPECT_EQ(ComputerBid(g, c.turn, c.cur, seat), c.expected) << "seat " << seat;
+    EXPECT_EQ(ClassicSeatBid(g, c.turn, c.cur, seat), c.expected) << "seat " << seat;
   }
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, ComputerBidCases, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, ClassicSeatBidCases, ::testing::Values(
   // Nobody on the barrel.
   BidCase{"OpensWeakHandAt100", Value44, 0, 100, 0, 0, 0, 0, true, 100},
   BidCase{"Value44PassesOver100", Value44, 1, 100, 0, 0, 0, 0, true, 0},
@@ -129,15 +129,15 @@ INSTANTIATE_TEST_SUITE_P(Table, ComputerBidCases, ::testing::Values(
 ), [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
 
-TEST(ComputerBid, AnySeatButTheComputersPasses) {
+TEST(ClassicSeatBid, AnySeatButTheComputersPasses) {
   GameState g;
   g.Hand(Human) = Cards(Value93);
   for (int seat : {0, 3, -1})
-    EXPECT_EQ(ComputerBid(g, 0, 100, seat), 0) << seat;
+    EXPECT_EQ(ClassicSeatBid(g, 0, 100, seat), 0) << seat;
 }
 
 // Off the barrel a computer raises by one step at most, and never past its MaxBid.
-TEST(ComputerBid, LaterTurnsRaiseByOneStepWithinMaxBid) {
+TEST(ClassicSeatBid, LaterTurnsRaiseByOneStepWithinMaxBid) {
   std::mt19937 rng(7);
   std::vector<int> deck(CardCount);
   for (int i = 0; i < CardCount; ++i)
@@ -148,14 +148,14 @@ TEST(ComputerBid, LaterTurnsRaiseByOneStepWithinMaxBid) {
     for (int i = 0; i < 7; ++i)
       g.Hand(LeftSeat).push_back(CardOfNum(deck[static_cast<std::size_t>(i)]));
     for (int cur = 100; cur <= 300; cur += 5) {
-      const int bid = ComputerBid(g, 1, cur, LeftSeat);
+      const int bid = ClassicSeatBid(g, 1, cur, LeftSeat);
       if (bid == 0)
         continue;
       EXPECT_EQ(bid, cur + 5);
       EXPECT_LE(bid, MaxBid(g.Hand(LeftSeat)));
       EXPECT_LT(bid, HandValue(g.Hand(LeftSeat)) + 45);
     }
-    EXPECT_GE(ComputerBid(g, 0, 100, LeftSeat), 100);
+    EXPECT_GE(ClassicSeatBid(g, 0, 100, LeftSeat), 100);
   }
 }
 
@@ -167,7 +167,7 @@ struct RefusalCase {
   bool expected;
 };
 
-TEST(ComputerRefuses, FollowsTheReasonAndTheSeat) {
+TEST(ClassicRefuses, FollowsTheReasonAndTheSeat) {
   using enum ThrowInReason;
   const char* const fourNines = "9S 9C 9D 9H AS AC AD";
   const RefusalCase cases[] = {
@@ -200,20 +200,20 @@ TEST(ComputerRefuses, FollowsTheReasonAndTheSeat) {
     g.Hand(RightSeat) = Cards(c.right);
     g.Bid = c.bid;
     g.Prikup = Cards("9S 9C JD");
-    EXPECT_EQ(ComputerRefuses(g, c.offer), c.expected)
+    EXPECT_EQ(ClassicRefuses(g, c.offer), c.expected)
         << "offer " << c.offer.Code() << " bid " << c.bid;
   }
 }
 
-TEST(ComputerRefuses, FourNinesPlayOnOnlyFrom120) {
+TEST(ClassicRefuses, FourNinesPlayOnOnlyFrom120) {
   // A hand valued exactly 120 is worth the finishing bid and plays on.
   GameState g;
   g.Hand(LeftSeat) = Cards("AH AS 10H 10S KS QC KC");
   ASSERT_EQ(HandValue(g.Hand(LeftSeat)), 120);
-  EXPECT_FALSE(ComputerRefuses(g, {ThrowInReason::FourNinesDealt, LeftSeat}));
+  EXPECT_FALSE(ClassicRefuses(g, {ThrowInReason::FourNinesDealt, LeftSeat}));
   g.Hand(RightSeat) = Cards("10S KS AS QS AC 9S 10D");
   ASSERT_EQ(HandValue(g.Hand(RightSeat)), 99);
-  EXPECT_TRUE(ComputerRefuses(g, {ThrowInReason::FourNinesDealt, RightSeat}));
+  EXPECT_TRUE(ClassicRefuses(g, {ThrowInReason::FourNinesDealt, RightSeat}));
 }
 
 }  // namespace

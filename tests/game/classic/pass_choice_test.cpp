@@ -98,9 +98,9 @@ void PrintTo(const ContractCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ComputerContractCases : public ::testing::TestWithParam<ContractCase> {};
+class ClassicSeatContractCases : public ::testing::TestWithParam<ContractCase> {};
 
-TEST_P(ComputerContractCases, DeclaresTheContractOfItsRule) {
+TEST_P(ClassicSeatContractCases, DeclaresTheContractOfItsRule) {
   const ContractCase& c = GetParam();
   for (int seat : {LeftSeat, RightSeat}) {
     GameState g;
@@ -110,7 +110,7 @@ TEST_P(ComputerContractCases, DeclaresTheContractOfItsRule) {
     g.Score(seat).Score = c.score;
     g.Score(seat).Bolts = static_cast<std::uint8_t>(c.bolts);
     g.Bid = c.bid;
-    EXPECT_EQ(ComputerContract(g, seat), c.expected) << "seat " << seat;
+    EXPECT_EQ(ClassicSeatContract(g, seat), c.expected) << "seat " << seat;
   }
 }
 
@@ -125,7 +125,7 @@ TEST(ContractHands, HaveTheValuesTheCasesAssume) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, ComputerContractCases, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, ClassicSeatContractCases, ::testing::Values(
   ContractCase{"JustEnoughForTheBarrel", Value137, 760, 0, 100, true, 120},
   ContractCase{"ValueRoundedDownTo5", Value137, 0, 0, 100, true, 135},
   ContractCase{"NeedNotAMultipleOfTheValue", Value137, 770, 0, 100, true, 110},
@@ -140,11 +140,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ComputerContractCases, ::testing::Values(
 ), [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
 
-TEST(ComputerContract, TheHumanSeatKeepsTheBid) {
+TEST(ClassicSeatContract, TheHumanSeatKeepsTheBid) {
   GameState g;
   g.Hand(Human) = Cards(Value137);
   g.Bid = 105;
-  EXPECT_EQ(ComputerContract(g, Human), 105);
+  EXPECT_EQ(ClassicSeatContract(g, Human), 105);
 }
 
 }  // namespace

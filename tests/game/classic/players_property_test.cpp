@@ -7,7 +7,7 @@
 #include <random>
 
 #include "game/classic/bidding.h"
-#include "game/classic/computer_play.h"
+#include "game/classic/card_choice.h"
 #include "game/classic/pass_choice.h"
 #include "game/classic/suit_knowledge.h"
 #include "game/model/trick.h"
@@ -140,7 +140,7 @@ void PlayOneDeal(std::mt19937& rng, Tally& tally) {
   EXPECT_EQ(g.Played.size(), static_cast<std::size_t>(CardCount));
 }
 
-TEST(ComputerPlayProperty, RandomDealsGiveLegalDecisionsFromVisibleCardsOnly) {
+TEST(ClassicPlayProperty, RandomDealsGiveLegalDecisionsFromVisibleCardsOnly) {
   std::mt19937 rng(20261215);
   Tally tally;
   for (int deal = 0; deal < Deals; ++deal) {
@@ -154,7 +154,7 @@ TEST(ComputerPlayProperty, RandomDealsGiveLegalDecisionsFromVisibleCardsOnly) {
   EXPECT_GT(tally.marriages, 0);
 }
 
-TEST(ComputerBidProperty, ReadsNoHiddenCard) {
+TEST(ClassicSeatBidProperty, ReadsNoHiddenCard) {
   std::mt19937 rng(1215);
   std::vector<int> deck(CardCount);
   for (int i = 0; i < CardCount; ++i)
@@ -172,8 +172,8 @@ TEST(ComputerBidProperty, ReadsNoHiddenCard) {
       GameState other = WithOthersRedealt(g, seat, rng);
       std::swap(other.Prikup[0], other.Hand(NextSeat(seat))[0]);
       for (int cur = 100; cur <= 200; cur += 5) {
-        EXPECT_EQ(ComputerBid(g, 0, cur, seat), ComputerBid(other, 0, cur, seat));
-        EXPECT_EQ(ComputerBid(g, 1, cur, seat), ComputerBid(other, 1, cur, seat));
+        EXPECT_EQ(ClassicSeatBid(g, 0, cur, seat), ClassicSeatBid(other, 0, cur, seat));
+        EXPECT_EQ(ClassicSeatBid(g, 1, cur, seat), ClassicSeatBid(other, 1, cur, seat));
       }
     }
   }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/classic/computer_play.h"
+#include "game/classic/card_choice.h"
 #include "game/flow/hint.h"
 #include "game/model/seats_moved.h"
 #include "game/text/state_text.h"

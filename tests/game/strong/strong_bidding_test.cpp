@@ -178,9 +178,9 @@ TEST(StrongBidding, TheUnseenCardsRedealtChangeNoBidNorContract) {
 }
 
 // With no work to search a world, the strong player bids and declares as the
-// hint does, the described player's decision for the human's seat; a bid the
+// hint does, the classic player's decision for the human's seat; a bid the
 // hand cannot make is passed before any world is drawn.
-TEST(StrongBidding, WhereNoWorldCanBeSearchedTheDescribedPlayerDecides) {
+TEST(StrongBidding, WhereNoWorldCanBeSearchedTheClassicPlayerDecides) {
   int bids = 0, contracts = 0;
   ForAuctionPositions(60, 69, [&](GameState g) {
     g.Players.Work = 0;

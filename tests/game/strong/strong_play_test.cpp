@@ -29,7 +29,7 @@ namespace {
 void ForCardPositions(int deals, PlayerKind kind, std::uint32_t seed,
                       const std::function<void(const GameState&)>& at) {
   GameState g;
-  g.Players.Chosen = {PlayerKind::Rules, kind, kind};
+  g.Players.Chosen = {PlayerKind::Classic, kind, kind};
   g.Players.Samples = 2;
   g.Players.Threads = 1;
   PlayRandomDeals(g, deals, seed, [&at](const GameState& position) {
@@ -44,7 +44,7 @@ bool Within(CardMask part, CardMask whole) {
 
 TEST(SeatKnowledge, TheRealHandsAgreeWithIt) {
   int positions = 0, voidsShown = 0, held = 0;
-  ForCardPositions(300, PlayerKind::Rules, 61, [&](const GameState& g) {
+  ForCardPositions(300, PlayerKind::Classic, 61, [&](const GameState& g) {
     ++positions;
     for (int seat = 0; seat < SeatCount; ++seat) {
       const SeatKnowledge k = KnowledgeOf(g, seat);
@@ -88,7 +88,7 @@ TEST(SeatKnowledge, RedealingTheHiddenCardsChangesNothingTheSeatKnows) {
 TEST(WorldSampler, WorldsKeepWhatTheSeatKnows) {
   Random random(63);
   int worlds = 0;
-  ForCardPositions(150, PlayerKind::Rules, 63, [&](const GameState& g) {
+  ForCardPositions(150, PlayerKind::Classic, 63, [&](const GameState& g) {
     for (int seat = 0; seat < SeatCount; ++seat) {
       const SeatKnowledge k = KnowledgeOf(g, seat);
       for (int n = 0; n < 4; ++n, ++worlds) {
@@ -128,7 +128,7 @@ TEST(WorldSampler, KnowledgeNoSplitMeetsStillGivesAWorld) {
 
 TEST(StrongCard, SameChoiceWhateverTheThreads) {
   int checked = 0;
-  ForCardPositions(20, PlayerKind::Rules, 64, [&](const GameState& g) {
+  ForCardPositions(20, PlayerKind::Classic, 64, [&](const GameState& g) {
     GameState one = g, two = g;
     one.Players.Samples = two.Players.Samples = 6;
     one.Players.Threads = 1;
@@ -187,8 +187,8 @@ TEST(ForSamples, TheSameWorldsFinishWhateverTheThreads) {
 }
 
 // With no work to search a world, the strong player plays and passes as the
-// hint does, the described player's decision for the human's seat.
-TEST(StrongPlay, WhereNoWorldCanBeSearchedTheDescribedPlayerDecides) {
+// hint does, the classic player's decision for the human's seat.
+TEST(StrongPlay, WhereNoWorldCanBeSearchedTheClassicPlayerDecides) {
   GameState start;
   start.Players.Samples = MinSamples;
   start.Players.Threads = 1;
@@ -222,11 +222,11 @@ TEST(SeatPlayers, AChoiceTakesEffectFromTheNextDeal) {
   Apply(g, Decision::NewGame());
   Apply(g, Decision::Deal());
   g.Players.Chosen = OpponentsOf(PlayerKind::Strong);
-  EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Rules));
+  EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Classic));
   std::mt19937 rng(65);
   while (g.Waiting != Wait::Deal)
     ASSERT_TRUE(Apply(g, RandomDecision(g, rng)));
-  EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Rules));
+  EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Classic));
   Apply(g, Decision::Deal());
   EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Strong));
 }

@@ -158,13 +158,13 @@ TEST(ShowTrumpPicture, PictureStandsBesideTheSeatThatSetTheTrump) {
 TEST(LayOutTable, RetilesOnlyAPictureAfterAResize) {
   TableFixture f;
   f.view.Resized = true;
-  f.view.DeskTop = 0;
+  f.view.TableBackground = 0;
   LayOutTable(f.table, f.view, f.game);
   EXPECT_EQ(f.table.Count("background"), 0);
   EXPECT_FALSE(f.view.Resized);
 
   f.view.Resized = true;
-  f.view.DeskTop = 5;
+  f.view.TableBackground = 5;
   LayOutTable(f.table, f.view, f.game);
   EXPECT_EQ(f.table.Count("background 5"), 1);
   LayOutTable(f.table, f.view, f.game);

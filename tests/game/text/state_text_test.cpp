@@ -230,8 +230,8 @@ TEST(ReadStateText, ReadsTheDealsLogAndRejectsABadOne) {
                       .Cards = {CardNamed("9H").Num, CardNamed("JH").Num, CardNamed("10H").Num}}));
   EXPECT_EQ(read->Log[6].Detail, 2);
   EXPECT_EQ(read->Log[7].Value, -120);
-  // Saved before the players and what the table saw: the described players, nothing seen.
-  EXPECT_EQ(read->Players.Kinds, OpponentsOf(PlayerKind::Rules));
+  // Saved before the players and what the table saw: the classic players, nothing seen.
+  EXPECT_EQ(read->Players.Kinds, OpponentsOf(PlayerKind::Classic));
   EXPECT_EQ(read->Memory, DealMemory{});
   ASSERT_TRUE(ReadStateText(old));
   EXPECT_TRUE(ReadStateText(old)->Log.empty());

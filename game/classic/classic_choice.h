@@ -6,18 +6,18 @@
 
 namespace drevik {
 
-// The described players' decisions for any seat: the human's is moved to a
+// The classic players' decisions for any seat: the human's is moved to a
 // computer seat, where they decide. What a strong player decides where every
 // world it sampled was too long to search.
 
-int DescribedBid(const GameState& game, int turn, int cur, int seat);
+int ClassicBid(const GameState& game, int turn, int cur, int seat);
 
 // By seat, the card number given to it.
-std::array<int, SeatCount> DescribedPass(const GameState& game, int declarer);
+std::array<int, SeatCount> ClassicPass(const GameState& game, int declarer);
 
-int DescribedContract(const GameState& game, int declarer);
+int ClassicContract(const GameState& game, int declarer);
 
 // The card only: a marriage it declares is left to the caller.
-int DescribedCard(const GameState& game, int seat);
+int ClassicCard(const GameState& game, int seat);
 
 }  // namespace drevik

@@ -1,8 +1,8 @@
-#include "game/classic/described_choice.h"
+#include "game/classic/classic_choice.h"
 
 #include "game/classic/bidding.h"
-#include "game/classic/computer_limits.h"
-#include "game/classic/computer_play.h"
+#include "game/classic/card_choice.h"
+#include "game/classic/classic_limits.h"
 #include "game/classic/pass_choice.h"
 #include "game/model/seats_moved.h"
 
@@ -10,7 +10,7 @@ namespace drevik {
 
 namespace {
 
-using computer::IsComputer;
+using classic::IsComputer;
 
 // The game with seat in a computer seat: itself, or the left one.
 struct ComputerSeat {
@@ -26,12 +26,12 @@ ComputerSeat MovedToComputer(const GameState& game, int seat) {
 
 }  // namespace
 
-int DescribedBid(const GameState& game, int turn, int cur, int seat) {
+int ClassicBid(const GameState& game, int turn, int cur, int seat) {
   const ComputerSeat moved = MovedToComputer(game, seat);
-  return ComputerBid(moved.Game, turn, cur, moved.Seat);
+  return ClassicSeatBid(moved.Game, turn, cur, moved.Seat);
 }
 
-std::array<int, SeatCount> DescribedPass(const GameState& game, int declarer) {
+std::array<int, SeatCount> ClassicPass(const GameState& game, int declarer) {
   const PassCards pass = ChoosePassCards(game.Hand(declarer));
   std::array<int, SeatCount> to{};
   if (IsComputer(declarer)) {
@@ -46,12 +46,12 @@ std::array<int, SeatCount> DescribedPass(const GameState& game, int declarer) {
   return to;
 }
 
-int DescribedContract(const GameState& game, int declarer) {
+int ClassicContract(const GameState& game, int declarer) {
   const ComputerSeat moved = MovedToComputer(game, declarer);
-  return ComputerContract(moved.Game, moved.Seat);
+  return ClassicSeatContract(moved.Game, moved.Seat);
 }
 
-int DescribedCard(const GameState& game, int seat) {
+int ClassicCard(const GameState& game, int seat) {
   ComputerSeat moved = MovedToComputer(game, seat);
   return ChooseCard(moved.Game, moved.Seat).Num;
 }

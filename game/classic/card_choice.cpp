@@ -1,4 +1,4 @@
-#include "game/classic/computer_play.h"
+#include "game/classic/card_choice.h"
 
 #include "game/classic/play_candidates.h"
 #include "game/classic/suit_knowledge.h"

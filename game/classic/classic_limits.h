@@ -3,10 +3,11 @@
 #include "game/model/bid.h"
 #include "game/model/game_state.h"
 
-namespace drevik::computer {
+namespace drevik::classic {
 
-// The contract that finishes the game from the barrel when Rules bit 8 is set.
-inline constexpr int FinishBid = 120;
+// The contract that finishes the game from the barrel when Rules bit 8 is set:
+// the highest a hand without a marriage may bid.
+inline constexpr int FinishBid = MaxBidWithoutMarriage;
 
 // What a finish from the barrel costs above FinishBid: 5 under the 125 rule.
 inline int FinishExtra(RuleSwitches rules) {
@@ -22,4 +23,4 @@ constexpr bool IsComputer(int seat) {
   return seat == LeftSeat || seat == RightSeat;
 }
 
-}  // namespace drevik::computer
+}  // namespace drevik::classic
