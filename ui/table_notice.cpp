@@ -1,6 +1,7 @@
 #include "ui/table_notice.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "game/model/card.h"
 #include "game/model/game_state.h"
@@ -9,38 +10,49 @@
 
 namespace drevik {
 
-std::optional<QString> NoticeFor(const Event& e) {
-  const bool human = e.Seat == Human;
-  switch (e.What) {
-    case Event::Kind::DeclarerFixed:
-      if (!e.Flag)
-        return std::nullopt;
-      return human ? TableNotice::tr("Золотая сдача: вы играете %1, очки вдвойне").arg(e.Value)
-                   : TableNotice::tr("Золотая сдача: %1 играет %2, очки вдвойне")
-                         .arg(SeatName(e.Seat))
-                         .arg(e.Value);
-    case Event::Kind::ContractDeclared:
-      if (human)
-        return std::nullopt;
-      return TableNotice::tr("%1 играет %2").arg(SeatName(e.Seat)).arg(e.Value);
-    case Event::Kind::CardPlayed:
-      if (e.Value == 0)
-        return std::nullopt;
-      return TableNotice::tr("%1: марьяж %2, +%3, козыри %2")
-          .arg(SeatName(e.Seat), SuitSign(e.Value))
-          .arg(MarriageValue(e.Value));
-    case Event::Kind::ThrowInAnswered:
-      if (!e.Flag)
-        return std::nullopt;
-      {
-        const QString why = ThrowInWhy(static_cast<std::uint8_t>(e.Offer.Reason));
-        return e.Offer.Seat == Human
-                   ? TableNotice::tr("Вы бросили сдачу: %1").arg(why)
-                   : TableNotice::tr("%1 бросил сдачу: %2").arg(SeatName(e.Offer.Seat), why);
-      }
-    default:
-      return std::nullopt;
-  }
+namespace {
+
+template <typename Other>
+std::optional<QString> Notice(const Other&) {
+  return std::nullopt;
+}
+
+std::optional<QString> Notice(const DeclarerFixed& e) {
+  if (!e.Golden)
+    return std::nullopt;
+  return e.Seat == Human ? TableNotice::tr("Золотая сдача: вы играете %1, очки вдвойне").arg(e.Bid)
+                         : TableNotice::tr("Золотая сдача: %1 играет %2, очки вдвойне")
+                               .arg(SeatName(e.Seat))
+                               .arg(e.Bid);
+}
+
+std::optional<QString> Notice(const ContractDeclared& e) {
+  if (e.Seat == Human)
+    return std::nullopt;
+  return TableNotice::tr("%1 играет %2").arg(SeatName(e.Seat)).arg(e.Contract);
+}
+
+std::optional<QString> Notice(const CardPlayed& e) {
+  if (e.MarriageSuit == 0)
+    return std::nullopt;
+  return TableNotice::tr("%1: марьяж %2, +%3, козыри %2")
+      .arg(SeatName(e.Seat), SuitSign(e.MarriageSuit))
+      .arg(MarriageValue(e.MarriageSuit));
+}
+
+std::optional<QString> Notice(const ThrowInAnswered& e) {
+  if (!e.Thrown)
+    return std::nullopt;
+  const QString why = ThrowInWhy(static_cast<std::uint8_t>(e.Offer.Reason));
+  return e.Offer.Seat == Human
+             ? TableNotice::tr("Вы бросили сдачу: %1").arg(why)
+             : TableNotice::tr("%1 бросил сдачу: %2").arg(SeatName(e.Offer.Seat), why);
+}
+
+}  // namespace
+
+std::optional<QString> NoticeFor(const Event& event) {
+  return std::visit([](const auto& e) { return Notice(e); }, event);
 }
 
 TableNotice::TableNotice(QWidget& table) : QLabel(&table) {

@@ -1,12 +1,14 @@
-#include "game/model/deal_log.h"
+#include <algorithm>
+#include <variant>
 
+#include "game/flow/record_in_log.h"
 #include "game/model/card.h"
-#include "game/model/game_state.h"
-#include "game/table/event.h"
 
 namespace drevik {
 
 namespace {
+
+using Kind = LogEntry::Kind;
 
 void Add(DealLog& log, const LogEntry& entry) {
   // Never full in a real deal (see DealLog); a log is a record, not a rule to enforce.
@@ -18,77 +20,87 @@ std::uint8_t Byte(int value) {
   return static_cast<std::uint8_t>(value);
 }
 
+// What the log keeps of each kind of event; the kinds not named here leave no line.
+template <typename Other>
+void Record(DealLog&, const Other&, const GameState&) {}
+
+void Record(DealLog& log, const GameStarted&, const GameState&) {
+  log.clear();
+}
+
+void Record(DealLog& log, const DealStarted&, const GameState&) {
+  log.clear();
+}
+
+void Record(DealLog& log, const BidMade& e, const GameState&) {
+  Add(log, {.What = Kind::Bid, .Seat = e.Seat, .Value = e.Bid});
+}
+
+void Record(DealLog& log, const ThrowInAnswered& e, const GameState&) {
+  if (e.Thrown)
+    Add(log, {.What = Kind::ThrowIn,
+              .Seat = e.Offer.Seat,
+              .Detail = Byte(static_cast<int>(e.Offer.Reason))});
+}
+
+void Record(DealLog& log, const DeclarerFixed& e, const GameState&) {
+  Add(log,
+      {.What = Kind::Declarer, .Seat = e.Seat, .Detail = Byte(e.Golden ? 1 : 0), .Value = e.Bid});
+}
+
+void Record(DealLog& log, const PrikupTaken& e, const GameState&) {
+  LogEntry prikup{.What = Kind::Prikup, .Seat = e.Seat};
+  std::copy(e.Cards.begin(), e.Cards.end(), prikup.Cards.begin());
+  Add(log, prikup);
+}
+
+void Record(DealLog& log, const PassStarted& e, const GameState&) {
+  // A computer declarer's card to the other computer stays hidden.
+  if (e.Declarer != Human && e.Given.size() == PassSize)
+    Add(log,
+        {.What = Kind::Passed, .Seat = Human, .Detail = e.Declarer, .Cards = {e.Given[0].Card}});
+}
+
+void Record(DealLog& log, const PassFinished& e, const GameState& now) {
+  if (now.Declarer != Human)
+    return;
+  for (const CardTo& passed : e.Passed)
+    Add(log, {.What = Kind::Passed, .Seat = passed.Seat, .Detail = Human, .Cards = {passed.Card}});
+}
+
+void Record(DealLog& log, const ContractDeclared& e, const GameState&) {
+  Add(log, {.What = Kind::Contract, .Seat = e.Seat, .Value = e.Contract});
+}
+
+void Record(DealLog& log, const CardPlayed& e, const GameState&) {
+  if (e.MarriageSuit != 0)
+    Add(log, {.What = Kind::Marriage,
+              .Seat = e.Seat,
+              .Detail = e.MarriageSuit,
+              .Value = MarriageValue(e.MarriageSuit)});
+}
+
+void Record(DealLog& log, const TrickTaken& e, const GameState& now) {
+  LogEntry trick{.What = Kind::Trick, .Seat = e.Seat, .Value = e.Points};
+  for (std::size_t i = 0; i < now.DeskCards.size() && i < trick.Cards.size(); ++i)
+    trick.Cards[i] = now.DeskCards[i].Num;
+  trick.Detail = now.DeskCards.empty() ? e.Seat : now.DeskCards[0].Seat;
+  Add(log, trick);
+}
+
+void Record(DealLog& log, const DealScored&, const GameState& now) {
+  if (now.Sheet.empty())
+    return;
+  for (int seat : {LeftSeat, Human, RightSeat}) {
+    const ScoreCell& cell = now.Sheet.back().Cells[ScoreColumn(seat)];
+    Add(log, {.What = Kind::Result, .Seat = Byte(seat), .Detail = cell.Kind, .Value = cell.Value});
+  }
+}
+
 }  // namespace
 
-void RecordInLog(DealLog& log, const Event& e, const GameState& now) {
-  using Kind = LogEntry::Kind;
-  switch (e.What) {
-    case Event::Kind::GameStarted:
-    case Event::Kind::DealStarted:
-      log.clear();
-      break;
-    case Event::Kind::BidMade:
-      Add(log, {.What = Kind::Bid, .Seat = e.Seat, .Value = e.Value});
-      break;
-    case Event::Kind::ThrowInAnswered:
-      if (e.Flag)
-        Add(log, {.What = Kind::ThrowIn,
-                  .Seat = e.Offer.Seat,
-                  .Detail = Byte(static_cast<int>(e.Offer.Reason))});
-      break;
-    case Event::Kind::DeclarerFixed:
-      Add(log, {.What = Kind::Declarer,
-                .Seat = e.Seat,
-                .Detail = Byte(e.Flag ? 1 : 0),
-                .Value = e.Value});
-      break;
-    case Event::Kind::PrikupTaken:
-      Add(log, {.What = Kind::Prikup, .Seat = e.Seat, .Cards = e.Cards});
-      break;
-    case Event::Kind::PassStarted:
-      // A computer declarer's card to the other computer stays hidden.
-      if (e.Seat != Human && e.CardCount == 2)
-        Add(log, {.What = Kind::Passed, .Seat = Human, .Detail = e.Seat, .Cards = {e.Cards[0]}});
-      break;
-    case Event::Kind::PassFinished:
-      if (now.Declarer == Human) {
-        for (int i = 0; i < e.CardCount; ++i)
-          Add(log, {.What = Kind::Passed,
-                    .Seat = e.Seats[static_cast<std::size_t>(i)],
-                    .Detail = Human,
-                    .Cards = {e.Cards[static_cast<std::size_t>(i)]}});
-      }
-      break;
-    case Event::Kind::ContractDeclared:
-      Add(log, {.What = Kind::Contract, .Seat = e.Seat, .Value = e.Value});
-      break;
-    case Event::Kind::CardPlayed:
-      if (e.Value != 0)
-        Add(log, {.What = Kind::Marriage,
-                  .Seat = e.Seat,
-                  .Detail = Byte(e.Value),
-                  .Value = MarriageValue(e.Value)});
-      break;
-    case Event::Kind::TrickTaken: {
-      LogEntry trick{.What = Kind::Trick, .Seat = e.Seat, .Value = e.Value};
-      for (std::size_t i = 0; i < now.DeskCards.size() && i < trick.Cards.size(); ++i)
-        trick.Cards[i] = now.DeskCards[i].Num;
-      trick.Detail = now.DeskCards.empty() ? e.Seat : now.DeskCards[0].Seat;
-      Add(log, trick);
-      break;
-    }
-    case Event::Kind::DealScored:
-      if (!now.Sheet.empty()) {
-        for (int seat : {LeftSeat, Human, RightSeat}) {
-          const ScoreCell& cell = now.Sheet.back().Cells[ScoreColumn(seat)];
-          Add(log,
-              {.What = Kind::Result, .Seat = Byte(seat), .Detail = cell.Kind, .Value = cell.Value});
-        }
-      }
-      break;
-    default:
-      break;
-  }
+void RecordInLog(DealLog& log, const Event& event, const GameState& now) {
+  std::visit([&](const auto& e) { Record(log, e, now); }, event);
 }
 
 }  // namespace drevik

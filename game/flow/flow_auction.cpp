@@ -27,9 +27,7 @@ void Bid(Steps& s, int value) {
     g.InAuction = static_cast<std::uint8_t>(g.InAuction & ~(1 << seat));
   else
     g.Bid = value;
-  s.Emit({.What = Event::Kind::BidMade,
-          .Seat = static_cast<std::uint8_t>(seat),
-          .Value = value > 0 ? value : 0});
+  s.Emit(BidMade{.Seat = static_cast<std::uint8_t>(seat), .Bid = value > 0 ? value : 0});
   g.AuctionSeat = static_cast<std::uint8_t>(NextSeat(seat));
   ++g.AuctionTurn;
 }
@@ -53,7 +51,7 @@ void ContinueAuction(Steps& s) {
   g.Declarer = static_cast<std::uint8_t>(StillIn(g, LeftSeat)    ? LeftSeat
                                          : StillIn(g, RightSeat) ? RightSeat
                                                                  : Human);
-  s.Emit({.What = Event::Kind::DeclarerFixed, .Seat = g.Declarer, .Value = g.Bid});
+  s.Emit(DeclarerFixed{.Seat = g.Declarer, .Bid = g.Bid});
   ShowPrikup(s);
 }
 

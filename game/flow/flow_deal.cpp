@@ -36,7 +36,7 @@ void GoldenDeclarer(Steps& s) {
   g.Bid = GoldenBid;
   // Golden deals 1, 2, 3 are played by left, right, human.
   g.Declarer = static_cast<std::uint8_t>(g.GoldenRound % GoldenRounds);
-  s.Emit({.What = Event::Kind::DeclarerFixed, .Seat = g.Declarer, .Flag = true, .Value = g.Bid});
+  s.Emit(DeclarerFixed{.Seat = g.Declarer, .Bid = g.Bid, .Golden = true});
   ShowPrikup(s);
 }
 
@@ -82,7 +82,7 @@ void NewGame(Steps& s) {
   g.GoldenRound = 1;
   g.ClearCards();
   g.Waiting = Wait::Deal;
-  s.Emit({.What = Event::Kind::GameStarted, .Flag = !g.Rules.test(RuleNoSettingsAtNew)});
+  s.Emit(GameStarted{.SettingsOpen = !g.Rules.test(RuleNoSettingsAtNew)});
 }
 
 void DealCards(Steps& s) {
@@ -103,26 +103,23 @@ void DealCards(Steps& s) {
   g.Points(LeftSeat) = g.Points(RightSeat) = g.Points(Human) = 0;
   g.Dealer = g.Dealer + 1 >= SeatCount ? 0 : g.Dealer + 1;
   g.GameOver = false;
-  s.Emit({.What = Event::Kind::DealStarted});
+  s.Emit(DealStarted{});
   g.PassCount = 0;
   ContinueDealtOffers(s, nullptr);
 }
 
 bool ResolveOffer(Steps& s, ThrowInOffer offer, bool thrown) {
   GameState& g = s.game;
-  s.Emit({.What = Event::Kind::ThrowInAnswered, .Flag = thrown, .Offer = offer});
+  s.Emit(ThrowInAnswered{.Offer = offer, .Thrown = thrown});
   if (!thrown)
     return false;
   g.Dealer = g.Dealer == 0 ? SeatCount - 1 : g.Dealer - 1;
-  if (offer.Seat != Human) {
-    Event shown{.What = Event::Kind::ThrowInShown, .Seat = offer.Seat, .Offer = offer};
-    // A computer that throws in its dealt hand shows it.
-    shown.Flag = IsDealtReason(offer.Reason);
-    s.Emit(shown);
-  }
+  // A computer that throws in its dealt hand shows it.
+  if (offer.Seat != Human)
+    s.Emit(ThrowInShown{.Offer = offer, .HandShown = IsDealtReason(offer.Reason)});
   g.ClearCards();
   g.Waiting = Wait::Deal;
-  s.Emit({.What = Event::Kind::TableCleared, .Offer = offer});
+  s.Emit(TableCleared{.Offer = offer});
   return true;
 }
 

@@ -16,11 +16,11 @@ namespace {
 void GivePrikup(Steps& s) {
   GameState& g = s.game;
   const int declarer = g.Declarer;
-  Event taken{.What = Event::Kind::PrikupTaken, .Seat = g.Declarer};
+  PrikupTaken taken{.Seat = g.Declarer};
   g.Memory.ShownPrikup = g.Prikup;
   for (const Card& k : g.Prikup) {
     g.Hand(declarer).push_back(k);
-    taken.Cards[taken.CardCount++] = k.Num;
+    taken.Cards.push_back(k.Num);
   }
   g.Prikup.clear();
   if (declarer == Human)
@@ -35,15 +35,13 @@ void ComputerPass(Steps& s, int declarer) {
   const std::array<int, SeatCount> pass = PlayerPass(g, declarer);
   g.PassCount = 2;
   const int other = declarer == LeftSeat ? RightSeat : LeftSeat;
-  Event started{.What = Event::Kind::PassStarted, .Seat = static_cast<std::uint8_t>(declarer)};
-  started.CardCount = 2;
+  PassStarted started{.Declarer = static_cast<std::uint8_t>(declarer)};
   for (const auto& [num, to] : {std::pair{pass[Human], Human}, std::pair{pass[other], other}}) {
     RemoveCard(hand, num);
     Card k = CardOfNum(num);
     k.Seat = static_cast<std::uint8_t>(to);
     g.DeskCards.push_back(k);
-    started.Cards[g.DeskCards.size() - 1] = static_cast<std::uint8_t>(num);
-    started.Seats[g.DeskCards.size() - 1] = static_cast<std::uint8_t>(to);
+    started.Given.push_back({.Card = k.Num, .Seat = k.Seat});
   }
   g.Waiting = Wait::TakeCards;
   s.Emit(started);
@@ -54,7 +52,7 @@ void StartPass(Steps& s) {
   GivePrikup(s);
   if (g.Declarer == Human) {
     g.Waiting = Wait::Pass;
-    s.Emit({.What = Event::Kind::PassStarted, .Seat = Human});
+    s.Emit(PassStarted{.Declarer = Human});
   } else {
     ComputerPass(s, g.Declarer);
   }
@@ -69,15 +67,15 @@ void Declare(Steps& s) {
   }
   if (!IsGolden(g))
     g.Bid = PlayerContract(g, g.Declarer);
-  s.Emit({.What = Event::Kind::ContractDeclared, .Seat = g.Declarer, .Value = g.Bid});
+  s.Emit(ContractDeclared{.Seat = g.Declarer, .Contract = g.Bid});
   StartTricks(s);
 }
 
 }  // namespace
 
 void ShowPrikup(Steps& s) {
-  s.Emit({.What = Event::Kind::PrikupShown});
-  s.Emit({.What = Event::Kind::Pause, .Value = PrikupShowMs});
+  s.Emit(PrikupShown{});
+  s.Emit(Pause{.Ms = PrikupShowMs});
   ContinuePrikupOffers(s, nullptr);
 }
 
@@ -115,7 +113,7 @@ bool PassCard(Steps& s, int num) {
   Card k = CardOfNum(num);
   k.Seat = static_cast<std::uint8_t>(g.PassCount == 1 ? LeftSeat : RightSeat);
   g.DeskCards.push_back(k);
-  s.Emit({.What = Event::Kind::CardPassed, .Seat = k.Seat, .Num = k.Num});
+  s.Emit(CardPassed{.Passed = {.Card = k.Num, .Seat = k.Seat}});
   return true;
 }
 
@@ -123,10 +121,10 @@ bool TakeBack(Steps& s) {
   GameState& g = s.game;
   if (g.DeskCards.empty())
     return false;
-  Event back{.What = Event::Kind::PassTakenBack};
+  PassTakenBack back;
   for (const Card& k : g.DeskCards) {
     g.Hand(Human).push_back(CardOfNum(k.Num));
-    back.Cards[back.CardCount++] = k.Num;
+    back.Cards.push_back(k.Num);
   }
   SortBySuit(g.Hand(Human));
   g.DeskCards.clear();
@@ -143,13 +141,11 @@ bool FinishPass(Steps& s) {
   const int declarer = g.Declarer;
   if (declarer == Human)
     SortBySuit(g.Hand(Human));
-  s.Emit({.What = Event::Kind::HandLaidOut, .Seat = g.Declarer});
-  if (g.DeskCards.size() == 2) {
-    Event finished{.What = Event::Kind::PassFinished, .CardCount = 2};
-    for (std::size_t i = 0; i < 2; ++i) {
-      finished.Cards[i] = g.DeskCards[i].Num;
-      finished.Seats[i] = g.DeskCards[i].Seat;
-    }
+  s.Emit(HandLaidOut{.Seat = g.Declarer});
+  if (g.DeskCards.size() == PassSize) {
+    PassFinished finished;
+    for (const Card& k : g.DeskCards)
+      finished.Passed.push_back({.Card = k.Num, .Seat = k.Seat});
     s.Emit(finished);
   }
   for (const Card& k : g.DeskCards) {
@@ -159,10 +155,10 @@ bool FinishPass(Steps& s) {
     g.Hand(k.Seat).push_back(CardOfNum(k.Num));
     if (k.Seat == Human)
       SortBySuit(g.Hand(Human));
-    s.Emit({.What = Event::Kind::PassedCardJoined, .Seat = k.Seat, .Num = k.Num});
+    s.Emit(PassedCardJoined{.Joined = {.Card = k.Num, .Seat = k.Seat}});
   }
   g.DeskCards.clear();
-  s.Emit({.What = Event::Kind::PassClosed});
+  s.Emit(PassClosed{});
   Declare(s);
   return true;
 }
@@ -174,7 +170,7 @@ QuestionRequest ContractRequest(const GameState& g) {
 void AnswerContract(Steps& s, QuestionAnswer answer) {
   GameState& g = s.game;
   g.Bid = TrackValue(OfferedAnswer(ContractRequest(g), answer).Position);
-  s.Emit({.What = Event::Kind::ContractDeclared, .Seat = g.Declarer, .Value = g.Bid});
+  s.Emit(ContractDeclared{.Seat = g.Declarer, .Contract = g.Bid});
   StartTricks(s);
 }
 

@@ -4,6 +4,7 @@
 // Each runs on until the human must decide and leaves Waiting set for it.
 
 #include "game/flow/flow.h"
+#include "game/flow/record_in_log.h"
 
 namespace drevik::flow {
 
@@ -19,13 +20,8 @@ struct Steps {
     if (out)
       out->Happened(event, game);
   }
-  void Text(TextId label, Talk words) const {
-    Event e{.What = Event::Kind::Text, .Label = label, .Words = words};
-    Emit(e);
-  }
-  void Button(ButtonId id, bool shown) const {
-    Emit({.What = Event::Kind::ButtonShown, .Flag = shown, .Button = id});
-  }
+  void Text(TextId label, Talk words) const { Emit(TextShown{.Label = label, .Words = words}); }
+  void Button(ButtonId id, bool shown) const { Emit(ButtonShown{.Button = id, .Shown = shown}); }
 };
 
 // flow_deal.cpp

@@ -40,7 +40,7 @@ void PutOnDesk(GameState& g, int num, int seat) {
 }
 
 // The card reaches the desk: a marriage its lead declared shows the new trump.
-void CardPlayed(Steps& s, int num, std::uint8_t trumpBefore) {
+void PutCard(Steps& s, int num, std::uint8_t trumpBefore) {
   GameState& g = s.game;
   const int seat = g.Turn;
   PutOnDesk(g, num, seat);
@@ -51,23 +51,22 @@ void CardPlayed(Steps& s, int num, std::uint8_t trumpBefore) {
     g.Memory.Marriages[static_cast<std::size_t>(seat)] |=
         static_cast<std::uint8_t>(1 << marriageSuit);
   }
-  s.Emit({.What = Event::Kind::CardPlayed,
-          .Seat = static_cast<std::uint8_t>(seat),
-          .Num = static_cast<std::uint8_t>(num),
-          .Value = marriageSuit});
+  s.Emit(CardPlayed{.Seat = static_cast<std::uint8_t>(seat),
+                    .Card = static_cast<std::uint8_t>(num),
+                    .MarriageSuit = static_cast<std::uint8_t>(marriageSuit)});
   g.Turn = static_cast<std::uint8_t>(NextSeat(g.Turn));
 }
 
 void EndOfDeal(Steps& s) {
   GameState& g = s.game;
   g.Trump = 0;
-  s.Emit({.What = Event::Kind::TrumpShown});
+  s.Emit(TrumpShown{});
   ScoreDeal(g);
-  s.Emit({.What = Event::Kind::DealScored});
+  s.Emit(DealScored{});
   g.Waiting = Wait::Deal;
   if (g.GameOver) {
     UpdatePlayer(g);
-    s.Emit({.What = Event::Kind::GameWon});
+    s.Emit(GameWon{});
     s.Button(ButtonId::Deal, true);
     return;
   }
@@ -90,20 +89,20 @@ void ContinueTrick(Steps& s) {
     const std::uint8_t trump = g.Trump;
     const CardChoice choice = PlayerCard(g, seat);
     if (!choice.ByRule)
-      s.Emit({.What = Event::Kind::MessageShown, .Words = {.Id = Say::NoCardByRule}});
+      s.Emit(MessageShown{.Words = {.Id = Say::NoCardByRule}});
     // Only a hand that cannot arise in a deal has no card to give; the deal cannot go on.
     if (!HoldsCard(g.Hand(seat), choice.Num)) {
       g.Waiting = Wait::Deal;
       return;
     }
-    CardPlayed(s, choice.Num, trump);
+    PutCard(s, choice.Num, trump);
   }
   g.PassCount = 2;
   const int points = SumPoints(g.DeskCards, 0);
   const std::optional<int> winner = TrickWinner(g);
   g.Turn = static_cast<std::uint8_t>(*winner);
   g.Waiting = Wait::NextTrick;
-  s.Emit({.What = Event::Kind::TrickTaken, .Seat = g.Turn, .Value = points});
+  s.Emit(TrickTaken{.Seat = g.Turn, .Points = points});
 }
 
 void StartTrick(Steps& s) {
@@ -111,7 +110,7 @@ void StartTrick(Steps& s) {
   g.DeskCards.clear();
   ++g.TrickNo;
   g.PassCount = 0;
-  s.Emit({.What = Event::Kind::TrickStarted});
+  s.Emit(TrickStarted{});
   ContinueTrick(s);
 }
 
@@ -122,7 +121,7 @@ void HumanPlays(Steps& s, int num, bool declares) {
   s.Text(TextId::Message, {});
   if (declares)
     DeclareMarriage(g, Human, SuitOfNum(num));
-  CardPlayed(s, num, trump);
+  PutCard(s, num, trump);
   ContinueTrick(s);
 }
 
@@ -184,13 +183,12 @@ bool NextTrick(Steps& s) {
   const int winner = g.Turn;
   for (const Card& k : g.DeskCards) {
     g.Played.push_back(k);
-    s.Emit(
-        {.What = Event::Kind::CardSwept, .Seat = static_cast<std::uint8_t>(winner), .Num = k.Num});
+    s.Emit(CardSwept{.Card = k.Num, .Winner = static_cast<std::uint8_t>(winner)});
   }
   g.LastTrick = g.DeskCards;
   g.LastTrickWinner = static_cast<std::uint8_t>(winner);
   g.DeskCards.clear();
-  s.Emit({.What = Event::Kind::PointsShown});
+  s.Emit(PointsShown{});
   if (g.TrickNo < TricksPerDeal)
     StartTrick(s);
   else

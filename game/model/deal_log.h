@@ -8,8 +8,6 @@
 
 namespace drevik {
 
-struct GameState;
-
 // One line of the deal's log: what the human saw happen, in game terms.
 struct LogEntry {
   enum class Kind : std::uint8_t {
@@ -37,10 +35,5 @@ inline constexpr int LogKinds = 9;
 // a throw-in, the declarer, the prikup, two passed cards, the contract, four
 // marriages, eight tricks and three results.
 using DealLog = FixedList<LogEntry, 96>;
-
-struct Event;
-
-// Adds what event shows to the log of the deal in now; a new deal starts a new log.
-void RecordInLog(DealLog& log, const Event& event, const GameState& now);
 
 }  // namespace drevik

@@ -1,5 +1,7 @@
 #include "game/table/show_event.h"
 
+#include <variant>
+
 #include "game/table/layout.h"
 
 namespace drevik {
@@ -37,28 +39,37 @@ void SetCaption(Table& t, Caption caption) {
   t.SetButtonCaption(ButtonId::Next, caption);
 }
 
-void GameStarted(Table& t, const Event& e, const GameState& g) {
+// The table an event is shown on, with the game as it stands right after it.
+struct Scene {
+  Table& t;
+  TableView& view;
+  const GameState& g;
+};
+
+void Show(const Scene& s, const GameStarted& e) {
+  Table& t = s.t;
   t.ShowButton(ButtonId::Next, false);
   t.ShowButton(ButtonId::TakeBack, false);
   t.ShowButton(ButtonId::Deal, true);
   // A game started during the pass leaves the button as the pass made it.
   t.EnableButton(ButtonId::Next, true);
   SetCaption(t, Caption::Next);
-  ShowPoints(t, g);
-  ShowTrumpPicture(g, t);
+  ShowPoints(t, s.g);
+  ShowTrumpPicture(s.g, t);
   for (int num = 1; num <= CardCount; ++num) {
     if (t.CardExists(num))
       t.SetCardPos(num, OffTable, t.CardTop(num));
   }
-  SayText(t, TextId::Status, {.Id = e.Flag ? Say::NewGame : Say::NewGameHint});
-  if (e.Flag)
+  SayText(t, TextId::Status, {.Id = e.SettingsOpen ? Say::NewGame : Say::NewGameHint});
+  if (e.SettingsOpen)
     t.ShowSettings();
   for (TextId id :
        {TextId::Message2, TextId::Message, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk})
     t.SetText(id, {});
 }
 
-void DealStarted(Table& t, TableView& view, const GameState& g) {
+void Show(const Scene& s, const DealStarted&) {
+  Table& t = s.t;
   t.ShowButton(ButtonId::Deal, false);
   for (TextId id : {TextId::Message, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk})
     t.SetText(id, {});
@@ -67,79 +78,150 @@ void DealStarted(Table& t, TableView& view, const GameState& g) {
   t.ShowText(TextId::Message2, true);
   t.SetText(TextId::Status, {});
   for (int i = 0; i < CardCount; ++i)
-    Join(t, view, g.Deck[static_cast<std::size_t>(i)], i / HandSize == Human);
-  LayOutTable(t, view, g);
-  ShowPoints(t, g);
+    Join(t, s.view, s.g.Deck[static_cast<std::size_t>(i)], i / HandSize == Human);
+  LayOutTable(t, s.view, s.g);
+  ShowPoints(t, s.g);
 }
 
-void PrikupTaken(Table& t, const TableView& view, const Event& e, const GameState& g) {
+void Show(const Scene& s, const TextShown& e) {
+  SayText(s.t, e.Label, e.Words);
+}
+
+void Show(const Scene& s, const ButtonShown& e) {
+  s.t.ShowButton(e.Button, e.Shown);
+}
+
+void Show(const Scene& s, const ThrowInAnswered& e) {
+  if (!e.Thrown)
+    s.t.ShowButton(ButtonId::Deal, false);
+}
+
+void Show(const Scene& s, const ThrowInShown& e) {
+  if (e.HandShown)
+    LayOutHand(s.t, s.view, s.g, e.Offer.Seat, CardFace);
+  s.t.Announce(e.Offer.Mode());
+}
+
+void Show(const Scene& s, const TableCleared& e) {
+  Table& t = s.t;
+  SayText(t, TextId::Status,
+          {.Id = Say::ThrownIn, .Seat = e.Offer.Seat, .Value = static_cast<int>(e.Offer.Reason)});
+  for (int num = 1; num <= CardCount; ++num) {
+    if (t.CardExists(num))
+      t.MoveTo(num, OffTable, OffTable, AnimStep(s.view, ClearStepFactor), false);
+  }
+  t.ShowButton(ButtonId::Deal, true);
+}
+
+void Show(const Scene& s, const BidMade& e) {
+  SayText(s.t, TalkLabel(e.Seat), {.Id = e.Bid > 0 ? Say::Bid : Say::Pass, .Value = e.Bid});
+}
+
+void Show(const Scene& s, const DeclarerFixed& e) {
+  if (!e.Golden) {
+    SayText(s.t, TextId::Message, {.Id = Say::AuctionWon, .Seat = e.Seat, .Value = e.Bid});
+    return;
+  }
+  for (int seat = 0; seat < SeatCount; ++seat)
+    SayText(s.t, TalkLabel(seat), {.Id = seat == e.Seat ? Say::MyGolden : Say::Pass});
+}
+
+void LayOutPrikup(Table& t, const GameState& g) {
+  const Point desk = DeskFramePos(t);
+  LayOutRow(t, desk.X + TableMargin, DeskWidth - 2 * TableMargin,
+            desk.Y + (DeskHeight - CardHeight) / 2, CardFace, g.Prikup, false);
+}
+
+void Show(const Scene& s, const PrikupShown&) {
+  LayOutPrikup(s.t, s.g);
+}
+
+void Show(const Scene& s, const Pause& e) {
+  s.t.Sleep(e.Ms);
+}
+
+void Show(const Scene& s, const PrikupTaken& e) {
+  Table& t = s.t;
   const int w = t.TableWidth();
   const int h = t.TableHeight();
-  const int step = AnimStep(view);
-  for (int i = 0; i < e.CardCount; ++i) {
-    const int num = e.Cards[static_cast<std::size_t>(i)];
-    Join(t, view, num, e.Seat == Human);
+  const int step = AnimStep(s.view);
+  for (const int num : e.Cards) {
+    Join(t, s.view, num, e.Seat == Human);
     if (e.Seat == Human)
       t.MoveTo(num, w / 2, h - PrikupHumanRise, step, false);
     else if (e.Seat == LeftSeat)
-      t.FlipTo(num, view.SideWidth / 2 + TableMargin, SideRowTop, step);
+      t.FlipTo(num, s.view.SideWidth / 2 + TableMargin, SideRowTop, step);
     else
-      t.FlipTo(num, w - view.SideWidth / 2 - TableMargin, SideRowTop, step);
+      t.FlipTo(num, w - s.view.SideWidth / 2 - TableMargin, SideRowTop, step);
   }
-  LayOutHand(t, view, g, e.Seat, SeatDefaultState);
+  LayOutHand(t, s.view, s.g, e.Seat, SeatDefaultState);
 }
 
-void PassStarted(Table& t, const TableView& view, const Event& e) {
-  if (e.Seat == Human) {
+void Show(const Scene& s, const HandLaidOut& e) {
+  LayOutHand(s.t, s.view, s.g, e.Seat, SeatDefaultState);
+}
+
+void Show(const Scene& s, const PassStarted& e) {
+  Table& t = s.t;
+  if (e.Declarer == Human) {
     SetCaption(t, Caption::Give);
     t.EnableButton(ButtonId::Next, false);
     t.ShowButton(ButtonId::TakeBack, true);
     SayText(t, TextId::Message, {.Id = Say::GiveLeftFirst});
   } else {
     SetCaption(t, Caption::Take);
-    for (std::size_t i = 0; i < e.CardCount; ++i) {
-      const Point to = view.DeskPos[e.Seats[i]];
-      t.FlipTo(e.Cards[i], to.X, to.Y, AnimStep(view));
-      Join(t, view, e.Cards[i], e.Seats[i] == Human);
+    for (const CardTo& given : e.Given) {
+      const Point to = s.view.DeskPos[given.Seat];
+      t.FlipTo(given.Card, to.X, to.Y, AnimStep(s.view));
+      Join(t, s.view, given.Card, given.Seat == Human);
     }
     SayText(t, TextId::Message, {.Id = Say::PressTake});
   }
   t.ShowButton(ButtonId::Next, true);
 }
 
-void CardPassed(Table& t, const TableView& view, const Event& e, const GameState& g) {
-  Join(t, view, e.Num, false);
-  const Point at = view.DeskPos[e.Seat];
-  t.MoveTo(e.Num, at.X, at.Y, AnimStep(view), false);
-  SayText(t, TextId::Message, {.Id = e.Seat == LeftSeat ? Say::NowRight : Say::PressGive});
-  t.EnableButton(ButtonId::Next, g.PassCount == 2);
+void Show(const Scene& s, const CardPassed& e) {
+  Table& t = s.t;
+  Join(t, s.view, e.Passed.Card, false);
+  const Point at = s.view.DeskPos[e.Passed.Seat];
+  t.MoveTo(e.Passed.Card, at.X, at.Y, AnimStep(s.view), false);
+  SayText(t, TextId::Message, {.Id = e.Passed.Seat == LeftSeat ? Say::NowRight : Say::PressGive});
+  t.EnableButton(ButtonId::Next, s.g.PassCount == 2);
 }
 
-void PassTakenBack(Table& t, TableView& view, const Event& e, const GameState& g) {
+void Show(const Scene& s, const PassTakenBack& e) {
+  Table& t = s.t;
   const int h = t.TableHeight();
-  for (std::size_t i = 0; i < e.CardCount; ++i) {
-    Join(t, view, e.Cards[i], true);
-    t.MoveTo(e.Cards[i], TableMargin, h - HumanRowRise, AnimStep(view), false);
+  for (const int num : e.Cards) {
+    Join(t, s.view, num, true);
+    t.MoveTo(num, TableMargin, h - HumanRowRise, AnimStep(s.view), false);
   }
-  LayOutHand(t, view, g, Human, SeatDefaultState);
+  LayOutHand(t, s.view, s.g, Human, SeatDefaultState);
   SayText(t, TextId::Message, {.Id = Say::GiveLeftFirst});
   t.EnableButton(ButtonId::Next, false);
 }
 
-void PassedCardJoined(Table& t, const TableView& view, const Event& e, const GameState& g) {
+// The passed cards join their hands one by one (PassedCardJoined).
+void Show(const Scene&, const PassFinished&) {}
+
+void Show(const Scene& s, const PassedCardJoined& e) {
+  Table& t = s.t;
   const int w = t.TableWidth();
   const int h = t.TableHeight();
-  Join(t, view, e.Num, e.Seat == Human);
-  if (e.Seat == Human)
-    t.MoveTo(e.Num, TableMargin, h - HumanRowRise, AnimStep(view), false);
-  else if (e.Seat == LeftSeat)
-    t.FlipTo(e.Num, TableMargin, SideRowTop, AnimStep(view));
+  const int num = e.Joined.Card;
+  const int seat = e.Joined.Seat;
+  Join(t, s.view, num, seat == Human);
+  if (seat == Human)
+    t.MoveTo(num, TableMargin, h - HumanRowRise, AnimStep(s.view), false);
+  else if (seat == LeftSeat)
+    t.FlipTo(num, TableMargin, SideRowTop, AnimStep(s.view));
   else
-    t.FlipTo(e.Num, w - view.SideWidth - TableMargin, SideRowTop, AnimStep(view));
-  LayOutHand(t, view, g, e.Seat, SeatDefaultState);
+    t.FlipTo(num, w - s.view.SideWidth - TableMargin, SideRowTop, AnimStep(s.view));
+  LayOutHand(t, s.view, s.g, seat, SeatDefaultState);
 }
 
-void PassClosed(Table& t) {
+void Show(const Scene& s, const PassClosed&) {
+  Table& t = s.t;
   t.ShowButton(ButtonId::TakeBack, false);
   t.ShowButton(ButtonId::Next, false);
   t.EnableButton(ButtonId::Next, true);
@@ -148,60 +230,70 @@ void PassClosed(Table& t) {
   t.SetText(TextId::Message2, {});
 }
 
-void CardPlayed(Table& t, const TableView& view, const Event& e, const GameState& g) {
-  Join(t, view, e.Num, false);
-  const Point to = view.DeskPos[e.Seat];
-  if (e.Seat == Human)
-    t.MoveTo(e.Num, to.X, to.Y, AnimStep(view), false);
-  else
-    t.FlipTo(e.Num, to.X, to.Y, AnimStep(view));
-  t.SetCardPos(e.Num, to.X, to.Y);
-  t.SetCardState(e.Num, CardFace);
-  if (e.Value != 0)
-    ShowTrumpPicture(g, t);
+void Show(const Scene& s, const ContractDeclared& e) {
+  SayText(s.t, TalkLabel(e.Seat), {.Id = Say::Contract, .Value = e.Contract});
 }
 
-void CardSwept(Table& t, const TableView& view, const Event& e, const GameState& g) {
-  Join(t, view, e.Num, false);
+void Show(const Scene& s, const TrickStarted&) {
+  s.t.SetText(TextId::Message, {});
+}
+
+void Show(const Scene& s, const CardPlayed& e) {
+  Table& t = s.t;
+  Join(t, s.view, e.Card, false);
+  const Point to = s.view.DeskPos[e.Seat];
+  if (e.Seat == Human)
+    t.MoveTo(e.Card, to.X, to.Y, AnimStep(s.view), false);
+  else
+    t.FlipTo(e.Card, to.X, to.Y, AnimStep(s.view));
+  t.SetCardPos(e.Card, to.X, to.Y);
+  t.SetCardState(e.Card, CardFace);
+  if (e.MarriageSuit != 0)
+    ShowTrumpPicture(s.g, t);
+}
+
+void Show(const Scene& s, const TrickTaken& e) {
+  s.t.ShowButton(ButtonId::Next, true);
+  SayText(s.t, TextId::Message, {.Id = Say::TookTrick, .Seat = e.Seat});
+}
+
+void Show(const Scene& s, const CardSwept& e) {
+  Table& t = s.t;
+  Join(t, s.view, e.Card, false);
   int x = OffTable;
   int y = OffTable;
-  if (e.Seat == Human) {
+  if (e.Winner == Human) {
     // Straight down from where the card lies on the desk.
-    for (const Card& k : g.Played) {
-      if (k.Num == e.Num && k.Seat < SeatCount)
-        x = view.DeskPos[k.Seat].X;
+    for (const Card& k : s.g.Played) {
+      if (k.Num == e.Card && k.Seat < SeatCount)
+        x = s.view.DeskPos[k.Seat].X;
     }
     y = t.TableHeight() + PastTheEdge;
-  } else if (e.Seat == RightSeat) {
+  } else if (e.Winner == RightSeat) {
     x = t.TableWidth() + PastTheEdge;
   }
-  t.MoveTo(e.Num, x, y, AnimStep(view, SweepStepFactor), false);
-  t.SetCardPos(e.Num, OffTable, OffTable);
+  t.MoveTo(e.Card, x, y, AnimStep(s.view, SweepStepFactor), false);
+  t.SetCardPos(e.Card, OffTable, OffTable);
 }
 
-void TableCleared(Table& t, const TableView& view, const Event& e) {
-  SayText(t, TextId::Status,
-          {.Id = Say::ThrownIn, .Seat = e.Offer.Seat, .Value = static_cast<int>(e.Offer.Reason)});
-  for (int num = 1; num <= CardCount; ++num) {
-    if (t.CardExists(num))
-      t.MoveTo(num, OffTable, OffTable, AnimStep(view, ClearStepFactor), false);
-  }
-  t.ShowButton(ButtonId::Deal, true);
+void Show(const Scene& s, const PointsShown&) {
+  ShowPoints(s.t, s.g);
 }
 
-void DeclarerFixed(Table& t, const Event& e) {
-  if (!e.Flag) {
-    SayText(t, TextId::Message, {.Id = Say::AuctionWon, .Seat = e.Seat, .Value = e.Value});
-    return;
-  }
-  for (int seat = 0; seat < SeatCount; ++seat)
-    SayText(t, TalkLabel(seat), {.Id = seat == e.Seat ? Say::MyGolden : Say::Pass});
+void Show(const Scene& s, const TrumpShown&) {
+  ShowTrumpPicture(s.g, s.t);
 }
 
-void PrikupShown(Table& t, const GameState& g) {
-  const Point desk = DeskFramePos(t);
-  LayOutRow(t, desk.X + TableMargin, DeskWidth - 2 * TableMargin,
-            desk.Y + (DeskHeight - CardHeight) / 2, CardFace, g.Prikup, false);
+void Show(const Scene& s, const DealScored&) {
+  s.t.ShowScoreSheet();
+}
+
+void Show(const Scene& s, const GameWon&) {
+  s.t.ShowClub();
+}
+
+void Show(const Scene& s, const MessageShown& e) {
+  s.t.ShowMessage(e.Words);
 }
 
 bool IsPrikupOffer(const GameState& g) {
@@ -245,100 +337,8 @@ void PositionButtons(Table& t, const GameState& g) {
 
 }  // namespace
 
-void ShowEvent(Table& t, TableView& view, const Event& e, const GameState& g) {
-  using enum Event::Kind;
-  switch (e.What) {
-    case GameStarted:
-      drevik::GameStarted(t, e, g);
-      break;
-    case DealStarted:
-      drevik::DealStarted(t, view, g);
-      break;
-    case Text:
-      SayText(t, e.Label, e.Words);
-      break;
-    case ButtonShown:
-      t.ShowButton(e.Button, e.Flag);
-      break;
-    case ThrowInAnswered:
-      if (!e.Flag)
-        t.ShowButton(ButtonId::Deal, false);
-      break;
-    case ThrowInShown:
-      if (e.Flag)
-        LayOutHand(t, view, g, e.Seat, CardFace);
-      t.Announce(e.Offer.Mode());
-      break;
-    case TableCleared:
-      drevik::TableCleared(t, view, e);
-      break;
-    case BidMade:
-      SayText(t, TalkLabel(e.Seat), {.Id = e.Value > 0 ? Say::Bid : Say::Pass, .Value = e.Value});
-      break;
-    case DeclarerFixed:
-      drevik::DeclarerFixed(t, e);
-      break;
-    case PrikupShown:
-      drevik::PrikupShown(t, g);
-      break;
-    case Pause:
-      t.Sleep(e.Value);
-      break;
-    case PrikupTaken:
-      drevik::PrikupTaken(t, view, e, g);
-      break;
-    case HandLaidOut:
-      LayOutHand(t, view, g, e.Seat, SeatDefaultState);
-      break;
-    case PassStarted:
-      drevik::PassStarted(t, view, e);
-      break;
-    case CardPassed:
-      drevik::CardPassed(t, view, e, g);
-      break;
-    case PassTakenBack:
-      drevik::PassTakenBack(t, view, e, g);
-      break;
-    case PassFinished:
-      break;
-    case PassedCardJoined:
-      drevik::PassedCardJoined(t, view, e, g);
-      break;
-    case PassClosed:
-      drevik::PassClosed(t);
-      break;
-    case ContractDeclared:
-      SayText(t, TalkLabel(e.Seat), {.Id = Say::Contract, .Value = e.Value});
-      break;
-    case TrickStarted:
-      t.SetText(TextId::Message, {});
-      break;
-    case CardPlayed:
-      drevik::CardPlayed(t, view, e, g);
-      break;
-    case TrickTaken:
-      t.ShowButton(ButtonId::Next, true);
-      SayText(t, TextId::Message, {.Id = Say::TookTrick, .Seat = e.Seat});
-      break;
-    case CardSwept:
-      drevik::CardSwept(t, view, e, g);
-      break;
-    case PointsShown:
-      ShowPoints(t, g);
-      break;
-    case TrumpShown:
-      ShowTrumpPicture(g, t);
-      break;
-    case DealScored:
-      t.ShowScoreSheet();
-      break;
-    case GameWon:
-      t.ShowClub();
-      break;
-    case MessageShown:
-      t.ShowMessage(e.Words);
-      break;
-  }
+void ShowEvent(Table& t, TableView& view, const Event& event, const GameState& g) {
+  std::visit([&](const auto& e) { Show({.t = t, .view = view, .g = g}, e); }, event);
 }
 
 }  // namespace drevik
@@ -364,7 +364,7 @@ void ShowPosition(Table& t, TableView& view, const GameState& g) {
   for (const Card& k : g.DeskCards)
     t.SetCardState(k.Num, CardFace);
   if (IsPrikupOffer(g))
-    PrikupShown(t, g);
+    LayOutPrikup(t, g);
   PositionButtons(t, g);
   ShowPoints(t, g);
   for (TextId id :

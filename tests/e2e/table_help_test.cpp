@@ -265,31 +265,29 @@ TEST_F(TableHelpTest, TheKeyFocusFollowsItsCardAsTheTableGrows) {
 }
 
 TEST(NoticeFor, SaysWhatThePlayerMightMiss) {
-  using K = Event::Kind;
   const ThrowInOffer leftUnder14{ThrowInReason::DealtUnder14, LeftSeat};
   const ThrowInOffer humanNines{ThrowInReason::FourNinesDealt, Human};
   const struct {
     Event event;
     const char* notice;  // nullptr: nothing to announce
   } cases[] = {
-      {{.What = K::ContractDeclared, .Seat = LeftSeat, .Value = 120}, "Левый играет 120"},
-      {{.What = K::ContractDeclared, .Seat = Human, .Value = 120}, nullptr},
-      {{.What = K::CardPlayed, .Seat = RightSeat, .Num = 5, .Value = Hearts},
+      {ContractDeclared{.Seat = LeftSeat, .Contract = 120}, "Левый играет 120"},
+      {ContractDeclared{.Seat = Human, .Contract = 120}, nullptr},
+      {CardPlayed{.Seat = RightSeat, .Card = 5, .MarriageSuit = Hearts},
        "Правый: марьяж ♥, +100, козыри ♥"},
-      {{.What = K::CardPlayed, .Seat = Human, .Num = 5, .Value = Spades},
-       "Вы: марьяж ♠, +40, козыри ♠"},
-      {{.What = K::CardPlayed, .Seat = RightSeat, .Num = 5}, nullptr},
-      {{.What = K::DeclarerFixed, .Seat = Human, .Flag = true, .Value = 120},
+      {CardPlayed{.Seat = Human, .Card = 5, .MarriageSuit = Spades}, "Вы: марьяж ♠, +40, козыри ♠"},
+      {CardPlayed{.Seat = RightSeat, .Card = 5}, nullptr},
+      {DeclarerFixed{.Seat = Human, .Bid = 120, .Golden = true},
        "Золотая сдача: вы играете 120, очки вдвойне"},
-      {{.What = K::DeclarerFixed, .Seat = RightSeat, .Flag = true, .Value = 120},
+      {DeclarerFixed{.Seat = RightSeat, .Bid = 120, .Golden = true},
        "Золотая сдача: Правый играет 120, очки вдвойне"},
-      {{.What = K::DeclarerFixed, .Seat = RightSeat, .Value = 105}, nullptr},
-      {{.What = K::ThrowInAnswered, .Flag = true, .Offer = leftUnder14},
+      {DeclarerFixed{.Seat = RightSeat, .Bid = 105}, nullptr},
+      {ThrowInAnswered{.Offer = leftUnder14, .Thrown = true},
        "Левый бросил сдачу: на руках меньше 14 очков"},
-      {{.What = K::ThrowInAnswered, .Flag = true, .Offer = humanNines},
+      {ThrowInAnswered{.Offer = humanNines, .Thrown = true},
        "Вы бросили сдачу: на руках четыре девятки"},
-      {{.What = K::ThrowInAnswered, .Offer = leftUnder14}, nullptr},
-      {{.What = K::TrickTaken, .Seat = LeftSeat, .Value = 20}, nullptr},
+      {ThrowInAnswered{.Offer = leftUnder14}, nullptr},
+      {TrickTaken{.Seat = LeftSeat, .Points = 20}, nullptr},
   };
   for (const auto& c : cases) {
     const std::optional<QString> notice = NoticeFor(c.event);

@@ -83,10 +83,7 @@ bool Shoot(Program& p, const QDir& dir) {
   p.playMenu().lastTrickAction()->trigger();
   ok &= Save(window, dir, "last-trick-2x");
   p.lastTrickView().hide();
-  Event contract;
-  contract.What = Event::Kind::ContractDeclared;
-  contract.Seat = RightSeat;
-  contract.Value = 120;
+  const Event contract = ContractDeclared{.Seat = RightSeat, .Contract = 120};
   p.tableNotice().Announce(*NoticeFor(contract), window.deskFrame()->geometry(),
                            p.standingsStrip().geometry().bottom() + 1);
   ok &= Save(window, dir, "notice-2x");

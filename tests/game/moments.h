@@ -12,9 +12,9 @@ namespace drevik::test {
 // kind while it watches the fixture: one step runs on through the computers'
 // turns, which change again what the human's decision did.
 struct SeenAt {
-  SeenAt(TableFixture& fixture, Event::Kind kind) : f(fixture) {
+  SeenAt(TableFixture& fixture, std::size_t kind) : f(fixture) {
     f.onEvent = [this, kind](const Event& event) {
-      if (seen || event.What != kind)
+      if (seen || event.index() != kind)
         return;
       seen = true;
       game = f.shown;

@@ -13,6 +13,7 @@
 #include "game/table/show_event.h"
 #include "tests/card_text.h"
 #include "tests/fake_table.h"
+#include "tests/game/event_kinds.h"
 
 namespace drevik::test {
 
@@ -117,11 +118,11 @@ struct TableFixture : EventSink {
     throw std::logic_error("no deal of the first million seeds fits the test");
   }
 
-  // Events of a kind seen so far.
-  int Count(Event::Kind kind) const {
+  // Events of a kind (EventKind) seen so far.
+  int Count(std::size_t kind) const {
     int n = 0;
     for (const Event& e : events)
-      n += e.What == kind;
+      n += e.index() == kind;
     return n;
   }
 

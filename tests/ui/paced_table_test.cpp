@@ -81,8 +81,8 @@ TEST_F(PacedTableTest, AThrownInDealIsSaidAndPaintedAsSoonAsTheAnnouncementClose
   // The first deal the left player throws in.
   struct ThrownBy : EventSink {
     void Happened(const Event& event, const GameState&) override {
-      if (event.What == Event::Kind::TableCleared)
-        seat = event.Offer.Seat;
+      if (const auto* cleared = std::get_if<TableCleared>(&event))
+        seat = cleared->Offer.Seat;
     }
     int seat = -1;
   };

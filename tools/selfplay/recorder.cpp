@@ -1,5 +1,7 @@
 #include "tools/selfplay/recorder.h"
 
+#include <variant>
+
 namespace drevik::selfplay {
 
 namespace {
@@ -49,7 +51,20 @@ void Recorder::StartDeal(int gameNo, int dealNo, const GameState& game) {
   points_.clear();
 }
 
-void Recorder::Dealt(const GameState& game) {
+void Recorder::Action(std::initializer_list<int> values, const char* name) {
+  if (!transcript_)
+    return;
+  actions_ += actions_.empty() ? "[\"" : ",[\"";
+  actions_ += name;
+  actions_ += '"';
+  for (int v : values) {
+    actions_ += ',';
+    Append(actions_, v);
+  }
+  actions_ += ']';
+}
+
+void Recorder::Note(const DealStarted&, const GameState& game) {
   if (!transcript_)
     return;
   // The dealer follows the golden counter in the line, the deck the standings.
@@ -65,79 +80,45 @@ void Recorder::Dealt(const GameState& game) {
   head_ += ']';
 }
 
-void Recorder::Action(std::initializer_list<int> values, const char* name) {
-  if (!transcript_)
-    return;
-  actions_ += actions_.empty() ? "[\"" : ",[\"";
-  actions_ += name;
-  actions_ += '"';
-  for (int v : values) {
-    actions_ += ',';
-    Append(actions_, v);
-  }
-  actions_ += ']';
-}
-
-void Recorder::Refusal(ThrowInOffer offer, bool thrown) {
-  const int code = offer.Code();
-  if (thrown)
+void Recorder::Note(const ThrowInAnswered& e, const GameState&) {
+  const int code = e.Offer.Code();
+  if (e.Thrown)
     thrown_ = code;
   if (!transcript_)
     return;
   actions_ += actions_.empty() ? "[\"refuse\"," : ",[\"refuse\",";
   Append(actions_, code);
-  actions_ += thrown ? ",true]" : ",false]";
+  actions_ += e.Thrown ? ",true]" : ",false]";
 }
 
-void Recorder::Happened(const Event& e, const GameState& now) {
-  using enum Event::Kind;
-  switch (e.What) {
-    case DealStarted:
-      Dealt(now);
-      break;
-    case ThrowInAnswered:
-      Refusal(e.Offer, e.Flag);
-      break;
-    case BidMade:
-      Action({e.Seat, e.Value}, "bid");
-      break;
-    case DeclarerFixed:
-      Action({e.Seat, e.Value}, "declarer");
-      break;
-    case PassFinished:
-      Action({e.Cards[0], e.Cards[1]}, "pass");
-      break;
-    case ContractDeclared:
-      Action({e.Value}, "contract");
-      break;
-    case CardPlayed:
-      Action({e.Seat, e.Num, e.Value}, "play");
-      break;
-    case TrickTaken:
-      this->TrickTaken(e, now);
-      break;
-    case DealScored:
-      ScoreSheetShown(now);
-      break;
-    case GameWon:
-      ClubShown(now);
-      break;
-    case MessageShown:
-      ++messages_;
-      break;
-    default:
-      break;
-  }
+void Recorder::Note(const BidMade& e, const GameState&) {
+  Action({e.Seat, e.Bid}, "bid");
 }
 
-void Recorder::TrickTaken(const Event& e, const GameState& game) {
-  Action({e.Seat, e.Value}, "trick");
+void Recorder::Note(const DeclarerFixed& e, const GameState&) {
+  Action({e.Seat, e.Bid}, "declarer");
+}
+
+void Recorder::Note(const PassFinished& e, const GameState&) {
+  Action({e.Passed[0].Card, e.Passed[1].Card}, "pass");
+}
+
+void Recorder::Note(const ContractDeclared& e, const GameState&) {
+  Action({e.Contract}, "contract");
+}
+
+void Recorder::Note(const CardPlayed& e, const GameState&) {
+  Action({e.Seat, e.Card, e.MarriageSuit}, "play");
+}
+
+void Recorder::Note(const TrickTaken& e, const GameState& game) {
+  Action({e.Seat, e.Points}, "trick");
   // After the eighth trick the deal points are complete.
   if (transcript_ && game.TrickNo == TricksPerDeal)
     points_ = SeatPoints(game);
 }
 
-void Recorder::ScoreSheetShown(const GameState& game) {
+void Recorder::Note(const DealScored&, const GameState& game) {
   ended_ = game.GameOver;
   if (!transcript_)
     return;
@@ -154,11 +135,19 @@ void Recorder::ScoreSheetShown(const GameState& game) {
   end_ += game.GameOver ? "],\"over\":true" : "],\"over\":false";
 }
 
-void Recorder::ClubShown(const GameState& game) {
+void Recorder::Note(const GameWon&, const GameState& game) {
   if (!transcript_)
     return;
   end_ += ",\"player\":[" + std::to_string(game.Player.Result) + "," +
           std::to_string(game.Player.Games) + "," + std::to_string(game.Player.Rating) + "]";
+}
+
+void Recorder::Note(const MessageShown&, const GameState&) {
+  ++messages_;
+}
+
+void Recorder::Happened(const Event& event, const GameState& now) {
+  std::visit([&](const auto& e) { Note(e, now); }, event);
 }
 
 std::string Recorder::FinishDeal() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "game/model/game_state.h"
@@ -25,11 +26,21 @@ class Recorder : public EventSink {
   void Happened(const Event& event, const GameState& now) override;
 
  private:
-  void Dealt(const GameState& g);
-  void Refusal(ThrowInOffer offer, bool thrown);
-  void TrickTaken(const Event& event, const GameState& g);
-  void ScoreSheetShown(const GameState& g);
-  void ClubShown(const GameState& g);
+  // What each kind of event adds; the kinds not named here add nothing.
+  void Note(const DealStarted&, const GameState& g);
+  void Note(const ThrowInAnswered& e, const GameState&);
+  void Note(const BidMade& e, const GameState&);
+  void Note(const DeclarerFixed& e, const GameState&);
+  void Note(const PassFinished& e, const GameState&);
+  void Note(const ContractDeclared& e, const GameState&);
+  void Note(const CardPlayed& e, const GameState&);
+  void Note(const TrickTaken& e, const GameState& g);
+  void Note(const DealScored&, const GameState& g);
+  void Note(const GameWon&, const GameState& g);
+  void Note(const MessageShown&, const GameState&);
+  template <typename Other>
+  void Note(const Other&, const GameState&) {}
+
   void Action(std::initializer_list<int> values, const char* name);
 
   bool transcript_;

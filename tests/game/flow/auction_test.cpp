@@ -77,8 +77,8 @@ class Auction : public ::testing::Test {
   std::vector<std::pair<int, int>> Turns() const {
     std::vector<std::pair<int, int>> turns;
     for (const Event& e : f.events) {
-      if (e.What == Event::Kind::BidMade)
-        turns.emplace_back(e.Seat, e.Value);
+      if (const auto* bid = std::get_if<BidMade>(&e))
+        turns.emplace_back(bid->Seat, bid->Bid);
     }
     return turns;
   }

@@ -45,7 +45,7 @@ TEST(TalkText, TableTalkDrawsFallIntoFiveBuckets) {
 TEST(HumanCard, LeadingTheKingOfAHeldMarriageLaterDeclaresIt) {
   TableFixture f;
   HumansTurn(f, "KH QH 9S", 2);
-  SeenAt played(f, Event::Kind::CardPlayed);
+  SeenAt played(f, EventKind<CardPlayed>);
   ASSERT_TRUE(f.Step(Decision::Card(Num("KH"))));
   ASSERT_TRUE(played.seen);
   EXPECT_EQ(played.game.Trump, Hearts);
@@ -56,8 +56,9 @@ TEST(HumanCard, LeadingTheKingOfAHeldMarriageLaterDeclaresIt) {
   EXPECT_EQ(played.game.DeskCards[0].Num, Num("KH"));
   EXPECT_EQ(played.game.DeskCards[0].Seat, Human);
   EXPECT_FALSE(Holds(played.game.Hand(Human), "KH"));
-  EXPECT_EQ(f.events[1].What, Event::Kind::CardPlayed);  // after the message line is cleared
-  EXPECT_EQ(f.events[1].Value, Hearts);
+  const auto* lead = std::get_if<CardPlayed>(&f.events[1]);  // after the message line is cleared
+  ASSERT_TRUE(lead);
+  EXPECT_EQ(lead->MarriageSuit, Hearts);
   EXPECT_EQ(played.table.card(Num("KH")).left, 266);
   EXPECT_EQ(played.table.card(Num("KH")).top, 140);
   EXPECT_EQ(played.table.card(Num("KH")).state, CardFace);
@@ -88,7 +89,7 @@ TEST(HumanCard, FirstLeadAnsweredNoPlaysWithoutMarriage) {
   TableFixture f;
   HumansTurn(f, "KS QS 9H", 1);
   ASSERT_TRUE(f.Step(Decision::Card(Num("KS"))));
-  SeenAt played(f, Event::Kind::CardPlayed);
+  SeenAt played(f, EventKind<CardPlayed>);
   ASSERT_TRUE(f.Step(Decision::Answer(false)));
   ASSERT_TRUE(played.seen);
   EXPECT_FALSE(Holds(played.game.Hand(Human), "KS"));
@@ -102,7 +103,7 @@ TEST(HumanCard, FirstLeadWithoutTheRuleDeclaresAtOnce) {
   TableFixture f;
   f.game.Rules.reset(RuleNoFirstMarriage);
   HumansTurn(f, "KC QC 9H", 1, "9D JD QD KD 10D AD 9C", "JC 10C AC JH AH 9S KS");
-  SeenAt played(f, Event::Kind::CardPlayed);
+  SeenAt played(f, EventKind<CardPlayed>);
   ASSERT_TRUE(f.Step(Decision::Card(Num("QC"))));
   ASSERT_TRUE(played.seen);
   EXPECT_EQ(played.game.Trump, Clubs);
@@ -112,7 +113,7 @@ TEST(HumanCard, FirstLeadWithoutTheRuleDeclaresAtOnce) {
 TEST(HumanCard, AQueenWithoutItsKingDeclaresNothing) {
   TableFixture f;
   HumansTurn(f, "QH 9H 9S", 3);
-  SeenAt played(f, Event::Kind::CardPlayed);
+  SeenAt played(f, EventKind<CardPlayed>);
   ASSERT_TRUE(f.Step(Decision::Card(Num("QH"))));
   ASSERT_TRUE(played.seen);
   EXPECT_EQ(played.game.Trump, 0);
@@ -142,7 +143,7 @@ TEST_P(HumanFollows, IllegalCardsAreRefusedWithTalk) {
   f.game.DeskCards = {CardNamed(c.lead, LeftSeat)};
   const CardList before = f.game.Hand(Human);
   Random chance = f.game.Chance;
-  SeenAt played(f, Event::Kind::CardPlayed);
+  SeenAt played(f, EventKind<CardPlayed>);
   ASSERT_TRUE(f.Step(Decision::Card(Num(c.click))));
   if (c.refusedWith == Say::Nothing) {
     ASSERT_TRUE(played.seen);
@@ -157,8 +158,7 @@ TEST_P(HumanFollows, IllegalCardsAreRefusedWithTalk) {
     EXPECT_EQ(f.game.DeskCards.size(), 1u);
     EXPECT_EQ(f.game.Waiting, Wait::Card);
     ASSERT_EQ(f.events.size(), 1u);
-    EXPECT_EQ(f.events[0].Label, TextId::Message);
-    EXPECT_EQ(f.events[0].Words, said);
+    EXPECT_EQ(f.events[0], Event(TextShown{.Label = TextId::Message, .Words = said}));
     EXPECT_EQ(f.table.text(TextId::Message), TalkText(said));
     EXPECT_EQ(f.game.Chance, chance);
   }
@@ -233,7 +233,7 @@ TEST(ComputerCard, TheSixthCardOfASuitMarksItVoidForEveryone) {
   // Four diamonds are in the pile of played cards; the fifth and sixth follow.
   f.game.Played = Cards("9D JD QD KD");
   TrickOnDesk(f, LeftSeat, 8);
-  SeenAt fifth(f, Event::Kind::CardPlayed);
+  SeenAt fifth(f, EventKind<CardPlayed>);
   ASSERT_TRUE(f.Step(Decision::Next()));
   EXPECT_FALSE(fifth.game.Voids[Human][Diamonds]);
   ASSERT_EQ(f.game.DeskCards.size(), 2u);

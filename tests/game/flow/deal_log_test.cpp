@@ -24,8 +24,8 @@ void ExpectLogOfDeal(const TableFixture& f, const std::vector<Event>& dealEvents
   const DealLog& log = f.game.Log;
   std::vector<LogEntry> bids;
   for (const Event& e : dealEvents) {
-    if (e.What == Event::Kind::BidMade)
-      bids.push_back({.What = Kind::Bid, .Seat = e.Seat, .Value = e.Value});
+    if (const auto* bid = std::get_if<BidMade>(&e))
+      bids.push_back({.What = Kind::Bid, .Seat = bid->Seat, .Value = bid->Bid});
   }
   EXPECT_EQ(EntriesOf(log, Kind::Bid), bids);
   if (!EntriesOf(log, Kind::ThrowIn).empty()) {

@@ -84,7 +84,7 @@ class WholeDeal : public ::testing::Test {
 TEST_F(WholeDeal, DealsSevenCardsEachAndThreeToThePrikup) {
   StartGame(NoRefusals());
   f.onEvent = [this](const Event& e) {
-    if (e.What != Event::Kind::PrikupShown)
+    if (!std::holds_alternative<PrikupShown>(e))
       return;
     EXPECT_EQ(f.shown.Prikup.size(), 3u);
     for (const Card& k : f.shown.Prikup)
@@ -129,8 +129,8 @@ TEST_F(WholeDeal, PlaysEightTricksScoresAndShowsTheSheetBeforeTheStatusLine) {
   EXPECT_TRUE(f.table.button(ButtonId::Deal).visible);
   EXPECT_EQ(f.game.Trump, 0);
   EXPECT_EQ(f.table.trump.suit, 0);
-  EXPECT_EQ(f.Count(Event::Kind::TrickTaken), 8);
-  EXPECT_EQ(f.Count(Event::Kind::CardSwept), 24);
+  EXPECT_EQ(f.Count(EventKind<TrickTaken>), 8);
+  EXPECT_EQ(f.Count(EventKind<CardSwept>), 24);
 }
 
 TEST_F(WholeDeal, TheFirstThreeDealsAreOpenedByLeftRightHuman) {
@@ -418,12 +418,14 @@ TEST_P(MarriageOnTheFirstLead, TheQuestionDecidesWhetherTheKingIsPlayed) {
   f.PlayDeal();
   ASSERT_NE(suit, 0);
   EXPECT_EQ(questions, 1);
-  const auto lead = std::find_if(f.events.begin(), f.events.end(),
-                                 [](const Event& e) { return e.What == Event::Kind::CardPlayed; });
+  const auto lead = std::find_if(f.events.begin(), f.events.end(), [](const Event& e) {
+    return std::holds_alternative<CardPlayed>(e);
+  });
   ASSERT_NE(lead, f.events.end());
-  EXPECT_EQ(lead->Seat, Human);
-  EXPECT_EQ(lead->Value, 0);
-  EXPECT_EQ(isMarriage(lead->Num) && RankOfNum(lead->Num) == 13, !needed);
+  const CardPlayed& led = std::get<CardPlayed>(*lead);
+  EXPECT_EQ(led.Seat, Human);
+  EXPECT_EQ(led.MarriageSuit, 0);
+  EXPECT_EQ(isMarriage(led.Card) && RankOfNum(led.Card) == 13, !needed);
   EXPECT_EQ(f.game.Sheet.size(), 1u);
 }
 

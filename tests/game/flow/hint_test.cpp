@@ -21,7 +21,7 @@ std::vector<GameState> LeftLeads() {
   TableFixture f(11);
   f.PlainHuman();
   f.onEvent = [&](const Event& e) {
-    if (e.What == Event::Kind::TrickStarted && f.shown.Turn == LeftSeat)
+    if (std::holds_alternative<TrickStarted>(e) && f.shown.Turn == LeftSeat)
       found.push_back(f.shown);
   };
   f.Step(Decision::NewGame());

@@ -39,23 +39,22 @@ void ComputerWinsAuction(TableFixture& f, int seat) {
 class PassFlow : public ::testing::Test {
  protected:
   void SetUp() override { AtLastBid(f); }
-  std::vector<Event::Kind> Kinds() const {
-    std::vector<Event::Kind> kinds;
+  std::vector<std::size_t> Kinds() const {
+    std::vector<std::size_t> kinds;
     for (const Event& e : f.events)
-      kinds.push_back(e.What);
+      kinds.push_back(e.index());
     return kinds;
   }
   TableFixture f;
 };
 
 TEST_F(PassFlow, ThePrikupIsShownThenTheHumanDeclarerTakesItIntoTheHand) {
-  SeenAt shown(f, Event::Kind::PrikupShown);
+  SeenAt shown(f, EventKind<PrikupShown>);
   HumanWinsAuction(f);
   for (const char* name : {"10S", "JH", "10H"})
     EXPECT_EQ(shown.table.card(Num(name)).state, CardFace) << name;
-  using enum Event::Kind;
-  EXPECT_EQ(Kinds(), (std::vector<Event::Kind>{BidMade, DeclarerFixed, PrikupShown, Pause,
-                                               PrikupTaken, PassStarted}));
+  EXPECT_EQ(Kinds(),
+            (KindsOf<BidMade, DeclarerFixed, PrikupShown, Pause, PrikupTaken, PassStarted>()));
   EXPECT_TRUE(Logged(f.table, "sleep 1000"));
   EXPECT_TRUE(f.game.Prikup.empty());
   EXPECT_EQ(f.game.Hand(Human).size(), 10u);
@@ -67,7 +66,7 @@ TEST_F(PassFlow, ThePrikupIsShownThenTheHumanDeclarerTakesItIntoTheHand) {
 }
 
 TEST_F(PassFlow, AComputerDeclarerTakesItFaceDown) {
-  SeenAt taken(f, Event::Kind::PrikupTaken);
+  SeenAt taken(f, EventKind<PrikupTaken>);
   ComputerWinsAuction(f, RightSeat);
   EXPECT_EQ(taken.game.Hand(RightSeat).size(), 10u);
   EXPECT_TRUE(taken.game.Prikup.empty());
@@ -158,7 +157,7 @@ TEST(ComputerPass, LaysItsTwoCardsFaceUpForTheHumanToTake) {
     EXPECT_FALSE(g.Step(Decision::TakeBack()));       // the human gave nothing
     ASSERT_EQ(g.game.Waiting, Wait::TakeCards);
 
-    SeenAt closed(g, Event::Kind::PassClosed);
+    SeenAt closed(g, EventKind<PassClosed>);
     ASSERT_TRUE(g.Step(byCard ? Decision::Card(toHuman) : Decision::Next()));
     ASSERT_TRUE(closed.seen);
     EXPECT_EQ(closed.game.Hand(Human).size(), 8u);
@@ -226,10 +225,10 @@ TEST_F(PassFlow, AComputerDeclarerSaysItsContractAndLeads) {
   EXPECT_EQ(f.table.text(TextId::RightTalk), "Играю " + std::to_string(f.game.Bid));
   EXPECT_TRUE(f.table.questions.empty());
   const auto played = std::find_if(f.events.begin(), f.events.end(), [](const Event& e) {
-    return e.What == Event::Kind::CardPlayed;
+    return std::holds_alternative<CardPlayed>(e);
   });
   ASSERT_NE(played, f.events.end());
-  EXPECT_EQ(played->Seat, RightSeat);
+  EXPECT_EQ(std::get<CardPlayed>(*played).Seat, RightSeat);
 }
 
 }  // namespace

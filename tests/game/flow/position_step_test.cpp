@@ -8,6 +8,7 @@
 #include "game/flow/flow.h"
 #include "game/text/state_text.h"
 #include "tests/card_text.h"
+#include "tests/game/event_kinds.h"
 
 namespace drevik::test {
 namespace {
@@ -34,21 +35,19 @@ const std::string HumanLastInTheAuction =
     "scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367 over=0 wait=bid offer=0 auction=0/3/1 led=- "
     "chance=1";
 
-using enum Event::Kind;
-
 struct StepCase {
   const char* name;
   const std::string& position;
   Decision decision;
   bool taken;
   Wait waitAfter;
-  std::vector<Event::Kind> events;
-  const char* afterHas;  // a part of the next position's text
+  std::vector<std::size_t> events;  // their kinds
+  const char* afterHas;             // a part of the next position's text
 };
 
 struct Recorder : EventSink {
-  void Happened(const Event& event, const GameState&) override { kinds.push_back(event.What); }
-  std::vector<Event::Kind> kinds;
+  void Happened(const Event& event, const GameState&) override { kinds.push_back(event.index()); }
+  std::vector<std::size_t> kinds;
 };
 
 class PositionStep : public ::testing::TestWithParam<StepCase> {};
@@ -71,17 +70,17 @@ TEST_P(PositionStep, GivesTheNextPositionAndItsEvents) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Positions, PositionStep, ::testing::Values(
     StepCase{"TheFollowingCardCompletesTheTrick", HumanFollows, Decision::Card(Num("9S")), true,
-             Wait::NextTrick, {Text, CardPlayed, CardPlayed, TrickTaken}, "desk=KS2,9S0,"},
+             Wait::NextTrick, KindsOf<TextShown, CardPlayed, CardPlayed, TrickTaken>(), "desk=KS2,9S0,"},
     StepCase{"ACardOffTheSuitLedIsRefusedWithTalk", HumanFollows, Decision::Card(Num("QD")), true,
-             Wait::Card, {Text}, "hands=9S,QD,AC|"},
+             Wait::Card, KindsOf<TextShown>(), "hands=9S,QD,AC|"},
     StepCase{"NextMeansNothingWhileACardIsAwaited", HumanFollows, Decision::Next(), false,
              Wait::Card, {}, "desk=KS2 "},
     StepCase{"NextSweepsTheTrickAndTheWinnerLeads", TrickComplete, Decision::Next(), true,
-             Wait::Card, {ButtonShown, Text, CardSwept, CardSwept, CardSwept, PointsShown,
-                          TrickStarted, CardPlayed, Text}, "played=KS2,9S0,AH1 "},
+             Wait::Card, KindsOf<ButtonShown, TextShown, CardSwept, CardSwept, CardSwept,
+                                  PointsShown, TrickStarted, CardPlayed, TextShown>(), "played=KS2,9S0,AH1 "},
     StepCase{"TheLastBidderDeclaresTakesThePrikupAndPasses", HumanLastInTheAuction,
              Decision::Answer(true, 2), true, Wait::Pass,
-             {BidMade, DeclarerFixed, PrikupShown, Pause, PrikupTaken, PassStarted}, "bid=110 "}
+             KindsOf<BidMade, DeclarerFixed, PrikupShown, Pause, PrikupTaken, PassStarted>(), "bid=110 "}
 ), [](const auto& c) { return std::string(c.param.name); });
 // clang-format on
 

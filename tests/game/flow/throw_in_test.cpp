@@ -89,7 +89,7 @@ TEST(ThrownIn, TheStatusLineSaysWhoThrewInAndWhy) {
   for (const auto& c : cases) {
     FakeTable table;
     TableView view;
-    ShowEvent(table, view, {.What = Event::Kind::TableCleared, .Offer = c.offer}, GameState{});
+    ShowEvent(table, view, TableCleared{.Offer = c.offer}, GameState{});
     EXPECT_EQ(table.text(TextId::Status), c.said) << c.offer.Code();
   }
 }

@@ -31,7 +31,7 @@ TEST(Sweep, TheTrickLeavesTowardsItsWinner) {
     f.game.Points(Human) = 18;
     f.table.ShowButton(ButtonId::Next, true);
     f.table.SetText(TextId::Message, {.Id = Say::TookTrick, .Seat = Human});
-    SeenAt swept(f, Event::Kind::PointsShown);
+    SeenAt swept(f, EventKind<PointsShown>);
     ASSERT_TRUE(f.Step(Decision::Next()));
     ASSERT_TRUE(swept.seen);
     EXPECT_EQ(f.table.Count("move " + std::to_string(Num("AS")) + " " + c.target + " step 50"), 1);
@@ -74,9 +74,7 @@ TEST(TrickTaken, TheThirdCardCreditsTheWinnerAndShowsNext) {
   f.game.DeskCards = {CardNamed("KS", LeftSeat), CardNamed("QS", RightSeat)};
   ASSERT_TRUE(f.Step(Decision::Card(Num("AS"))));
   ASSERT_FALSE(f.events.empty());
-  EXPECT_EQ(f.events.back().What, Event::Kind::TrickTaken);
-  EXPECT_EQ(f.events.back().Seat, Human);
-  EXPECT_EQ(f.events.back().Value, 18);
+  EXPECT_EQ(f.events.back(), Event(TrickTaken{.Seat = Human, .Points = 18}));
   EXPECT_EQ(f.game.Points(Human), 18);
   EXPECT_EQ(f.game.Turn, Human);
   EXPECT_EQ(f.game.DeskCards.size(), 3u);
@@ -138,7 +136,7 @@ TEST(LastTrickPlayed, TheHumanIsPromptedThenPressesNext) {
   EXPECT_TRUE(Logged(t->f.table, "text Message " + TalkText(prompt)));
   bool said = false;
   for (const Event& e : t->f.events)
-    said = said || (e.What == Event::Kind::Text && e.Words == prompt);
+    said = said || e == Event(TextShown{.Label = TextId::Message, .Words = prompt});
   EXPECT_TRUE(said);
   EXPECT_EQ(t->decisions, 2);  // the card, then "Дальше"
 }
