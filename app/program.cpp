@@ -296,7 +296,7 @@ void Program::Run() {
         break;
       }
       const GameState before = game_;
-      if (Apply(game_, held.decision, this)) {
+      if (Changed(Apply(game_, Human, held.decision, this))) {
         history_.Applied(before, held.decision, game_);
         SaveGame();
         UpdateCommands();
@@ -345,7 +345,7 @@ void Program::ApplyOnWorker(Decision decision) {
     worker_.join();
   worker_ = std::jthread([this, decision, game = game_, before = game_]() mutable {
     auto collected = std::make_shared<Collected>();
-    const bool taken = Apply(game, decision, collected.get());
+    const bool taken = Changed(Apply(game, Human, decision, collected.get()));
     QMetaObject::invokeMethod(
         mainWindow_.get(),
         [this, decision, game = std::move(game), before = std::move(before), collected,

@@ -4,6 +4,7 @@
 #include "game/classic/card_choice.h"
 #include "game/classic/classic_limits.h"
 #include "game/classic/pass_choice.h"
+#include "game/classic/throw_in_choice.h"
 #include "game/model/seats_moved.h"
 
 namespace drevik {
@@ -54,6 +55,11 @@ int ClassicContract(const GameState& game, int declarer) {
 int ClassicCard(const GameState& game, int seat) {
   ComputerSeat moved = MovedToComputer(game, seat);
   return ChooseCard(moved.Game, moved.Seat).Num;
+}
+
+bool ClassicThrowIn(const GameState& game, ThrowInOffer offer) {
+  const ComputerSeat moved = MovedToComputer(game, offer.Seat);
+  return ClassicRefuses(moved.Game, {offer.Reason, static_cast<std::uint8_t>(moved.Seat)});
 }
 
 }  // namespace drevik

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/model/game_state.h"
+#include "game/model/throw_in_offer.h"
 
 namespace drevik {
 
@@ -19,5 +20,8 @@ int ClassicContract(const GameState& game, int declarer);
 
 // The card only: a marriage it declares is left to the caller.
 int ClassicCard(const GameState& game, int seat);
+
+// Whether the seat offered the throw-in takes it, in any seat.
+bool ClassicThrowIn(const GameState& game, ThrowInOffer offer);
 
 }  // namespace drevik

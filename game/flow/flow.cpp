@@ -36,7 +36,8 @@ std::optional<QuestionRequest> PendingQuestion(const GameState& game) {
     case Wait::Contract:
       return flow::ContractRequest(game);
     case Wait::ThrowIn:
-      request.Mode = game.Offer.Mode();
+      // The question to the person offered it, in whichever seat.
+      request.Mode = ThrowInOffer{game.Offer.Reason, 0}.Mode();
       return request;
     case Wait::Marriage:
       request.Mode = Question::Marriage;
@@ -46,11 +47,38 @@ std::optional<QuestionRequest> PendingQuestion(const GameState& game) {
   }
 }
 
+int AskedSeat(const GameState& game) {
+  const SeatPlayers& players = game.Players;
+  switch (game.Waiting) {
+    case Wait::Deal:
+      return FirstPerson(players);
+    case Wait::ThrowIn:
+      return game.Offer.Seat;
+    case Wait::Bid:
+      return game.AuctionSeat;
+    case Wait::Pass:
+    case Wait::Contract:
+      return game.Declarer;
+    case Wait::TakeCards:
+      for (const Card& k : game.DeskCards) {
+        if (k.Seat < SeatCount && IsPerson(players, k.Seat))
+          return k.Seat;
+      }
+      return FirstPerson(players);
+    case Wait::Card:
+    case Wait::Marriage:
+      return game.Turn;
+    case Wait::NextTrick:
+      return IsPerson(players, game.Turn) ? game.Turn : FirstPerson(players);
+  }
+  return FirstPerson(players);
+}
+
 CardList PlayableCards(const GameState& game) {
   CardList cards;
   if (game.Waiting != Wait::Card)
     return cards;
-  const CardList& hand = game.Hand(Human);
+  const CardList& hand = game.Hand(game.Turn);
   for (const Card& k : hand) {
     if (IsLegalCard(hand, k, game.DeskCards, game.Trump))
       cards.push_back(k);
@@ -60,46 +88,46 @@ CardList PlayableCards(const GameState& game) {
 
 namespace {
 
-bool Answer(Steps& s, Decision d) {
+Refusal Answer(Steps& s, Decision d) {
   const QuestionAnswer answer{d.Ok, d.Value};
   switch (s.game.Waiting) {
     case Wait::ThrowIn:
       flow::AnswerThrowIn(s, d.Ok);
-      return true;
+      return Refusal::None;
     case Wait::Bid:
       flow::AnswerBid(s, answer);
-      return true;
+      return Refusal::None;
     case Wait::Contract:
       flow::AnswerContract(s, answer);
-      return true;
+      return Refusal::None;
     case Wait::Marriage:
       flow::AnswerMarriage(s, d.Ok);
-      return true;
+      return Refusal::None;
     default:
-      return false;
+      return Refusal::NotInWait;
   }
 }
 
-bool CardClicked(Steps& s, int num) {
+Refusal CardClicked(Steps& s, int seat, int num) {
   const GameState& g = s.game;
   switch (g.Waiting) {
     case Wait::Pass:
       return flow::PassCard(s, num);
     case Wait::Card:
-      return flow::HumanCard(s, num);
+      return flow::PlayCard(s, num);
     case Wait::TakeCards:
-      // The card passed to the human takes the pass like "Берем".
+      // The card passed to the seat takes the pass like "Берем".
       for (const Card& k : g.DeskCards) {
-        if (k.Num == num && k.Seat == Human)
+        if (k.Num == num && k.Seat == seat)
           return flow::FinishPass(s);
       }
-      return false;
+      return Refusal::NoSuchCard;
     default:
-      return false;
+      return Refusal::NotInWait;
   }
 }
 
-bool Next(Steps& s) {
+Refusal Next(Steps& s) {
   switch (s.game.Waiting) {
     case Wait::Pass:
     case Wait::TakeCards:
@@ -107,33 +135,44 @@ bool Next(Steps& s) {
     case Wait::NextTrick:
       return flow::NextTrick(s);
     default:
-      return false;
+      return Refusal::NotInWait;
   }
 }
 
 }  // namespace
 
-bool Apply(GameState& game, Decision decision, EventSink* out) {
+Refusal Apply(GameState& game, int seat, Decision decision, EventSink* out) {
+  if (seat < 0 || seat >= SeatCount)
+    return Refusal::NoSuchSeat;
   Steps s{game, out};
+  if (decision.What == Decision::Kind::NewGame) {
+    if (seat != FirstPerson(game.Players))
+      return Refusal::NotAsked;
+    flow::NewGame(s);
+    return Refusal::None;
+  }
+  if (PhaseOf(game) == Phase::GameOver)
+    return Refusal::GameWon;
+  if (seat != AskedSeat(game))
+    return Refusal::NotAsked;
   switch (decision.What) {
     case Decision::Kind::NewGame:
-      flow::NewGame(s);
-      return true;
+      break;
     case Decision::Kind::Deal:
       if (game.Waiting != Wait::Deal)
-        return false;
+        return Refusal::NotInWait;
       flow::DealCards(s);
-      return true;
+      return Refusal::None;
     case Decision::Kind::Answer:
       return Answer(s, decision);
     case Decision::Kind::Card:
-      return CardClicked(s, decision.Value);
+      return CardClicked(s, seat, decision.Value);
     case Decision::Kind::Next:
       return Next(s);
     case Decision::Kind::TakeBack:
-      return game.Waiting == Wait::Pass && flow::TakeBack(s);
+      return game.Waiting == Wait::Pass ? flow::TakeBack(s) : Refusal::NotInWait;
   }
-  return false;
+  return Refusal::NotInWait;
 }
 
 }  // namespace drevik

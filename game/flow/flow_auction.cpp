@@ -32,7 +32,7 @@ void Bid(Steps& s, int value) {
   ++g.AuctionTurn;
 }
 
-// Turns go round until one seat is left or the human is to bid.
+// Turns go round until one seat is left or a person is to bid.
 void ContinueAuction(Steps& s) {
   GameState& g = s.game;
   while (SeatsIn(g) > 1) {
@@ -42,7 +42,7 @@ void ContinueAuction(Steps& s) {
       ++g.AuctionTurn;
       continue;
     }
-    if (seat == Human) {
+    if (PersonAt(g, seat)) {
       g.Waiting = Wait::Bid;
       return;
     }
@@ -58,7 +58,9 @@ void ContinueAuction(Steps& s) {
 }  // namespace
 
 QuestionRequest BidRequest(const GameState& g) {
-  return HumanBidRequest(g.Bid, MaxBid(g.Hand(Human)), g.AuctionTurn, g.Dealer);
+  const int seat = g.AuctionSeat;
+  return HumanBidRequest(g.Bid, MaxBid(g.Hand(seat)), g.AuctionTurn,
+                         (g.Dealer - seat + SeatCount) % SeatCount);
 }
 
 void StartAuction(Steps& s) {

@@ -4,6 +4,7 @@
 
 #include "game/classic/throw_in_choice.h"
 #include "game/flow/flow_steps.h"
+#include "game/flow/seat_players.h"
 #include "game/model/bid.h"
 #include "game/model/shuffle.h"
 
@@ -55,12 +56,12 @@ void ContinueDealtOffers(Steps& s, const ThrowInOffer* after) {
   for (; it != offers.end(); ++it) {
     if (!ThrowInAllowed(g, *it))
       continue;
-    if (it->Seat == Human) {
+    if (PersonAt(g, it->Seat)) {
       g.Offer = *it;
       g.Waiting = Wait::ThrowIn;
       return;
     }
-    if (ResolveOffer(s, *it, ClassicRefuses(g, *it)))
+    if (ResolveOffer(s, *it, PlayerRefuses(g, *it)))
       return;
   }
   if (IsGolden(g))
@@ -99,7 +100,11 @@ void DealCards(Steps& s) {
     const int block = i / HandSize;
     (block < SeatCount ? g.Hand(block) : g.Prikup).push_back(CardOfNum(num));
   }
-  SortBySuit(g.Hand(Human));
+  // A person sees the hand by suit; a computer's keeps the dealt order its rules break ties by.
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    if (PersonAt(g, seat))
+      SortBySuit(g.Hand(seat));
+  }
   g.Points(LeftSeat) = g.Points(RightSeat) = g.Points(Human) = 0;
   g.Dealer = g.Dealer + 1 >= SeatCount ? 0 : g.Dealer + 1;
   g.GameOver = false;
@@ -115,7 +120,7 @@ bool ResolveOffer(Steps& s, ThrowInOffer offer, bool thrown) {
     return false;
   g.Dealer = g.Dealer == 0 ? SeatCount - 1 : g.Dealer - 1;
   // A computer that throws in its dealt hand shows it.
-  if (offer.Seat != Human)
+  if (!PersonAt(g, offer.Seat))
     s.Emit(ThrowInShown{.Offer = offer, .HandShown = IsDealtReason(offer.Reason)});
   g.ClearCards();
   g.Waiting = Wait::Deal;

@@ -23,20 +23,25 @@ void GivePrikup(Steps& s) {
     taken.Cards.push_back(k.Num);
   }
   g.Prikup.clear();
-  if (declarer == Human)
-    SortBySuit(g.Hand(Human));
+  if (PersonAt(g, declarer))
+    SortBySuit(g.Hand(declarer));
   s.Emit(taken);
 }
 
-// A computer declarer puts its two cards face up on the desk for the human to take.
+// A computer declarer puts its two cards on the desk, in seat order, for the
+// people they go to to take; with none among them the pass closes at once.
 void ComputerPass(Steps& s, int declarer) {
   GameState& g = s.game;
   CardList& hand = g.Hand(declarer);
   const std::array<int, SeatCount> pass = PlayerPass(g, declarer);
   g.PassCount = 2;
-  const int other = declarer == LeftSeat ? RightSeat : LeftSeat;
   PassStarted started{.Declarer = static_cast<std::uint8_t>(declarer)};
-  for (const auto& [num, to] : {std::pair{pass[Human], Human}, std::pair{pass[other], other}}) {
+  bool personTakes = false;
+  for (int to = 0; to < SeatCount; ++to) {
+    if (to == declarer)
+      continue;
+    personTakes = personTakes || PersonAt(g, to);
+    const int num = pass[static_cast<std::size_t>(to)];
     RemoveCard(hand, num);
     Card k = CardOfNum(num);
     k.Seat = static_cast<std::uint8_t>(to);
@@ -45,23 +50,25 @@ void ComputerPass(Steps& s, int declarer) {
   }
   g.Waiting = Wait::TakeCards;
   s.Emit(started);
+  if (!personTakes)
+    FinishPass(s);
 }
 
 void StartPass(Steps& s) {
   GameState& g = s.game;
   GivePrikup(s);
-  if (g.Declarer == Human) {
+  if (PersonAt(g, g.Declarer)) {
     g.Waiting = Wait::Pass;
-    s.Emit(PassStarted{.Declarer = Human});
+    s.Emit(PassStarted{.Declarer = g.Declarer});
   } else {
     ComputerPass(s, g.Declarer);
   }
 }
 
-// The contract: the human is asked; a computer declares by its rule.
+// The contract: a person is asked; a computer declares by its rule.
 void Declare(Steps& s) {
   GameState& g = s.game;
-  if (!IsGolden(g) && g.Declarer == Human) {
+  if (!IsGolden(g) && PersonAt(g, g.Declarer)) {
     g.Waiting = Wait::Contract;
     return;
   }
@@ -93,7 +100,7 @@ void ContinuePrikupOffers(Steps& s, const ThrowInOffer* after) {
     const ThrowInOffer offer{reason, g.Declarer};
     if (!g.Rules.test(rule) || !ThrowInAllowed(g, offer))
       continue;
-    if (offer.Seat == Human) {
+    if (PersonAt(g, offer.Seat)) {
       g.Offer = offer;
       g.Waiting = Wait::ThrowIn;
       return;
@@ -104,43 +111,49 @@ void ContinuePrikupOffers(Steps& s, const ThrowInOffer* after) {
   StartPass(s);
 }
 
-bool PassCard(Steps& s, int num) {
+// The declarer's first card goes to the next seat (the left of it), the second to the one after.
+Refusal PassCard(Steps& s, int num) {
   GameState& g = s.game;
-  if (g.PassCount > 1 || !HoldsCard(g.Hand(Human), num))
-    return false;
+  CardList& hand = g.Hand(g.Declarer);
+  if (g.PassCount > 1)
+    return Refusal::NotInWait;
+  if (!HoldsCard(hand, num))
+    return Refusal::NoSuchCard;
   ++g.PassCount;
-  RemoveCard(g.Hand(Human), num);
+  RemoveCard(hand, num);
   Card k = CardOfNum(num);
-  k.Seat = static_cast<std::uint8_t>(g.PassCount == 1 ? LeftSeat : RightSeat);
+  const int left = NextSeat(g.Declarer);
+  k.Seat = static_cast<std::uint8_t>(g.PassCount == 1 ? left : NextSeat(left));
   g.DeskCards.push_back(k);
   s.Emit(CardPassed{.Passed = {.Card = k.Num, .Seat = k.Seat}});
-  return true;
+  return Refusal::None;
 }
 
-bool TakeBack(Steps& s) {
+Refusal TakeBack(Steps& s) {
   GameState& g = s.game;
   if (g.DeskCards.empty())
-    return false;
+    return Refusal::NotInWait;
+  CardList& hand = g.Hand(g.Declarer);
   PassTakenBack back;
   for (const Card& k : g.DeskCards) {
-    g.Hand(Human).push_back(CardOfNum(k.Num));
+    hand.push_back(CardOfNum(k.Num));
     back.Cards.push_back(k.Num);
   }
-  SortBySuit(g.Hand(Human));
+  SortBySuit(hand);
   g.DeskCards.clear();
   g.PassCount = 0;
   s.Emit(back);
-  return true;
+  return Refusal::None;
 }
 
-bool FinishPass(Steps& s) {
+Refusal FinishPass(Steps& s) {
   GameState& g = s.game;
   if (g.PassCount <= 1)
-    return false;
+    return Refusal::NotInWait;
   s.Button(ButtonId::Next, false);
   const int declarer = g.Declarer;
-  if (declarer == Human)
-    SortBySuit(g.Hand(Human));
+  if (PersonAt(g, declarer))
+    SortBySuit(g.Hand(declarer));
   s.Emit(HandLaidOut{.Seat = g.Declarer});
   if (g.DeskCards.size() == PassSize) {
     PassFinished finished;
@@ -153,18 +166,18 @@ bool FinishPass(Steps& s) {
       continue;
     g.Memory.Passed.push_back(k);
     g.Hand(k.Seat).push_back(CardOfNum(k.Num));
-    if (k.Seat == Human)
-      SortBySuit(g.Hand(Human));
+    if (PersonAt(g, k.Seat))
+      SortBySuit(g.Hand(k.Seat));
     s.Emit(PassedCardJoined{.Joined = {.Card = k.Num, .Seat = k.Seat}});
   }
   g.DeskCards.clear();
   s.Emit(PassClosed{});
   Declare(s);
-  return true;
+  return Refusal::None;
 }
 
 QuestionRequest ContractRequest(const GameState& g) {
-  return HumanContractRequest(g.Bid, g.Hand(Human));
+  return HumanContractRequest(g.Bid, g.Hand(g.Declarer));
 }
 
 void AnswerContract(Steps& s, QuestionAnswer answer) {

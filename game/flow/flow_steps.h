@@ -1,7 +1,7 @@
 #pragma once
 
-// The steps of a game between the human's decisions, shared by the flow's files.
-// Each runs on until the human must decide and leaves Waiting set for it.
+// The steps of a game between the people's decisions, shared by the flow's files.
+// Each runs on until a person must decide and leaves Waiting set for it.
 
 #include "game/flow/flow.h"
 #include "game/flow/record_in_log.h"
@@ -37,17 +37,22 @@ QuestionRequest BidRequest(const GameState& game);
 // flow_pass.cpp
 void ShowPrikup(Steps& s);  // then the prikup's throw-in offers
 void ContinuePrikupOffers(Steps& s, const ThrowInOffer* after);
-bool PassCard(Steps& s, int num);
-bool TakeBack(Steps& s);
-bool FinishPass(Steps& s);
+Refusal PassCard(Steps& s, int num);
+Refusal TakeBack(Steps& s);
+Refusal FinishPass(Steps& s);
 void AnswerContract(Steps& s, QuestionAnswer answer);
 QuestionRequest ContractRequest(const GameState& game);
 
 // flow_tricks.cpp
 void StartTricks(Steps& s);
-bool HumanCard(Steps& s, int num);
+Refusal PlayCard(Steps& s, int num);  // the card of the seat whose turn it is
 void AnswerMarriage(Steps& s, bool wanted);
-bool NextTrick(Steps& s);
+Refusal NextTrick(Steps& s);
+
+// A person plays the seat: the game waits for its decisions.
+inline bool PersonAt(const GameState& game, int seat) {
+  return IsPerson(game.Players, seat);
+}
 
 // Resolves a throw-in offer: true when the deal was thrown in and is over.
 bool ResolveOffer(Steps& s, ThrowInOffer offer, bool thrown);

@@ -76,12 +76,12 @@ void EndOfDeal(Steps& s) {
     g.GoldenRound = 0;
 }
 
-// Cards from the seats in turn until the human is to play or the trick is full.
+// Cards from the seats in turn until a person is to play or the trick is full.
 void ContinueTrick(Steps& s) {
   GameState& g = s.game;
   while (g.DeskCards.size() < SeatCount) {
     const int seat = g.Turn;
-    if (seat == Human) {
+    if (PersonAt(g, seat)) {
       SayAtRandom(s, Say::YourMove);
       g.Waiting = Wait::Card;
       return;
@@ -114,13 +114,13 @@ void StartTrick(Steps& s) {
   ContinueTrick(s);
 }
 
-// The human's card goes to the desk and the trick goes on.
-void HumanPlays(Steps& s, int num, bool declares) {
+// The person's card goes to the desk and the trick goes on.
+void PersonPlays(Steps& s, int num, bool declares) {
   GameState& g = s.game;
   const std::uint8_t trump = g.Trump;
   s.Text(TextId::Message, {});
   if (declares)
-    DeclareMarriage(g, Human, SuitOfNum(num));
+    DeclareMarriage(g, g.Turn, SuitOfNum(num));
   PutCard(s, num, trump);
   ContinueTrick(s);
 }
@@ -132,13 +132,14 @@ void StartTricks(Steps& s) {
   StartTrick(s);
 }
 
-bool HumanCard(Steps& s, int num) {
+Refusal PlayCard(Steps& s, int num) {
   GameState& g = s.game;
-  if (!HoldsCard(g.Hand(Human), num))
-    return false;
+  const CardList& hand = g.Hand(g.Turn);
+  if (!HoldsCard(hand, num))
+    return Refusal::NoSuchCard;
   const int m = SuitOfNum(num);
   const int rank = RankOfNum(num);
-  const bool married = HasMarriage(g.Hand(Human), m);
+  const bool married = HasMarriage(hand, m);
   const bool court = rank == RankQueen || rank == RankKing;
   const bool leads = g.DeskCards.empty();
   const bool firstLead = g.TrickNo == 1 && g.Rules.test(RuleNoFirstMarriage);
@@ -146,38 +147,38 @@ bool HumanCard(Steps& s, int num) {
     if (firstLead && married && court) {
       g.LedCard = static_cast<std::uint8_t>(num);
       g.Waiting = Wait::Marriage;
-      return true;
+      return Refusal::None;
     }
   } else {
     const int lead = g.DeskCards.front().Suit;
-    const bool hasLead = HasSuit(lead, g.Hand(Human));
+    const bool hasLead = HasSuit(lead, hand);
     if (hasLead && m != lead) {
       SayAtRandom(s, Say::FollowSuit);
-      return true;
+      return Refusal::AgainstRules;
     }
-    if (!hasLead && g.Trump != 0 && HasSuit(g.Trump, g.Hand(Human)) && m != g.Trump) {
+    if (!hasLead && g.Trump != 0 && HasSuit(g.Trump, hand) && m != g.Trump) {
       SayAtRandom(s, Say::PlayTrump);
-      return true;
+      return Refusal::AgainstRules;
     }
   }
-  HumanPlays(s, num, married && court && leads && !firstLead);
-  return true;
+  PersonPlays(s, num, married && court && leads && !firstLead);
+  return Refusal::None;
 }
 
 void AnswerMarriage(Steps& s, bool wanted) {
   GameState& g = s.game;
   const int num = g.LedCard;
   g.LedCard = 0;
-  // Yes keeps the marriage for later: the human chooses another card.
+  // Yes keeps the marriage for later: the person chooses another card.
   g.Waiting = Wait::Card;
   if (!wanted)
-    HumanPlays(s, num, false);
+    PersonPlays(s, num, false);
 }
 
-bool NextTrick(Steps& s) {
+Refusal NextTrick(Steps& s) {
   GameState& g = s.game;
   if (g.PassCount <= 1)
-    return false;
+    return Refusal::NotInWait;
   s.Button(ButtonId::Next, false);
   s.Text(TextId::Message, {});
   const int winner = g.Turn;
@@ -193,7 +194,7 @@ bool NextTrick(Steps& s) {
     StartTrick(s);
   else
     EndOfDeal(s);
-  return true;
+  return Refusal::None;
 }
 
 }  // namespace drevik::flow

@@ -1,45 +1,34 @@
 #include "game/flow/hint.h"
 
 #include "game/classic/classic_choice.h"
-#include "game/classic/throw_in_choice.h"
-#include "game/model/seats_moved.h"
+#include "game/flow/flow.h"
 
 namespace drevik {
 
-namespace {
-
-// The human's seat moved to the left computer's place, where the rules decide.
-GameState HumanAtLeft(const GameState& game) {
-  return SeatsMoved(game, LeftSeat - Human);
-}
-
-}  // namespace
-
 std::optional<Hint> HintFor(const GameState& game) {
   Hint hint{.For = game.Waiting};
+  const int seat = AskedSeat(game);
   switch (game.Waiting) {
     case Wait::Card:
-      hint.Card = ClassicCard(game, Human);
+      hint.Card = ClassicCard(game, seat);
       return hint;
     case Wait::Pass: {
-      if (game.PassCount != 0 || game.Hand(Human).size() < 2)
+      if (game.PassCount != 0 || game.Hand(seat).size() < 2)
         return std::nullopt;
-      const std::array<int, SeatCount> pass = ClassicPass(game, Human);
-      hint.ToLeft = pass[LeftSeat];
-      hint.ToRight = pass[RightSeat];
+      const std::array<int, SeatCount> pass = ClassicPass(game, seat);
+      hint.ToLeft = pass[static_cast<std::size_t>(NextSeat(seat))];
+      hint.ToRight = pass[static_cast<std::size_t>(NextSeat(NextSeat(seat)))];
       return hint;
     }
     case Wait::Bid:
-      hint.Bid = ClassicBid(game, game.AuctionTurn, game.Bid, Human);
+      hint.Bid = ClassicBid(game, game.AuctionTurn, game.Bid, seat);
       return hint;
     case Wait::Contract:
-      hint.Bid = ClassicContract(game, Human);
+      hint.Bid = ClassicContract(game, seat);
       return hint;
-    case Wait::ThrowIn: {
-      const GameState moved = HumanAtLeft(game);
-      hint.Yes = ClassicRefuses(moved, moved.Offer);
+    case Wait::ThrowIn:
+      hint.Yes = ClassicThrowIn(game, game.Offer);
       return hint;
-    }
     default:
       return std::nullopt;
   }

@@ -1,8 +1,9 @@
 #include "game/flow/seat_players.h"
 
-#include "game/classic/bidding.h"
+#include "game/classic/card_choice.h"
 #include "game/classic/classic_choice.h"
-#include "game/classic/pass_choice.h"
+#include "game/classic/classic_limits.h"
+#include "game/model/seats_moved.h"
 #include "game/model/trick.h"
 #include "game/strong/strong_bidding.h"
 #include "game/strong/strong_play.h"
@@ -15,21 +16,34 @@ bool Strong(const GameState& game, int seat) {
   return game.Players.Kinds[static_cast<std::size_t>(seat)] == PlayerKind::Strong;
 }
 
+// A lead that declares a marriage makes it trump and counts it.
+void DeclareIfMarriage(GameState& game, int seat, int num) {
+  const Card card = CardOfNum(num);
+  if (DeclaresMarriage(game.Hand(seat), card, game.DeskCards, game.TrickNo, game.Rules))
+    DeclareMarriage(game, seat, card.Suit);
+}
+
+CardChoice ClassicCardChoice(GameState& game, int seat) {
+  if (classic::IsComputer(seat))
+    return ChooseCard(game, seat);
+  GameState moved = SeatsMoved(game, LeftSeat - seat);
+  const CardChoice choice = ChooseCard(moved, LeftSeat);
+  DeclareIfMarriage(game, seat, choice.Num);
+  return choice;
+}
+
 }  // namespace
 
 CardChoice PlayerCard(GameState& game, int seat) {
   if (!Strong(game, seat))
-    return ChooseCard(game, seat);
+    return ClassicCardChoice(game, seat);
   const int num = StrongCard(game, seat);
-  const Card card = CardOfNum(num);
-  if (DeclaresMarriage(game.Hand(seat), card, game.DeskCards, game.TrickNo, game.Rules))
-    DeclareMarriage(game, seat, card.Suit);
+  DeclareIfMarriage(game, seat, num);
   return {num, true};
 }
 
 int PlayerBid(const GameState& game, int turn, int cur, int seat) {
-  return Strong(game, seat) ? StrongBid(game, turn, cur, seat)
-                            : ClassicSeatBid(game, turn, cur, seat);
+  return Strong(game, seat) ? StrongBid(game, turn, cur, seat) : ClassicBid(game, turn, cur, seat);
 }
 
 std::array<int, SeatCount> PlayerPass(const GameState& game, int declarer) {
@@ -37,8 +51,11 @@ std::array<int, SeatCount> PlayerPass(const GameState& game, int declarer) {
 }
 
 int PlayerContract(const GameState& game, int declarer) {
-  return Strong(game, declarer) ? StrongContract(game, declarer)
-                                : ClassicSeatContract(game, declarer);
+  return Strong(game, declarer) ? StrongContract(game, declarer) : ClassicContract(game, declarer);
+}
+
+bool PlayerRefuses(const GameState& game, ThrowInOffer offer) {
+  return ClassicThrowIn(game, offer);
 }
 
 }  // namespace drevik

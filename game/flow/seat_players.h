@@ -8,9 +8,8 @@
 namespace drevik {
 
 // The decisions of computer seats, each by the player game.Players seats
-// there: the classic player, or the strong player's search. A seat the
-// classic player does not play (the human's) gets the strong player's decision
-// only.
+// there: the classic rules, or the strong player's search. Seat 0, which the
+// classic rules do not know, is moved to the left seat for them.
 
 // As ChooseCard: a lead that declares a marriage sets Trump and credits the
 // seat's deal points before returning.
@@ -24,5 +23,9 @@ std::array<int, SeatCount> PlayerPass(const GameState& game, int declarer);
 
 // As ClassicSeatContract.
 int PlayerContract(const GameState& game, int declarer);
+
+// Whether the seat offered the throw-in takes it: by the classic rule for
+// either player.
+bool PlayerRefuses(const GameState& game, ThrowInOffer offer);
 
 }  // namespace drevik

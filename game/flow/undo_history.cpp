@@ -1,5 +1,7 @@
 #include "game/flow/undo_history.h"
 
+#include "game/flow/flow.h"
+
 namespace drevik {
 
 namespace {
@@ -30,8 +32,9 @@ void UndoHistory::Applied(const GameState& before, Decision decision, const Game
     return;
   }
   // A card the rules refuse changes only the table talk: nothing to take back.
+  const int seat = AskedSeat(before);
   const bool moved = after.Waiting != before.Waiting ||
-                     after.Hand(Human).size() != before.Hand(Human).size() ||
+                     after.Hand(seat).size() != before.Hand(seat).size() ||
                      after.AuctionTurn != before.AuctionTurn;
   if (moved && TakesBack(before.Waiting, decision.What))
     states_.push_back(before);

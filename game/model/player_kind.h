@@ -23,20 +23,40 @@ inline constexpr int DefaultStrongThreads = 2;
 // machine and under any load.
 inline constexpr std::uint32_t DefaultStrongWork = 6'000'000;
 
-// The players of the seats and how much a strong one may search. The human's
-// seat is played by the human in the program; tools may let a player decide for
-// it. A choice made during a deal takes effect from the next.
+// The seats a person plays, a bit 1 << seat each: the game stops for their
+// decisions. The program's own table has its person in seat 0.
+inline constexpr std::uint8_t PersonAtSeat0 = 1;
+
+// Who plays each seat and how much a strong one may search. A seat is a
+// person's (People), or a computer's of the kind in Kinds; a tool may let a
+// computer player decide for a person's seat. The people are chosen with the
+// game; a computer choice made during a deal takes effect from the next.
 struct SeatPlayers {
-  // The players of this deal; each deal takes the players chosen for it.
+  // The computer players of this deal; each deal takes the players chosen for it.
   std::array<PlayerKind, SeatCount> Kinds{};
   std::array<PlayerKind, SeatCount> Chosen{};
+  std::uint8_t People = PersonAtSeat0;
   std::uint8_t Samples = DefaultStrongSamples;
   std::uint8_t Threads = DefaultStrongThreads;
   std::uint32_t Work = DefaultStrongWork;
 };
 
-// The players of the program's table: the human, and the opponents of the kind
-// chosen in both computer seats.
+inline bool IsPerson(const SeatPlayers& players, int seat) {
+  return (players.People >> seat & 1) != 0;
+}
+
+// The lowest seat a person plays, 0 with none: the table's own person, who
+// deals and starts new games.
+inline int FirstPerson(const SeatPlayers& players) {
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    if (IsPerson(players, seat))
+      return seat;
+  }
+  return 0;
+}
+
+// The computer players of the program's table: the opponents of the kind chosen
+// in both computer seats.
 constexpr std::array<PlayerKind, SeatCount> OpponentsOf(PlayerKind kind) {
   return {PlayerKind::Classic, kind, kind};
 }

@@ -22,6 +22,16 @@ Array MovedArray(const Array& a, int by) {
   return moved;
 }
 
+// A bit 1 << seat for each seat, moved.
+std::uint8_t MovedBits(std::uint8_t bits, int by) {
+  std::uint8_t moved = 0;
+  for (int s = 0; s < SeatCount; ++s) {
+    if (bits >> s & 1)
+      moved = static_cast<std::uint8_t>(moved | 1 << Moved(s, by));
+  }
+  return moved;
+}
+
 }  // namespace
 
 GameState SeatsMoved(const GameState& game, int by) {
@@ -48,11 +58,8 @@ GameState SeatsMoved(const GameState& game, int by) {
   }
   g.Players.Kinds = MovedArray(game.Players.Kinds, by);
   g.Players.Chosen = MovedArray(game.Players.Chosen, by);
-  g.InAuction = 0;
-  for (int s = 0; s < SeatCount; ++s) {
-    if (game.InAuction >> s & 1)
-      g.InAuction = static_cast<std::uint8_t>(g.InAuction | 1 << Moved(s, by));
-  }
+  g.InAuction = MovedBits(game.InAuction, by);
+  g.Players.People = MovedBits(game.Players.People, by);
   return g;
 }
 

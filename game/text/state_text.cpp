@@ -11,7 +11,7 @@ namespace drevik {
 
 namespace {
 
-constexpr std::string_view VersionTag = "drevik4";
+constexpr std::string_view VersionTag = "drevik5";
 constexpr std::string_view Empty = "-";
 constexpr std::string_view SuitLetters = "SCDH";
 constexpr std::string_view RankNames[] = {"9", "10", "J", "Q", "K", "A"};
@@ -586,19 +586,27 @@ const Field Fields[] = {
          return ReadInt(part, g.Memory.Marriages[static_cast<std::size_t>(seat)]);
        });
      }},
+    {"people", [](const GameState& g) { return std::to_string(g.Players.People); },
+     [](std::string_view v, GameState& g) { return ReadInt(v, g.Players.People); }},
 };
 
 // The older versions still read, and how many of the fields they have. A game saved before the
 // deal's log goes on with an empty log; one saved before the players and what the table saw of
-// the deal goes on with the classic players until the next deal.
+// the deal goes on with the classic players until the next deal; one saved before the people
+// has its person in seat 0.
 constexpr struct {
   std::string_view tag;
   std::size_t fields;
 } Versions[] = {
     {VersionTag, std::size(Fields)},
-    {"drevik3", std::size(Fields) - 4},
-    {"drevik2", std::size(Fields) - 5},
+    {"drevik4", std::size(Fields) - 1},
+    {"drevik3", std::size(Fields) - 5},
+    {"drevik2", std::size(Fields) - 6},
 };
+
+// The oldest version that holds the game: a table with its one person in seat 0
+// writes drevik4, as before there were other seatings.
+constexpr std::size_t PlainTableVersion = 1;
 
 // ---- Checking
 
@@ -781,34 +789,38 @@ std::optional<std::string> CheckMemory(const GameState& g) {
 // What the wait needs of the rest of the state, so that the decision it asks
 // for can be taken.
 std::optional<std::string> CheckWait(const GameState& g) {
-  const auto human = [&g](bool holds, std::string_view what) -> std::optional<std::string> {
+  const auto needs = [&g](bool holds, std::string_view what) -> std::optional<std::string> {
     if (holds)
       return std::nullopt;
     return "wait " + std::string(WaitNames[static_cast<std::size_t>(g.Waiting)]) + " without " +
            std::string(what);
   };
+  const auto person = [&g](int seat) { return IsSeat(seat) && IsPerson(g.Players, seat); };
+  if (auto e = Range("people", g.Players.People, 0, (1 << SeatCount) - 1))
+    return e;
   switch (g.Waiting) {
     case Wait::Deal:
       return std::nullopt;
     case Wait::ThrowIn:
-      return human(g.Offer.Seat == Human, "an offer to the human");
+      return needs(person(g.Offer.Seat), "an offer to a person");
     case Wait::Bid:
-      return human(g.AuctionSeat == Human && (g.InAuction & 1) != 0, "the human's turn to bid");
+      return needs(person(g.AuctionSeat) && (g.InAuction >> g.AuctionSeat & 1) != 0,
+                   "a person's turn to bid");
     case Wait::Pass:
-      return human(g.Declarer == Human && g.TrickNo == 0, "the human declaring before the tricks");
+      return needs(person(g.Declarer) && g.TrickNo == 0, "a person declaring before the tricks");
     case Wait::TakeCards:
-      return human(g.Declarer != Human && g.DeskCards.size() == 2, "two cards passed to take");
+      return needs(!person(g.Declarer) && g.DeskCards.size() == 2, "two cards passed to take");
     case Wait::Contract:
-      return human(g.Declarer == Human && g.TrickNo == 0, "the human declaring before the tricks");
+      return needs(person(g.Declarer) && g.TrickNo == 0, "a person declaring before the tricks");
     case Wait::Card:
-      return human(g.Turn == Human && g.TrickNo >= 1 && g.DeskCards.size() < SeatCount &&
-                       !g.Hand(Human).empty(),
-                   "the human's turn in a trick");
+      return needs(person(g.Turn) && g.TrickNo >= 1 && g.DeskCards.size() < SeatCount &&
+                       !g.Hand(g.Turn).empty(),
+                   "a person's turn in a trick");
     case Wait::Marriage:
-      return human(g.Turn == Human && g.DeskCards.empty() && HoldsCard(g.Hand(Human), g.LedCard),
-                   "the human's lead in hand");
+      return needs(person(g.Turn) && g.DeskCards.empty() && HoldsCard(g.Hand(g.Turn), g.LedCard),
+                   "a person's lead in hand");
     case Wait::NextTrick:
-      return human(g.DeskCards.size() == SeatCount, "a full trick on the desk");
+      return needs(g.DeskCards.size() == SeatCount, "a full trick on the desk");
   }
   return "unknown wait " + std::to_string(static_cast<int>(g.Waiting));
 }
@@ -816,8 +828,10 @@ std::optional<std::string> CheckWait(const GameState& g) {
 }  // namespace
 
 std::string StateText(const GameState& game) {
-  std::string text(VersionTag);
-  for (const Field& field : Fields) {
+  const auto& version = Versions[game.Players.People == PersonAtSeat0 ? PlainTableVersion : 0];
+  std::string text(version.tag);
+  for (std::size_t i = 0; i < version.fields; ++i) {
+    const Field& field = Fields[i];
     text += ' ';
     text += field.key;
     text += '=';

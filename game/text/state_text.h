@@ -37,10 +37,13 @@ namespace drevik {
 // "+" or "-" for none. players names who plays each seat this deal (rules or
 // strong); shown is the prikup as the table saw it, given the two cards the
 // declarer passed, each ending in the seat it went to, and married the
-// marriages each seat declared, a bit 1 << suit for each. A line of an older
-// version is read too: drevik3 ends before players and goes on with the
-// classic players and nothing seen, drevik2 ends before log as well and is
-// read with an empty log.
+// marriages each seat declared, a bit 1 << suit for each. A table whose people
+// are other than seat 0 alone is written as drevik5, which ends in people=N, a
+// bit 1 << seat for each seat a person plays; the table with its one person in
+// seat 0 is written as drevik4, which ends before people. A line of an older
+// version is read too: drevik4 has its person in seat 0, drevik3 ends before
+// players and goes on with the classic players and nothing seen, drevik2 ends
+// before log as well and is read with an empty log.
 //
 // The club member and the appearance are not part of it, and the computer
 // players' notes on candidate cards (Keep, Weight, Sure) are never kept in the

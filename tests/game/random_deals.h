@@ -10,7 +10,7 @@
 
 namespace drevik::test {
 
-// The human's seat played at random but legally, bidding now and then, so
+// The seat asked played at random but legally, bidding now and then, so
 // that every seat declares in turn.
 inline Decision RandomDecision(const GameState& g, std::mt19937& rng) {
   switch (g.Waiting) {
@@ -25,7 +25,7 @@ inline Decision RandomDecision(const GameState& g, std::mt19937& rng) {
     case Wait::Marriage:
       return Decision::Answer(false);
     case Wait::Pass:
-      return g.PassCount >= 2 ? Decision::Next() : Decision::Card(g.Hand(Human)[0].Num);
+      return g.PassCount >= 2 ? Decision::Next() : Decision::Card(g.Hand(AskedSeat(g))[0].Num);
     case Wait::TakeCards:
     case Wait::NextTrick:
       return Decision::Next();
@@ -45,14 +45,14 @@ inline void PlayRandomDeals(GameState g, int deals, std::uint32_t seed,
   std::mt19937 rng(seed);
   g.Rules = IntToRules(DefaultRules);
   g.Chance = Random(seed);
-  Apply(g, Decision::NewGame());
+  Apply(g, Human, Decision::NewGame());
   for (int deal = 0; deal < deals; ++deal) {
     if (g.GameOver)
-      Apply(g, Decision::NewGame());
-    Apply(g, Decision::Deal());
+      Apply(g, Human, Decision::NewGame());
+    Apply(g, Human, Decision::Deal());
     while (g.Waiting != Wait::Deal) {
       before(g);
-      ASSERT_TRUE(Apply(g, RandomDecision(g, rng))) << StateText(g);
+      ASSERT_EQ(Apply(g, Human, RandomDecision(g, rng)), Refusal::None) << StateText(g);
       if (testing::Test::HasFailure())
         return;
     }

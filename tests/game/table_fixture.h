@@ -35,7 +35,7 @@ struct TableFixture : EventSink {
       onEvent(event);
   }
 
-  bool Step(Decision decision) { return Apply(game, decision, this); }
+  bool Step(Decision decision) { return Changed(Apply(game, Human, decision, this)); }
 
   // What the human does in the present wait.
   Decision Decide() {

@@ -78,7 +78,7 @@ class MainWindowTest : public ::testing::Test {
       }
       MainWindowTest& t;
     } shown(*this);
-    return Apply(game, decision, &shown);
+    return Changed(Apply(game, Human, decision, &shown));
   }
 
   TempCwd dir;

@@ -90,8 +90,8 @@ TEST_F(PacedTableTest, AThrownInDealIsSaidAndPaintedAsSoonAsTheAnnouncementClose
     GameState g = game;
     g.Chance = Random(seed);
     ThrownBy thrown;
-    Apply(g, Decision::NewGame());
-    Apply(g, Decision::Deal(), &thrown);
+    Apply(g, Human, Decision::NewGame());
+    Apply(g, Human, Decision::Deal(), &thrown);
     if (thrown.seat == LeftSeat) {
       game.Chance = Random(seed);
       break;

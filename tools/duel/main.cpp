@@ -70,7 +70,7 @@ GameState Before(const Options& o, long n) {
   g.Players = o.players;
   g.Players.Chosen = {PlayerKind::Classic, PlayerKind::Classic, PlayerKind::Classic};
   g.Players.Chosen[static_cast<std::size_t>(LeftSeat + n % 2)] = PlayerKind::Strong;
-  Apply(g, Decision::NewGame());
+  Apply(g, Human, Decision::NewGame());
   for (int s = 0; s < SeatCount; ++s)
     g.Score(s).Score = BidStep * drawn.Below(MostDrawnScore / BidStep + 1);
   if (drawn.Below(100) < BarrelSharePercent) {
@@ -89,9 +89,9 @@ void PlayDeal(const Options& o, long n) {
   for (int s = 0; s < SeatCount; ++s)
     before[static_cast<std::size_t>(s)] = g.Score(s).Score;
   selfplay::SeatPlayer human(PlayerKind::Classic);
-  Apply(g, Decision::Deal());
+  Apply(g, Human, Decision::Deal());
   while (g.Waiting != Wait::Deal)
-    Apply(g, human.Decide(g));
+    Apply(g, Human, human.Decide(g));
   const bool played = !g.Sheet.empty();
   std::array<double, SeatCount> gain{};
   for (int s = 0; s < SeatCount && played; ++s) {

@@ -1,6 +1,7 @@
-// drevik-selfplay: whole games headless on the real game core, the human's
-// seat played by chance unless --seats seats another player there. Prints a
-// line of totals and a line for each seat; can write a transcript.
+// drevik-selfplay: whole games headless on the real game core, seat 0 a person
+// played by chance unless --seats seats another player there, and any other
+// seat a person played by chance where --seats says random. Prints a line of
+// totals and a line for each seat; can write a transcript.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -35,8 +36,9 @@ struct Options {
   int rules = DefaultRules;
   std::string transcript;
   long maxDeals = 10000;
-  // The human's seat: nullopt for the random player.
+  // The player deciding for seat 0, a person's: nullopt for the random player.
   std::optional<PlayerKind> human;
+  // The seats people play: seat 0 always, the others where random.
   SeatPlayers players;
 };
 
@@ -44,8 +46,9 @@ constexpr const char* Usage =
     "usage: drevik-selfplay [--games N] [--seed S] [--rules R] [--transcript FILE] "
     "[--max-deals M]\n"
     "       [--seats HUMAN,LEFT,RIGHT] [--strong-samples N] [--strong-threads T]\n"
-    "  seats: random (the human's seat only, the default there), classic (the default\n"
-    "  elsewhere; also spelt rules) or strong\n";
+    "  seats: random (a person played by chance: the default in seat 0), classic (the\n"
+    "  default elsewhere; also spelt rules) or strong; in seat 0 classic and strong decide\n"
+    "  for its person\n";
 
 using tools::NumberOption;
 
@@ -65,10 +68,16 @@ void ParseSeats(const std::string& value, Options& o) {
   for (; std::getline(in, name, ','); ++seat) {
     if (seat >= SeatCount)
       throw std::invalid_argument("--seats names more than three seats");
-    if (seat == Human)
+    const auto bit = static_cast<std::uint8_t>(1 << seat);
+    o.players.People = static_cast<std::uint8_t>(o.players.People & ~bit);
+    if (seat == Human) {
+      o.players.People |= bit;
       o.human = name == "random" ? std::nullopt : std::optional(KindNamed(name));
-    else
+    } else if (name == "random") {
+      o.players.People |= bit;
+    } else {
       o.players.Chosen[static_cast<std::size_t>(seat)] = KindNamed(name);
+    }
   }
   if (seat != SeatCount)
     throw std::invalid_argument("--seats wants three players: human's seat, left, right");
@@ -103,9 +112,10 @@ Options Parse(int argc, char** argv) {
   return o;
 }
 
-// The human's seat draws from its own source, so the deals do not depend on it.
+// Each person's seat draws from its own source, so the deals do not depend on it.
 constexpr std::uint32_t HumanSeedSalt = 0x9E3779B9u;
-// A human who decides this often within one deal without ending it is stuck.
+constexpr std::uint32_t SeatSeedStep = 0x85EBCA6Bu;
+// People who decide this often within one deal without ending it are stuck.
 constexpr int MaxDecisionsPerDeal = 100000;
 
 struct SeatTotals {
@@ -117,12 +127,14 @@ struct Totals {
   int messages = 0;  // message boxes: the core met something it should not
   std::array<SeatTotals, SeatCount> seats{};
   // Wall-clock milliseconds of each bid, pass, contract and card a computer
-  // player decided for the human's seat.
+  // player decided for seat 0's person.
   std::vector<double> decisionMs;
 };
 
-// The human's seat: played by chance, or by a computer player.
+// A person's seat: played by chance, or (seat 0) by a computer player.
 using HumanPlayer = std::variant<RandomHuman, SeatPlayer>;
+// By seat; none for a computer's.
+using People = std::array<std::optional<HumanPlayer>, SeatCount>;
 
 // A scored deal's values and contract go to the seats' totals.
 void CountDeal(const GameState& g, Totals& t) {
@@ -143,27 +155,32 @@ void CountWinner(const GameState& g, Totals& t) {
 }
 
 // One deal from the deal button to the next time the game waits for it.
-void PlayOneDeal(GameState& game, HumanPlayer& player, Recorder& recorder, Totals& t) {
-  Apply(game, Decision::Deal(), &recorder);
+void PlayOneDeal(GameState& game, People& people, Recorder& recorder, Totals& t) {
+  Apply(game, FirstPerson(game.Players), Decision::Deal(), &recorder);
   for (int decisions = 0; game.Waiting != Wait::Deal; ++decisions) {
     if (decisions == MaxDecisionsPerDeal)
-      throw std::runtime_error("a deal that the human's decisions never ended");
+      throw std::runtime_error("a deal that the people's decisions never ended");
+    const int seat = AskedSeat(game);
+    std::optional<HumanPlayer>& player = people[static_cast<std::size_t>(seat)];
+    if (!player)
+      throw std::runtime_error("the game asked a computer's seat to decide");
     const auto start = std::chrono::steady_clock::now();
-    const Decision decision = std::visit([&game](auto& p) { return p.Decide(game); }, player);
+    const Decision decision = std::visit([&game](auto& p) { return p.Decide(game); }, *player);
     const std::chrono::duration<double, std::milli> spent =
         std::chrono::steady_clock::now() - start;
     const bool chosen = game.Waiting == Wait::Bid || game.Waiting == Wait::Contract ||
                         game.Waiting == Wait::Card ||
                         (game.Waiting == Wait::Pass && game.PassCount == 0);
-    if (chosen && std::holds_alternative<SeatPlayer>(player))
+    if (chosen && std::holds_alternative<SeatPlayer>(*player))
       t.decisionMs.push_back(spent.count());
-    const std::size_t hand = game.Hand(Human).size();
-    const bool taken = Apply(game, decision, &recorder);
-    const RandomHuman* random = std::get_if<RandomHuman>(&player);
+    const std::size_t hand = game.Hand(seat).size();
+    const Refusal why = Apply(game, seat, decision, &recorder);
+    const RandomHuman* random = std::get_if<RandomHuman>(&*player);
     if (random && random->offeredIllegalCard()) {
-      if (game.Hand(Human).size() != hand || game.Waiting != Wait::Card)
+      if (why != Refusal::AgainstRules || game.Hand(seat).size() != hand ||
+          game.Waiting != Wait::Card)
         throw std::runtime_error("an illegal card was accepted");
-    } else if (!taken) {
+    } else if (why != Refusal::None) {
       throw std::runtime_error("the game refused a decision it offered");
     }
   }
@@ -174,17 +191,28 @@ Totals Play(const Options& o, std::ostream* out) {
   game.Rules = IntToRules(o.rules);
   game.Chance = Random(o.seed);
   game.Players = o.players;
-  Random humanRandom(o.seed ^ HumanSeedSalt);
-  HumanPlayer human =
-      o.human ? HumanPlayer(SeatPlayer(*o.human)) : HumanPlayer(RandomHuman(humanRandom));
+  std::array<Random, SeatCount> chances{Random(o.seed ^ HumanSeedSalt),
+                                        Random((o.seed ^ HumanSeedSalt) + SeatSeedStep),
+                                        Random((o.seed ^ HumanSeedSalt) + 2 * SeatSeedStep)};
+  People people;
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    if (!IsPerson(o.players, seat))
+      continue;
+    auto& player = people[static_cast<std::size_t>(seat)];
+    if (seat == Human && o.human)
+      player.emplace(SeatPlayer(*o.human));
+    else
+      player.emplace(RandomHuman(chances[static_cast<std::size_t>(seat)], seat));
+  }
   Recorder recorder(out != nullptr);
   Totals t;
-  Apply(game, Decision::NewGame(), &recorder);
+  const int host = FirstPerson(game.Players);
+  Apply(game, host, Decision::NewGame(), &recorder);
   for (long gameNo = 1; gameNo <= o.games; ++gameNo) {
     bool ended = false;
     for (long dealNo = 1; !ended && dealNo <= o.maxDeals; ++dealNo) {
       recorder.StartDeal(static_cast<int>(gameNo), static_cast<int>(dealNo), game);
-      PlayOneDeal(game, human, recorder, t);
+      PlayOneDeal(game, people, recorder, t);
       ++t.deals;
       if (recorder.thrownIn())
         ++t.thrown;
@@ -202,7 +230,7 @@ Totals Play(const Options& o, std::ostream* out) {
       std::cerr << "game " << gameNo << " did not end within " << o.maxDeals << " deals\n";
     }
     // The club window's OK after a won game starts the next, as does giving up on one.
-    Apply(game, Decision::NewGame(), &recorder);
+    Apply(game, host, Decision::NewGame(), &recorder);
   }
   t.messages = recorder.messages();
   return t;

@@ -44,7 +44,7 @@ Decision RandomHuman::Decide(const GameState& g) {
     case Wait::Card:
       return PlayCard(g);
   }
-  throw std::logic_error("a wait the human does not know");
+  throw std::logic_error("a wait the person does not know");
 }
 
 Decision RandomHuman::Answer(const GameState& g) {
@@ -57,20 +57,20 @@ Decision RandomHuman::Pass(const GameState& g) {
   if (g.PassCount == 1 && Chance(BackOneIn))
     return Decision::TakeBack();
   Cards cards;
-  for (const Card& k : g.Hand(Human))
+  for (const Card& k : g.Hand(seat_))
     cards.Add(k.Num);
   if (cards.size == 0)
-    throw std::runtime_error("the human is to pass without a card to pass");
+    throw std::runtime_error("a person is to pass without a card to pass");
   return Decision::Card(cards.Pick(random_));
 }
 
 Decision RandomHuman::PlayCard(const GameState& g) {
   Cards legal, illegal;
-  const int suit = SuitToPlay(g.Hand(Human), g.DeskCards, g.Trump);
-  for (const Card& k : g.Hand(Human))
+  const int suit = SuitToPlay(g.Hand(seat_), g.DeskCards, g.Trump);
+  for (const Card& k : g.Hand(seat_))
     (suit == 0 || k.Suit == suit ? legal : illegal).Add(k.Num);
   if (legal.size == 0)
-    throw std::runtime_error("the human is to play without a legal card");
+    throw std::runtime_error("a person is to play without a legal card");
   if (illegal.size != 0 && Chance(IllegalOneIn)) {
     ++illegalTries;
     illegal_ = true;

@@ -6,16 +6,16 @@
 
 namespace drevik::selfplay {
 
-// The human's seat played by chance, making only legal choices: a random legal
+// A person's seat played by chance, making only legal choices: a random legal
 // bid or a pass where allowed, yes or no at random to each question, two random
 // cards to pass with "Взад" now and then, a random contract in the offered
 // range, and a random card, sometimes first an illegal one, which the game must
 // refuse.
 class RandomHuman {
  public:
-  explicit RandomHuman(Random& random) : random_(random) {}
+  RandomHuman(Random& random, int seat) : random_(random), seat_(seat) {}
 
-  // What the human does in the game's present wait.
+  // What the person does in the game's present wait, which asks its seat.
   Decision Decide(const GameState& game);
   // Whether the last decision offered a card the rules forbid.
   bool offeredIllegalCard() const { return illegal_; }
@@ -30,6 +30,7 @@ class RandomHuman {
   Decision PlayCard(const GameState& game);
 
   Random& random_;
+  int seat_;
   bool illegal_ = false;
 };
 

@@ -58,7 +58,7 @@ TEST_P(PositionStep, GivesTheNextPositionAndItsEvents) {
   std::optional<GameState> game = ReadStateText(c.position, &error);
   ASSERT_TRUE(game) << error;
   Recorder recorder;
-  EXPECT_EQ(Apply(*game, c.decision, &recorder), c.taken);
+  EXPECT_EQ(Changed(Apply(*game, Human, c.decision, &recorder)), c.taken);
   EXPECT_EQ(game->Waiting, c.waitAfter);
   EXPECT_EQ(recorder.kinds, c.events);
   const std::string after = StateText(*game);

@@ -219,15 +219,15 @@ namespace {
 TEST(SeatPlayers, AChoiceTakesEffectFromTheNextDeal) {
   GameState g;
   g.Rules = IntToRules(DefaultRules);
-  Apply(g, Decision::NewGame());
-  Apply(g, Decision::Deal());
+  Apply(g, Human, Decision::NewGame());
+  Apply(g, Human, Decision::Deal());
   g.Players.Chosen = OpponentsOf(PlayerKind::Strong);
   EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Classic));
   std::mt19937 rng(65);
   while (g.Waiting != Wait::Deal)
-    ASSERT_TRUE(Apply(g, RandomDecision(g, rng)));
+    ASSERT_EQ(Apply(g, Human, RandomDecision(g, rng)), Refusal::None);
   EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Classic));
-  Apply(g, Decision::Deal());
+  Apply(g, Human, Decision::Deal());
   EXPECT_EQ(g.Players.Kinds, OpponentsOf(PlayerKind::Strong));
 }
 

@@ -46,6 +46,7 @@ void ExpectSameGame(const GameState& read, const GameState& want) {
   EXPECT_EQ(read.Chance, want.Chance);
   EXPECT_TRUE(read.Log == want.Log);
   EXPECT_EQ(read.Players.Kinds, want.Players.Kinds);
+  EXPECT_EQ(read.Players.People, want.Players.People);
   EXPECT_EQ(read.Memory, want.Memory);
 }
 
@@ -212,6 +213,32 @@ TEST(ReadStateText, ReadsThePlayersAndWhatTheTableSawAndRejectsBadOnes) {
   };
   for (const Case& c : cases)
     ExpectRefused(before + c.fields, c.because);
+}
+
+// The table with its one person in seat 0 is written as before there were other seatings;
+// any other is written with its people, and a line without them has its person in seat 0.
+TEST(ReadStateText, ReadsThePeopleAndWritesThePlainTableAsBefore) {
+  const std::string plain = "drevik4" + Position("AS,10S|9C|QD", "KH0").substr(7) +
+                            " log=- players=rules,strong,strong shown=- given=- married=0,0,0";
+  const std::optional<GameState> read = ReadStateText(plain);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Players.People, PersonAtSeat0);
+  EXPECT_EQ(StateText(*read), plain);
+  const std::string people = "drevik5" + plain.substr(7) + " people=";
+  for (const std::uint8_t bits : {0, 2, 5, 7}) {
+    const std::optional<GameState> some = ReadStateText(people + std::to_string(bits));
+    ASSERT_TRUE(some) << int{bits};
+    EXPECT_EQ(some->Players.People, bits);
+    EXPECT_EQ(StateText(*some), people + std::to_string(bits));
+  }
+  ExpectRefused(people + "8", "people 8 is outside 0..7");
+  ExpectRefused(people + "x", "people: 'x' is not a number");
+  ExpectRefused(plain + " people=2", "expected 31 fields");
+  // A person's wait needs a person in the seat it asks.
+  const std::size_t wait = people.find("wait=deal");
+  std::string bid = people + "6";
+  bid.replace(wait, 9, "wait=bid");
+  ExpectRefused(bid, "without a person's turn to bid");
 }
 
 TEST(ReadStateText, ReadsTheDealsLogAndRejectsABadOne) {
