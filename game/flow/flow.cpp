@@ -175,4 +175,19 @@ Refusal Apply(GameState& game, int seat, Decision decision, EventSink* out) {
   return Refusal::NotInWait;
 }
 
+bool DealAgain(GameState& game, const std::array<std::uint8_t, CardCount>& deck, EventSink* out) {
+  if (game.Waiting != Wait::Deal)
+    return false;
+  std::array<bool, CardCount + 1> seen{};
+  for (std::uint8_t num : deck) {
+    if (num < 1 || num > CardCount || seen[num])
+      return false;
+    seen[num] = true;
+  }
+  game.Deck = deck;
+  Steps s{game, out};
+  flow::DealDeck(s);
+  return true;
+}
+
 }  // namespace drevik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "game/model/decision.h"
@@ -56,6 +58,12 @@ int AskedSeat(const GameState& game);
 // Refusal::AgainstRules) and says why. A game that has never begun takes
 // NewGame first. NewGame is taken from the first person at any moment.
 Refusal Apply(GameState& game, int seat, Decision decision, EventSink* out = nullptr);
+
+// The deal button's decision with the cards of deck in place of a shuffle: the
+// same deal again. False, with nothing changed, unless the game waits for a
+// deal and deck holds each card once.
+bool DealAgain(GameState& game, const std::array<std::uint8_t, CardCount>& deck,
+               EventSink* out = nullptr);
 
 // The bidding dialog the present wait shows the seat asked: the auction, the
 // contract, a throw-in or a marriage question; nullopt for other waits.

@@ -87,8 +87,12 @@ void NewGame(Steps& s) {
 }
 
 void DealCards(Steps& s) {
+  Shuffle(s.game.Deck, s.game.Chance);
+  DealDeck(s);
+}
+
+void DealDeck(Steps& s) {
   GameState& g = s.game;
-  Shuffle(g.Deck, g.Chance);
   g.TrickNo = 0;
   g.Trump = 0;
   g.Voids = {};

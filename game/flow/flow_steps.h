@@ -27,6 +27,8 @@ struct Steps {
 // flow_deal.cpp
 void NewGame(Steps& s);
 void DealCards(Steps& s);
+// Deals the deck as it lies, without a shuffle.
+void DealDeck(Steps& s);
 void AnswerThrowIn(Steps& s, bool thrown);
 
 // flow_auction.cpp

@@ -27,6 +27,10 @@ bool TakesBack(Wait wait, Decision::Kind what) {
 void UndoHistory::Applied(const GameState& before, Decision decision, const GameState& after) {
   const bool newDeal =
       decision.What == Decision::Kind::Deal || decision.What == Decision::Kind::NewGame;
+  if (decision.What == Decision::Kind::Deal)
+    dealStart_ = before;
+  else if (decision.What == Decision::Kind::NewGame)
+    dealStart_.reset();
   if (newDeal || after.GameOver) {
     states_.clear();
     return;

@@ -22,10 +22,17 @@ class UndoHistory {
   bool CanUndo() const { return !states_.empty(); }
   // The game as it stood before the latest decision kept, which is forgotten.
   std::optional<GameState> Undo();
-  void Clear() { states_.clear(); }
+  void Clear() {
+    states_.clear();
+    dealStart_.reset();
+  }
+  // The game at the button of the latest deal, kept until a new game: what the
+  // deal's analysis and its playing again start from.
+  const std::optional<GameState>& DealStart() const { return dealStart_; }
 
  private:
   std::vector<GameState> states_;
+  std::optional<GameState> dealStart_;
 };
 
 }  // namespace drevik

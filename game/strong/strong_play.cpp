@@ -31,13 +31,12 @@ int DealValue(const OpenDeal& world, Goal goal, int value) {
 
 }  // namespace
 
-int StrongCard(const GameState& game, int seat) {
+CardJudgement JudgeCards(const GameState& game, int seat) {
+  CardJudgement judged;
   const SeatKnowledge known = KnowledgeOf(game, seat);
-  const CardMask legal = LegalMoves(known.Public);
-  if (legal == 0)
-    return 0;
-  if (CountCards(legal) == 1)
-    return NumOfBit(LowestBit(legal));
+  judged.Legal = LegalMoves(known.Public);
+  if (CountCards(judged.Legal) <= 1)
+    return judged;
   // The first tricks' searches are the longest: fewer worlds there keep each
   // decision within its time. The last tricks' are short, and more worlds
   // there find the cards that still decide the deal.
@@ -60,16 +59,28 @@ int StrongCard(const GameState& game, int seat) {
     for (const DealSolver::MoveValue& m : solver.SolveMoves(world, goal))
       values[static_cast<std::size_t>(i)][m.Bit] = side * DealValue(world, goal, m.Value);
   });
-  values = FinishedOnly(values, finished);
-  if (values.empty())
+  for (const auto& v : FinishedOnly(values, finished)) {
+    ++judged.Worlds;
+    for (CardMask m = judged.Legal; m != 0; m &= m - 1)
+      judged.Sum[static_cast<std::size_t>(LowestBit(m))] +=
+          v[static_cast<std::size_t>(LowestBit(m))];
+  }
+  return judged;
+}
+
+int StrongCard(const GameState& game, int seat) {
+  const CardJudgement judged = JudgeCards(game, seat);
+  if (judged.Legal == 0)
+    return 0;
+  if (CountCards(judged.Legal) == 1)
+    return NumOfBit(LowestBit(judged.Legal));
+  if (judged.Worlds == 0)
     return ClassicCard(game, seat);
   int best = -1;
   long bestSum = 0;
-  for (CardMask m = legal; m != 0; m &= m - 1) {
+  for (CardMask m = judged.Legal; m != 0; m &= m - 1) {
     const int bit = LowestBit(m);
-    long sum = 0;
-    for (const auto& v : values)
-      sum += v[static_cast<std::size_t>(bit)];
+    const long sum = judged.Sum[static_cast<std::size_t>(bit)];
     if (best < 0 || sum > bestSum) {
       best = bit;
       bestSum = sum;

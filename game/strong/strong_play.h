@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "game/model/game_state.h"
+#include "game/strong/card_mask.h"
 
 namespace drevik {
 
@@ -10,5 +13,15 @@ namespace drevik {
 // samples come from a seed named by that knowledge, so the same position gives
 // the same card. game.Players sets the samples and the threads.
 int StrongCard(const GameState& game, int seat);
+
+// How the strong player weighs each card it may play: by card bit, the sum over
+// the sampled worlds that finished of the card's value for the seat's side.
+// No worlds are sampled when there is no choice.
+struct CardJudgement {
+  CardMask Legal = 0;
+  std::array<long, CardCount> Sum{};
+  int Worlds = 0;
+};
+CardJudgement JudgeCards(const GameState& game, int seat);
 
 }  // namespace drevik

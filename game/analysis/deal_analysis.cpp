@@ -1,0 +1,123 @@
+#include "game/analysis/deal_analysis.h"
+
+#include <algorithm>
+
+#include "game/strong/sample_threads.h"
+
+namespace drevik {
+
+namespace {
+
+constexpr std::size_t ContractTask = static_cast<std::size_t>(-1);
+
+// The auction's last bid, the least the declarer could declare.
+int AuctionBid(const DealRecord& r) {
+  int bid = 0;
+  for (const DealAction& a : r.Actions) {
+    if (a.What == DealAction::Kind::Bid)
+      bid = std::max(bid, a.Value);
+  }
+  return bid;
+}
+
+}  // namespace
+
+DealAnalysis::DealAnalysis(DealRecord record, AnalysisOptions options)
+    : record_(std::move(record)), options_(options), replayed_(ReplayDeal(record_)) {
+  positions_.resize(record_.Actions.size());
+  verdicts_.resize(record_.Actions.size());
+  if (replayed_.Error || !replayed_.Play)
+    return;
+  tasks_.push_back(ContractTask);
+  OpenDeal deal = *replayed_.Play;
+  for (std::size_t i = 0; i < record_.Actions.size(); ++i) {
+    const DealAction& a = record_.Actions[i];
+    if (a.What != DealAction::Kind::Card)
+      continue;
+    positions_[i] = deal;
+    if (options_.AllSeats || IsPerson(record_.Start.Players, a.Seat))
+      tasks_.push_back(i);
+    PlayCard(deal, BitOfNum(a.Value));
+  }
+}
+
+DealAnalysis::~DealAnalysis() {
+  Stop();
+}
+
+void DealAnalysis::Start() {
+  if (!threads_.empty() || tasks_.empty())
+    return;
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int count = std::clamp(options_.Threads > 0 ? options_.Threads : cores, 1, total());
+  for (int t = 0; t < count; ++t)
+    threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+void DealAnalysis::Stop() {
+  for (std::jthread& t : threads_)
+    t.request_stop();
+}
+
+void DealAnalysis::Wait() {
+  for (std::jthread& t : threads_) {
+    if (t.joinable())
+      t.join();
+  }
+}
+
+void DealAnalysis::Work(const std::stop_token& stop) {
+  while (!stop.stop_requested()) {
+    const std::size_t task = next_.fetch_add(1);
+    if (task >= tasks_.size())
+      return;
+    Solve(tasks_[task]);
+    done_.fetch_add(1);
+  }
+}
+
+void DealAnalysis::Solve(std::size_t task) {
+  DealSolver& solver = ThreadSolver();
+  if (task == ContractTask) {
+    ContractVerdict v = JudgeContract(*replayed_.Play, AuctionBid(record_), solver);
+    const std::lock_guard lock(mutex_);
+    contract_ = v;
+    return;
+  }
+  const DealAction& a = record_.Actions[task];
+  CardVerdict v = JudgeOpen(*positions_[task], a.Value, solver);
+  if (options_.Fair && replayed_.Before[task])
+    JudgeFair(v, *replayed_.Before[task]);
+  const std::lock_guard lock(mutex_);
+  verdicts_[task] = v;
+}
+
+std::optional<CardVerdict> DealAnalysis::Verdict(std::size_t action) const {
+  const std::lock_guard lock(mutex_);
+  return action < verdicts_.size() ? verdicts_[action] : std::nullopt;
+}
+
+std::optional<ContractVerdict> DealAnalysis::Contract() const {
+  const std::lock_guard lock(mutex_);
+  return contract_;
+}
+
+DealSummary Summarise(const DealAnalysis& analysis, int seat) {
+  DealSummary s;
+  int worst = 0;
+  for (std::size_t i = 0; i < analysis.record().Actions.size(); ++i) {
+    const std::optional<CardVerdict> v = analysis.Verdict(i);
+    if (!v || v->Seat != seat)
+      continue;
+    s.Cost += v->OpenCost;
+    s.Mistakes += v->Verdict == Mark::Mistake ? 1 : 0;
+    s.Excused += v->Verdict == Mark::Excused ? 1 : 0;
+    if (v->OpenCost > worst) {
+      worst = v->OpenCost;
+      s.Costliest = i;
+    }
+  }
+  return s;
+}
+
+}  // namespace drevik

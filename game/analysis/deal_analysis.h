@@ -1,0 +1,87 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/analysis/deal_record.h"
+#include "game/analysis/deal_replay.h"
+#include "game/analysis/verdict.h"
+
+namespace drevik {
+
+struct AnalysisOptions {
+  // Judge every seat's cards, not only the people's.
+  bool AllSeats = false;
+  // Add the verdicts on the evidence (the people's cards only: the computer
+  // seats' evidence is theirs).
+  bool Fair = true;
+  // The threads to work on; 0 for one on each core.
+  int Threads = 0;
+};
+
+// The analysis of one deal: its record played again, then each position of the
+// card play solved with every hand open and weighed on the evidence, spread
+// over threads. Every result is kept once found, so that reading it costs
+// nothing; Stop (or the end of the analysis) takes no new position.
+class DealAnalysis {
+ public:
+  DealAnalysis(DealRecord record, AnalysisOptions options);
+  ~DealAnalysis();
+  DealAnalysis(const DealAnalysis&) = delete;
+  DealAnalysis& operator=(const DealAnalysis&) = delete;
+
+  const DealRecord& record() const { return record_; }
+  const ReplayedDeal& replayed() const { return replayed_; }
+  // The card play's positions, by action of the record: the open deal before
+  // each card played (empty for the other actions).
+  const std::vector<std::optional<OpenDeal>>& positions() const { return positions_; }
+
+  // Begins the work on its threads; at once when there is nothing to do.
+  void Start();
+  // No position is begun after this; those under way finish on their own.
+  void Stop();
+  // Waits for the work to end (all done, or stopped).
+  void Wait();
+
+  int total() const { return static_cast<int>(tasks_.size()); }
+  int done() const { return done_.load(); }
+  bool finished() const { return done_.load() == total(); }
+
+  // The verdict on the card of action i, once found.
+  std::optional<CardVerdict> Verdict(std::size_t action) const;
+  std::optional<ContractVerdict> Contract() const;
+
+ private:
+  void Work(const std::stop_token& stop);
+  void Solve(std::size_t task);
+
+  DealRecord record_;
+  AnalysisOptions options_;
+  ReplayedDeal replayed_;
+  std::vector<std::optional<OpenDeal>> positions_;
+  // Task 0 is the contract, the others the action of a card each.
+  std::vector<std::size_t> tasks_;
+  std::atomic<std::size_t> next_{0};
+  std::atomic<int> done_{0};
+  mutable std::mutex mutex_;
+  std::vector<std::optional<CardVerdict>> verdicts_;
+  std::optional<ContractVerdict> contract_;
+  std::vector<std::jthread> threads_;
+};
+
+// The sum of what the seat's judged cards gave up with every hand open, and
+// the action of the costliest (nothing when none cost).
+struct DealSummary {
+  int Cost = 0;
+  int Mistakes = 0;  // cards marked ?
+  int Excused = 0;   // cards marked ?!
+  std::optional<std::size_t> Costliest;
+};
+DealSummary Summarise(const DealAnalysis& analysis, int seat);
+
+}  // namespace drevik

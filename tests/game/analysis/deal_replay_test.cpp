@@ -1,0 +1,188 @@
+// Random finished deals: their record played again gives the same deal, event
+// for event, and the open values of the positions hold together with the solver.
+#include "game/analysis/deal_replay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/analysis/deal_analysis.h"
+#include "game/flow/flow.h"
+#include "game/text/state_text.h"
+#include "tests/game/random_deals.h"
+
+namespace drevik::test {
+namespace {
+
+struct Transcript : EventSink {
+  std::vector<Event> events;
+  void Happened(const Event& e, const GameState&) override { events.push_back(e); }
+};
+
+struct PlayedDeal {
+  GameState before;  // at the deal button
+  GameState after;   // back at the deal button, or where the deal was left
+  std::vector<Event> events;
+};
+
+// Deals of a game with the human's seat played at random; each stops after
+// stopAfter decisions of the human when that is given.
+std::vector<PlayedDeal> PlayDeals(int count, std::uint32_t seed, PlayerKind opponents,
+                                  int stopAfter = -1, std::uint8_t people = PersonAtSeat0) {
+  std::mt19937 rng(seed);
+  GameState g;
+  g.Rules = IntToRules(DefaultRules);
+  g.Chance = Random(seed);
+  g.Players.Chosen = OpponentsOf(opponents);
+  g.Players.Samples = 6;
+  g.Players.People = people;
+  Apply(g, Human, Decision::NewGame());
+  std::vector<PlayedDeal> deals;
+  while (static_cast<int>(deals.size()) < count) {
+    if (g.GameOver)
+      Apply(g, Human, Decision::NewGame());
+    PlayedDeal d{.before = g};
+    Transcript t;
+    Apply(g, Human, Decision::Deal(), &t);
+    for (int n = 0; g.Waiting != Wait::Deal && n != stopAfter; ++n)
+      Apply(g, AskedSeat(g), RandomDecision(g, rng), &t);
+    d.after = g;
+    d.events = std::move(t.events);
+    if (HasDeal(g))
+      deals.push_back(std::move(d));
+    if (g.Waiting != Wait::Deal)
+      return deals;
+  }
+  return deals;
+}
+
+struct Table {
+  const char* name;
+  PlayerKind opponents;
+  std::uint8_t people;
+};
+
+class RandomDeals : public testing::TestWithParam<Table> {};
+
+TEST_P(RandomDeals, PlayedAgainFromTheRecordGiveTheSameTranscript) {
+  for (const PlayedDeal& d : PlayDeals(6, 11, GetParam().opponents, -1, GetParam().people)) {
+    const std::optional<DealRecord> record = RecordOfDeal(d.after, &d.before);
+    ASSERT_TRUE(record);
+    Transcript again;
+    const ReplayedDeal replayed = ReplayDeal(*record, &again);
+    ASSERT_FALSE(replayed.Error) << *replayed.Error;
+    EXPECT_EQ(again.events, d.events);
+    EXPECT_EQ(StateText(replayed.Final), StateText(d.after));
+    ASSERT_TRUE(replayed.Play);
+  }
+}
+
+const Table Tables[] = {
+    {"Classic", PlayerKind::Classic, PersonAtSeat0},
+    {"Strong", PlayerKind::Strong, PersonAtSeat0},
+    // People in seats 0 and 2, the classic player in seat 1.
+    {"TwoPeople", PlayerKind::Classic, 0b101},
+};
+
+INSTANTIATE_TEST_SUITE_P(Replay, RandomDeals, testing::ValuesIn(Tables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Replay, AGameReadBackMidDealGivesTheDealSoFar) {
+  // In the pass, with a card passed; and in the card play.
+  for (int stop : {3, 10}) {
+    const std::vector<PlayedDeal> deals = PlayDeals(1, 5 + stop, PlayerKind::Classic, stop);
+    ASSERT_FALSE(deals.empty());
+    const PlayedDeal& d = deals.back();
+    // As a resumed game has it: read from its saved text, without the deal's button.
+    const std::optional<GameState> resumed = ReadStateText(StateText(d.after));
+    ASSERT_TRUE(resumed);
+    const std::optional<DealRecord> record = RecordOfDeal(*resumed, nullptr);
+    ASSERT_TRUE(record);
+    const ReplayedDeal replayed = ReplayDeal(*record);
+    ASSERT_FALSE(replayed.Error) << *replayed.Error;
+    EXPECT_EQ(ActionsOfDeal(replayed.Final), ActionsOfDeal(d.after));
+    // A pass half made is no decision yet: the record stands before it.
+    const bool passing = d.after.Waiting == Wait::Pass;
+    for (int seat = 0; seat < SeatCount; ++seat) {
+      const CardMask desk = passing && seat == Human ? MaskOf(d.after.DeskCards) : 0;
+      EXPECT_EQ(MaskOf(replayed.Final.Hand(seat)), MaskOf(d.after.Hand(seat)) | desk)
+          << StateText(d.after);
+    }
+    EXPECT_EQ(replayed.Final.Waiting, d.after.Waiting) << StateText(d.after);
+  }
+}
+
+TEST(Replay, ADecisionTheComputerNowMakesOtherwiseIsNamed) {
+  const std::vector<PlayedDeal> deals = PlayDeals(1, 3, PlayerKind::Classic);
+  std::optional<DealRecord> record = RecordOfDeal(deals[0].after, &deals[0].before);
+  ASSERT_TRUE(record);
+  // The left seat's first card swapped for another of its cards.
+  for (std::size_t i = 0; i < record->Actions.size(); ++i) {
+    DealAction& a = record->Actions[i];
+    if (a.What == DealAction::Kind::Card && a.Seat == LeftSeat) {
+      for (std::size_t j = i + 1; j < record->Actions.size(); ++j) {
+        if (record->Actions[j].Seat == LeftSeat && record->Actions[j].What == a.What) {
+          std::swap(a.Value, record->Actions[j].Value);
+          break;
+        }
+      }
+      break;
+    }
+  }
+  const ReplayedDeal replayed = ReplayDeal(*record);
+  ASSERT_TRUE(replayed.Error);
+  EXPECT_NE(replayed.Error->find("differs"), std::string::npos) << *replayed.Error;
+}
+
+// The value of each position's card played is the value of the position after
+// it, and the first card's best is the solver's value at the start: the
+// positions follow the deal as the solver plays it.
+TEST(Analysis, OpenValuesFollowTheDealFromTheSolversStart) {
+  for (const PlayedDeal& d : PlayDeals(3, 21, PlayerKind::Classic)) {
+    const std::optional<DealRecord> record = RecordOfDeal(d.after, &d.before);
+    ASSERT_TRUE(record);
+    DealAnalysis analysis(*record, {.AllSeats = true, .Fair = false, .Threads = 2});
+    ASSERT_FALSE(analysis.replayed().Error);
+    analysis.Start();
+    analysis.Wait();
+    ASSERT_TRUE(analysis.finished());
+    const OpenDeal start = *analysis.replayed().Play;
+    DealSolver solver;
+    const int startValue = solver.Solve(start, Goal::Deal);
+    const std::optional<ContractVerdict> contract = analysis.Contract();
+    ASSERT_TRUE(contract);
+    EXPECT_EQ(contract->StartValue, startValue);
+    std::optional<int> after;  // the declarer's value after the card before
+    bool first = true;
+    for (std::size_t i = 0; i < record->Actions.size(); ++i) {
+      const std::optional<CardVerdict> v = analysis.Verdict(i);
+      if (record->Actions[i].What != DealAction::Kind::Card)
+        continue;
+      ASSERT_TRUE(v) << i;
+      const OpenDeal& deal = *analysis.positions()[i];
+      const int side = v->Seat == deal.Declarer ? 1 : -1;
+      int best = std::numeric_limits<int>::min(), played = 0;
+      for (const CardValue& c : v->Cards) {
+        best = std::max(best, c.Open);
+        if (c.Num == v->Played)
+          played = c.Open;
+      }
+      if (v->Verdict == Mark::Forced)
+        played = best = side * solver.Solve(deal, Goal::Deal);
+      if (first)
+        EXPECT_EQ(best, side * startValue);
+      if (after)
+        EXPECT_EQ(side * best, *after) << "card " << i;
+      EXPECT_EQ(v->OpenCost, best - played);
+      after = side * played;
+      first = false;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace drevik::test
