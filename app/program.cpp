@@ -4,18 +4,22 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "app/quit_signals.h"
 #include "card/hot_card.h"
 #include "club/club_window.h"
 #include "common/dialog_look.h"
 #include "files/saved_games.h"
+#include "game/flow/decision_pump.h"
 #include "game/flow/flow.h"
 #include "game/flow/hint.h"
 #include "game/table/layout.h"
-#include "game/table/show_event.h"
 #include "game/text/state_text.h"
 #include "ui/about_dialog.h"
 #include "ui/bid_dialog.h"
@@ -48,6 +52,7 @@ Program::Program(std::uint32_t seed) {
     return QRect(desk->mapTo(mainWindow_.get(), QPoint(0, 0)), desk->size());
   });
   table_ = std::make_unique<WidgetTable>(*mainWindow_);
+  MakePump();
   dealLogWindow_ = std::make_unique<DealLogWindow>(mainWindow_.get());
   rulesWindow_ = std::make_unique<RulesWindow>(mainWindow_.get());
   standings_ = new StandingsStrip(*mainWindow_->scorePanel());
@@ -59,7 +64,7 @@ Program::Program(std::uint32_t seed) {
                             .LastTrick = [this] { ShowLastTrick(); },
                             .DealLog =
                                 [this] {
-                                  dealLogWindow_->ShowLog(shown_.Log);
+                                  dealLogWindow_->ShowLog(shown().Log);
                                   dealLogWindow_->show();
                                   dealLogWindow_->raise();
                                 },
@@ -83,6 +88,41 @@ Program::Program(std::uint32_t seed) {
 
 Program::~Program() = default;
 
+const GameState& Program::shown() const {
+  return pump_->shown();
+}
+
+void Program::MakePump() {
+  pump_ = std::make_unique<DecisionPump>(
+      game_, *table_, *table_, view_,
+      PumpHooks{
+          .Closed = [this] { return mainWindow_->IsShutDown(); },
+          .Changed = [this] { UpdateCommands(); },
+          .EventShown =
+              [this](const Event& event) {
+                const std::optional<QString> notice = NoticeFor(event);
+                if (!notice)
+                  return;
+                table_->Then([this, text = *notice] {
+                  // Under the standings, which the desk's top edge runs behind.
+                  notice_->Announce(text, mainWindow_->deskFrame()->geometry(),
+                                    standings_->geometry().bottom() + 1);
+                });
+              },
+          .Ask =
+              [this](const QuestionRequest& question, std::function<void(QuestionAnswer)> answer) {
+                bidDialog_->Open(question, std::move(answer));
+              },
+          .Withdraw = [this] { bidDialog_->Withdraw(); },
+          .Save = [this] { SaveGame(); },
+          .Undone = [this] { lastTrickView_->hide(); },
+          .Post =
+              [this](std::function<void()> task) {
+                QMetaObject::invokeMethod(mainWindow_.get(), std::move(task), Qt::QueuedConnection);
+              },
+      });
+}
+
 std::vector<int> Program::KeyCandidates() const {
   CardList cards;
   if (game_.Waiting == Wait::Card)
@@ -101,14 +141,8 @@ std::vector<int> Program::KeyCandidates() const {
 }
 
 void Program::Wire() {
-  QObject::connect(bidDialog_.get(), &BidDialog::undoAsked, bidDialog_.get(), [this] {
-    // Only a question of the game's gives way; an announcement plays on.
-    if (!asking_ || !history_.CanUndo())
-      return;
-    bidDialog_->Withdraw();
-    asking_ = false;
-    AskUndo();
-  });
+  QObject::connect(bidDialog_.get(), &BidDialog::undoAsked, bidDialog_.get(),
+                   [this] { pump_->WithdrawQuestion(); });
   QObject::connect(bidDialog_.get(), &BidDialog::hintAsked, bidDialog_.get(),
                    [this] { ShowHint(); });
   table_->SetDialogs({
@@ -127,7 +161,7 @@ void Program::Wire() {
             clubWindow_->Open(ClubMode::GameEnd, [this, done = std::move(done)](bool ok) {
               // OK starts the next game; closing the club ends the program.
               if (ok)
-                held_.push_front({Decision::NewGame()});
+                pump_->DecideFirst(Decision::NewGame());
               else
                 mainWindow_->close();
               done();
@@ -138,7 +172,7 @@ void Program::Wire() {
             settingsDialog_->Open([done = std::move(done)](bool) { done(); });
           },
   });
-  mainWindow_->SetLayout([this] { LayOutTable(*table_, view_, shown_); });
+  mainWindow_->SetLayout([this] { LayOutTable(*table_, view_, shown()); });
   mainWindow_->SetCommands({
       .Login =
           [this](std::function<void(bool)> loggedIn) {
@@ -157,16 +191,11 @@ void Program::Wire() {
   });
 }
 
-void Program::Happened(const Event& event, const GameState& now) {
-  events_.emplace_back(event, now);
-}
-
 void Program::Decide(Decision decision) {
   // Without card controls there is nothing to play with.
   if (!mainWindow_->HasCards() || mainWindow_->IsShutDown())
     return;
-  held_.push_back({decision});
-  Run();
+  pump_->Decide(decision);
 }
 
 void Program::AskNewGame() {
@@ -190,22 +219,9 @@ void Program::AskNewGame() {
 }
 
 void Program::AskUndo() {
-  if (!mainWindow_->HasCards() || mainWindow_->IsShutDown() || !history_.CanUndo())
+  if (!mainWindow_->HasCards() || mainWindow_->IsShutDown())
     return;
-  held_.push_back({.undo = true});
-  Run();
-}
-
-void Program::Undo() {
-  std::optional<GameState> earlier = history_.Undo();
-  if (!earlier)
-    return;
-  game_ = std::move(*earlier);
-  shown_ = game_;
-  lastTrickView_->hide();
-  ShowPosition(*table_, view_, shown_);
-  SaveGame();
-  UpdateCommands();
+  pump_->Undo();
 }
 
 void Program::ShowHint() {
@@ -241,131 +257,21 @@ void Program::ShowHint() {
 }
 
 void Program::ShowLastTrick() {
-  if (shown_.LastTrick.size() != SeatCount)
+  const GameState& shown = pump_->shown();
+  if (shown.LastTrick.size() != SeatCount)
     return;
-  lastTrickView_->ShowTrick(shown_.LastTrick, shown_.LastTrickWinner);
+  lastTrickView_->ShowTrick(shown.LastTrick, shown.LastTrickWinner);
 }
 
 void Program::UpdateCommands() {
-  const bool idle = shown_.Waiting == game_.Waiting;
-  playMenu_->Enable(history_.CanUndo(), shown_.LastTrick.size() == SeatCount,
+  const GameState& shown = pump_->shown();
+  const bool idle = shown.Waiting == game_.Waiting;
+  playMenu_->Enable(pump_->CanUndo(), shown.LastTrick.size() == SeatCount,
                     idle && HintFor(game_).has_value());
   if (dealLogWindow_->isVisible())
-    dealLogWindow_->ShowLog(shown_.Log);
-  standings_->ShowStandings(shown_.Standings);
+    dealLogWindow_->ShowLog(shown.Log);
+  standings_->ShowStandings(shown.Standings);
   keys_->Refresh();
-}
-
-void Program::Run() {
-  // A decision taken while this runs (inside a window it opened) waits for the loop;
-  // while the bidding dialog asks, the answer comes first.
-  if (running_ || asking_ || thinking_)
-    return;
-  running_ = true;
-  while (!mainWindow_->IsShutDown()) {
-    if (!events_.empty()) {
-      const Event event = events_.front().first;
-      const GameState now = std::move(events_.front().second);
-      events_.pop_front();
-      // What the table shows follows the events as their effects take place.
-      table_->Then([this, now] {
-        shown_ = now;
-        UpdateCommands();
-      });
-      ShowEvent(*table_, view_, event, now);
-      if (const std::optional<QString> notice = NoticeFor(event)) {
-        table_->Then([this, text = *notice] {
-          // Under the standings, which the desk's top edge runs behind.
-          notice_->Announce(text, mainWindow_->deskFrame()->geometry(),
-                            standings_->geometry().bottom() + 1);
-        });
-      }
-    } else if (table_->Busy()) {
-      // Cards still move: what the human does meanwhile is acted on after them.
-      table_->WhenIdle([this] { Run(); });
-      break;
-    } else if (!held_.empty()) {
-      const Held held = held_.front();
-      held_.pop_front();
-      if (held.undo) {
-        Undo();
-        continue;
-      }
-      if (Searches(held.decision)) {
-        ApplyOnWorker(held.decision);
-        break;
-      }
-      const GameState before = game_;
-      if (Changed(Apply(game_, Human, held.decision, this))) {
-        history_.Applied(before, held.decision, game_);
-        SaveGame();
-        UpdateCommands();
-      }
-    } else {
-      // All is shown and acted on: the table stands where the game does, its wait
-      // included, which the game may set after its last event.
-      shown_ = game_;
-      UpdateCommands();
-      if (const auto question = PendingQuestion(game_)) {
-        asking_ = true;
-        bidDialog_->Open(*question, [this](QuestionAnswer answer) {
-          asking_ = false;
-          held_.push_back({Decision::Answer(answer.Ok, answer.Position)});
-          Run();
-        });
-      }
-      break;
-    }
-  }
-  running_ = false;
-}
-
-bool Program::Searches(Decision decision) const {
-  // A deal takes the players chosen for it.
-  const auto& kinds =
-      decision.What == Decision::Kind::Deal ? game_.Players.Chosen : game_.Players.Kinds;
-  return std::find(kinds.begin(), kinds.end(), PlayerKind::Strong) != kinds.end();
-}
-
-namespace {
-
-// The events of a step taken on the worker, in order.
-struct Collected : EventSink {
-  std::deque<std::pair<Event, GameState>> events;
-  void Happened(const Event& event, const GameState& now) override {
-    events.emplace_back(event, now);
-  }
-};
-
-}  // namespace
-
-void Program::ApplyOnWorker(Decision decision) {
-  thinking_ = true;
-  if (worker_.joinable())
-    worker_.join();
-  worker_ = std::jthread([this, decision, game = game_, before = game_]() mutable {
-    auto collected = std::make_shared<Collected>();
-    const bool taken = Changed(Apply(game, Human, decision, collected.get()));
-    QMetaObject::invokeMethod(
-        mainWindow_.get(),
-        [this, decision, game = std::move(game), before = std::move(before), collected,
-         taken]() mutable {
-          thinking_ = false;
-          // What the player changed meanwhile stands: the opponents for the next deal.
-          game.Players.Chosen = game_.Players.Chosen;
-          game.Player = game_.Player;
-          game_ = std::move(game);
-          for (auto& event : collected->events)
-            events_.push_back(std::move(event));
-          if (taken) {
-            history_.Applied(before, decision, game_);
-            SaveGame();
-            UpdateCommands();
-          }
-          Run();
-        },
-        Qt::QueuedConnection);
-  });
 }
 
 namespace {
@@ -397,11 +303,7 @@ void Program::StartGame() {
       game_ = std::move(*state);
       game_.Player = member;
       game_.Players = players;
-      shown_ = game_;
-      history_.Clear();
-      ShowPosition(*table_, view_, shown_);
-      UpdateCommands();
-      Run();
+      pump_->TakeUp();
       return;
     }
     Warn(QCoreApplication::translate("Program",

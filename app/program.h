@@ -1,16 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <thread>
-#include <utility>
+#include <string>
 #include <vector>
 
-#include "game/flow/undo_history.h"
 #include "game/model/decision.h"
 #include "game/model/game_state.h"
-#include "game/table/event.h"
 #include "game/table/table_view.h"
 #include "ui/colour_choice.h"
 
@@ -30,16 +26,16 @@ class StandingsStrip;
 class KeyPlay;
 class TableNotice;
 class RulesWindow;
+class DecisionPump;
 
 // The running program: the game, its windows and the wiring between them. The
 // windows are created once, in a fixed order, and live as long as the program;
 // none of them deletes itself on closing.
 //
-// What the human does becomes a decision for the game; the events of each step
-// are shown in order on the table, and what the human does meanwhile is held
-// until they have been shown. A step in which strong computer players search
-// runs on a worker thread, so that the window keeps answering meanwhile.
-class Program : public EventSink {
+// What the human does becomes a decision for the game's pump (DecisionPump),
+// which shows the events of each step in order on the table and holds what the
+// human does meanwhile until they have been shown.
+class Program {
  public:
   explicit Program(std::uint32_t seed);
   ~Program();
@@ -51,7 +47,7 @@ class Program : public EventSink {
 
   GameState& game() { return game_; }
   // The game as the table shows it: behind game() while events are being shown.
-  const GameState& shown() const { return shown_; }
+  const GameState& shown() const;
   TableView& view() { return view_; }
   MainWindow& mainWindow() { return *mainWindow_; }
   SettingsDialog& settingsDialog() { return *settingsDialog_; }
@@ -75,7 +71,6 @@ class Program : public EventSink {
   void AskNewGame();
   // Takes the human's last decision of the deal back, once what is being shown is done.
   void AskUndo();
-  void Undo();
   // The computer players' choice for the human, in the status line.
   void ShowHint();
   void ShowLastTrick();
@@ -83,15 +78,8 @@ class Program : public EventSink {
   std::vector<int> KeyCandidates() const;
   // Enables the commands that mean something now and keeps the deal's log current.
   void UpdateCommands();
-  // Shows the events, acts on the held decisions and asks what the game waits
-  // for, until there is nothing left to do or the window has closed.
-  void Run();
-  void Happened(const Event& event, const GameState& now) override;
-  // Does acting on the decision let a strong computer player search?
-  bool Searches(Decision decision) const;
-  // Acts on the decision on a copy of the game on the worker; the copy, its
-  // events and the decision's outcome come back to the event loop.
-  void ApplyOnWorker(Decision decision);
+  // The pump's hooks into the windows.
+  void MakePump();
   // After log-in: the member's game in progress where it stopped, or a new game.
   void StartGame();
   // Keeps the game in progress for its member after every decision: a finished or
@@ -100,20 +88,8 @@ class Program : public EventSink {
   void Warn(const std::string& text);
 
   GameState game_;
-  GameState shown_;
   TableView view_;
   ColourChoice colours_;
-  std::deque<std::pair<Event, GameState>> events_;
-  // What the human did meanwhile: a decision, or taking the last one back.
-  struct Held {
-    Decision decision;
-    bool undo = false;
-  };
-  std::deque<Held> held_;
-  UndoHistory history_;
-  bool running_ = false;
-  bool asking_ = false;
-  bool thinking_ = false;  // a step is being taken on the worker
   bool saveTroubleSaid_ = false;
   // Declared in creation order, so they are released in the reverse order.
   std::unique_ptr<MainWindow> mainWindow_;
@@ -131,7 +107,7 @@ class Program : public EventSink {
   KeyPlay* keys_ = nullptr;                 // owned by the main window
   TableNotice* notice_ = nullptr;           // owned by the table
   // Released first: closing waits for a search under way, whose result is dropped.
-  std::jthread worker_;
+  std::unique_ptr<DecisionPump> pump_;
 };
 
 // Runs the program until its main window closes, the log-in is refused or the process is

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/table/table.h"
+#include "game/table/table_pace.h"
 
 namespace drevik {
 
@@ -23,7 +24,7 @@ struct TableDialogs {
 // effects take place in order: behind a card that moves, a pause or a window
 // the later ones wait, while the event loop runs on, so the window keeps
 // answering. What it reads back is the widgets as they stand.
-class WidgetTable : public Table {
+class WidgetTable : public Table, public TablePace {
  public:
   explicit WidgetTable(MainWindow& form) : form_(form) {}
 
@@ -66,12 +67,9 @@ class WidgetTable : public Table {
 
   void Sleep(int milliseconds) override;
 
-  // Effects are still waiting or under way.
-  bool Busy() const;
-  // Runs effect in its turn among the table's effects.
-  void Then(std::function<void()> effect);
-  // Runs idle once every effect has taken place: at once when none waits.
-  void WhenIdle(std::function<void()> idle);
+  bool Busy() const override;
+  void Then(std::function<void()> effect) override;
+  void WhenIdle(std::function<void()> idle) override;
 
  private:
   using Done = std::function<void()>;

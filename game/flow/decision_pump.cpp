@@ -1,0 +1,185 @@
+#include "game/flow/decision_pump.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "game/flow/flow.h"
+#include "game/table/show_event.h"
+
+namespace drevik {
+
+namespace {
+
+// The events of a step taken on the worker, in order.
+struct Collected : EventSink {
+  std::deque<std::pair<Event, GameState>> events;
+  void Happened(const Event& event, const GameState& now) override {
+    events.emplace_back(event, now);
+  }
+};
+
+}  // namespace
+
+DecisionPump::DecisionPump(GameState& game, Table& table, TablePace& pace, TableView& view,
+                           PumpHooks hooks)
+    : game_(game), table_(table), pace_(pace), view_(view), hooks_(std::move(hooks)) {}
+
+DecisionPump::~DecisionPump() = default;
+
+void DecisionPump::Happened(const Event& event, const GameState& now) {
+  events_.emplace_back(event, now);
+}
+
+void DecisionPump::Decide(Decision decision) {
+  held_.push_back({decision});
+  Run();
+}
+
+void DecisionPump::DecideFirst(Decision decision) {
+  held_.push_front({decision});
+}
+
+void DecisionPump::Undo() {
+  if (!history_.CanUndo())
+    return;
+  held_.push_back({.undo = true});
+  Run();
+}
+
+bool DecisionPump::WithdrawQuestion() {
+  // Only a question of the game's gives way; an announcement plays on.
+  if (!asking_ || !history_.CanUndo())
+    return false;
+  hooks_.Withdraw();
+  asking_ = false;
+  Undo();
+  return true;
+}
+
+void DecisionPump::TakeUp() {
+  shown_ = game_;
+  history_.Clear();
+  ShowPosition(table_, view_, shown_);
+  hooks_.Changed();
+  Run();
+}
+
+void DecisionPump::Run() {
+  // A decision taken while this runs (inside a window it opened) waits for the loop;
+  // while the bidding dialog asks, the answer comes first.
+  if (running_ || asking_ || thinking_)
+    return;
+  running_ = true;
+  while (!hooks_.Closed()) {
+    if (!events_.empty()) {
+      ShowNextEvent();
+    } else if (pace_.Busy()) {
+      // Cards still move: what the human does meanwhile is acted on after them.
+      pace_.WhenIdle([this] { Run(); });
+      break;
+    } else if (!held_.empty()) {
+      if (!ActOnHeld())
+        break;
+    } else {
+      Settle();
+      break;
+    }
+  }
+  running_ = false;
+}
+
+void DecisionPump::ShowNextEvent() {
+  const Event event = events_.front().first;
+  const GameState now = std::move(events_.front().second);
+  events_.pop_front();
+  // What the table shows follows the events as their effects take place.
+  pace_.Then([this, now] {
+    shown_ = now;
+    hooks_.Changed();
+  });
+  ShowEvent(table_, view_, event, now);
+  hooks_.EventShown(event);
+}
+
+bool DecisionPump::ActOnHeld() {
+  const Held held = held_.front();
+  held_.pop_front();
+  if (held.undo) {
+    TakeBack();
+    return true;
+  }
+  if (Searches(held.decision)) {
+    ApplyOnWorker(held.decision);
+    return false;
+  }
+  const GameState before = game_;
+  if (Changed(Apply(game_, Human, held.decision, this)))
+    Applied(before, held.decision);
+  return true;
+}
+
+void DecisionPump::Settle() {
+  // The table stands where the game does, its wait included, which the game may set
+  // after its last event.
+  shown_ = game_;
+  hooks_.Changed();
+  if (const auto question = PendingQuestion(game_)) {
+    asking_ = true;
+    hooks_.Ask(*question, [this](QuestionAnswer answer) {
+      asking_ = false;
+      held_.push_back({Decision::Answer(answer.Ok, answer.Position)});
+      Run();
+    });
+  }
+}
+
+void DecisionPump::TakeBack() {
+  std::optional<GameState> earlier = history_.Undo();
+  if (!earlier)
+    return;
+  game_ = std::move(*earlier);
+  shown_ = game_;
+  hooks_.Undone();
+  ShowPosition(table_, view_, shown_);
+  hooks_.Save();
+  hooks_.Changed();
+}
+
+void DecisionPump::Applied(const GameState& before, Decision decision) {
+  history_.Applied(before, decision, game_);
+  hooks_.Save();
+  hooks_.Changed();
+}
+
+bool DecisionPump::Searches(Decision decision) const {
+  // A deal takes the players chosen for it.
+  const auto& kinds =
+      decision.What == Decision::Kind::Deal ? game_.Players.Chosen : game_.Players.Kinds;
+  return std::find(kinds.begin(), kinds.end(), PlayerKind::Strong) != kinds.end();
+}
+
+void DecisionPump::ApplyOnWorker(Decision decision) {
+  thinking_ = true;
+  if (worker_.joinable())
+    worker_.join();
+  worker_ = std::jthread([this, decision, game = game_, before = game_]() mutable {
+    auto collected = std::make_shared<Collected>();
+    const bool taken = Changed(Apply(game, Human, decision, collected.get()));
+    hooks_.Post([this, decision, game = std::move(game), before = std::move(before), collected,
+                 taken]() mutable {
+      thinking_ = false;
+      // What the player changed meanwhile stands: the opponents for the next deal.
+      game.Players.Chosen = game_.Players.Chosen;
+      game.Player = game_.Player;
+      game_ = std::move(game);
+      for (auto& event : collected->events)
+        events_.push_back(std::move(event));
+      if (taken)
+        Applied(before, decision);
+      Run();
+    });
+  });
+}
+
+}  // namespace drevik

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <thread>
+#include <utility>
+
+#include "game/flow/undo_history.h"
+#include "game/model/decision.h"
+#include "game/model/game_state.h"
+#include "game/model/question.h"
+#include "game/table/event.h"
+#include "game/table/table.h"
+#include "game/table/table_pace.h"
+#include "game/table/table_view.h"
+
+namespace drevik {
+
+// What the pump asks of the program around it.
+struct PumpHooks {
+  // The window has closed: nothing more is shown or acted on.
+  std::function<bool()> Closed;
+  // The shown game, the game or what can be taken back may have changed.
+  std::function<void()> Changed;
+  // An event's effects have been given to the table; what the program adds
+  // follows them.
+  std::function<void(const Event&)> EventShown;
+  // Opens the bidding dialog on the question; answer is called once with the
+  // human's answer, unless the question is withdrawn (WithdrawQuestion).
+  std::function<void(const QuestionRequest&, std::function<void(QuestionAnswer)> answer)> Ask;
+  // Closes the bidding dialog without an answer.
+  std::function<void()> Withdraw;
+  // Keeps the game after a decision acted on or taken back.
+  std::function<void()> Save;
+  // A decision was taken back; the table is about to be laid out afresh.
+  std::function<void()> Undone;
+  // Runs task later on the pump's own thread; called from the worker thread.
+  std::function<void(std::function<void()> task)> Post;
+};
+
+// Drives the game for the program: takes the human's decisions, acts on each
+// once what the table is showing is done, shows the events of every step in
+// order and asks the question the game then waits for. A step in which strong
+// players search runs on a worker thread, so that the program keeps answering;
+// its outcome comes back through PumpHooks::Post. Keeps the decisions of the
+// deal that can be taken back.
+//
+// Everything but the worker runs on one thread, the program's.
+class DecisionPump : public EventSink {
+ public:
+  DecisionPump(GameState& game, Table& table, TablePace& pace, TableView& view, PumpHooks hooks);
+  ~DecisionPump() override;
+  DecisionPump(const DecisionPump&) = delete;
+  DecisionPump& operator=(const DecisionPump&) = delete;
+
+  // The game as the table shows it: behind the game while events are being shown.
+  const GameState& shown() const { return shown_; }
+  bool CanUndo() const { return history_.CanUndo(); }
+  // A step is being taken on the worker; decisions wait for its outcome.
+  bool Searching() const { return thinking_; }
+
+  // Takes a decision of the human; it is acted on once what is being shown is done.
+  void Decide(Decision decision);
+  // Puts decision before every decision held: it is acted on first.
+  void DecideFirst(Decision decision);
+  // Takes the human's last decision of the deal back, once what is being shown is
+  // done; nothing when there is none.
+  void Undo();
+  // Ctrl+Z while the bidding dialog asks: closes it without an answer and takes
+  // the last decision back instead. False, with the dialog left asking, when the
+  // dialog is not the game's question or there is nothing to take back.
+  bool WithdrawQuestion();
+  // Shows the game as it stands, with nothing to take back, and goes on from it:
+  // a game taken up again.
+  void TakeUp();
+
+  // Shows the events, acts on the held decisions and asks what the game waits
+  // for, until there is nothing left to do or the window has closed.
+  void Run();
+
+ private:
+  // What the human did meanwhile: a decision, or taking the last one back.
+  struct Held {
+    Decision decision;
+    bool undo = false;
+  };
+
+  void Happened(const Event& event, const GameState& now) override;
+  void ShowNextEvent();
+  // Acts on the first held decision; false when it went to the worker.
+  bool ActOnHeld();
+  // All is shown and acted on: the table stands where the game does.
+  void Settle();
+  void TakeBack();
+  // Does acting on the decision let a strong player search?
+  bool Searches(Decision decision) const;
+  // Acts on the decision on a copy of the game on the worker; the copy, its
+  // events and the decision's outcome come back through Post.
+  void ApplyOnWorker(Decision decision);
+  void Applied(const GameState& before, Decision decision);
+
+  GameState& game_;
+  GameState shown_;
+  Table& table_;
+  TablePace& pace_;
+  TableView& view_;
+  PumpHooks hooks_;
+  std::deque<std::pair<Event, GameState>> events_;
+  std::deque<Held> held_;
+  UndoHistory history_;
+  bool running_ = false;
+  bool asking_ = false;
+  bool thinking_ = false;  // a step is being taken on the worker
+  // Released first: destruction waits for a search under way, whose result is dropped.
+  std::jthread worker_;
+};
+
+}  // namespace drevik

@@ -1,0 +1,258 @@
+#include "game/flow/decision_pump.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/table/table_pace.h"
+#include "game/text/state_text.h"
+#include "tests/game/moments.h"
+
+namespace drevik::test {
+namespace {
+
+// The fake table whose moves and pauses last until the test lets them end: what
+// follows one of them (TablePace::Then) waits until then, as on the screen.
+class HeldTable : public FakeTable, public TablePace {
+ public:
+  void MoveTo(int num, int left, int top, int step, bool flip) override {
+    FakeTable::MoveTo(num, left, top, step, flip);
+    Hold();
+  }
+  void FlipTo(int num, int left, int top, int step) override {
+    FakeTable::FlipTo(num, left, top, step);
+    Hold();
+  }
+  void Sleep(int milliseconds) override {
+    FakeTable::Sleep(milliseconds);
+    Hold();
+  }
+
+  bool Busy() const override { return !queue_.empty(); }
+  void Then(std::function<void()> effect) override {
+    if (Busy())
+      queue_.push_back(std::move(effect));
+    else
+      effect();
+  }
+  void WhenIdle(std::function<void()> idle) override {
+    idle_ = std::move(idle);
+    if (!Busy())
+      std::exchange(idle_, nullptr)();
+  }
+
+  // Lets every move and pause end, with all that waits behind them, until the
+  // table stands still.
+  void ReleaseAll() {
+    for (int steps = 0; Busy() || idle_; ++steps) {
+      if (steps == MaxSteps)
+        throw std::logic_error("a table that never stands still");
+      if (queue_.empty()) {
+        std::exchange(idle_, nullptr)();
+        continue;
+      }
+      std::function<void()> next = std::move(queue_.front());
+      queue_.pop_front();
+      if (next)
+        next();
+    }
+  }
+
+  static constexpr int MaxSteps = 100000;
+
+ private:
+  // A move under way: an empty entry that ends when released.
+  void Hold() { queue_.push_back(nullptr); }
+
+  std::deque<std::function<void()>> queue_;
+  std::function<void()> idle_;
+};
+
+// The pump over the held table, its hooks standing for the windows: the bidding
+// dialog keeps its answer until the test gives it, and the worker's outcome
+// waits until the test takes it, as the program's event loop would.
+struct PumpFixture {
+  explicit PumpFixture(std::uint32_t seed = 1) : f(seed) {}
+
+  PumpHooks Hooks() {
+    return {
+        .Closed = [] { return false; },
+        .Changed = [] {},
+        .EventShown = [](const Event&) {},
+        .Ask =
+            [this](const QuestionRequest& question, std::function<void(QuestionAnswer)> done) {
+              asked.push_back(question);
+              answer = std::move(done);
+            },
+        .Withdraw =
+            [this] {
+              ++withdrawn;
+              answer = nullptr;
+            },
+        .Save = [this] { ++saves; },
+        .Undone = [this] { ++undone; },
+        .Post =
+            [this](std::function<void()> task) {
+              const std::lock_guard lock(mutex);
+              tasks.push_back(std::move(task));
+              posted.notify_one();
+            },
+    };
+  }
+
+  bool Asking() const { return answer != nullptr; }
+  void Answer(QuestionAnswer a) { std::exchange(answer, nullptr)(a); }
+
+  // Waits for the worker's outcome and takes it in.
+  void TakeWorkersOutcome() {
+    std::function<void()> task;
+    {
+      std::unique_lock lock(mutex);
+      posted.wait(lock, [this] { return !tasks.empty(); });
+      task = std::move(tasks.front());
+      tasks.pop_front();
+    }
+    task();
+  }
+
+  // Plays on for the human as TableFixture::PlainHuman does until the game waits
+  // for the deal button or until stop holds.
+  void Drive(const std::function<bool()>& stop = [] { return false; }) {
+    for (int steps = 0; !stop(); ++steps) {
+      if (steps == TableFixture::MaxSteps)
+        throw std::logic_error("a deal that the human's decisions never ended");
+      if (pump.Searching()) {
+        TakeWorkersOutcome();
+      } else if (table.Busy()) {
+        table.ReleaseAll();
+      } else if (Asking()) {
+        Answer(PlainAnswer(asked.back()));
+      } else if (f.game.Waiting == Wait::Deal) {
+        return;
+      } else {
+        pump.Decide(f.PlainHumanAct());
+      }
+    }
+  }
+
+  static QuestionAnswer PlainAnswer(const QuestionRequest& r) {
+    return {.Ok = (r.Mode == Question::Bid && !r.CancelEnabled) || r.Mode == Question::Declare,
+            .Position = r.TrackMin};
+  }
+
+  TableFixture f;  // the game, its view and the moments set up on them
+  HeldTable table;
+  std::vector<QuestionRequest> asked;
+  std::function<void(QuestionAnswer)> answer;  // the open dialog's, until it closes
+  int withdrawn = 0, saves = 0, undone = 0;
+  std::mutex mutex;
+  std::condition_variable posted;
+  std::deque<std::function<void()>> tasks;
+  DecisionPump pump{f.game, table, table, f.view, Hooks()};
+};
+
+TEST(DecisionPump, AClickWhileCardsMoveIsActedOnAfterThem) {
+  PumpFixture p;
+  HumansTurn(p.f, "AS 9H", 3);
+  p.f.game.DeskCards = {CardNamed("KS", LeftSeat), CardNamed("QS", RightSeat)};
+  LayOutTable(p.table, p.f.view, p.f.game);
+
+  p.pump.Decide(Decision::Card(Num("AS")));
+  ASSERT_TRUE(p.table.Busy()) << "the human's card is on its way to the desk";
+  EXPECT_EQ(p.f.game.Waiting, Wait::NextTrick) << "the game has taken the trick";
+  EXPECT_EQ(p.pump.shown().Waiting, Wait::Card) << "the table has not shown it yet";
+
+  // "Дальше" while the card moves: held, not acted on.
+  const std::size_t effects = p.table.log.size();
+  p.pump.Decide(Decision::Next());
+  EXPECT_EQ(p.f.game.Waiting, Wait::NextTrick);
+  EXPECT_EQ(p.f.game.DeskCards.size(), 3u);
+  EXPECT_EQ(p.table.log.size(), effects);
+
+  p.table.ReleaseAll();
+  EXPECT_TRUE(p.f.game.DeskCards.empty()) << "the trick was swept once the card lay";
+  EXPECT_EQ(p.f.game.TrickNo, 4);
+  EXPECT_EQ(p.f.game.Waiting, Wait::Card);
+  EXPECT_EQ(StateText(p.pump.shown()), StateText(p.f.game));
+  EXPECT_EQ(p.saves, 2) << "each decision kept once acted on";
+}
+
+TEST(DecisionPump, CtrlZWhileTheBiddingDialogAsksTakesTheLastDecisionBack) {
+  // A deal whose first question is the human's bid, raised over after it.
+  PumpFixture p(1);
+  p.pump.Decide(Decision::NewGame());
+  p.table.ReleaseAll();
+  p.pump.Decide(Decision::Deal());
+  // Up to the first question of the deal, which has nothing before it to take back.
+  p.Drive([&p] { return p.Asking(); });
+  ASSERT_TRUE(p.Asking());
+  EXPECT_FALSE(p.pump.WithdrawQuestion());
+  EXPECT_TRUE(p.Asking()) << "the dialog still asks";
+  EXPECT_EQ(p.withdrawn, 0);
+
+  // A bid, and the computers' bids after it, up to the human's next.
+  const std::string beforeRaise = StateText(p.f.game);
+  const QuestionRequest first = p.asked.back();
+  ASSERT_EQ(first.Mode, Question::Bid);
+  p.Answer({.Ok = true, .Position = first.TrackMin});
+  p.table.ReleaseAll();
+  ASSERT_TRUE(p.Asking());
+  ASSERT_EQ(p.asked.back().Mode, Question::Bid);
+  EXPECT_NE(StateText(p.f.game), beforeRaise);
+  const std::size_t questions = p.asked.size();
+
+  EXPECT_TRUE(p.pump.WithdrawQuestion());
+  EXPECT_EQ(p.withdrawn, 1);
+  EXPECT_EQ(p.undone, 1);
+  p.table.ReleaseAll();
+  EXPECT_EQ(StateText(p.f.game), beforeRaise);
+  EXPECT_EQ(StateText(p.pump.shown()), beforeRaise);
+  EXPECT_FALSE(p.pump.CanUndo());
+  // The earlier question is asked again, as it was.
+  ASSERT_TRUE(p.Asking());
+  ASSERT_EQ(p.asked.size(), questions + 1);
+  EXPECT_EQ(p.asked.back().Mode, first.Mode);
+  EXPECT_EQ(p.asked.back().TrackMin, first.TrackMin);
+  EXPECT_EQ(p.asked.back().TrackMax, first.TrackMax);
+  EXPECT_EQ(p.asked.back().CancelEnabled, first.CancelEnabled);
+}
+
+TEST(DecisionPump, OpponentsChangedWhileTheWorkerSearchesStandForTheNextDeal) {
+  PumpFixture p(3);
+  p.f.game.Players.Chosen = OpponentsOf(PlayerKind::Strong);
+  // Little to search: the test is of who decides, not how well.
+  p.f.game.Players.Samples = 2;
+  p.f.game.Players.Threads = 1;
+  p.f.game.Players.Work = 20000;
+  p.pump.Decide(Decision::NewGame());
+  p.table.ReleaseAll();
+
+  p.pump.Decide(Decision::Deal());
+  ASSERT_TRUE(p.pump.Searching()) << "a deal for strong players is dealt on the worker";
+  // The settings dialog while the worker searches: the usual opponents from now on,
+  // and a click meanwhile waits for the search.
+  p.f.game.Players.Chosen = OpponentsOf(PlayerKind::Classic);
+  p.pump.Decide(Decision::Next());
+  EXPECT_EQ(p.f.game.Waiting, Wait::Deal) << "nothing taken in before the worker's outcome";
+
+  p.TakeWorkersOutcome();
+  EXPECT_EQ(p.f.game.Players.Kinds, OpponentsOf(PlayerKind::Strong)) << "dealt to them";
+  EXPECT_EQ(p.f.game.Players.Chosen, OpponentsOf(PlayerKind::Classic)) << "the choice stands";
+  p.Drive();
+  ASSERT_EQ(p.f.game.Waiting, Wait::Deal);
+  EXPECT_EQ(p.f.game.Players.Kinds, OpponentsOf(PlayerKind::Strong)) << "to the deal's end";
+
+  p.pump.Decide(Decision::Deal());
+  EXPECT_FALSE(p.pump.Searching()) << "the next deal is the classic players'";
+  EXPECT_EQ(p.f.game.Players.Kinds, OpponentsOf(PlayerKind::Classic));
+}
+
+}  // namespace
+}  // namespace drevik::test
