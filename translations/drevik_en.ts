@@ -271,6 +271,65 @@
     </message>
 </context>
 <context>
+    <name>Net</name>
+    <message>
+        <source>Сообщение длиннее 64 КиБ.</source>
+        <translation>The message is longer than 64 KiB.</translation>
+    </message>
+    <message>
+        <source>Сообщение не текстовое.</source>
+        <translation>The message is not text.</translation>
+    </message>
+    <message>
+        <source>Сообщение не в формате JSON.</source>
+        <translation>The message is not JSON.</translation>
+    </message>
+    <message>
+        <source>Сообщение неизвестного типа.</source>
+        <translation>The message is of an unknown type.</translation>
+    </message>
+    <message>
+        <source>В сообщении нет нужного поля или оно неверно.</source>
+        <translation>The message lacks a field it needs, or the field is wrong.</translation>
+    </message>
+    <message>
+        <source>У стола другая версия протокола игры: обновите программу у себя или у хозяина стола.</source>
+        <translation>The table speaks another version of the game&apos;s protocol: update the program on your computer or the host&apos;s.</translation>
+    </message>
+    <message>
+        <source>Слишком много сообщений подряд.</source>
+        <translation>Too many messages in a row.</translation>
+    </message>
+    <message>
+        <source>Сообщение не к месту: сначала нужно сесть за стол.</source>
+        <translation>A message out of place: sit down at the table first.</translation>
+    </message>
+    <message>
+        <source>Слишком долго не было ответа.</source>
+        <translation>No answer came for too long.</translation>
+    </message>
+    <message>
+        <source>Все места за столом заняты.</source>
+        <translation>Every seat at the table is taken.</translation>
+    </message>
+    <message>
+        <source>За столом уже сидит игрок с таким именем.</source>
+        <translation>A player of that name already sits at the table.</translation>
+    </message>
+    <message>
+        <source>Имя пустое, слишком длинное или с непечатными знаками.</source>
+        <translation>The name is empty, too long or has unprintable characters.</translation>
+    </message>
+    <message>
+        <source>Хозяин закрыл стол.</source>
+        <translation>The host has closed the table.</translation>
+    </message>
+    <message>
+        <source>Это решение не для вашего места за столом.</source>
+        <translation>That decision is not for your seat at the table.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Ноая игра</source>
@@ -1369,6 +1428,63 @@
     <message>
         <source>%1 бросил сдачу: %2</source>
         <translation>%1 threw the deal in: %2</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::net::HostTable</name>
+    <message>
+        <source>%1: соединение открыто</source>
+        <translation>%1: connection opened</translation>
+    </message>
+    <message>
+        <source>%1: %2 садится на место %3</source>
+        <translation>%1: %2 sits down at seat %3</translation>
+    </message>
+    <message>
+        <source>%1: соединение закрыто</source>
+        <translation>%1: connection closed</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::net::JoinClient</name>
+    <message>
+        <source>По этому адресу теперь другой стол, не тот, за которым вы сидели.</source>
+        <translation>This address now has another table, not the one you sat at.</translation>
+    </message>
+    <message>
+        <source>Стол не принял пароль: пароль неверный или по этому адресу другой стол.</source>
+        <translation>The table did not accept the password: the password is wrong, or this address has another table.</translation>
+    </message>
+    <message>
+        <source>По адресу %1:%2 никто не принимает игроков.</source>
+        <translation>Nobody takes players at %1:%2.</translation>
+    </message>
+    <message>
+        <source>Связь со столом прервалась: %1</source>
+        <translation>The connection to the table broke: %1</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::net::TableListener</name>
+    <message>
+        <source>%1: стол полон (%2 соединений), соединение закрыто</source>
+        <translation>%1: the table is full (%2 connections), connection closed</translation>
+    </message>
+    <message>
+        <source>рукопожатие не закончено вовремя</source>
+        <translation>the handshake did not finish in time</translation>
+    </message>
+    <message>
+        <source>%1: рукопожатие ждёт %2 мс после неудачных попыток</source>
+        <translation>%1: the handshake waits %2 ms after failed attempts</translation>
+    </message>
+    <message>
+        <source>%1: неудачное рукопожатие (%2 подряд): %3</source>
+        <translation>%1: failed handshake (%2 in a row): %3</translation>
+    </message>
+    <message>
+        <source>открытых соединений: %1</source>
+        <translation>open connections: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,146 @@
+#include "net/host_table.h"
+
+#include <QTimer>
+#include <QWebSocket>
+
+#include "net/host_connection.h"
+
+namespace drevik::net {
+
+HostTable::HostTable(const Setup& setup, QObject* parent) : QObject(parent), setup_(setup) {
+  setup_.ForFriend[0] = false;
+  names_[0] = setup.HostName;
+}
+
+void HostTable::Take(QWebSocket* socket) {
+  auto* link = new HostConnection(socket, this);
+  emit Logged(tr("%1: соединение открыто").arg(link->Peer()));
+  connect(link, &HostConnection::Received, this,
+          [this, link](const ClientMessage& message) { Received(link, message); });
+  connect(link, &HostConnection::Closed, this, [this, link] { Left(link); });
+  QTimer::singleShot(kHelloMs, link, [this, link] {
+    if (SeatOf(link) < 0) {
+      link->Close(Reason::Timeout);
+    }
+  });
+}
+
+bool HostTable::Full() const {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (setup_.ForFriend[seat] && names_[seat].isEmpty()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+int HostTable::SeatOf(const HostConnection* link) const {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (links_[seat] == link) {
+      return seat;
+    }
+  }
+  return -1;
+}
+
+void HostTable::Received(HostConnection* link, const ClientMessage& message) {
+  const int seat = SeatOf(link);
+  if (const auto* hello = std::get_if<Hello>(&message)) {
+    if (seat >= 0) {
+      link->Close(Reason::OutOfOrder);
+      return;
+    }
+    SitDown(link, *hello);
+    return;
+  }
+  if (seat < 0) {
+    link->Close(Reason::OutOfOrder);
+    return;
+  }
+  if (const auto* ping = std::get_if<Ping>(&message)) {
+    link->Send(Pong{ping->Id});
+  } else if (const auto* line = std::get_if<ChatLine>(&message)) {
+    Broadcast(ChatLine{seat, line->Text});
+    emit Chatted(seat, line->Text);
+  } else if (const auto* decision = std::get_if<DecisionMessage>(&message)) {
+    if (decision->Seat != seat) {
+      link->Send(Refused{Reason::NotYourSeat});
+      return;
+    }
+    emit Decided(seat, decision->What);
+  }
+}
+
+void HostTable::SitDown(HostConnection* link, const Hello& hello) {
+  int free = -1;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (names_[seat] == hello.Name) {
+      // The same name takes back its own seat once its old connection is gone.
+      if (!setup_.ForFriend[seat] || links_[seat] != nullptr) {
+        link->Close(Reason::NameTaken);
+        return;
+      }
+      free = seat;
+      break;
+    }
+    if (free < 0 && setup_.ForFriend[seat] && names_[seat].isEmpty()) {
+      free = seat;
+    }
+  }
+  if (free < 0) {
+    link->Close(Reason::TableFull);
+    return;
+  }
+  names_[free] = hello.Name;
+  links_[free] = link;
+  emit Logged(tr("%1: %2 садится на место %3").arg(link->Peer(), hello.Name).arg(free));
+  link->Send(Welcome{free, setup_.HostName, names_});
+  Broadcast(SeatsNow());
+  emit SeatsChanged();
+}
+
+void HostTable::Left(HostConnection* link) {
+  const int seat = SeatOf(link);
+  emit Logged(tr("%1: соединение закрыто").arg(link->Peer()));
+  link->deleteLater();
+  if (seat < 0) {
+    return;
+  }
+  links_[seat] = nullptr;
+  Broadcast(SeatsNow());
+  emit SeatsChanged();
+}
+
+void HostTable::Chat(const QString& text) {
+  if (IsFitChat(text)) {
+    Broadcast(ChatLine{0, text});
+    emit Chatted(0, text);
+  }
+}
+
+void HostTable::Broadcast(const HostMessage& message) {
+  for (HostConnection* link : links_) {
+    if (link != nullptr) {
+      link->Send(message);
+    }
+  }
+}
+
+Seats HostTable::SeatsNow() const {
+  Seats seats{names_};
+  seats.Connected[0] = true;
+  for (int seat = 1; seat < kSeats; ++seat) {
+    seats.Connected[seat] = links_[seat] != nullptr;
+  }
+  return seats;
+}
+
+void HostTable::CloseAll() {
+  for (HostConnection* link : links_) {
+    if (link != nullptr) {
+      link->Close(Reason::HostClosing);
+    }
+  }
+}
+
+}  // namespace drevik::net

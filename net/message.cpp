@@ -1,0 +1,346 @@
+#include "net/message.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <cmath>
+#include <optional>
+
+#include "net/protocol.h"
+
+namespace drevik::net {
+namespace {
+
+// The decision kinds a client may send, by their names on the wire. A new game is the host's.
+struct KindName {
+  Decision::Kind Kind;
+  const char* Name;
+};
+constexpr KindName kKindNames[] = {{Decision::Kind::Deal, "deal"},
+                                   {Decision::Kind::Answer, "answer"},
+                                   {Decision::Kind::Card, "card"},
+                                   {Decision::Kind::Next, "next"},
+                                   {Decision::Kind::TakeBack, "takeBack"}};
+// A card is its number; an answer is the bidding track's position.
+constexpr int kCardCount = 24;
+constexpr int kTrackPositions = 50;
+
+std::optional<qint64> IntegerIn(const QJsonValue& value, qint64 low, qint64 high) {
+  if (!value.isDouble()) {
+    return std::nullopt;
+  }
+  const double number = value.toDouble();
+  // Beyond 2^53 a double is no longer an exact integer, and the ranges here are far below.
+  if (!(number >= static_cast<double>(low) && number <= static_cast<double>(high)) ||
+      number != std::floor(number)) {
+    return std::nullopt;
+  }
+  return static_cast<qint64>(number);
+}
+
+std::optional<int> SeatOf(const QJsonValue& value) {
+  const auto seat = IntegerIn(value, 0, kSeats - 1);
+  return seat ? std::optional<int>(static_cast<int>(*seat)) : std::nullopt;
+}
+
+bool HasControlCharacters(const QString& text) {
+  for (const QChar c : text) {
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+        c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The object of a message of this version, with its type, or why it is not one.
+std::variant<QJsonObject, Reason> Envelope(const QByteArray& text) {
+  if (text.size() > kMaxMessageBytes) {
+    return Reason::TooLarge;
+  }
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    return Reason::NotJson;
+  }
+  QJsonObject object = document.object();
+  if (IntegerIn(object.value("version"), kProtocolVersion, kProtocolVersion) == std::nullopt) {
+    return Reason::Version;
+  }
+  if (!object.value("type").isString()) {
+    return Reason::BadType;
+  }
+  return object;
+}
+
+std::variant<Decision, Reason> DecisionOf(const QJsonObject& object) {
+  const QJsonValue kind = object.value("kind");
+  for (const KindName& name : kKindNames) {
+    if (kind != QJsonValue(QLatin1String(name.Name))) {
+      continue;
+    }
+    switch (name.Kind) {
+      case Decision::Kind::Card: {
+        const auto card = IntegerIn(object.value("value"), 1, kCardCount);
+        if (!card) {
+          return Reason::BadField;
+        }
+        return Decision::Card(static_cast<int>(*card));
+      }
+      case Decision::Kind::Answer: {
+        const QJsonValue ok = object.value("ok");
+        const auto position = IntegerIn(object.value("value"), 0, kTrackPositions);
+        if (!ok.isBool() || !position) {
+          return Reason::BadField;
+        }
+        return Decision::Answer(ok.toBool(), static_cast<int>(*position));
+      }
+      default:
+        return Decision{name.Kind};
+    }
+  }
+  return Reason::BadField;
+}
+
+QJsonObject Header(const char* type) {
+  return QJsonObject{{"type", QLatin1String(type)}, {"version", kProtocolVersion}};
+}
+
+QByteArray Text(const QJsonObject& object) {
+  return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject Written(const Decision& decision) {
+  QJsonObject object = Header("decision");
+  for (const KindName& name : kKindNames) {
+    if (name.Kind == decision.What) {
+      object.insert("kind", QLatin1String(name.Name));
+    }
+  }
+  if (decision.What == Decision::Kind::Card || decision.What == Decision::Kind::Answer) {
+    object.insert("value", decision.Value);
+  }
+  if (decision.What == Decision::Kind::Answer) {
+    object.insert("ok", decision.Ok);
+  }
+  return object;
+}
+
+std::optional<std::array<QString, kSeats>> NamesOf(const QJsonValue& value) {
+  if (!value.isArray() || value.toArray().size() != kSeats) {
+    return std::nullopt;
+  }
+  std::array<QString, kSeats> names;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const QJsonValue name = value.toArray().at(seat);
+    // An empty name is a free seat.
+    if (!name.isString() || (!name.toString().isEmpty() && !IsFitName(name.toString()))) {
+      return std::nullopt;
+    }
+    names[seat] = name.toString();
+  }
+  return names;
+}
+
+QJsonArray NamesArray(const std::array<QString, kSeats>& names) {
+  QJsonArray array;
+  for (const QString& name : names) {
+    array.append(name);
+  }
+  return array;
+}
+
+std::optional<Reason> ReasonOf(const QJsonValue& value) {
+  return value.isString() ? ReasonOfCode(value.toString()) : std::nullopt;
+}
+
+}  // namespace
+
+bool IsFitName(const QString& name) {
+  return !name.isEmpty() && name.size() <= kMaxNameChars && name.trimmed() == name &&
+         !HasControlCharacters(name);
+}
+
+bool IsFitChat(const QString& text) {
+  return !text.trimmed().isEmpty() && text.size() <= kMaxChatChars && !HasControlCharacters(text);
+}
+
+ReadResult<ClientMessage> ReadClientMessage(const QByteArray& text) {
+  auto envelope = Envelope(text);
+  if (const Reason* why = std::get_if<Reason>(&envelope)) {
+    return *why;
+  }
+  const QJsonObject& object = std::get<QJsonObject>(envelope);
+  const QString type = object.value("type").toString();
+  if (type == "hello") {
+    const QJsonValue name = object.value("name");
+    if (!name.isString()) {
+      return Reason::BadField;
+    }
+    if (!IsFitName(name.toString())) {
+      return Reason::BadName;
+    }
+    return Hello{name.toString()};
+  }
+  if (type == "decision") {
+    const auto seat = SeatOf(object.value("seat"));
+    auto decision = DecisionOf(object);
+    if (!seat) {
+      return Reason::BadField;
+    }
+    if (const Reason* why = std::get_if<Reason>(&decision)) {
+      return *why;
+    }
+    return DecisionMessage{*seat, std::get<Decision>(decision)};
+  }
+  if (type == "chat") {
+    const QJsonValue line = object.value("text");
+    if (!line.isString() || !IsFitChat(line.toString())) {
+      return Reason::BadField;
+    }
+    return ChatLine{0, line.toString()};
+  }
+  if (type == "ping") {
+    const auto id = IntegerIn(object.value("id"), 0, kMaxPingId);
+    if (!id) {
+      return Reason::BadField;
+    }
+    return Ping{*id};
+  }
+  return Reason::BadType;
+}
+
+ReadResult<HostMessage> ReadHostMessage(const QByteArray& text) {
+  auto envelope = Envelope(text);
+  if (const Reason* why = std::get_if<Reason>(&envelope)) {
+    return *why;
+  }
+  const QJsonObject& object = std::get<QJsonObject>(envelope);
+  const QString type = object.value("type").toString();
+  if (type == "welcome") {
+    const auto seat = SeatOf(object.value("seat"));
+    const auto names = NamesOf(object.value("names"));
+    const QJsonValue table = object.value("table");
+    if (!seat || !names || !table.isString() || !IsFitName(table.toString())) {
+      return Reason::BadField;
+    }
+    return Welcome{*seat, table.toString(), *names};
+  }
+  if (type == "seats") {
+    const auto names = NamesOf(object.value("names"));
+    const QJsonValue connected = object.value("connected");
+    if (!names || !connected.isArray() || connected.toArray().size() != kSeats) {
+      return Reason::BadField;
+    }
+    Seats seats{*names};
+    for (int seat = 0; seat < kSeats; ++seat) {
+      const QJsonValue present = connected.toArray().at(seat);
+      if (!present.isBool()) {
+        return Reason::BadField;
+      }
+      seats.Connected[seat] = present.toBool();
+    }
+    return seats;
+  }
+  if (type == "goodbye" || type == "refused") {
+    const auto why = ReasonOf(object.value("reason"));
+    if (!why) {
+      return Reason::BadField;
+    }
+    if (type == "goodbye") {
+      return Goodbye{*why};
+    }
+    return Refused{*why};
+  }
+  if (type == "chat") {
+    const auto seat = SeatOf(object.value("seat"));
+    const QJsonValue line = object.value("text");
+    if (!seat || !line.isString() || !IsFitChat(line.toString())) {
+      return Reason::BadField;
+    }
+    return ChatLine{*seat, line.toString()};
+  }
+  if (type == "pong") {
+    const auto id = IntegerIn(object.value("id"), 0, kMaxPingId);
+    if (!id) {
+      return Reason::BadField;
+    }
+    return Pong{*id};
+  }
+  return Reason::BadType;
+}
+
+QByteArray Write(const ClientMessage& message) {
+  struct Writer {
+    QJsonObject operator()(const Hello& hello) const {
+      QJsonObject object = Header("hello");
+      object.insert("name", hello.Name);
+      return object;
+    }
+    QJsonObject operator()(const DecisionMessage& decision) const {
+      QJsonObject object = Written(decision.What);
+      object.insert("seat", decision.Seat);
+      return object;
+    }
+    QJsonObject operator()(const ChatLine& line) const {
+      QJsonObject object = Header("chat");
+      object.insert("text", line.Text);
+      return object;
+    }
+    QJsonObject operator()(const Ping& ping) const {
+      QJsonObject object = Header("ping");
+      object.insert("id", ping.Id);
+      return object;
+    }
+  };
+  return Text(std::visit(Writer{}, message));
+}
+
+QByteArray Write(const HostMessage& message) {
+  struct Writer {
+    QJsonObject operator()(const Welcome& welcome) const {
+      QJsonObject object = Header("welcome");
+      object.insert("seat", welcome.Seat);
+      object.insert("table", welcome.Table);
+      object.insert("names", NamesArray(welcome.Names));
+      return object;
+    }
+    QJsonObject operator()(const Seats& seats) const {
+      QJsonObject object = Header("seats");
+      object.insert("names", NamesArray(seats.Names));
+      QJsonArray connected;
+      for (const bool present : seats.Connected) {
+        connected.append(present);
+      }
+      object.insert("connected", connected);
+      return object;
+    }
+    QJsonObject operator()(const Goodbye& goodbye) const {
+      QJsonObject object = Header("goodbye");
+      object.insert("reason", ReasonCode(goodbye.Why));
+      object.insert("text", ReasonText(goodbye.Why));
+      return object;
+    }
+    QJsonObject operator()(const Refused& refused) const {
+      QJsonObject object = Header("refused");
+      object.insert("reason", ReasonCode(refused.Why));
+      object.insert("text", ReasonText(refused.Why));
+      return object;
+    }
+    QJsonObject operator()(const ChatLine& line) const {
+      QJsonObject object = Header("chat");
+      object.insert("seat", line.Seat);
+      object.insert("text", line.Text);
+      return object;
+    }
+    QJsonObject operator()(const Pong& pong) const {
+      QJsonObject object = Header("pong");
+      object.insert("id", pong.Id);
+      return object;
+    }
+  };
+  return Text(std::visit(Writer{}, message));
+}
+
+}  // namespace drevik::net

@@ -1,0 +1,144 @@
+#include "net/table_listener.h"
+
+#include <QDateTime>
+#include <QSslPreSharedKeyAuthenticator>
+#include <QSslSocket>
+#include <QTimer>
+#include <QWebSocket>
+#include <memory>
+
+#include "net/table_key.h"
+
+namespace drevik::net {
+
+// QTcpServer hands over each accepted descriptor, so that the TLS socket is made around it before
+// a byte is read.
+class TableListener::Server : public QTcpServer {
+ public:
+  explicit Server(TableListener& listener) : listener_(listener) {}
+
+ protected:
+  void incomingConnection(qintptr descriptor) override { listener_.Incoming(descriptor); }
+
+ private:
+  TableListener& listener_;
+};
+
+TableListener::TableListener(const QString& tableId, const QByteArray& key, int capacity,
+                             QObject* parent)
+    : QObject(parent),
+      table_id_(tableId),
+      key_(key),
+      capacity_(capacity),
+      tls_(TableTlsConfiguration()),
+      tcp_(std::make_unique<Server>(*this)),
+      websockets_(QStringLiteral("drevik"), QWebSocketServer::NonSecureMode) {
+  tls_.setPreSharedKeyIdentityHint(IdentityHintOf(tableId));
+  websockets_.setHandshakeTimeout(std::chrono::milliseconds(kHandshakeMs));
+  connect(&websockets_, &QWebSocketServer::newConnection, this, &TableListener::Upgraded);
+}
+
+TableListener::~TableListener() = default;
+
+bool TableListener::Listen(const QHostAddress& address, quint16 port) {
+  return tcp_->listen(address, port);
+}
+
+quint16 TableListener::Port() const {
+  return tcp_->serverPort();
+}
+
+QString TableListener::ErrorText() const {
+  return tcp_->errorString();
+}
+
+void TableListener::Incoming(qintptr descriptor) {
+  auto* socket = new QSslSocket(this);
+  if (!socket->setSocketDescriptor(descriptor)) {
+    delete socket;
+    return;
+  }
+  const QString peer = socket->peerAddress().toString();
+  if (open_ >= capacity_) {
+    emit Logged(tr("%1: стол полон (%2 соединений), соединение закрыто").arg(peer).arg(open_));
+    socket->abort();
+    socket->deleteLater();
+    return;
+  }
+  ++open_;
+  // The place is a child of the socket, so it goes when the socket does, whoever deletes it:
+  // the WebSocket takes the socket's signals over and cuts them.
+  auto* place = new QObject(socket);
+  connect(place, &QObject::destroyed, this, [this, port = socket->peerPort()] {
+    upgrading_.remove(port);
+    Closed();
+  });
+  socket->setSslConfiguration(tls_);
+  // The handshake's connections, cut once it is over so that the WebSocket owns the socket.
+  auto handshake = std::make_shared<QList<QMetaObject::Connection>>();
+  *handshake << connect(socket, &QSslSocket::preSharedKeyAuthenticationRequired, this,
+                        [this](QSslPreSharedKeyAuthenticator* authenticator) {
+                          authenticator->setPreSharedKey(key_);
+                        });
+  *handshake << connect(socket, &QSslSocket::encrypted, this, [this, socket, handshake] {
+    for (const auto& connection : *handshake) {
+      disconnect(connection);
+    }
+    failures_.Succeeded(socket->peerAddress());
+    upgrading_.insert(socket->peerPort(), socket);
+    websockets_.handleConnection(socket);
+  });
+  *handshake << connect(socket, &QSslSocket::errorOccurred, this, [this, socket, handshake] {
+    for (const auto& connection : *handshake) {
+      disconnect(connection);
+    }
+    HandshakeFailed(socket, socket->errorString());
+  });
+  const auto start = [this, socket, handshake] {
+    socket->startServerEncryption();
+    // A handshake that never ends holds a place at the table; it is cut off.
+    QTimer::singleShot(kHandshakeMs, socket, [this, socket, handshake] {
+      if (!socket->isEncrypted()) {
+        for (const auto& connection : *handshake) {
+          disconnect(connection);
+        }
+        HandshakeFailed(socket, tr("рукопожатие не закончено вовремя"));
+      }
+    });
+  };
+  const int delay = failures_.DelayMs(socket->peerAddress(), QDateTime::currentDateTimeUtc());
+  if (delay == 0) {
+    start();
+    return;
+  }
+  emit Logged(tr("%1: рукопожатие ждёт %2 мс после неудачных попыток").arg(peer).arg(delay));
+  QTimer::singleShot(delay, socket, start);
+}
+
+void TableListener::HandshakeFailed(QSslSocket* socket, const QString& why) {
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  failures_.Failed(socket->peerAddress(), now);
+  emit Logged(tr("%1: неудачное рукопожатие (%2 подряд): %3")
+                  .arg(socket->peerAddress().toString())
+                  .arg(failures_.Count(socket->peerAddress(), now))
+                  .arg(why));
+  socket->abort();
+  socket->deleteLater();
+}
+
+void TableListener::Upgraded() {
+  while (QWebSocket* socket = websockets_.nextPendingConnection()) {
+    // The TLS socket under the WebSocket goes with it, and frees its place at the table then.
+    if (QSslSocket* tls = upgrading_.take(socket->peerPort())) {
+      connect(socket, &QObject::destroyed, tls, &QObject::deleteLater);
+    }
+    emit Joined(socket);
+  }
+}
+
+void TableListener::Closed() {
+  --open_;
+  emit Logged(tr("открытых соединений: %1").arg(open_));
+}
+
+}  // namespace drevik::net
