@@ -7,6 +7,7 @@
 #include <QSlider>
 #include <utility>
 
+#include "game/model/bid.h"
 #include "game/model/question_answer.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/talk_words.h"
@@ -74,6 +75,16 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
   return button;
 }
 
+// Why a hand can bid no higher than its ceiling: 120 without a marriage, each marriage held
+// adding its worth.
+QString CeilingReason(int ceiling) {
+  if (ceiling <= 0)
+    return {};
+  if (ceiling == MaxBidWithoutMarriage)
+    return BidDialog::tr("Без хвали на руке выше %1 не ставят").arg(ceiling);
+  return BidDialog::tr("С хвалями на руке — не выше %1").arg(ceiling);
+}
+
 }  // namespace
 
 QPoint QuestionPlace(Question mode, const QRect& mainWindow, const QSize& dialog, int deskWidth) {
@@ -126,6 +137,14 @@ BidDialog::BidDialog(ScoreSheetDialog& sheet, QWidget* mainWindow, DeskFrame des
   // The hint is written across the slider's groove: the mouse must pass through it to the slider.
   hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+  ceilingReason_ = new QLabel(this);
+  ceilingReason_->setObjectName(QStringLiteral("ceilingReason"));
+  ceilingReason_->setGeometry(7, 50, 226, 34);
+  ceilingReason_->setAlignment(Qt::AlignCenter);
+  ceilingReason_->setWordWrap(true);
+  ceilingReason_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
+  ceilingReason_->hide();
+
   okButton_ = MakeButton(this, "okButton", QStringLiteral("OK"), {6, 98, 75, 25});
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
@@ -164,6 +183,8 @@ void BidDialog::Prepare(const QuestionRequest& request) {
   okButton_->setEnabled(request.OkEnabled);
   cancelButton_->setEnabled(request.CancelEnabled);
   hint_->setText(TalkSentence(request.Hint));
+  ceilingReason_->setText(CeilingReason(request.Ceiling));
+  ceilingReason_->setVisible(request.Ceiling > 0);
 }
 
 void BidDialog::showEvent(QShowEvent* event) {

@@ -47,6 +47,8 @@ class BidDialog : public QDialog {
   QSlider* bidSlider() const { return bidSlider_; }
   QLabel* valueReadout() const { return valueReadout_; }
   QLabel* hint() const { return hint_; }
+  // Why the hand can bid no higher, under the hint that says to pass.
+  QLabel* ceilingReason() const { return ceilingReason_; }
   QPushButton* okButton() const { return okButton_; }
   QPushButton* cancelButton() const { return cancelButton_; }
   QPushButton* scoreSheetButton() const { return scoreSheetButton_; }
@@ -79,6 +81,7 @@ class BidDialog : public QDialog {
   QSlider* bidSlider_;
   QLabel* valueReadout_;
   QLabel* hint_;
+  QLabel* ceilingReason_;
   QPushButton* okButton_;
   QPushButton* cancelButton_;
   QPushButton* scoreSheetButton_;

@@ -22,8 +22,10 @@ QuestionRequest HumanBidRequest(int bid, int limit, int turn, int dealer) {
     r.TrackMax = TrackPosition(limit);
   if (next == limit)
     r.Hint = DREVIK_WORDS("Talk", "Ставишь ?");
-  else if (next > limit)
+  else if (next > limit) {
     r.Hint = DREVIK_WORDS("Talk", "Дави \"ПАС\"");
+    r.Ceiling = limit;
+  }
   return r;
 }
 

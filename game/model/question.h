@@ -36,6 +36,8 @@ struct QuestionRequest {
   bool OkEnabled = true;
   bool CancelEnabled = true;
   std::string Hint;  // the line under the track, as the auction sets it (context "Talk")
+  // The highest bid the hand allows, where it stops the bidding; 0 where it does not.
+  int Ceiling = 0;
 };
 
 struct QuestionAnswer {

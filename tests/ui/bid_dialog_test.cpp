@@ -336,6 +336,35 @@ TEST_F(BidDialogTest, PressPassLeavesOnlyPassToPress) {
   EXPECT_FALSE(AnswerOf(dialog, bid).Ok);
 }
 
+TEST_F(BidDialogTest, PressPassSaysWhyTheHandCanGoNoHigher) {
+  const struct {
+    int ceiling;
+    const char* reason;
+  } cases[] = {
+      {120, "Без хвали на руке выше 120 не ставят"},
+      {160, "С хвалями на руке — не выше 160"},
+  };
+  for (const auto& c : cases) {
+    QuestionRequest bid;
+    bid.TrackVisible = false;
+    bid.ReadoutVisible = false;
+    bid.OkEnabled = false;
+    bid.Hint = "Дави \"ПАС\"";
+    bid.Ceiling = c.ceiling;
+    dialog.Prepare(bid);
+    dialog.show();
+    EXPECT_EQ(dialog.hint()->text(), QStringLiteral("Дави \"ПАС\"")) << "the words kept";
+    EXPECT_EQ(dialog.ceilingReason()->text(), QString::fromUtf8(c.reason));
+    EXPECT_TRUE(dialog.ceilingReason()->isVisible());
+    EXPECT_FALSE(dialog.ceilingReason()->geometry().intersects(dialog.okButton()->geometry()));
+    dialog.hide();
+  }
+  dialog.Prepare(QuestionRequest{});
+  dialog.show();
+  EXPECT_FALSE(dialog.ceilingReason()->isVisible()) << "a bid the hand allows says no reason";
+  dialog.hide();
+}
+
 struct EscCase {
   const char* name;
   std::uint8_t mode;

@@ -17,15 +17,18 @@ struct RequestCase {
   int min, max;
   bool track, ok, cancel;
   const char* hint;
+  int ceiling;
 };
 
 TEST(HumanBidRequest, OffersWhatTheHandAllows) {
   const RequestCase cases[] = {
-      {"the human opens and may not pass", 100, 120, 0, 0, 0, 4, true, true, false, ""},
-      {"another opener: the human may pass", 100, 160, 1, 1, 1, 12, true, true, true, ""},
-      {"only 120 is left", 115, 120, 2, 1, 4, 50, false, true, true, "Ставишь ?"},
-      {"nothing is left", 120, 120, 2, 2, 5, 50, false, false, true, "Дави \"ПАС\""},
-      {"a marriage allows more", 120, 180, 4, 2, 5, 16, true, true, true, ""},
+      {"the human opens and may not pass", 100, 120, 0, 0, 0, 4, true, true, false, "", 0},
+      {"another opener: the human may pass", 100, 160, 1, 1, 1, 12, true, true, true, "", 0},
+      {"only 120 is left", 115, 120, 2, 1, 4, 50, false, true, true, "Ставишь ?", 0},
+      {"nothing is left", 120, 120, 2, 2, 5, 50, false, false, true, "Дави \"ПАС\"", 120},
+      {"a marriage allows more", 120, 180, 4, 2, 5, 16, true, true, true, "", 0},
+      {"past the marriage's worth", 160, 160, 5, 0, 13, 50, false, false, true, "Дави \"ПАС\"",
+       160},
   };
   for (const RequestCase& c : cases) {
     const QuestionRequest r = HumanBidRequest(c.bid, c.limit, c.turn, c.dealer);
@@ -38,6 +41,7 @@ TEST(HumanBidRequest, OffersWhatTheHandAllows) {
     EXPECT_EQ(r.ReadoutVisible, c.ok) << c.what;
     EXPECT_EQ(r.CancelEnabled, c.cancel) << c.what;
     EXPECT_EQ(r.Hint, c.hint) << c.what;
+    EXPECT_EQ(r.Ceiling, c.ceiling) << c.what;
   }
 }
 
