@@ -1004,6 +1004,14 @@
         <source>Вопрос такой</source>
         <translation>A question</translation>
     </message>
+    <message>
+        <source>Без хвали на руке выше %1 не ставят</source>
+        <translation>Without a marriage in hand, no bid above %1</translation>
+    </message>
+    <message>
+        <source>С хвалями на руке — не выше %1</source>
+        <translation>With the marriages in hand, at most %1</translation>
+    </message>
 </context>
 <context>
     <name>drevik::ClubWindow</name>
@@ -1259,6 +1267,14 @@
     <message>
         <source>Играл %1: %2</source>
         <translation>%1 declared %2</translation>
+    </message>
+    <message>
+        <source>, сыграл</source>
+        <translation>, made</translation>
+    </message>
+    <message>
+        <source>, не сыграл</source>
+        <translation>, failed</translation>
     </message>
 </context>
 <context>

@@ -31,4 +31,15 @@ QColor ReadableOn(const QColor& text, const QColor& background) {
   return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
+QColor DarkenedFor(const QColor& text, const QColor& background, double ratio) {
+  // Steps of 1/64 of the brightness: fine enough that the colour stays close to itself.
+  constexpr int Steps = 64;
+  QColor darker = text;
+  for (int step = Steps; step > 0 && ContrastRatio(darker, background) < ratio; --step) {
+    const auto scaled = [step](int channel) { return (channel * (step - 1) + Steps / 2) / Steps; };
+    darker = QColor(scaled(text.red()), scaled(text.green()), scaled(text.blue()));
+  }
+  return darker;
+}
+
 }  // namespace drevik

@@ -10,6 +10,7 @@
 
 #include "common/cp1251.h"
 #include "resources/bitmaps.h"
+#include "ui/readable_colour.h"
 #include "ui/score_grid.h"
 
 namespace drevik {
@@ -30,7 +31,17 @@ const QColor Selection(255, 255, 0);
 const QColor DeclarerMark(0, 0, 128);
 constexpr int DeclarerMarkSize = 8;
 
+// The declarer's contract in the corner of its cell, and whether it was made.
+const QColor Made(0, 100, 0), Failed(176, 0, 0);
+constexpr int ContractMargin = 3;
+
 enum TextStyle { StyleHeader, StylePlus, StyleMinus, StyleFinish };
+
+// A figure's colour as it stands out on the cell: the sheet's colours where they reach the
+// contrast of small text on white and on the selection, darkened where they do not.
+QColor FigureColour(const QColor& colour, bool selected) {
+  return DarkenedFor(colour, selected ? Selection : QColor(Qt::white), SmallTextContrast);
+}
 
 QFont SizedFont(QFont font, int points) {
   // Sizes are given in points at the classic 96 pixels per inch, rounded to the
@@ -40,13 +51,17 @@ QFont SizedFont(QFont font, int points) {
 }
 
 // Text centred both ways in the rectangle, clipped to it.
-void DrawCentredText(QPainter& painter, const QRect& rect, const QString& text, TextStyle style) {
+void DrawCentredText(QPainter& painter, const QRect& rect, const QString& text, TextStyle style,
+                     bool selected = false) {
   painter.save();
   if (style == StyleHeader) {
     painter.setFont(SizedFont(painter.font(), HeaderPointSize));
   } else {
     painter.setFont(SizedFont(painter.font(), ScorePointSize));
-    painter.setPen(style == StylePlus ? Green : style == StyleMinus ? Red : Blue);
+    painter.setPen(FigureColour(style == StylePlus    ? Green
+                                : style == StyleMinus ? Red
+                                                      : Blue,
+                                selected));
   }
   painter.setClipRect(rect, Qt::IntersectClip);
   painter.drawText(rect, Qt::AlignCenter, text);
@@ -66,7 +81,7 @@ void DrawBolt(QPainter& painter, const QRect& rect, bool golden) {
   DrawTopCentred(painter, rect, LoadBitmap(golden ? u"BOLTG" : u"BOLT", dpr));
 }
 
-void DrawBarrel(QPainter& painter, const QRect& rect, int number) {
+void DrawBarrel(QPainter& painter, const QRect& rect, int number, bool selected) {
   static const QString Numerals[] = {
       {}, QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III")};
   const QString label = number >= 1 && number <= 3 ? Numerals[number] : QString();
@@ -77,16 +92,16 @@ void DrawBarrel(QPainter& painter, const QRect& rect, int number) {
   const QRect beside(QPoint(right, rect.top()), rect.bottomRight());
   painter.save();
   painter.setFont(SizedFont(painter.font(), ScorePointSize));
-  painter.setPen(Teal);
+  painter.setPen(FigureColour(Teal, selected));
   painter.drawText(beside, Qt::AlignCenter, label);
   painter.restore();
 }
 
-void DrawScoreCell(QPainter& painter, const QRect& rect, const ScoreCell& cell) {
+void DrawScoreCell(QPainter& painter, const QRect& rect, const ScoreCell& cell, bool selected) {
   switch (cell.Kind) {
     case KindScore:
       DrawCentredText(painter, rect, QString::number(cell.Value),
-                      cell.Value >= 0 ? StylePlus : StyleMinus);
+                      cell.Value >= 0 ? StylePlus : StyleMinus, selected);
       break;
     case KindBolt:
       DrawBolt(painter, rect, false);
@@ -94,10 +109,10 @@ void DrawScoreCell(QPainter& painter, const QRect& rect, const ScoreCell& cell) 
     case KindBarrel1:
     case KindBarrel2:
     case KindBarrel3:
-      DrawBarrel(painter, rect, cell.Kind - KindBarrel1 + 1);
+      DrawBarrel(painter, rect, cell.Kind - KindBarrel1 + 1, selected);
       break;
     case KindFinished:
-      DrawCentredText(painter, rect, QString::number(cell.Value), StyleFinish);
+      DrawCentredText(painter, rect, QString::number(cell.Value), StyleFinish, selected);
       break;
     case KindOnBarrel:
       DrawBolt(painter, rect, true);
@@ -118,6 +133,26 @@ void DrawDeclarerMark(QPainter& painter, const QRect& rect) {
   painter.setBrush(DeclarerMark);
   painter.drawPolygon(flag, 3);
   painter.restore();
+}
+
+// The contract at the left of the declarer's cell, with a tick when it was made and a cross
+// when it failed; the rest of the cell, right of it, for the score.
+QRect DrawContract(QPainter& painter, const QRect& rect, const ScoreRow& row, bool selected) {
+  const QString mark = row.Result == ContractResult::Made     ? QStringLiteral("\u2713")
+                       : row.Result == ContractResult::Failed ? QStringLiteral("\u2717")
+                                                              : QString();
+  const QColor colour = row.Result == ContractResult::Made     ? Made
+                        : row.Result == ContractResult::Failed ? Failed
+                                                               : DeclarerMark;
+  painter.save();
+  painter.setFont(SizedFont(painter.font(), HeaderPointSize));
+  painter.setPen(FigureColour(colour, selected));
+  const QString text = QString::number(row.Contract) + mark;
+  const QRect left = rect.adjusted(ContractMargin, 0, 0, 0);
+  QRect used;
+  painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter, text, &used);
+  painter.restore();
+  return rect.adjusted(used.right() + 1 - rect.left(), 0, 0, 0);
 }
 
 }  // namespace
@@ -202,8 +237,11 @@ void ScoreSheetDialog::DrawCell(QPainter& painter, int col, int row, const QRect
   if (row > n || col >= ScoreGrid::Columns)
     return;
   const ScoreRow& scored = game_.Sheet[static_cast<std::size_t>(row - 1)];
-  DrawScoreCell(painter, rect, scored.Cells[col]);
-  if (scored.Declarer != ScoreRow::NoDeclarer && ScoreColumn(scored.Declarer) == col)
+  const bool declared =
+      scored.Declarer != ScoreRow::NoDeclarer && ScoreColumn(scored.Declarer) == col;
+  DrawScoreCell(painter, declared ? DrawContract(painter, rect, scored, selected) : rect,
+                scored.Cells[col], selected);
+  if (declared)
     DrawDeclarerMark(painter, rect);
 }
 
@@ -213,7 +251,13 @@ QString ScoreSheetDialog::ContractText(int row) const {
   const ScoreRow& scored = game_.Sheet[static_cast<std::size_t>(row - 1)];
   if (scored.Declarer < 0 || scored.Declarer >= SeatCount)
     return {};
-  return tr("Играл %1: %2").arg(HeaderText(ScoreColumn(scored.Declarer))).arg(scored.Contract);
+  const QString text =
+      tr("Играл %1: %2").arg(HeaderText(ScoreColumn(scored.Declarer))).arg(scored.Contract);
+  if (scored.Result == ContractResult::Made)
+    return text + tr(", сыграл");
+  if (scored.Result == ContractResult::Failed)
+    return text + tr(", не сыграл");
+  return text;
 }
 
 bool ScoreSheetDialog::eventFilter(QObject* watched, QEvent* event) {

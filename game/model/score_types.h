@@ -32,12 +32,16 @@ struct ScoreCell {
   friend bool operator==(const ScoreCell&, const ScoreCell&) = default;
 };
 
+// Whether the declarer made the contract; Unknown in a sheet kept before rows said so.
+enum class ContractResult : std::uint8_t { Unknown, Made, Failed };
+
 // Cells in column order: seat 1 (left), seat 0 (the human), seat 2 (right).
 struct ScoreRow {
   ScoreCell Cells[SeatCount];
   // Who declared the deal and for how much; NoDeclarer in a sheet kept before rows said so.
   std::int8_t Declarer = NoDeclarer;
   std::int32_t Contract = 0;
+  ContractResult Result = ContractResult::Unknown;
   static constexpr std::int8_t NoDeclarer = -1;
 };
 

@@ -87,6 +87,7 @@ bool ScoreDeal(GameState& game) {
   row.Declarer = static_cast<std::int8_t>(game.Declarer);
   row.Contract = game.Bid;
   std::int32_t& declared = game.Points(game.Declarer);
+  row.Result = declared >= game.Bid ? ContractResult::Made : ContractResult::Failed;
   declared = declared >= game.Bid ? game.Bid : -game.Bid;
 
   const int m = IsGolden(game) ? 2 : 1;

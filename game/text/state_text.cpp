@@ -106,6 +106,22 @@ std::string LogText(const DealLog& log) {
   return Joined(entries, ',');
 }
 
+// A row's contract ends in '+' when it was made and '-' when it failed; an older sheet's
+// rows say neither.
+constexpr char MadeMark = '+', FailedMark = '-';
+
+std::string ResultMark(ContractResult result) {
+  switch (result) {
+    case ContractResult::Made:
+      return {MadeMark};
+    case ContractResult::Failed:
+      return {FailedMark};
+    case ContractResult::Unknown:
+      break;
+  }
+  return {};
+}
+
 std::string SheetText(const ScoreSheet& sheet) {
   std::vector<std::string> rows;
   for (const ScoreRow& row : sheet) {
@@ -116,7 +132,8 @@ std::string SheetText(const ScoreSheet& sheet) {
       text += std::to_string(cell.Value) + ':' + std::to_string(cell.Kind);
     }
     if (row.Declarer != ScoreRow::NoDeclarer)
-      text += '@' + std::to_string(row.Declarer) + ':' + std::to_string(row.Contract);
+      text += '@' + std::to_string(row.Declarer) + ':' + std::to_string(row.Contract) +
+              ResultMark(row.Result);
     rows.push_back(text);
   }
   return Joined(rows, ',');
@@ -275,6 +292,10 @@ Error ReadSheet(std::string_view text, ScoreSheet& sheet) {
     if (cells.size() != std::size(ScoreRow{}.Cells))
       return "row '" + std::string(rowText) + "' needs three cells";
     ScoreRow& row = sheet.emplace_back();
+    if (!contract.empty() && (contract.back() == MadeMark || contract.back() == FailedMark)) {
+      row.Result = contract.back() == MadeMark ? ContractResult::Made : ContractResult::Failed;
+      contract.remove_suffix(1);
+    }
     if (!contract.empty()) {
       if (Error e = ReadPair(contract, "contract", "declarer:contract", row.Declarer, row.Contract);
           !e.empty())

@@ -34,5 +34,24 @@ TEST(ReadableOn, KeepsAColourThatStandsOutAndElseTakesBlackOrWhite) {
   }
 }
 
+TEST(DarkenedFor, KeepsAColourThatReachesTheRatioAndDarkensOneThatDoesNotAsLittleAsItMust) {
+  const ReadableCase cases[] = {
+      {QColor(0, 128, 0), Qt::white, QColor(0, 128, 0)},                // 5.14
+      {QColor(0, 128, 0), QColor(255, 255, 0), QColor(0, 128, 0)},      // 4.78
+      {QColor(255, 0, 0), Qt::white, QColor(235, 0, 0)},                // 4.00, then 4.63
+      {QColor(255, 0, 0), QColor(255, 255, 0), QColor(227, 0, 0)},      // 3.72, then 4.58
+      {QColor(0, 128, 128), QColor(255, 255, 0), QColor(0, 126, 126)},  // 4.44, then 4.56
+      {Qt::white, Qt::white, QColor(116, 116, 116)},                    // 1, then 4.6
+      {QColor(0, 0, 128), QColor(100, 100, 100), Qt::black},  // 2.7; black has 3.5: no more
+      {Qt::black, Qt::white, Qt::black},
+  };
+  for (const ReadableCase& c : cases) {
+    const QColor shown = DarkenedFor(c.text, c.background, SmallTextContrast);
+    EXPECT_EQ(shown, c.shown) << c.text.name().toStdString() << " on "
+                              << c.background.name().toStdString() << ": "
+                              << shown.name().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace drevik

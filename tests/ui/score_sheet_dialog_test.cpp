@@ -21,6 +21,8 @@ namespace {
 using test::Blue;
 using test::Green;
 using test::Red;
+using test::SelectedSheetRed;
+using test::SheetRed;
 using test::Teal;
 using test::WhenModal;
 using test::Yellow;
@@ -125,6 +127,37 @@ TEST_F(ScoreSheetDialogTest, TheDeclarersCellIsFlaggedAndItsRowSaysTheContract) 
   EXPECT_EQ(sheet.ContractText(4), QString());
 }
 
+TEST_F(ScoreSheetDialogTest, TheDeclarersCellSaysTheContractAndWhetherItWasMade) {
+  Deals(3);
+  game.Sheet[0].Declarer = LeftSeat;
+  game.Sheet[0].Contract = 120;
+  game.Sheet[0].Result = ContractResult::Made;
+  game.Sheet[1].Declarer = RightSeat;
+  game.Sheet[1].Contract = 150;
+  game.Sheet[1].Result = ContractResult::Failed;
+  game.Sheet[1].Cells[2] = {-150, KindScore};
+  sheet.ShowLatestDeals();
+  const QColor made(0, 100, 0), failed(176, 0, 0);
+  EXPECT_GT(CountColour(Cell(0, 1), made), 0) << "120 and a tick, left in the cell";
+  EXPECT_EQ(CountColour(Cell(0, 1).copy(40, 0, 40, 25), made), 0) << "the score keeps the right";
+  EXPECT_GT(CountColour(Cell(0, 1), Green), 10) << "and the score beside it";
+  EXPECT_EQ(CountColour(Cell(1, 1), made), 0) << "only in the declarer's cell";
+  EXPECT_GT(CountColour(Cell(2, 2), failed), 0);
+  EXPECT_GT(CountColour(Cell(2, 2), SheetRed), 10) << "the lost contract's score";
+  EXPECT_EQ(CountColour(Cell(2, 2), made), 0);
+  EXPECT_EQ(sheet.ContractText(1), QStringLiteral("Играл Левый: 120, сыграл"));
+  EXPECT_EQ(sheet.ContractText(2), QStringLiteral("Играл Правый: 150, не сыграл"));
+}
+
+TEST_F(ScoreSheetDialogTest, TheSelectedRowsFiguresAreDarkenedToStandOutOnTheYellow) {
+  game.Sheet.push_back(Row({-20, KindScore}, {40, KindScore}, {1000, KindFinished}));
+  sheet.ShowLatestDeals();
+  EXPECT_GT(CountColour(Cell(0, 1), SelectedSheetRed), 10);
+  EXPECT_EQ(CountColour(Cell(0, 1), SheetRed), 0);
+  EXPECT_GT(CountColour(Cell(1, 1), Green), 10) << "green reaches 4.78 on the yellow";
+  EXPECT_GT(CountColour(Cell(2, 1), Blue), 10);
+}
+
 struct ScrollCase {
   int deals;
   int topRow;
@@ -227,7 +260,7 @@ TEST_P(ScoreColours, NumbersAreColouredBySignAndTheFinishIsBlue) {
   sheet.ShowLatestDeals();
   const QImage cell = Cell(2, 1);
   EXPECT_GT(CountColour(cell, c.colour), 10);
-  for (const QColor& other : {Green, Red, Blue}) {
+  for (const QColor& other : {Green, Red, SheetRed, Blue}) {
     if (other != c.colour) {
       EXPECT_EQ(CountColour(cell, other), 0);
     }
@@ -237,7 +270,7 @@ TEST_P(ScoreColours, NumbersAreColouredBySignAndTheFinishIsBlue) {
 INSTANTIATE_TEST_SUITE_P(Values, ScoreColours,
                          testing::Values(ColourCase{"Zero", {0, KindScore}, Green},
                                          ColourCase{"Positive", {415, KindScore}, Green},
-                                         ColourCase{"MinusFive", {-5, KindScore}, Red},
+                                         ColourCase{"MinusFive", {-5, KindScore}, SheetRed},
                                          ColourCase{"Finish1001", {1001, KindFinished}, Blue},
                                          ColourCase{"Finish1000", {1000, KindFinished}, Blue}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
@@ -358,7 +391,7 @@ TEST_P(ScoreTextSizes, PointSizesAreRoundedToWholePixels) {
 INSTANTIATE_TEST_SUITE_P(Cells, ScoreTextSizes,
                          testing::Values(TextSizeCase{"Header", 0, 0, "Левый", 11, QColor()},
                                          TextSizeCase{"Score", 1, 0, "415", 19, Green},
-                                         TextSizeCase{"Negative", 1, 1, "-20", 19, Red},
+                                         TextSizeCase{"Negative", 1, 1, "-20", 19, SheetRed},
                                          TextSizeCase{"Finish", 1, 2, "1000", 19, Blue}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 

@@ -165,6 +165,7 @@ TEST_F(CheckGameTest, MadeContractScoresTheBidAndDefendersTheirRoundedPoints) {
   EXPECT_EQ(row.Cells[2], (ScoreCell{0, KindBolt}));     // right: 2 rounds to a bolt
   EXPECT_EQ(row.Declarer, Human);
   EXPECT_EQ(row.Contract, 120);
+  EXPECT_EQ(row.Result, ContractResult::Made);
   EXPECT_EQ(game.Points(Human), 120);
   EXPECT_EQ(game.Score(RightSeat).Bolts, 1);
 }
@@ -178,6 +179,7 @@ TEST_F(CheckGameTest, LostContractCostsTheBid) {
   EXPECT_EQ(game.Score(RightSeat).Score, -150);
   EXPECT_EQ(game.Sheet.back().Declarer, RightSeat);
   EXPECT_EQ(game.Sheet.back().Contract, 150) << "the contract, not what it cost";
+  EXPECT_EQ(game.Sheet.back().Result, ContractResult::Failed) << "one point short";
   EXPECT_EQ(game.Score(Human).Score, 5);
 }
 

@@ -307,6 +307,25 @@ TEST(ReadStateText, ReadsWhoDeclaredEachRowOfTheSheetAndOlderRowsWithout) {
     ExpectRefused(withSheet(c.sheet), c.because);
 }
 
+TEST(ReadStateText, ReadsWhetherEachRowsContractWasMade) {
+  const std::string line = Position("AS,10S|9C|QD", "KH0");
+  const std::size_t at = line.find(" sheet=-");
+  ASSERT_NE(at, std::string::npos);
+  const std::string sheet = "35:0/120:0/0:1@0:120+,-85:0/-30:0/5:0@0:150-,0:0/0:0/0:0@2:100";
+  const std::optional<GameState> read =
+      ReadStateText(line.substr(0, at) + " sheet=" + sheet + line.substr(at + 8));
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->Sheet.size(), 3u);
+  EXPECT_EQ(read->Sheet[0].Result, ContractResult::Made);
+  EXPECT_EQ(read->Sheet[1].Result, ContractResult::Failed);
+  EXPECT_EQ(read->Sheet[1].Contract, 150);
+  EXPECT_EQ(read->Sheet[2].Result, ContractResult::Unknown) << "a row of an older sheet";
+  EXPECT_NE(StateText(*read).find(" sheet=" + sheet + " "), std::string::npos)
+      << "written back as read";
+  ExpectRefused(line.substr(0, at) + " sheet=35:0/120:0/0:1@0:+" + line.substr(at + 8),
+                "is not a number");
+}
+
 TEST(CheckState, NamesWhatIsOutOfRange) {
   struct Case {
     const char* because;
