@@ -1005,12 +1005,12 @@
         <translation>A question</translation>
     </message>
     <message>
-        <source>Без хвали на руке выше %1 не ставят</source>
-        <translation>Without a marriage in hand, no bid above %1</translation>
+        <source>Без хвали — не выше %1</source>
+        <translation>No marriage in hand: %1 at most</translation>
     </message>
     <message>
-        <source>С хвалями на руке — не выше %1</source>
-        <translation>With the marriages in hand, at most %1</translation>
+        <source>С хвалями — не выше %1</source>
+        <translation>The marriages in hand allow %1 at most</translation>
     </message>
 </context>
 <context>

@@ -81,8 +81,8 @@ QString CeilingReason(int ceiling) {
   if (ceiling <= 0)
     return {};
   if (ceiling == MaxBidWithoutMarriage)
-    return BidDialog::tr("Без хвали на руке выше %1 не ставят").arg(ceiling);
-  return BidDialog::tr("С хвалями на руке — не выше %1").arg(ceiling);
+    return BidDialog::tr("Без хвали — не выше %1").arg(ceiling);
+  return BidDialog::tr("С хвалями — не выше %1").arg(ceiling);
 }
 
 }  // namespace

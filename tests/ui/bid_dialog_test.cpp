@@ -341,8 +341,8 @@ TEST_F(BidDialogTest, PressPassSaysWhyTheHandCanGoNoHigher) {
     int ceiling;
     const char* reason;
   } cases[] = {
-      {120, "Без хвали на руке выше 120 не ставят"},
-      {160, "С хвалями на руке — не выше 160"},
+      {120, "Без хвали — не выше 120"},
+      {160, "С хвалями — не выше 160"},
   };
   for (const auto& c : cases) {
     QuestionRequest bid;

@@ -53,10 +53,13 @@ void SampleGame(GameState& game) {
       {{{1001, KindFinished}, {160, KindScore}, {880, KindOnBarrel}}},
   };
   const int declarers[] = {Human, RightSeat, Human, LeftSeat, RightSeat, Human, Human};
+  constexpr ContractResult Made = ContractResult::Made, Failed = ContractResult::Failed;
+  const ContractResult results[] = {Failed, Made, Made, Made, Failed, Made, Made};
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     game.Sheet.push_back(rows[i]);
     game.Sheet.back().Declarer = static_cast<std::int8_t>(declarers[i]);
     game.Sheet.back().Contract = 120 + 5 * static_cast<int>(i);
+    game.Sheet.back().Result = results[i];
   }
 }
 
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
   QuestionRequest pass;
   pass.TrackVisible = pass.ReadoutVisible = pass.OkEnabled = false;
   pass.Hint = "Дави \"ПАС\"";
+  pass.Ceiling = 120;
   bidDialog.Prepare(pass);
   ok &= Save(bidDialog, dir, QStringLiteral("bid-dialog-mode0-press-pass"));
 
