@@ -23,7 +23,14 @@ int AuctionBid(const DealRecord& r) {
 }  // namespace
 
 DealAnalysis::DealAnalysis(DealRecord record, AnalysisOptions options)
-    : record_(std::move(record)), options_(options), replayed_(ReplayDeal(record_)) {
+    : record_(std::move(record)), options_(options) {}
+
+DealAnalysis::~DealAnalysis() {
+  Stop();
+}
+
+void DealAnalysis::Prepare() {
+  replayed_ = ReplayDeal(record_);
   positions_.resize(record_.Actions.size());
   verdicts_.resize(record_.Actions.size());
   if (replayed_.Error || !replayed_.Play)
@@ -41,22 +48,19 @@ DealAnalysis::DealAnalysis(DealRecord record, AnalysisOptions options)
   }
 }
 
-DealAnalysis::~DealAnalysis() {
-  Stop();
-}
-
 void DealAnalysis::Start() {
-  if (!threads_.empty() || tasks_.empty())
+  if (!threads_.empty())
     return;
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const int count = std::clamp(options_.Threads > 0 ? options_.Threads : cores, 1, total());
+  const int count = std::max(1, options_.Threads > 0 ? options_.Threads : cores);
   for (int t = 0; t < count; ++t)
-    threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    threads_.emplace_back([this, t](const std::stop_token& stop) { Work(stop, t == 0); });
 }
 
 void DealAnalysis::Stop() {
   for (std::jthread& t : threads_)
     t.request_stop();
+  readyChanged_.notify_all();
 }
 
 void DealAnalysis::Wait() {
@@ -66,7 +70,19 @@ void DealAnalysis::Wait() {
   }
 }
 
-void DealAnalysis::Work(const std::stop_token& stop) {
+void DealAnalysis::Work(const std::stop_token& stop, bool first) {
+  if (first) {
+    Prepare();
+    {
+      const std::lock_guard lock(mutex_);
+      ready_ = true;
+    }
+    readyChanged_.notify_all();
+  } else {
+    std::unique_lock lock(mutex_);
+    if (!readyChanged_.wait(lock, stop, [this] { return ready_.load(); }))
+      return;
+  }
   while (!stop.stop_requested()) {
     const std::size_t task = next_.fetch_add(1);
     if (task >= tasks_.size())
@@ -94,7 +110,7 @@ void DealAnalysis::Solve(std::size_t task) {
 
 std::optional<CardVerdict> DealAnalysis::Verdict(std::size_t action) const {
   const std::lock_guard lock(mutex_);
-  return action < verdicts_.size() ? verdicts_[action] : std::nullopt;
+  return ready_ && action < verdicts_.size() ? verdicts_[action] : std::nullopt;
 }
 
 std::optional<ContractVerdict> DealAnalysis::Contract() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <optional>
@@ -24,10 +25,11 @@ struct AnalysisOptions {
   int Threads = 0;
 };
 
-// The analysis of one deal: its record played again, then each position of the
-// card play solved with every hand open and weighed on the evidence, spread
-// over threads. Every result is kept once found, so that reading it costs
-// nothing; Stop (or the end of the analysis) takes no new position.
+// The analysis of one deal, all of it on its own threads: the record played
+// again (the computer seats decide anew, which for strong ones takes their
+// searches), then each position of the card play solved with every hand open
+// and weighed on the evidence. Every result is kept once found, so that
+// reading it costs nothing; after Stop no new position is begun.
 class DealAnalysis {
  public:
   DealAnalysis(DealRecord record, AnalysisOptions options);
@@ -36,6 +38,8 @@ class DealAnalysis {
   DealAnalysis& operator=(const DealAnalysis&) = delete;
 
   const DealRecord& record() const { return record_; }
+  // Has the record been played again? What follows is read only once it has.
+  bool ready() const { return ready_.load(); }
   const ReplayedDeal& replayed() const { return replayed_; }
   // The card play's positions, by action of the record: the open deal before
   // each card played (empty for the other actions).
@@ -48,16 +52,19 @@ class DealAnalysis {
   // Waits for the work to end (all done, or stopped).
   void Wait();
 
-  int total() const { return static_cast<int>(tasks_.size()); }
+  // The positions to judge (known once ready) and those judged.
+  int total() const { return ready() ? static_cast<int>(tasks_.size()) : 0; }
   int done() const { return done_.load(); }
-  bool finished() const { return done_.load() == total(); }
+  bool finished() const { return ready() && done_.load() == total(); }
 
   // The verdict on the card of action i, once found.
   std::optional<CardVerdict> Verdict(std::size_t action) const;
   std::optional<ContractVerdict> Contract() const;
 
  private:
-  void Work(const std::stop_token& stop);
+  // Plays the record again and lists the positions.
+  void Prepare();
+  void Work(const std::stop_token& stop, bool first);
   void Solve(std::size_t task);
 
   DealRecord record_;
@@ -68,7 +75,9 @@ class DealAnalysis {
   std::vector<std::size_t> tasks_;
   std::atomic<std::size_t> next_{0};
   std::atomic<int> done_{0};
+  std::atomic<bool> ready_{false};
   mutable std::mutex mutex_;
+  std::condition_variable_any readyChanged_;
   std::vector<std::optional<CardVerdict>> verdicts_;
   std::optional<ContractVerdict> contract_;
   std::vector<std::jthread> threads_;

@@ -20,15 +20,19 @@ constexpr std::string_view ActionWords[] = {"bid", "throwin", "pass", "contract"
 // A deal has fewer decisions than this; a text with more is not a deal.
 constexpr std::size_t MaxActions = 200;
 
-std::string CardText(int num) {
+}  // namespace
+
+std::string DealCardName(int num) {
   std::string name(RankNames[RankOfNum(num) - LowestRank]);
   name += SuitLetters[static_cast<std::size_t>(SuitOfNum(num) - 1)];
   return name;
 }
 
+namespace {
+
 std::optional<int> CardNum(std::string_view name) {
   for (int num = 1; num <= CardCount; ++num) {
-    if (CardText(num) == name)
+    if (DealCardName(num) == name)
       return num;
   }
   return std::nullopt;
@@ -131,7 +135,7 @@ std::string DealText(const DealRecord& r) {
   for (std::size_t i = 0; i < r.Deck.size(); ++i) {
     if (i)
       out += ',';
-    out += CardText(r.Deck[i]);
+    out += DealCardName(r.Deck[i]);
   }
   out += '\n';
   for (const DealAction& a : r.Actions) {
@@ -139,10 +143,10 @@ std::string DealText(const DealRecord& r) {
     out += ' ' + std::to_string(a.Seat) + ' ';
     switch (a.What) {
       case DealAction::Kind::Pass:
-        out += std::to_string(a.To) + ' ' + CardText(a.Value);
+        out += std::to_string(a.To) + ' ' + DealCardName(a.Value);
         break;
       case DealAction::Kind::Card:
-        out += CardText(a.Value);
+        out += DealCardName(a.Value);
         break;
       default:
         out += std::to_string(a.Value);

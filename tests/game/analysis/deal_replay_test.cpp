@@ -146,9 +146,9 @@ TEST(Analysis, OpenValuesFollowTheDealFromTheSolversStart) {
     const std::optional<DealRecord> record = RecordOfDeal(d.after, &d.before);
     ASSERT_TRUE(record);
     DealAnalysis analysis(*record, {.AllSeats = true, .Fair = false, .Threads = 2});
-    ASSERT_FALSE(analysis.replayed().Error);
     analysis.Start();
     analysis.Wait();
+    ASSERT_FALSE(analysis.replayed().Error);
     ASSERT_TRUE(analysis.finished());
     const OpenDeal start = *analysis.replayed().Play;
     DealSolver solver;

@@ -1,0 +1,85 @@
+// A whole deal's analysis: every card of the person's seat solved with every
+// hand open and weighed on the strong player's worlds, on two threads; and
+// every seat's cards with the open hands only, as drevik-analyse does.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "game/analysis/deal_analysis.h"
+#include "game/flow/flow.h"
+
+namespace drevik {
+namespace {
+
+constexpr int DealCount = 8;
+
+// The seat asked plays a random legal decision; bids now and then.
+Decision AnyDecision(const GameState& g, std::mt19937& rng) {
+  switch (g.Waiting) {
+    case Wait::Bid:
+    case Wait::Contract: {
+      const QuestionRequest r = *PendingQuestion(g);
+      return Decision::Answer(!r.CancelEnabled || rng() % 3 == 0, r.TrackMin);
+    }
+    case Wait::ThrowIn:
+    case Wait::Marriage:
+      return Decision::Answer(false);
+    case Wait::Pass:
+      return g.PassCount >= 2 ? Decision::Next() : Decision::Card(g.Hand(AskedSeat(g))[0].Num);
+    case Wait::Card: {
+      const CardList legal = PlayableCards(g);
+      return Decision::Card(legal[rng() % legal.size()].Num);
+    }
+    default:
+      return Decision::Next();
+  }
+}
+
+// Finished deals of a game against the classic players.
+std::vector<DealRecord> FinishedDeals() {
+  std::mt19937 rng(5);
+  GameState g;
+  g.Rules = IntToRules(DefaultRules);
+  g.Chance = Random(5);
+  Apply(g, Human, Decision::NewGame());
+  std::vector<DealRecord> deals;
+  while (static_cast<int>(deals.size()) < DealCount) {
+    if (g.GameOver)
+      Apply(g, Human, Decision::NewGame());
+    const GameState before = g;
+    Apply(g, Human, Decision::Deal());
+    while (g.Waiting != Wait::Deal)
+      Apply(g, AskedSeat(g), AnyDecision(g, rng));
+    if (std::optional<DealRecord> r = RecordOfDeal(g, &before))
+      deals.push_back(std::move(*r));
+  }
+  return deals;
+}
+
+void Analyse(benchmark::State& state, AnalysisOptions options) {
+  const std::vector<DealRecord> deals = FinishedDeals();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    DealAnalysis analysis(deals[i++ % deals.size()], options);
+    analysis.Start();
+    analysis.Wait();
+    benchmark::DoNotOptimize(analysis.done());
+  }
+}
+
+void BM_AnalyseDealTwoCores(benchmark::State& state) {
+  Analyse(state, {.AllSeats = false, .Fair = true, .Threads = 2});
+}
+BENCHMARK(BM_AnalyseDealTwoCores)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(16);
+
+void BM_AnalyseEverySeatOpenTwoCores(benchmark::State& state) {
+  Analyse(state, {.AllSeats = true, .Fair = false, .Threads = 2});
+}
+BENCHMARK(BM_AnalyseEverySeatOpenTwoCores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(16);
+
+}  // namespace
+}  // namespace drevik
