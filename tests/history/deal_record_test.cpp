@@ -1,0 +1,112 @@
+// The records of whole games played on the real game core, checked against what the test
+// follows itself: the standings before each deal, the score sheet, the auction's bids.
+#include "history/deal_record.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "game/model/scoring.h"
+#include "history/history_event.h"
+#include "tests/game/random_deals.h"
+
+namespace drevik::test {
+namespace {
+
+struct Follower : EventSink {
+  std::vector<HistoryRecord> records;
+  std::array<Standing, SeatCount> before{};  // the standings as the last deal left them
+  std::vector<std::string> bids;
+  int mismatches = 0;
+
+  void Happened(const Event& e, const GameState& now) override {
+    if (e.What == Event::Kind::GameStarted)
+      before = {};
+    if (e.What == Event::Kind::DealStarted)
+      bids.clear();
+    if (e.What == Event::Kind::BidMade)
+      bids.push_back(std::to_string(e.Seat) + ':' + std::to_string(e.Value));
+    const std::optional<HistoryRecord> record = HistoryRecordOf(e, now, 42);
+    if (!record)
+      return;
+    records.push_back(*record);
+    if (const auto* deal = std::get_if<DealRecord>(&*record))
+      Check(*deal, now);
+    if (e.What == Event::Kind::DealScored)
+      before = now.Standings;
+  }
+
+  void Check(const DealRecord& deal, const GameState& now) {
+    std::string auction;
+    for (const std::string& bid : bids)
+      auction += (auction.empty() ? "" : " ") + bid;
+    EXPECT_EQ(deal.Auction, auction);
+    EXPECT_EQ(deal.Rules, RulesToInt(now.Rules));
+    for (int seat = 0; seat < SeatCount; ++seat) {
+      const SeatResult& s = deal.Seats[static_cast<std::size_t>(seat)];
+      const Standing& was = before[static_cast<std::size_t>(seat)];
+      const Standing& is = now.Score(seat);
+      EXPECT_EQ(s.Score, is.Score);
+      if (deal.ThrownIn) {
+        EXPECT_EQ(s, SeatResult{.Score = is.Score});
+        continue;
+      }
+      EXPECT_EQ(s.Reached, is.Barrels == was.Barrels + 1 && is.Score == Barrel) << seat;
+      EXPECT_EQ(s.Fell, was.Score >= Barrel && is.Score < Barrel) << seat;
+      EXPECT_EQ(s.Finished, is.Score >= GameTarget) << seat;
+      EXPECT_EQ(s.Bolt, was.Score < Barrel && s.Points == 0) << seat;
+    }
+    if (!deal.ThrownIn) {
+      const std::int32_t declared = now.Points(deal.Declarer);
+      EXPECT_EQ(deal.Made, declared > 0);
+      EXPECT_EQ(std::abs(declared), deal.Contract * (deal.Golden ? 2 : 1));
+    }
+  }
+};
+
+TEST(DealRecord, WholeGamesGiveConsistentRecords) {
+  GameState g;
+  // The golden deals open each game.
+  g.Rules = IntToRules(DefaultRules | 1 << RuleGoldenRound);
+  g.Chance = Random(7);
+  g.Player.Name = {.Length = 4, .Chars = {'\xc0', '\xed', '\xff', '1'}};  // "Аня1" in 1251
+  std::mt19937 rng(7);
+  Follower follower;
+  Apply(g, Decision::NewGame(), &follower);
+  int games = 0, thrown = 0, reached = 0, fell = 0, golden = 0;
+  while (games < 6) {
+    Apply(g, Decision::Deal(), &follower);
+    while (g.Waiting != Wait::Deal)
+      ASSERT_TRUE(Apply(g, RandomDecision(g, rng), &follower));
+    if (g.GameOver) {
+      ++games;
+      Apply(g, Decision::NewGame(), &follower);
+    }
+  }
+  ASSERT_EQ(follower.mismatches, 0);
+  int finishedGames = 0;
+  for (const HistoryRecord& record : follower.records) {
+    if (const auto* game = std::get_if<GameRecord>(&record)) {
+      ++finishedGames;
+      EXPECT_EQ(game->Member, "Аня1");
+      continue;
+    }
+    const auto& deal = std::get<DealRecord>(record);
+    EXPECT_EQ(deal.Member, "Аня1");
+    thrown += deal.ThrownIn;
+    golden += deal.Golden && !deal.ThrownIn;
+    for (const SeatResult& s : deal.Seats) {
+      reached += s.Reached;
+      fell += s.Fell;
+    }
+  }
+  EXPECT_EQ(finishedGames, 6);
+  // Six games of chance see every kind of deal the history tells apart.
+  EXPECT_GT(thrown, 0);
+  EXPECT_GT(reached, 0);
+  EXPECT_GT(fell, 0);
+  EXPECT_GE(golden, 18);
+}
+
+}  // namespace
+}  // namespace drevik::test
