@@ -15,12 +15,16 @@
 #include "card/hot_card.h"
 #include "club/club_window.h"
 #include "common/dialog_look.h"
+#include "files/data_folder.h"
 #include "files/saved_games.h"
 #include "game/flow/decision_pump.h"
 #include "game/flow/flow.h"
 #include "game/flow/hint.h"
 #include "game/table/layout.h"
 #include "game/text/state_text.h"
+#include "history/club_menu.h"
+#include "history/history_db.h"
+#include "history/statistics_window.h"
 #include "ui/about_dialog.h"
 #include "ui/bid_dialog.h"
 #include "ui/deal_log_text.h"
@@ -55,6 +59,15 @@ Program::Program(std::uint32_t seed) {
   MakePump();
   dealLogWindow_ = std::make_unique<DealLogWindow>(mainWindow_.get());
   rulesWindow_ = std::make_unique<RulesWindow>(mainWindow_.get());
+  statisticsWindow_ = std::make_unique<StatisticsWindow>(DataFile(HistoryFile), mainWindow_.get());
+  AddClubMenu(*mainWindow_, *mainWindow_->helpMenu(),
+              [this] { ShowStatistics(*mainWindow_, HistoryName(game_.Player)); });
+  historyWriter_ = std::make_unique<HistoryWriter>(
+      DataFile(HistoryFile), [window = mainWindow_.get(), this](const std::string& message) {
+        // Told on the writer's thread; shown on the window's, unless it has closed.
+        QMetaObject::invokeMethod(
+            window, [this, message] { Warn(message); }, Qt::QueuedConnection);
+      });
   standings_ = new StandingsStrip(*mainWindow_->scorePanel());
   notice_ = new TableNotice(*mainWindow_->tablePanel());
   lastTrickView_ = new LastTrickView(mainWindow_->tablePanel());
@@ -116,6 +129,11 @@ void Program::MakePump() {
           .Withdraw = [this] { bidDialog_->Withdraw(); },
           .Save = [this] { SaveGame(); },
           .Undone = [this] { lastTrickView_->hide(); },
+          .Happened =
+              [this](const Event& event, const GameState& now) {
+                if (std::optional<HistoryRecord> record = HistoryRecordOf(event, now, SecondsNow()))
+                  historyWriter_->Add(std::move(*record));
+              },
           .Post =
               [this](std::function<void()> task) {
                 QMetaObject::invokeMethod(mainWindow_.get(), std::move(task), Qt::QueuedConnection);
@@ -141,6 +159,12 @@ std::vector<int> Program::KeyCandidates() const {
 }
 
 void Program::Wire() {
+  QObject::connect(
+      clubWindow_.get(), &ClubWindow::statisticsAsked, clubWindow_.get(),
+      [this](const QString& member) { ShowStatistics(*clubWindow_, member.toStdString()); });
+  QObject::connect(
+      clubWindow_.get(), &ClubWindow::memberDeleted, clubWindow_.get(),
+      [this](const QString& member) { historyWriter_->DeleteMember(member.toStdString()); });
   QObject::connect(bidDialog_.get(), &BidDialog::undoAsked, bidDialog_.get(),
                    [this] { pump_->WithdrawQuestion(); });
   QObject::connect(bidDialog_.get(), &BidDialog::hintAsked, bidDialog_.get(),
@@ -331,6 +355,13 @@ void Program::SaveGame() {
 void Program::Warn(const std::string& text) {
   OpenMessage(mainWindow_.get(), QMessageBox::Warning, QStringLiteral("Drevik"),
               QString::fromStdString(text));
+}
+
+void Program::ShowStatistics(QWidget& over, const std::string& member) {
+  // Over a modal club window the statistics must be its own to take any clicks.
+  if (statisticsWindow_->parentWidget() != &over)
+    statisticsWindow_->setParent(&over, Qt::Dialog);
+  statisticsWindow_->Open(member);
 }
 
 void Program::Start() {

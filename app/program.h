@@ -8,7 +8,10 @@
 #include "game/model/decision.h"
 #include "game/model/game_state.h"
 #include "game/table/table_view.h"
+#include "history/history_writer.h"
 #include "ui/colour_choice.h"
+
+class QWidget;
 
 namespace drevik {
 
@@ -27,6 +30,7 @@ class KeyPlay;
 class TableNotice;
 class RulesWindow;
 class DecisionPump;
+class StatisticsWindow;
 
 // The running program: the game, its windows and the wiring between them. The
 // windows are created once, in a fixed order, and live as long as the program;
@@ -62,6 +66,8 @@ class Program {
   KeyPlay& keyPlay() { return *keys_; }
   TableNotice& tableNotice() { return *notice_; }
   RulesWindow& rulesWindow() { return *rulesWindow_; }
+  StatisticsWindow& statisticsWindow() { return *statisticsWindow_; }
+  HistoryWriter& historyWriter() { return *historyWriter_; }
 
  private:
   void Wire();
@@ -86,6 +92,8 @@ class Program {
   // new game is no longer kept.
   void SaveGame();
   void Warn(const std::string& text);
+  // «Статистика» of the member named (UTF-8), over the window asking.
+  void ShowStatistics(QWidget& over, const std::string& member);
 
   GameState game_;
   TableView view_;
@@ -101,6 +109,9 @@ class Program {
   std::unique_ptr<WidgetTable> table_;
   std::unique_ptr<DealLogWindow> dealLogWindow_;
   std::unique_ptr<RulesWindow> rulesWindow_;
+  std::unique_ptr<StatisticsWindow> statisticsWindow_;
+  // Each finished deal and game of the member; released before the windows it tells.
+  std::unique_ptr<HistoryWriter> historyWriter_;
   LastTrickView* lastTrickView_ = nullptr;  // owned by the table
   PlayMenu* playMenu_ = nullptr;            // owned by the main window
   StandingsStrip* standings_ = nullptr;     // owned by the table

@@ -29,6 +29,7 @@ constexpr QRect ClubBevelRect(247, 4, 101, 204);
 constexpr QRect NewRect(252, 8, 92, 30);
 constexpr QRect ResetRect(252, 40, 92, 30);
 constexpr QRect DeleteRect(252, 72, 92, 30);
+constexpr QRect StatisticsRect(252, 103, 92, 22);
 constexpr QRect CloseRect(252, 126, 92, 35);
 constexpr QRect NextRect(252, 167, 92, 35);
 constexpr int RowHeight = 17;
@@ -122,6 +123,10 @@ void ClubWindow::Build() {
   resetButton_ =
       MakeButton(this, "resetButton", tr("Обнулить"), ResetRect, QStyle::SP_BrowserReload);
   deleteButton_ = MakeButton(this, "deleteButton", tr("Удалить"), DeleteRect, QStyle::SP_TrashIcon);
+  statisticsButton_ = new QPushButton(tr("Статистика"), this);
+  statisticsButton_->setObjectName(QStringLiteral("statisticsButton"));
+  statisticsButton_->setGeometry(StatisticsRect);
+  statisticsButton_->setAutoDefault(false);
   closeButton_ =
       MakeButton(this, "closeButton", tr("Закрыть"), CloseRect, QStyle::SP_DialogCancelButton);
   nextButton_ = MakeButton(this, "nextButton", tr("Дальше"), NextRect, QStyle::SP_DialogOkButton);
@@ -130,6 +135,10 @@ void ClubWindow::Build() {
   connect(newMemberButton_, &QPushButton::clicked, this, [this] { OnNewMember(); });
   connect(resetButton_, &QPushButton::clicked, this, [this] { OnReset(); });
   connect(deleteButton_, &QPushButton::clicked, this, [this] { OnDeleteMember(); });
+  connect(statisticsButton_, &QPushButton::clicked, this, [this] {
+    const std::optional<std::size_t> member = SelectedMember();
+    emit statisticsAsked(FromCp(Text(member ? club_.Records[*member].Name : game_.Player.Name)));
+  });
   connect(closeButton_, &QPushButton::clicked, this, [this] {
     // "Закрыть" closes even after a failed login.
     mayClose_ = true;
@@ -325,7 +334,9 @@ void ClubWindow::OnReset() {
 
 void ClubWindow::OnDeleteMember() {
   CheckPassword([this](std::size_t member) {
+    const QString name = FromCp(Text(club_.Records[member].Name));
     club_.Remove(member);
+    emit memberDeleted(name);
     SaveMembers();
     LoadMembers(Selection::Kept);
   });

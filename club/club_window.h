@@ -46,6 +46,12 @@ class ClubWindow : public QDialog {
   // The mode of the latest showing.
   ClubMode mode() const { return mode_; }
 
+ signals:
+  // «Статистика» for the member chosen in the grid, or the player; the name in UTF-8.
+  void statisticsAsked(const QString& member);
+  // The member, name in UTF-8, has left the club after the password was given.
+  void memberDeleted(const QString& member);
+
  protected:
   void done(int result) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -83,6 +89,7 @@ class ClubWindow : public QDialog {
   QPushButton* newMemberButton_;
   QPushButton* resetButton_;
   QPushButton* deleteButton_;
+  QPushButton* statisticsButton_;
   QPushButton* closeButton_;
   QPushButton* nextButton_;
 };

@@ -4,16 +4,13 @@ namespace drevik {
 
 std::optional<HistoryRecord> HistoryRecordOf(const Event& event, const GameState& now,
                                              std::int64_t when) {
-  switch (event.What) {
-    case Event::Kind::DealScored:
-      return ScoredDeal(now, when);
-    case Event::Kind::TableCleared:
-      return ThrownInDeal(now, event.Offer, when);
-    case Event::Kind::GameWon:
-      return FinishedGame(now, when);
-    default:
-      return std::nullopt;
-  }
+  if (std::holds_alternative<DealScored>(event))
+    return ScoredDeal(now, when);
+  if (const auto* cleared = std::get_if<TableCleared>(&event))
+    return ThrownInDeal(now, cleared->Offer, when);
+  if (std::holds_alternative<GameWon>(event))
+    return FinishedGame(now, when);
+  return std::nullopt;
 }
 
 }  // namespace drevik

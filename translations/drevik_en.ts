@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>ClubMenu</name>
+    <message>
+        <source>Клуб</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Статистика...</source>
+        <translation>Statistics...</translation>
+    </message>
+</context>
+<context>
     <name>DealLog</name>
     <message>
         <source>Левому</source>
@@ -263,6 +274,57 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Историю игр в файле %1 вести нельзя: %2. Игра продолжается без записи истории.</source>
+        <translation>The game history cannot be kept in the file %1: %2. The game goes on without a history.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр %1 записан более новой версией программы (версия %2, эта знает версии до %3). Он оставлен как есть; игра продолжается без записи истории.</source>
+        <translation>The game history file %1 was written by a newer version of the program (version %2; this one knows versions up to %3). It is left as it is; the game goes on without a history.</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка, а не файл</source>
+        <translation>it is a symbolic link, not a file</translation>
+    </message>
+    <message>
+        <source>Файл истории игр %1 открыт только для чтения. Игра продолжается без записи истории.</source>
+        <translation>The game history file %1 is read-only. The game goes on without a history.</translation>
+    </message>
+    <message>
+        <source>поврежден (%1)</source>
+        <translation>is damaged (%1)</translation>
+    </message>
+    <message>
+        <source>записан не этой программой</source>
+        <translation>was not written by this program</translation>
+    </message>
+    <message>
+        <source>Файл истории игр %1 %2. Он отложен под именем %3, история игр начата заново.</source>
+        <translation>The game history file %1 %2. It was put aside as %3, and a new history is started.</translation>
+    </message>
+    <message>
+        <source>он еще не обновлен до этой версии программы</source>
+        <translation>it has not yet been brought up to this version of the program</translation>
+    </message>
+    <message>
+        <source>он записан не этой программой</source>
+        <translation>it was not written by this program</translation>
+    </message>
+    <message>
+        <source>он записан более новой версией программы</source>
+        <translation>it was written by a newer version of the program</translation>
+    </message>
+    <message>
+        <source>Историю игр из файла %1 прочитать нельзя: %2.</source>
+        <translation>The game history cannot be read from the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Историю игр не удалось записать (%1). Игра продолжается без записи истории.</source>
+        <translation>The game history could not be written (%1). The game goes on without a history.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>ru</source>
@@ -370,6 +432,21 @@
     <message>
         <source>Сохраненную игру не удалось прочитать (%1). Начинаем новую игру.</source>
         <translation>The saved game could not be read (%1). Starting a new game.</translation>
+    </message>
+</context>
+<context>
+    <name>RatingChart</name>
+    <message>
+        <source>Рейтинг после каждой партии</source>
+        <translation>Rating after each game</translation>
+    </message>
+    <message>
+        <source>Рейтинг</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Game</translation>
     </message>
 </context>
 <context>
@@ -698,6 +775,37 @@
     <message>
         <source>Файл настроек &quot;%1&quot; только для чтения. Он останется как есть, настройки этого сеанса в нём не сохранятся.</source>
         <translation>The settings file &quot;%1&quot; is read-only. It is left as it is, and this session&apos;s settings will not be saved in it.</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsChart</name>
+    <message>
+        <source>Счет партии по сдачам</source>
+        <translation>The game’s score deal by deal</translation>
+    </message>
+    <message>
+        <source>Вы</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Левый</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Правый</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Бочка (880)</source>
+        <translation>Barrel (880)</translation>
+    </message>
+    <message>
+        <source>Сдача</source>
+        <translation>Deal</translation>
+    </message>
+    <message>
+        <source>Очки</source>
+        <translation>Points</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1175,10 @@
         <source>Такой уже ЕСТЬ.</source>
         <translation>That name is TAKEN.</translation>
     </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
 </context>
 <context>
     <name>drevik::DealLogWindow</name>
@@ -1417,6 +1529,177 @@
     <message>
         <source>Очки партии</source>
         <translation>Game points</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::StatisticsWindow</name>
+    <message>
+        <source>Партий с классическими (выиграно):</source>
+        <translation>Games against classic players (won):</translation>
+    </message>
+    <message>
+        <source>Партий с сильными (выиграно):</source>
+        <translation>Games against strong players (won):</translation>
+    </message>
+    <message>
+        <source>Партий со смешанными (выиграно):</source>
+        <translation>Games against mixed players (won):</translation>
+    </message>
+    <message>
+        <source>Сдач сыграно:</source>
+        <translation>Deals played:</translation>
+    </message>
+    <message>
+        <source>Очков за сдачу, играя (сдач):</source>
+        <translation>Points per deal as declarer (deals):</translation>
+    </message>
+    <message>
+        <source>Очков за сдачу, в защите (сдач):</source>
+        <translation>Points per deal in defence (deals):</translation>
+    </message>
+    <message>
+        <source>На бочке (сошли с нее с победой):</source>
+        <translation>Onto the barrel (finished from it):</translation>
+    </message>
+    <message>
+        <source>Падений с бочки:</source>
+        <translation>Falls from the barrel:</translation>
+    </message>
+    <message>
+        <source>Болтов:</source>
+        <translation>Bolts:</translation>
+    </message>
+    <message>
+        <source>Золотых сдач:</source>
+        <translation>Golden deals:</translation>
+    </message>
+    <message>
+        <source>Пересдач:</source>
+        <translation>Throw-ins:</translation>
+    </message>
+    <message>
+        <source>Лучшая партия:</source>
+        <translation>Best game:</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Только партии с</source>
+        <translation>Only games from</translation>
+    </message>
+    <message>
+        <source>все соперники</source>
+        <translation>all opponents</translation>
+    </message>
+    <message>
+        <source>классические</source>
+        <translation>classic</translation>
+    </message>
+    <message>
+        <source>сильные</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>смешанные</source>
+        <translation>mixed</translation>
+    </message>
+    <message>
+        <source>Игрок:</source>
+        <translation>Player:</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Соперники:</source>
+        <translation>Opponents:</translation>
+    </message>
+    <message>
+        <source>Заказ</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Играли</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Сыграли</source>
+        <translation>Made</translation>
+    </message>
+    <message>
+        <source>Доля</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Сыгранные заказы по размеру:</source>
+        <translation>Contracts made, by size:</translation>
+    </message>
+    <message>
+        <source>Рейтинг</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Партия №</source>
+        <translation>Game no.</translation>
+    </message>
+    <message>
+        <source>Партия по сдачам</source>
+        <translation>Game deal by deal</translation>
+    </message>
+    <message>
+        <source>Сдачи в CSV...</source>
+        <translation>Deals to CSV...</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Сдачи в CSV</source>
+        <translation>Deals to CSV</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Читается история...</source>
+        <translation>Reading the history...</translation>
+    </message>
+    <message>
+        <source>Партий: %1, сдач: %2</source>
+        <translation>Games: %1, deals: %2</translation>
+    </message>
+    <message>
+        <source>№%1, %2, %3</source>
+        <translation>no. %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>нет партий</source>
+        <translation>no games</translation>
+    </message>
+    <message>
+        <source>%1, %2, результат %3</source>
+        <translation>%1, %2, result %3</translation>
+    </message>
+    <message>
+        <source>выиграна</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>проиграна</source>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source>%1, не закончена</source>
+        <translation>%1, not finished</translation>
+    </message>
+    <message>
+        <source>Сдачи не записаны в %1: %2.</source>
+        <translation>The deals were not written to %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,8 @@ DecisionPump::DecisionPump(GameState& game, Table& table, TablePace& pace, Table
 DecisionPump::~DecisionPump() = default;
 
 void DecisionPump::Happened(const Event& event, const GameState& now) {
+  if (hooks_.Happened)
+    hooks_.Happened(event, now);
   events_.emplace_back(event, now);
 }
 
@@ -173,8 +175,8 @@ void DecisionPump::ApplyOnWorker(Decision decision) {
       game.Players.Chosen = game_.Players.Chosen;
       game.Player = game_.Player;
       game_ = std::move(game);
-      for (auto& event : collected->events)
-        events_.push_back(std::move(event));
+      for (const auto& [event, now] : collected->events)
+        Happened(event, now);
       if (taken)
         Applied(before, decision);
       Run();

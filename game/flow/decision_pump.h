@@ -34,6 +34,9 @@ struct PumpHooks {
   std::function<void()> Save;
   // A decision was taken back; the table is about to be laid out afresh.
   std::function<void()> Undone;
+  // Each event of a step as it happens, with the game right after it, on the pump's
+  // thread, before it is shown: for a record that must not wait for the table.
+  std::function<void(const Event&, const GameState&)> Happened;
   // Runs task later on the pump's own thread; called from the worker thread.
   std::function<void(std::function<void()> task)> Post;
 };

@@ -20,19 +20,19 @@ struct Follower : EventSink {
   int mismatches = 0;
 
   void Happened(const Event& e, const GameState& now) override {
-    if (e.What == Event::Kind::GameStarted)
+    if (std::holds_alternative<GameStarted>(e))
       before = {};
-    if (e.What == Event::Kind::DealStarted)
+    if (std::holds_alternative<DealStarted>(e))
       bids.clear();
-    if (e.What == Event::Kind::BidMade)
-      bids.push_back(std::to_string(e.Seat) + ':' + std::to_string(e.Value));
+    if (const auto* bid = std::get_if<BidMade>(&e))
+      bids.push_back(std::to_string(bid->Seat) + ':' + std::to_string(bid->Bid));
     const std::optional<HistoryRecord> record = HistoryRecordOf(e, now, 42);
     if (!record)
       return;
     records.push_back(*record);
     if (const auto* deal = std::get_if<DealRecord>(&*record))
       Check(*deal, now);
-    if (e.What == Event::Kind::DealScored)
+    if (std::holds_alternative<DealScored>(e))
       before = now.Standings;
   }
 
@@ -72,15 +72,15 @@ TEST(DealRecord, WholeGamesGiveConsistentRecords) {
   g.Player.Name = {.Length = 4, .Chars = {'\xc0', '\xed', '\xff', '1'}};  // "Аня1" in 1251
   std::mt19937 rng(7);
   Follower follower;
-  Apply(g, Decision::NewGame(), &follower);
+  Apply(g, Human, Decision::NewGame(), &follower);
   int games = 0, thrown = 0, reached = 0, fell = 0, golden = 0;
   while (games < 6) {
-    Apply(g, Decision::Deal(), &follower);
+    Apply(g, Human, Decision::Deal(), &follower);
     while (g.Waiting != Wait::Deal)
-      ASSERT_TRUE(Apply(g, RandomDecision(g, rng), &follower));
+      ASSERT_EQ(Apply(g, Human, RandomDecision(g, rng), &follower), Refusal::None);
     if (g.GameOver) {
       ++games;
-      Apply(g, Decision::NewGame(), &follower);
+      Apply(g, Human, Decision::NewGame(), &follower);
     }
   }
   ASSERT_EQ(follower.mismatches, 0);

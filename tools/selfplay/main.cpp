@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/flow/flow.h"
+#include "history/history_writer.h"
 #include "tools/number_option.h"
 #include "tools/selfplay/random_human.h"
 #include "tools/selfplay/recorder.h"
@@ -35,6 +36,7 @@ struct Options {
   std::uint32_t seed = 1;
   int rules = DefaultRules;
   std::string transcript;
+  std::string history;  // the history database to write seat 0's deals and games to
   long maxDeals = 10000;
   // The player deciding for seat 0, a person's: nullopt for the random player.
   std::optional<PlayerKind> human;
@@ -46,6 +48,7 @@ constexpr const char* Usage =
     "usage: drevik-selfplay [--games N] [--seed S] [--rules R] [--transcript FILE] "
     "[--max-deals M]\n"
     "       [--seats HUMAN,LEFT,RIGHT] [--strong-samples N] [--strong-threads T]\n"
+    "       [--history FILE]\n"
     "  seats: random (a person played by chance: the default in seat 0), classic (the\n"
     "  default elsewhere; also spelt rules) or strong; in seat 0 classic and strong decide\n"
     "  for its person\n";
@@ -98,6 +101,8 @@ Options Parse(int argc, char** argv) {
       o.rules = static_cast<int>(NumberOption(option, value, 0, 65535));
     else if (option == "--transcript")
       o.transcript = value;
+    else if (option == "--history")
+      o.history = value;
     else if (option == "--seats")
       ParseSeats(value, o);
     else if (option == "--strong-samples")
@@ -154,8 +159,25 @@ void CountWinner(const GameState& g, Totals& t) {
   ++t.seats[static_cast<std::size_t>(best)].won;
 }
 
+// The events go to the recorder and, when one is written, to the history.
+struct Sinks : EventSink {
+  Recorder& recorder;
+  HistoryWriter* history;
+  Sinks(Recorder& r, HistoryWriter* h) : recorder(r), history(h) {}
+  void Happened(const Event& event, const GameState& now) override {
+    recorder.Happened(event, now);
+    if (!history)
+      return;
+    if (std::optional<HistoryRecord> record = HistoryRecordOf(event, now, SecondsNow()))
+      history->Add(std::move(*record));
+  }
+};
+
+// The member the history keeps seat 0 for.
+constexpr char HistoryMember[] = "selfplay";
+
 // One deal from the deal button to the next time the game waits for it.
-void PlayOneDeal(GameState& game, People& people, Recorder& recorder, Totals& t) {
+void PlayOneDeal(GameState& game, People& people, EventSink& recorder, Totals& t) {
   Apply(game, FirstPerson(game.Players), Decision::Deal(), &recorder);
   for (int decisions = 0; game.Waiting != Wait::Deal; ++decisions) {
     if (decisions == MaxDecisionsPerDeal)
@@ -205,14 +227,23 @@ Totals Play(const Options& o, std::ostream* out) {
       player.emplace(RandomHuman(chances[static_cast<std::size_t>(seat)], seat));
   }
   Recorder recorder(out != nullptr);
+  std::optional<HistoryWriter> history;
+  if (!o.history.empty()) {
+    history.emplace(o.history, [](const std::string& message) {
+      std::cerr << "drevik-selfplay: " << message << '\n';
+    });
+    game.Player.Name.Length = static_cast<std::uint8_t>(sizeof HistoryMember - 1);
+    std::copy_n(HistoryMember, sizeof HistoryMember - 1, game.Player.Name.Chars.begin());
+  }
+  Sinks sinks(recorder, history ? &*history : nullptr);
   Totals t;
   const int host = FirstPerson(game.Players);
-  Apply(game, host, Decision::NewGame(), &recorder);
+  Apply(game, host, Decision::NewGame(), &sinks);
   for (long gameNo = 1; gameNo <= o.games; ++gameNo) {
     bool ended = false;
     for (long dealNo = 1; !ended && dealNo <= o.maxDeals; ++dealNo) {
       recorder.StartDeal(static_cast<int>(gameNo), static_cast<int>(dealNo), game);
-      PlayOneDeal(game, people, recorder, t);
+      PlayOneDeal(game, people, sinks, t);
       ++t.deals;
       if (recorder.thrownIn())
         ++t.thrown;
@@ -230,7 +261,7 @@ Totals Play(const Options& o, std::ostream* out) {
       std::cerr << "game " << gameNo << " did not end within " << o.maxDeals << " deals\n";
     }
     // The club window's OK after a won game starts the next, as does giving up on one.
-    Apply(game, host, Decision::NewGame(), &recorder);
+    Apply(game, host, Decision::NewGame(), &sinks);
   }
   t.messages = recorder.messages();
   return t;
