@@ -43,6 +43,7 @@ struct ScoreRow {
   std::int32_t Contract = 0;
   ContractResult Result = ContractResult::Unknown;
   static constexpr std::int8_t NoDeclarer = -1;
+  friend bool operator==(const ScoreRow&, const ScoreRow&) = default;
 };
 
 // Column of a seat's cell in a score-sheet row.

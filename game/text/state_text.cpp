@@ -893,6 +893,25 @@ std::optional<GameState> ReadStateText(std::string_view text, std::string* error
   return game;
 }
 
+std::optional<std::string> StateFieldText(const GameState& game, std::string_view key) {
+  for (const Field& field : Fields) {
+    if (field.key == key)
+      return field.write(game);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadStateField(std::string_view key, std::string_view value,
+                                          GameState& game) {
+  for (const Field& field : Fields) {
+    if (field.key != key)
+      continue;
+    Error e = field.read(value, game);
+    return e.empty() ? std::nullopt : std::optional(std::string(key) + ": " + e);
+  }
+  return "unknown field " + std::string(key);
+}
+
 std::optional<std::string> CheckState(const GameState& game) {
   if (auto e = CheckCards(game))
     return e;

@@ -54,6 +54,15 @@ std::string StateText(const GameState& game);
 // given, for a malformed line, an unknown tag or a state CheckState rejects.
 std::optional<GameState> ReadStateText(std::string_view text, std::string* error = nullptr);
 
+// One field of the line as StateText writes it (key as above), for another text
+// that carries the same value; nullopt for an unknown key.
+std::optional<std::string> StateFieldText(const GameState& game, std::string_view key);
+
+// Reads one field's value into game as ReadStateText does, without checking the
+// whole; the reason when the value is malformed or the key unknown.
+std::optional<std::string> ReadStateField(std::string_view key, std::string_view value,
+                                          GameState& game);
+
 // What is wrong with the state, or nullopt when it is consistent: every card
 // in at most one place, lists of possible sizes, seats, suits, the bid and the
 // scores in range.
