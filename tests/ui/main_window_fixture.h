@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFrame>
 #include <QTimer>
 #include <optional>
 #include <string>

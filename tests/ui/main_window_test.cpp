@@ -394,7 +394,6 @@ class FirstLookTest : public MainWindowTest, public ::testing::WithParamInterfac
     QRect bounds;
     QColor table;
     QString points;
-    friend bool operator==(const Look&, const Look&) = default;
   };
   Look Now() const {
     return {QRect(form.pos(), form.size()), TableColour(form), form.humanPoints()->text()};

@@ -1,6 +1,8 @@
 // The table's effects in order behind moving cards and pauses, with the window
 // answering meanwhile.
 #include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
 #include <QTimer>
 
 #include "card/hot_card.h"
