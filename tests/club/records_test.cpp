@@ -15,6 +15,7 @@
 #include "tests/club/bytes.h"
 #include "tests/file_size_limit.h"
 #include "tests/idle_pipe.h"
+#include "tests/where_permissions_bind.h"
 
 namespace drevik {
 namespace {
@@ -337,19 +338,18 @@ TEST_F(RecordsFileTest, ReasonsAreRussian) {
 }
 
 TEST_F(RecordsFileTest, AReadOnlyDirectoryWithoutAClubSaysNoOldFileWasKept) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root writes in any directory";
-  }
-  std::filesystem::permissions(
-      ".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  const std::optional<std::string> created = table_.Load();
-  EXPECT_TRUE(Has(created, "Не удалось создать файл клуба \"drevik.re\": отказано в доступе."))
-      << created.value_or("");
-  table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
-  const std::optional<std::string> saved = table_.Save();
-  EXPECT_TRUE(Has(saved, "отказано в доступе")) << saved.value_or("");
-  EXPECT_FALSE(Has(saved, "Прежний файл не тронут")) << *saved;
-  EXPECT_FALSE(Has(saved, "Permission")) << *saved;
+  test::WherePermissionsBind([&] {
+    std::filesystem::permissions(
+        ".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::optional<std::string> created = table_.Load();
+    EXPECT_TRUE(Has(created, "Не удалось создать файл клуба \"drevik.re\": отказано в доступе."))
+        << created.value_or("");
+    table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
+    const std::optional<std::string> saved = table_.Save();
+    EXPECT_TRUE(Has(saved, "отказано в доступе")) << saved.value_or("");
+    EXPECT_FALSE(Has(saved, "Прежний файл не тронут")) << *saved;
+    EXPECT_FALSE(Has(saved, "Permission")) << *saved;
+  });
 }
 
 TEST_F(RecordsFileTest, AVanishedDirectoryWithoutAClubSaysNoOldFileWasKept) {

@@ -10,6 +10,7 @@
 #include "tests/case_name.h"
 #include "tests/scoped_variable.h"
 #include "tests/temp_cwd.h"
+#include "tests/where_permissions_bind.h"
 
 namespace drevik {
 namespace {
@@ -136,14 +137,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedFolderTest,
                          test::CaseName());
 
 TEST_F(DataFolderTest, AReadOnlyParentIsReported) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root writes in any directory";
-  }
-  fs::create_directory("locked");
-  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(MakeDataFolder("locked/drevik"),
-            "Не удалось создать каталог для файлов игры \"locked/drevik\": отказано в доступе.");
-  EXPECT_FALSE(fs::exists("locked/drevik"));
+  test::WherePermissionsBind([&] {
+    fs::create_directory("locked");
+    fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(MakeDataFolder("locked/drevik"),
+              "Не удалось создать каталог для файлов игры \"locked/drevik\": отказано в доступе.");
+    EXPECT_FALSE(fs::exists("locked/drevik"));
+  });
 }
 
 }  // namespace

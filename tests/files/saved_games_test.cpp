@@ -12,6 +12,7 @@
 #include "files/data_folder.h"
 #include "tests/file_size_limit.h"
 #include "tests/temp_cwd.h"
+#include "tests/where_permissions_bind.h"
 
 namespace drevik {
 namespace {
@@ -247,18 +248,17 @@ TEST_F(SavedGamesTest, ATooLargeFileIsKeptAsTheBackupUnread) {
 }
 
 TEST_F(SavedGamesTest, AnUnreadableFileIsKeptAsTheBackup) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root reads any file";
-  }
-  WriteText(SavedGamesFile, Header + "Bob 1\n");
-  fs::permissions(SavedGamesFile, fs::perms::none);
-  const SavedGames saved = ReadSavedGames();
-  EXPECT_TRUE(Has(saved.message,
-                  "Не удалось прочитать файл сохранённых игр \"drevik.sav\": "
-                  "отказано в доступе. Он переименован в \"drevik.sav.bak\""))
-      << saved.message.value_or("read");
-  fs::permissions(SavedGamesBackup, fs::perms::owner_read);
-  EXPECT_EQ(ReadText(SavedGamesBackup), Header + "Bob 1\n");
+  test::WherePermissionsBind([&] {
+    WriteText(SavedGamesFile, Header + "Bob 1\n");
+    fs::permissions(SavedGamesFile, fs::perms::none);
+    const SavedGames saved = ReadSavedGames();
+    EXPECT_TRUE(Has(saved.message,
+                    "Не удалось прочитать файл сохранённых игр \"drevik.sav\": "
+                    "отказано в доступе. Он переименован в \"drevik.sav.bak\""))
+        << saved.message.value_or("read");
+    fs::permissions(SavedGamesBackup, fs::perms::owner_read);
+    EXPECT_EQ(ReadText(SavedGamesBackup), Header + "Bob 1\n");
+  });
 }
 
 // Root renames in read-only directories too; a backup name taken by a directory stops
@@ -296,27 +296,26 @@ TEST_F(SavedGamesTest, ADirectoryInTheFilesPlaceIsLeftAlone) {
 }
 
 TEST_F(SavedGamesTest, AReadOnlyFolderGivesAMessageAndLosesNothing) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root writes in any directory";
-  }
-  ASSERT_FALSE(StoreSavedGame({"Bob", "bob"}));
-  const std::string before = ReadText(SavedGamesFile);
-  fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
-  const std::optional<std::string> stored = StoreSavedGame({"Ann", "ann"});
-  EXPECT_TRUE(Has(stored,
-                  "Не удалось записать файл сохранённых игр \"drevik.sav\": отказано в "
-                  "доступе. Прежний файл не тронут."))
-      << stored.value_or("stored");
-  EXPECT_TRUE(Has(RemoveSavedGame("Bob"), "отказано в доступе"));
-  EXPECT_EQ(ReadText(SavedGamesFile), before);
+  test::WherePermissionsBind([&] {
+    ASSERT_FALSE(StoreSavedGame({"Bob", "bob"}));
+    const std::string before = ReadText(SavedGamesFile);
+    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+    const std::optional<std::string> stored = StoreSavedGame({"Ann", "ann"});
+    EXPECT_TRUE(Has(stored,
+                    "Не удалось записать файл сохранённых игр \"drevik.sav\": отказано в "
+                    "доступе. Прежний файл не тронут."))
+        << stored.value_or("stored");
+    EXPECT_TRUE(Has(RemoveSavedGame("Bob"), "отказано в доступе"));
+    EXPECT_EQ(ReadText(SavedGamesFile), before);
 
-  fs::permissions(".", fs::perms::owner_all);
-  WriteText(SavedGamesFile, "junk");
-  fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
-  const SavedGames saved = ReadSavedGames();
-  EXPECT_FALSE(saved.writable);
-  EXPECT_TRUE(Has(saved.message, "не удалось: отказано в доступе")) << saved.message.value_or("");
-  EXPECT_EQ(ReadText(SavedGamesFile), "junk");
+    fs::permissions(".", fs::perms::owner_all);
+    WriteText(SavedGamesFile, "junk");
+    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+    const SavedGames saved = ReadSavedGames();
+    EXPECT_FALSE(saved.writable);
+    EXPECT_TRUE(Has(saved.message, "не удалось: отказано в доступе")) << saved.message.value_or("");
+    EXPECT_EQ(ReadText(SavedGamesFile), "junk");
+  });
 }
 
 TEST_F(SavedGamesTest, AFullDiskGivesAMessageAndLosesNothing) {

@@ -9,6 +9,7 @@
 
 #include "tests/idle_pipe.h"
 #include "tests/temp_cwd.h"
+#include "tests/where_permissions_bind.h"
 
 namespace drevik {
 namespace {
@@ -66,14 +67,13 @@ TEST_F(SmallFileTest, DirectoriesAndDevicesAreNotRead) {
 }
 
 TEST_F(SmallFileTest, AFileWithoutReadPermissionFailsWithTheReason) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root reads any file";
-  }
-  test::WriteText("secret", "x");
-  fs::permissions("secret", fs::perms::none);
-  const SmallFile f = ReadSmallFile("secret", 100);
-  EXPECT_EQ(f.outcome, ReadOutcome::Failed);
-  EXPECT_EQ(f.error, EACCES);
+  test::WherePermissionsBind([&] {
+    test::WriteText("secret", "x");
+    fs::permissions("secret", fs::perms::none);
+    const SmallFile f = ReadSmallFile("secret", 100);
+    EXPECT_EQ(f.outcome, ReadOutcome::Failed);
+    EXPECT_EQ(f.error, EACCES);
+  });
 }
 
 }  // namespace
