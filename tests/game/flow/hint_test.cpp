@@ -6,7 +6,7 @@
 #include "game/flow/hint.h"
 #include "game/model/seats_moved.h"
 #include "game/text/state_text.h"
-#include "tests/game/table_fixture.h"
+#include "tests/game/moments.h"
 
 namespace drevik::test {
 namespace {
@@ -49,6 +49,30 @@ TEST(Hint, IsTheCardTheComputerWouldPlayInThatSeat) {
     const std::optional<Hint> hint = HintFor(asHuman);
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->Card, chosen) << StateText(g);
+  }
+  // Positions whose card the classic rules name by themselves: a sure winner is led,
+  // with none the dearer marriage is led, and a follower wins with its cheapest sure
+  // card. No trump is made, so an ace or a ten with its ace gone cannot be beaten.
+  const struct {
+    const char* what;
+    const char *my, *left, *right, *desk;
+    int trick;
+    const char* hint;
+  } cases[] = {
+      {"a sure ace is led", "9H AS 9C", "9S JD QD", "JS QC KC", "", 6, "AS"},
+      {"no sure card: a marriage is led", "9C QH KH 9D", "AS 10S KS QS", "JS 9S JC QC", "", 3,
+       "QH"},
+      {"the cheaper of two sure cards wins the trick", "AS 9H 10S", "QS JD 9D", "JS QC KC", "KS", 5,
+       "10S"},
+  };
+  for (const auto& c : cases) {
+    TableFixture f;
+    HumansTurn(f, c.my, c.trick, c.left, c.right);
+    if (*c.desk != 0)
+      f.game.DeskCards = {CardNamed(c.desk, RightSeat)};
+    const std::optional<Hint> hint = HintFor(f.game);
+    ASSERT_TRUE(hint) << c.what;
+    EXPECT_EQ(hint->Card, Num(c.hint)) << c.what << ": wanted " << c.hint;
   }
 }
 

@@ -223,6 +223,10 @@ TEST_F(PassFlow, AComputerDeclarerSaysItsContractAndLeads) {
   ASSERT_TRUE(f.Step(Decision::Next()));
   EXPECT_GE(f.game.Bid, 100);
   EXPECT_EQ(f.table.text(TextId::RightTalk), "Играю " + std::to_string(f.game.Bid));
+  // With the prikup the right holds the ace, ten, king and queen of diamonds and of
+  // hearts: every trick, all 120 card points, and both marriages, 80 and 100.
+  EXPECT_EQ(f.game.Bid, 120 + 80 + 100);
+  EXPECT_EQ(f.table.text(TextId::RightTalk), "Играю 300");
   EXPECT_TRUE(f.table.questions.empty());
   const auto played = std::find_if(f.events.begin(), f.events.end(), [](const Event& e) {
     return std::holds_alternative<CardPlayed>(e);
