@@ -170,6 +170,81 @@ struct Event {
   std::size_t position;  // of the member
 };
 
+// The members rated V, positions byRating[first, last), all marked in A.
+struct Rated {
+  std::int32_t v;
+  std::size_t first, last;
+};
+
+// Passes in [from, to) that begin below V.
+std::size_t PassesBelow(const MarkedPositions& atLeast, std::size_t from, std::size_t to) {
+  return (to - from) - (atLeast.CountBelow(to) - atLeast.CountBelow(from));
+}
+
+// The run before the first pass, into run, and what each pass below b does to the
+// members rated V, in the order it takes effect.
+std::vector<Event> RunAndEvents(const std::vector<std::size_t>& byRating, Rated rated,
+                                std::size_t b, const MarkedPositions& higher, Row& run) {
+  std::vector<std::size_t> initialRun;
+  std::vector<Event> events;
+  for (std::size_t k = rated.first; k < rated.last; ++k) {
+    const std::size_t position = byRating[k];
+    if (position < b) {
+      events.push_back({position, true, position});
+      continue;
+    }
+    // Taken into the run when the pass that removes the last of B above it is over.
+    const std::size_t above = b - higher.CountBelow(position);
+    if (above == 0) {
+      initialRun.push_back(position);
+    } else {
+      events.push_back({higher.UnmarkedAt(above), false, position});
+    }
+  }
+  for (auto it = initialRun.rbegin(); it != initialRun.rend(); ++it) {
+    run.PushFront(*it);
+  }
+  // Within a pass the picked-up member goes first; then those taken in, each to the
+  // front, so the rightmost first.
+  std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+    if (x.pass != y.pass) {
+      return x.pass < y.pass;
+    }
+    if (x.pickedUp != y.pickedUp) {
+      return x.pickedUp;
+    }
+    return x.position > y.position;
+  });
+  return events;
+}
+
+// The run of the members rated V once the passes below b are over, front first.
+std::vector<std::size_t> RunAfterPasses(const std::vector<std::int32_t>& ratings,
+                                        const std::vector<std::size_t>& byRating, Rated rated,
+                                        std::size_t b, const MarkedPositions& higher,
+                                        const MarkedPositions& atLeast) {
+  Row run;
+  const std::vector<Event> events = RunAndEvents(byRating, rated, b, higher, run);
+  std::size_t from = 0;
+  for (std::size_t e = 0; e < events.size();) {
+    const std::size_t pass = events[e].pass;
+    run.RotateRight(PassesBelow(atLeast, from, pass));
+    if (events[e].pickedUp) {
+      run.PushFront(events[e].position);
+      ++e;
+    }
+    if (ratings[pass] < rated.v) {
+      run.RotateRight(1);
+    }
+    for (; e < events.size() && events[e].pass == pass; ++e) {
+      run.PushFront(events[e].position);
+    }
+    from = pass + 1;
+  }
+  run.RotateRight(PassesBelow(atLeast, from, b));
+  return run.Values();
+}
+
 }  // namespace
 
 std::vector<std::size_t> ExchangeRatingOrder(const std::vector<std::int32_t>& ratings) {
@@ -182,81 +257,26 @@ std::vector<std::size_t> ExchangeRatingOrder(const std::vector<std::int32_t>& ra
   std::vector<std::size_t> order(n);
   MarkedPositions higher(n);   // B: rated above V
   MarkedPositions atLeast(n);  // A: rated V or above
-  // Passes in [from, to) that begin below V.
-  const auto passesBelow = [&](std::size_t from, std::size_t to) {
-    return (to - from) - (atLeast.CountBelow(to) - atLeast.CountBelow(from));
-  };
-
-  std::size_t b = 0;  // |B|
+  std::size_t b = 0;           // |B|
   for (std::size_t first = 0; first < n;) {
-    const std::int32_t v = ratings[byRating[first]];
-    std::size_t last = first;
-    while (last < n && ratings[byRating[last]] == v) {
-      atLeast.Mark(byRating[last]);
-      ++last;
+    Rated rated{ratings[byRating[first]], first, first};
+    while (rated.last < n && ratings[byRating[rated.last]] == rated.v) {
+      atLeast.Mark(byRating[rated.last]);
+      ++rated.last;
     }
-    const std::size_t m = b + (last - first);  // |A|
-
-    Row run;
-    std::vector<std::size_t> initialRun;
-    std::vector<Event> events;
-    for (std::size_t k = first; k < last; ++k) {
-      const std::size_t position = byRating[k];
-      if (position < b) {
-        events.push_back({position, true, position});
-        continue;
-      }
-      // Taken into the run when the pass that removes the last of B above it is over.
-      const std::size_t above = b - higher.CountBelow(position);
-      if (above == 0) {
-        initialRun.push_back(position);
-      } else {
-        events.push_back({higher.UnmarkedAt(above), false, position});
-      }
-    }
-    for (auto it = initialRun.rbegin(); it != initialRun.rend(); ++it) {
-      run.PushFront(*it);
-    }
-    // Within a pass the picked-up member goes first; then those taken in, each to the
-    // front, so the rightmost first.
-    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-      if (x.pass != y.pass) {
-        return x.pass < y.pass;
-      }
-      if (x.pickedUp != y.pickedUp) {
-        return x.pickedUp;
-      }
-      return x.position > y.position;
-    });
-    std::size_t from = 0;
-    for (std::size_t e = 0; e < events.size();) {
-      const std::size_t pass = events[e].pass;
-      run.RotateRight(passesBelow(from, pass));
-      if (events[e].pickedUp) {
-        run.PushFront(events[e].position);
-        ++e;
-      }
-      if (ratings[pass] < v) {
-        run.RotateRight(1);
-      }
-      for (; e < events.size() && events[e].pass == pass; ++e) {
-        run.PushFront(events[e].position);
-      }
-      from = pass + 1;
-    }
-    run.RotateRight(passesBelow(from, b));
-
-    const std::vector<std::size_t> row = run.Values();
+    const std::size_t m = b + (rated.last - rated.first);  // |A|
+    const std::vector<std::size_t> row =
+        RunAfterPasses(ratings, byRating, rated, b, higher, atLeast);
     std::size_t front = 0;
     std::size_t back = row.size();
     for (std::size_t pass = b; pass < m; ++pass) {
-      order[pass] = ratings[pass] >= v ? row[front++] : row[--back];
+      order[pass] = ratings[pass] >= rated.v ? row[front++] : row[--back];
     }
-    for (std::size_t k = first; k < last; ++k) {
+    for (std::size_t k = rated.first; k < rated.last; ++k) {
       higher.Mark(byRating[k]);
     }
     b = m;
-    first = last;
+    first = rated.last;
   }
   return order;
 }
