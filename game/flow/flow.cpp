@@ -2,6 +2,7 @@
 
 #include "game/flow/flow_steps.h"
 #include "game/model/trick.h"
+#include "game/text/state_check.h"
 
 namespace drevik {
 
@@ -139,9 +140,7 @@ Refusal Next(Steps& s) {
   }
 }
 
-}  // namespace
-
-Refusal Apply(GameState& game, int seat, Decision decision, EventSink* out) {
+Refusal Step(GameState& game, int seat, Decision decision, EventSink* out) {
   if (seat < 0 || seat >= SeatCount)
     return Refusal::NoSuchSeat;
   Steps s{game, out};
@@ -175,7 +174,7 @@ Refusal Apply(GameState& game, int seat, Decision decision, EventSink* out) {
   return Refusal::NotInWait;
 }
 
-bool DealAgain(GameState& game, const std::array<std::uint8_t, CardCount>& deck, EventSink* out) {
+bool Redeal(GameState& game, const std::array<std::uint8_t, CardCount>& deck, EventSink* out) {
   if (game.Waiting != Wait::Deal)
     return false;
   std::array<bool, CardCount + 1> seen{};
@@ -188,6 +187,31 @@ bool DealAgain(GameState& game, const std::array<std::uint8_t, CardCount>& deck,
   Steps s{game, out};
   flow::DealDeck(s);
   return true;
+}
+
+// What step gives, the game stepped by it. Builds with assertions check every step: a state
+// of play stays one that play reaches, a consistent position set up by hand stays consistent.
+template <typename Stepping>
+auto Checked(GameState& game, Stepping step) {
+#ifdef NDEBUG
+  return step();
+#else
+  const std::optional<Reach> reach = ReachOf(game);
+  const auto result = step();
+  if (reach)
+    AssertChecked(game, *reach);
+  return result;
+#endif
+}
+
+}  // namespace
+
+Refusal Apply(GameState& game, int seat, Decision decision, EventSink* out) {
+  return Checked(game, [&] { return Step(game, seat, decision, out); });
+}
+
+bool DealAgain(GameState& game, const std::array<std::uint8_t, CardCount>& deck, EventSink* out) {
+  return Checked(game, [&] { return Redeal(game, deck, out); });
 }
 
 }  // namespace drevik

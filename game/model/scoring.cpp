@@ -8,10 +8,6 @@ namespace drevik {
 
 namespace {
 
-std::int32_t FinishThreshold(RuleSwitches rules) {
-  return rules.test(RuleFinish120) ? GameTarget : GameTarget + 1;
-}
-
 // A damaged record may hold totals at the edge of their range: they stop there
 // rather than wrap round.
 std::int32_t Saturated(std::int64_t v) {
@@ -41,7 +37,7 @@ void ScoreBelowBarrel(ScoreCell& cell, Standing& s, std::int32_t v, RuleSwitches
 
 void ScoreOnBarrel(ScoreCell& cell, Standing& s, std::int32_t v, bool isDeclarer,
                    RuleSwitches rules) {
-  const std::int32_t finish = FinishThreshold(rules);
+  const std::int32_t finish = FinishScore(rules);
   if (isDeclarer && s.Score + v >= finish) {
     s.Score = finish;
     cell.Value = finish;
@@ -67,6 +63,10 @@ void ScoreOnBarrel(ScoreCell& cell, Standing& s, std::int32_t v, bool isDeclarer
 }
 
 }  // namespace
+
+std::int32_t FinishScore(RuleSwitches rules) {
+  return rules.test(RuleFinish120) ? GameTarget : GameTarget + 1;
+}
 
 std::int32_t RoundTo5(std::int32_t points) {
   // Integer points never give a quotient ending in .5, so the direction of halves is moot.

@@ -10,6 +10,10 @@ inline constexpr std::int32_t Barrel = 880;
 inline constexpr std::int32_t GameTarget = 1000;
 inline constexpr std::int32_t Penalty = 120;
 
+// The score that leaves the barrel upwards and wins: 1000, or 1001 where 120 from the barrel
+// is not enough.
+std::int32_t FinishScore(RuleSwitches rules);
+
 // Rounds deal points to the nearest multiple of 5 (37 -> 35, 38 -> 40, -38 -> -40).
 std::int32_t RoundTo5(std::int32_t points);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/model/question_answer.h"
+#include "game/text/state_words.h"
 
 namespace drevik {
 
@@ -13,27 +14,9 @@ namespace {
 
 constexpr std::string_view VersionTag = "drevik5";
 constexpr std::string_view Empty = "-";
-constexpr std::string_view SuitLetters = "SCDH";
-constexpr std::string_view RankNames[] = {"9", "10", "J", "Q", "K", "A"};
-constexpr int LowestRank = 9;
-
-constexpr std::size_t MaxHandSize = HandSize + PrikupSize;
-constexpr int MaxPassCount = 2;
-constexpr int BidCeiling = 400;  // every card point and every marriage
-// Once scored, a deal's points are the bid won or lost, doubled in a golden deal.
-constexpr int MaxDealPoints = 2 * BidCeiling;
-constexpr int MaxBarrels = 3;                // the third climb is the last
-constexpr std::int32_t ScoreLimit = 100000;  // far beyond any game played
-constexpr int LastKind = KindOnBarrel;       // the highest score-sheet cell kind
 constexpr unsigned long MaxRulesValue = (1ul << RuleSwitches().size()) - 1;
 
 // ---- Writing
-
-std::string CardName(const Card& k) {
-  std::string name(RankNames[RankOfNum(k.Num) - LowestRank]);
-  name += SuitLetters[static_cast<std::size_t>(k.Suit - 1)];
-  return name;
-}
 
 std::string Joined(const std::vector<std::string>& parts, char separator) {
   if (parts.empty())
@@ -205,7 +188,10 @@ Error ReadSeatedCard(std::string_view text, Card& card) {
 
 Error ReadList(std::string_view text, CardList& list, bool withSeat) {
   list.clear();
-  for (std::string_view item : Items(text, ',')) {
+  const std::vector<std::string_view> items = Items(text, ',');
+  if (items.size() > list.capacity())
+    return "more than " + std::to_string(list.capacity()) + " cards in a list";
+  for (std::string_view item : items) {
     Card card;
     if (Error e = withSeat ? ReadSeatedCard(item, card) : ReadCard(item, card); !e.empty())
       return e;
@@ -349,10 +335,6 @@ Error ReadFlag(std::string_view text, bool& flag) {
   flag = text == "1";
   return {};
 }
-
-// The waits by name, in the order of Wait.
-constexpr std::string_view WaitNames[] = {"deal",     "throwin", "bid",      "pass", "take",
-                                          "contract", "card",    "marriage", "next"};
 
 // The players by name, in the order of PlayerKind. The classic players are
 // written "rules", the word every saved game has always held for them.
@@ -552,10 +534,7 @@ const Field Fields[] = {
     {"over", [](const GameState& g) { return std::string(g.GameOver ? "1" : "0"); },
      [](std::string_view v, GameState& g) { return ReadFlag(v, g.GameOver); }},
     {"wait",
-     [](const GameState& g) {
-       const auto i = static_cast<std::size_t>(g.Waiting);
-       return std::string(i < std::size(WaitNames) ? WaitNames[i] : "?");
-     },
+     [](const GameState& g) { return std::string(WaitName(g.Waiting)); },
      [](std::string_view v, GameState& g) { return ReadNamed(v, WaitNames, "wait", g.Waiting); }},
     {"offer", [](const GameState& g) { return std::to_string(g.Offer.Code()); },
      [](std::string_view v, GameState& g) { return ReadOffer(v, g.Offer); }},
@@ -629,223 +608,6 @@ constexpr struct {
 // writes drevik4, as before there were other seatings.
 constexpr std::size_t PlainTableVersion = 1;
 
-// ---- Checking
-
-bool IsSeat(int seat) {
-  return seat >= 0 && seat < SeatCount;
-}
-
-// A list entry exactly as AddCard makes it, apart from the seat where it has one.
-bool IsPlainCard(const Card& k, bool withSeat) {
-  if (k.Num < 1 || k.Num > CardCount)
-    return false;
-  Card plain = CardOfNum(k.Num);
-  if (withSeat)
-    plain.Seat = k.Seat;
-  return k == plain;
-}
-
-std::optional<std::string> CheckList(const CardList& list, std::string_view name, bool withSeat) {
-  for (const Card& k : list) {
-    if (!IsPlainCard(k, withSeat))
-      return std::string(name) + " holds a malformed card (number " + std::to_string(k.Num) + ")";
-    if (withSeat && !IsSeat(k.Seat))
-      return std::string(name) + ": card " + CardName(k) + " has seat " + std::to_string(k.Seat);
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> Range(std::string_view name, long value, long low, long high) {
-  if (value >= low && value <= high)
-    return std::nullopt;
-  return std::string(name) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
-         ".." + std::to_string(high);
-}
-
-// Each card in at most one place: the given lists hold distinct cards.
-std::optional<std::string> CheckDistinct(std::initializer_list<const CardList*> lists,
-                                         std::string_view where) {
-  std::array<bool, CardCount + 1> seen{};
-  for (const CardList* list : lists) {
-    for (const Card& k : *list) {
-      if (seen[k.Num])
-        return "card " + CardName(k) + " appears twice in " + std::string(where);
-      seen[k.Num] = true;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> CheckCards(const GameState& g) {
-  const char* handNames[SeatCount] = {"hand 0", "hand 1", "hand 2"};
-  for (int seat = 0; seat < SeatCount; ++seat) {
-    const CardList& hand = g.Hand(seat);
-    if (auto e = CheckList(hand, handNames[seat], false))
-      return e;
-    if (hand.size() > MaxHandSize)
-      return std::string(handNames[seat]) + " holds " + std::to_string(hand.size()) + " cards";
-  }
-  if (auto e = CheckList(g.Prikup, "prikup", false))
-    return e;
-  if (auto e = CheckList(g.Played, "played pile", true))
-    return e;
-  if (auto e = CheckList(g.DeskCards, "desk", true))
-    return e;
-  if (auto e = CheckList(g.LastTrick, "last trick", true))
-    return e;
-  if (g.Prikup.size() > static_cast<std::size_t>(PrikupSize))
-    return "prikup holds " + std::to_string(g.Prikup.size()) + " cards";
-  if (g.DeskCards.size() > static_cast<std::size_t>(SeatCount))
-    return "desk holds " + std::to_string(g.DeskCards.size()) + " cards";
-  if (g.Played.size() % SeatCount != 0)
-    return "played pile holds " + std::to_string(g.Played.size()) + " cards, not whole tricks";
-  if (!g.LastTrick.empty() && g.LastTrick.size() != static_cast<std::size_t>(SeatCount))
-    return "last trick holds " + std::to_string(g.LastTrick.size()) + " cards";
-  if (auto e =
-          CheckDistinct({&g.Hands[0], &g.Hands[1], &g.Hands[2], &g.Prikup, &g.DeskCards, &g.Played},
-                        "hands, prikup, desk and played pile"))
-    return e;
-  return CheckDistinct({&g.LastTrick}, "last trick");
-}
-
-std::optional<std::string> CheckDeck(const GameState& g) {
-  if (std::all_of(g.Deck.begin(), g.Deck.end(), [](std::uint8_t num) { return num == 0; }))
-    return std::nullopt;
-  std::array<bool, CardCount + 1> seen{};
-  for (std::uint8_t num : g.Deck) {
-    if (num < 1 || num > CardCount || seen[num])
-      return std::string("deck is not a shuffle of all the cards");
-    seen[num] = true;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> CheckScores(const GameState& g) {
-  for (int seat = 0; seat < SeatCount; ++seat) {
-    const std::string s = " of seat " + std::to_string(seat);
-    if (auto e = Range("deal points" + s, g.Points(seat), -MaxDealPoints, MaxDealPoints))
-      return e;
-    if (auto e = Range("score" + s, g.Score(seat).Score, -ScoreLimit, ScoreLimit))
-      return e;
-    if (auto e = Range("barrels" + s, g.Score(seat).Barrels, 0, MaxBarrels))
-      return e;
-    if (g.Voids[static_cast<std::size_t>(seat)][0])
-      return "voids" + s + " name suit 0";
-  }
-  for (const ScoreRow& row : g.Sheet) {
-    for (const ScoreCell& cell : row.Cells) {
-      if (auto e = Range("score sheet value", cell.Value, -ScoreLimit, ScoreLimit))
-        return e;
-      if (auto e = Range("score sheet kind", cell.Kind, KindScore, LastKind))
-        return e;
-    }
-    if (row.Declarer != ScoreRow::NoDeclarer) {
-      if (auto e = Range("score sheet declarer", row.Declarer, 0, SeatCount - 1))
-        return e;
-      if (auto e = Range("score sheet contract", row.Contract, OpeningBid, BidCeiling))
-        return e;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> CheckDeal(const GameState& g) {
-  const struct {
-    std::string_view name;
-    int seat;
-  } seats[] = {{"dealer", g.Dealer},
-               {"declarer", g.Declarer},
-               {"marriage seat", g.MarriageSeat},
-               {"turn", g.Turn},
-               {"last trick's winner", g.LastTrickWinner}};
-  for (const auto& s : seats) {
-    if (auto e = Range(s.name, s.seat, 0, SeatCount - 1))
-      return e;
-  }
-  if (auto e = Range("trump", g.Trump, 0, Hearts))
-    return e;
-  if (auto e = Range("trick number", g.TrickNo, 0, TricksPerDeal))
-    return e;
-  if (auto e = Range("pass count", g.PassCount, 0, MaxPassCount))
-    return e;
-  if (auto e = Range("golden round", g.GoldenRound, 0, GoldenRounds))
-    return e;
-  if (auto e = Range("auction seat", g.AuctionSeat, 0, SeatCount - 1))
-    return e;
-  if (auto e = Range("seats in the auction", g.InAuction, 0, (1 << SeatCount) - 1))
-    return e;
-  if (g.Bid != 0) {
-    if (auto e = Range("bid", g.Bid, OpeningBid, BidCeiling))
-      return e;
-    if ((g.Bid - OpeningBid) % BidStep != 0)
-      return "bid " + std::to_string(g.Bid) + " is not a multiple of " + std::to_string(BidStep);
-  }
-  return std::nullopt;
-}
-
-// What the table saw of the deal: the prikup shown, the two cards passed, and marriages of
-// the four suits.
-std::optional<std::string> CheckMemory(const GameState& g) {
-  const DealMemory& m = g.Memory;
-  if (auto e = CheckList(m.ShownPrikup, "prikup shown", false))
-    return e;
-  if (auto e = CheckList(m.Passed, "cards given", true))
-    return e;
-  if (auto e = Range("prikup shown", static_cast<long>(m.ShownPrikup.size()), 0, PrikupSize))
-    return e;
-  if (auto e = Range("cards given", static_cast<long>(m.Passed.size()), 0, MaxPassCount))
-    return e;
-  if (auto e = CheckDistinct({&m.ShownPrikup}, "the prikup shown"))
-    return e;
-  if (auto e = CheckDistinct({&m.Passed}, "the cards given"))
-    return e;
-  constexpr int AllSuits = 1 << Spades | 1 << Clubs | 1 << Diamonds | 1 << Hearts;
-  for (const std::uint8_t suits : m.Marriages) {
-    if ((suits & ~AllSuits) != 0)
-      return "marriages " + std::to_string(suits) + " name no suit";
-  }
-  return std::nullopt;
-}
-
-// What the wait needs of the rest of the state, so that the decision it asks
-// for can be taken.
-std::optional<std::string> CheckWait(const GameState& g) {
-  const auto needs = [&g](bool holds, std::string_view what) -> std::optional<std::string> {
-    if (holds)
-      return std::nullopt;
-    return "wait " + std::string(WaitNames[static_cast<std::size_t>(g.Waiting)]) + " without " +
-           std::string(what);
-  };
-  const auto person = [&g](int seat) { return IsSeat(seat) && IsPerson(g.Players, seat); };
-  if (auto e = Range("people", g.Players.People, 0, (1 << SeatCount) - 1))
-    return e;
-  switch (g.Waiting) {
-    case Wait::Deal:
-      return std::nullopt;
-    case Wait::ThrowIn:
-      return needs(person(g.Offer.Seat), "an offer to a person");
-    case Wait::Bid:
-      return needs(person(g.AuctionSeat) && (g.InAuction >> g.AuctionSeat & 1) != 0,
-                   "a person's turn to bid");
-    case Wait::Pass:
-      return needs(person(g.Declarer) && g.TrickNo == 0, "a person declaring before the tricks");
-    case Wait::TakeCards:
-      return needs(!person(g.Declarer) && g.DeskCards.size() == 2, "two cards passed to take");
-    case Wait::Contract:
-      return needs(person(g.Declarer) && g.TrickNo == 0, "a person declaring before the tricks");
-    case Wait::Card:
-      return needs(person(g.Turn) && g.TrickNo >= 1 && g.DeskCards.size() < SeatCount &&
-                       !g.Hand(g.Turn).empty(),
-                   "a person's turn in a trick");
-    case Wait::Marriage:
-      return needs(person(g.Turn) && g.DeskCards.empty() && HoldsCard(g.Hand(g.Turn), g.LedCard),
-                   "a person's lead in hand");
-    case Wait::NextTrick:
-      return needs(g.DeskCards.size() == SeatCount, "a full trick on the desk");
-  }
-  return "unknown wait " + std::to_string(static_cast<int>(g.Waiting));
-}
-
 }  // namespace
 
 std::string StateText(const GameState& game) {
@@ -861,7 +623,7 @@ std::string StateText(const GameState& game) {
   return text;
 }
 
-std::optional<GameState> ReadStateText(std::string_view text, std::string* error) {
+std::optional<GameState> ReadStateText(std::string_view text, std::string* error, Reach reach) {
   const auto fail = [error](std::string why) -> std::optional<GameState> {
     if (error)
       *error = std::move(why);
@@ -888,7 +650,7 @@ std::optional<GameState> ReadStateText(std::string_view text, std::string* error
     if (Error e = field.read(word.substr(eq + 1), game); !e.empty())
       return fail(std::string(field.key) + ": " + e);
   }
-  if (auto why = CheckState(game))
+  if (auto why = CheckState(game, reach))
     return fail(*why);
   return game;
 }
@@ -910,20 +672,6 @@ std::optional<std::string> ReadStateField(std::string_view key, std::string_view
     return e.empty() ? std::nullopt : std::optional(std::string(key) + ": " + e);
   }
   return "unknown field " + std::string(key);
-}
-
-std::optional<std::string> CheckState(const GameState& game) {
-  if (auto e = CheckCards(game))
-    return e;
-  if (auto e = CheckWait(game))
-    return e;
-  if (auto e = CheckDeck(game))
-    return e;
-  if (auto e = CheckDeal(game))
-    return e;
-  if (auto e = CheckMemory(game))
-    return e;
-  return CheckScores(game);
 }
 
 }  // namespace drevik

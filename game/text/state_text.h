@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/model/game_state.h"
+#include "game/text/state_check.h"
 
 namespace drevik {
 
@@ -51,8 +52,11 @@ namespace drevik {
 std::string StateText(const GameState& game);
 
 // The state written by StateText; nullopt, with the reason in *error when
-// given, for a malformed line, an unknown tag or a state CheckState rejects.
-std::optional<GameState> ReadStateText(std::string_view text, std::string* error = nullptr);
+// given, for a malformed line, an unknown tag, a list longer than its place
+// holds, or a state CheckState refuses at reach: a saved game must be one that
+// play reaches, a test's position set up by hand need only be consistent.
+std::optional<GameState> ReadStateText(std::string_view text, std::string* error = nullptr,
+                                       Reach reach = Reach::Play);
 
 // One field of the line as StateText writes it (key as above), for another text
 // that carries the same value; nullopt for an unknown key.
@@ -62,10 +66,5 @@ std::optional<std::string> StateFieldText(const GameState& game, std::string_vie
 // whole; the reason when the value is malformed or the key unknown.
 std::optional<std::string> ReadStateField(std::string_view key, std::string_view value,
                                           GameState& game);
-
-// What is wrong with the state, or nullopt when it is consistent: every card
-// in at most one place, lists of possible sizes, seats, suits, the bid and the
-// scores in range.
-std::optional<std::string> CheckState(const GameState& game);
 
 }  // namespace drevik

@@ -39,7 +39,7 @@ inline Decision RandomDecision(const GameState& g, std::mt19937& rng) {
 
 // Plays deals of a game with g's players, the human's seat by RandomDecision
 // and the deck both seeded with seed, and calls before(g) ahead of every
-// decision; stops at the first failure.
+// decision; every step must leave a state that play reaches. Stops at the first failure.
 inline void PlayRandomDeals(GameState g, int deals, std::uint32_t seed,
                             const std::function<void(const GameState&)>& before) {
   std::mt19937 rng(seed);
@@ -53,6 +53,7 @@ inline void PlayRandomDeals(GameState g, int deals, std::uint32_t seed,
     while (g.Waiting != Wait::Deal) {
       before(g);
       ASSERT_EQ(Apply(g, Human, RandomDecision(g, rng)), Refusal::None) << StateText(g);
+      ASSERT_EQ(CheckState(g), std::nullopt) << StateText(g);
       if (testing::Test::HasFailure())
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include "game/model/trick.h"
 #include "game/table/layout.h"
 #include "game/table/show_event.h"
+#include "game/text/state_text.h"
 #include "tests/card_text.h"
 #include "tests/fake_table.h"
 #include "tests/game/event_kinds.h"
@@ -35,7 +38,15 @@ struct TableFixture : EventSink {
       onEvent(event);
   }
 
-  bool Step(Decision decision) { return Changed(Apply(game, Human, decision, this)); }
+  // A step leaves a state as consistent as it found it: one that play reaches stays one, a
+  // consistent position set up by hand stays consistent.
+  bool Step(Decision decision) {
+    const std::optional<Reach> reach = ReachOf(game);
+    const bool taken = Changed(Apply(game, Human, decision, this));
+    if (reach)
+      EXPECT_EQ(CheckState(game, *reach), std::nullopt) << StateText(game);
+    return taken;
+  }
 
   // What the human does in the present wait.
   Decision Decide() {

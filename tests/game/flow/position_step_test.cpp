@@ -55,7 +55,7 @@ class PositionStep : public ::testing::TestWithParam<StepCase> {};
 TEST_P(PositionStep, GivesTheNextPositionAndItsEvents) {
   const StepCase& c = GetParam();
   std::string error;
-  std::optional<GameState> game = ReadStateText(c.position, &error);
+  std::optional<GameState> game = ReadStateText(c.position, &error, Reach::Position);
   ASSERT_TRUE(game) << error;
   Recorder recorder;
   EXPECT_EQ(Changed(Apply(*game, Human, c.decision, &recorder)), c.taken);
@@ -63,8 +63,8 @@ TEST_P(PositionStep, GivesTheNextPositionAndItsEvents) {
   EXPECT_EQ(recorder.kinds, c.events);
   const std::string after = StateText(*game);
   EXPECT_NE(after.find(c.afterHas), std::string::npos) << after;
-  EXPECT_EQ(CheckState(*game), std::nullopt);
-  EXPECT_TRUE(ReadStateText(after)) << "the next position reads back";
+  EXPECT_EQ(CheckState(*game, Reach::Position), std::nullopt);
+  EXPECT_TRUE(ReadStateText(after, nullptr, Reach::Position)) << "the next position reads back";
 }
 
 // clang-format off

@@ -138,7 +138,7 @@ class EndPositions : public testing::TestWithParam<EndCase> {};
 
 TEST_P(EndPositions, ValueEveryLineOfPlay) {
   std::string error;
-  const auto g = ReadStateText(GetParam().position, &error);
+  const auto g = ReadStateText(GetParam().position, &error, Reach::Position);
   ASSERT_TRUE(g) << error;
   DealSolver solver;
   ExpectSolved(solver, *g);

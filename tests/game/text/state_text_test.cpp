@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "game/model/trick.h"
+#include "game/text/state_words.h"
+#include "tests/game/random_deals.h"
 #include "tests/game/table_fixture.h"
 
 namespace drevik::test {
@@ -60,27 +64,28 @@ void ExpectRoundTrip(const GameState& game) {
   EXPECT_EQ(StateText(*read), text);
 }
 
-// Two tricks taken by seat 2 and the third half played, hearts the trump.
+// Two tricks taken by seat 2, which has led the third; the human is to play to it, hearts
+// the trump.
 GameState MidTrick() {
   TableFixture f;
   f.Step(Decision::NewGame());
   f.Step(Decision::Deal());
   GameState& g = f.game;
-  g.Waiting = Wait::Deal;
-  g.Hand(Human) = Cards("AS 10S 9C QD 10D");
+  g.Waiting = Wait::Card;
+  g.Hand(Human) = Cards("AS 10S 9C QD 10D AD");
   g.Hand(LeftSeat) = Cards("KS JS AC 10C KC 9D");
   g.Hand(RightSeat) = Cards("QS JC QC 10H JD");
   g.Prikup.clear();
   g.Played = {CardNamed("KH", 2), CardNamed("9H", 0), CardNamed("JH", 1),
               CardNamed("QH", 2), CardNamed("KD", 0), CardNamed("9S", 1)};
-  g.DeskCards = {CardNamed("AH", 2), CardNamed("AD", 0)};
+  g.DeskCards = {CardNamed("AH", 2)};
   g.LastTrick = {g.Played.end() - 3, g.Played.end()};
   g.LastTrickWinner = 2;
   g.Declarer = 2;
   g.Bid = 145;
   g.Trump = Hearts;
   g.MarriageSeat = 2;
-  g.Turn = 1;
+  g.Turn = Human;
   g.TrickNo = 3;
   g.PassCount = 2;
   g.Points(RightSeat) = MarriageValue(Hearts) + 6 + 7;
@@ -153,16 +158,22 @@ std::string Position(const std::string& hands, const std::string& desk,
          "offer=0 auction=0/0/0 led=- chance=1";
 }
 
+// A position set up by hand, read as a test reads one.
+std::optional<GameState> ReadPosition(const std::string& text, std::string* error = nullptr) {
+  return ReadStateText(text, error, Reach::Position);
+}
+
 // The line is refused, and the reason given says why.
-void ExpectRefused(const std::string& text, const std::string& because) {
+void ExpectRefused(const std::string& text, const std::string& because,
+                   Reach reach = Reach::Position) {
   std::string error;
-  EXPECT_FALSE(ReadStateText(text, &error)) << text;
+  EXPECT_FALSE(ReadStateText(text, &error, reach)) << text;
   EXPECT_NE(error.find(because), std::string::npos) << error << "\n for " << text;
 }
 
 TEST(ReadStateText, RejectsMalformedLinesWithAReason) {
   const std::string good = Position("AS,10S|9C|QD", "KH0");
-  ASSERT_TRUE(ReadStateText(good));
+  ASSERT_TRUE(ReadPosition(good));
   std::string replaced = good;
   replaced.replace(0, 7, "drevik9");
   struct Case {
@@ -191,7 +202,7 @@ TEST(ReadStateText, RejectsMalformedLinesWithAReason) {
 
 TEST(ReadStateText, ReadsThePlayersAndWhatTheTableSawAndRejectsBadOnes) {
   const std::string before = "drevik4" + Position("AS,10S|9C|QD", "KH0").substr(7) + " log=- ";
-  const std::optional<GameState> read = ReadStateText(
+  const std::optional<GameState> read = ReadPosition(
       before + "players=rules,strong,strong shown=AS,9C,KD given=KD1,9H0 married=0,0,20");
   ASSERT_TRUE(read);
   EXPECT_EQ(read->Players.Kinds, OpponentsOf(PlayerKind::Strong));
@@ -246,9 +257,9 @@ TEST(ReadStateText, ReadsTheDealsLogAndRejectsABadOne) {
   const std::string old = Position("AS,10S|9C|QD", "KH0");
   const std::string current = "drevik3" + old.substr(7) + " log=";
   const std::optional<GameState> read =
-      ReadStateText(current +
-                    "bid:1:0:100:-,bid:0:0:0:-,declarer:1:0:100:-,prikup:1:0:0:9H+JH+10H,"
-                    "passed:0:1:0:AD,marriage:2:4:100:-,trick:1:2:25:QC+KC+9C,result:0:1:-120:-");
+      ReadPosition(current +
+                   "bid:1:0:100:-,bid:0:0:0:-,declarer:1:0:100:-,prikup:1:0:0:9H+JH+10H,"
+                   "passed:0:1:0:AD,marriage:2:4:100:-,trick:1:2:25:QC+KC+9C,result:0:1:-120:-");
   ASSERT_TRUE(read);
   ASSERT_EQ(read->Log.size(), 8u);
   EXPECT_EQ(read->Log[3],
@@ -260,8 +271,8 @@ TEST(ReadStateText, ReadsTheDealsLogAndRejectsABadOne) {
   // Saved before the players and what the table saw: the classic players, nothing seen.
   EXPECT_EQ(read->Players.Kinds, OpponentsOf(PlayerKind::Classic));
   EXPECT_EQ(read->Memory, DealMemory{});
-  ASSERT_TRUE(ReadStateText(old));
-  EXPECT_TRUE(ReadStateText(old)->Log.empty());
+  ASSERT_TRUE(ReadPosition(old));
+  EXPECT_TRUE(ReadPosition(old)->Log.empty());
   struct Case {
     const char* log;
     const char* because;
@@ -285,7 +296,7 @@ TEST(ReadStateText, ReadsWhoDeclaredEachRowOfTheSheetAndOlderRowsWithout) {
     return line.substr(0, at) + " sheet=" + sheet + line.substr(at + 8);
   };
   const std::string text = withSheet("35:0/120:0/0:1@0:120,-120:0/155:0/5:0");
-  const std::optional<GameState> read = ReadStateText(text);
+  const std::optional<GameState> read = ReadPosition(text);
   ASSERT_TRUE(read);
   ASSERT_EQ(read->Sheet.size(), 2u);
   EXPECT_EQ(read->Sheet[0].Declarer, Human);
@@ -363,11 +374,177 @@ TEST(CheckState, NamesWhatIsOutOfRange) {
   }
 }
 
+// The line with one field's value replaced.
+std::string WithField(const std::string& line, const std::string& key, const std::string& value) {
+  const std::size_t at = line.find(" " + key + "=");
+  EXPECT_NE(at, std::string::npos) << key;
+  const std::size_t from = at + key.size() + 2;
+  return line.substr(0, from) + value + line.substr(line.find(' ', from));
+}
+
+// n cards named in turn from the deck, each with a seat when seated: more than any list holds.
+std::string ManyCards(int n, bool seated) {
+  std::string list;
+  for (int i = 0; i < n; ++i) {
+    if (i != 0)
+      list += ',';
+    list += CardName(CardOfNum(i % CardCount + 1)) + (seated ? std::to_string(i % SeatCount) : "");
+  }
+  return list;
+}
+
+TEST(ReadStateText, RefusesAListLongerThanItsPlaceBeforeFillingIt) {
+  const std::string line = StateText(MidTrick());
+  ASSERT_TRUE(ReadStateText(line));
+  struct Case {
+    const char* key;
+    std::string value;
+  } cases[] = {
+      {"hands", ManyCards(40, false) + "|-|-"},
+      {"hands", "-|-|" + ManyCards(25, false)},
+      {"prikup", ManyCards(25, false)},
+      {"played", ManyCards(60, true)},
+      {"desk", ManyCards(25, true)},
+      {"last", ManyCards(30, true) + "@1"},
+      {"shown", ManyCards(25, false)},
+      {"given", ManyCards(100, true)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ExpectRefused(WithField(line, c.key, c.value), std::string(c.key) + ": more than 24 cards",
+                  Reach::Play);
+  }
+}
+
+// A state play reaches, spoilt as a damaged file or a faulty step would spoil it: each is
+// refused with its reason, though each would pass as a test's position set up by hand.
+TEST(CheckState, RefusesWhatPlayNeverReaches) {
+  TableFixture bidding;
+  bidding.Step(Decision::NewGame());
+  bidding.Step(Decision::Deal());
+  ASSERT_EQ(bidding.game.Waiting, Wait::Bid);
+  const GameState mid = MidTrick();
+  struct Case {
+    const char* because;
+    const GameState& base;
+    void (*spoil)(GameState&);
+  } cases[] = {
+      {"the deal holds 23 cards", mid, [](GameState& g) { g.Hand(LeftSeat).pop_back(); }},
+      {"hand 0 holds 9 cards where wait bid at trick 0 has 7", bidding.game,
+       [](GameState& g) {
+         for (int i = 0; i < 2; ++i) {
+           g.Hand(Human).push_back(g.Prikup.back());
+           g.Prikup.pop_back();
+         }
+       }},
+      {"hand 0 holds 6 cards where wait card at trick 4 has 5", mid,
+       [](GameState& g) { g.TrickNo = 4; }},
+      {"trick 3 at wait deal", mid, [](GameState& g) { g.Waiting = Wait::Deal; }},
+      {"trick 3 at wait bid", mid,
+       [](GameState& g) {
+         g.Waiting = Wait::Bid;
+         g.AuctionSeat = Human;
+         g.InAuction = 1;
+       }},
+      {"wait card in a game that is over", mid, [](GameState& g) { g.GameOver = true; }},
+      {"wait pass without cards dealt", GameState{},
+       [](GameState& g) {
+         g.Waiting = Wait::Pass;
+         g.Declarer = Human;
+       }},
+      {"score -143 of seat 0 is not a multiple of 5", mid,
+       [](GameState& g) { g.Score(Human).Score = -143; }},
+      {"score sheet value 881", mid, [](GameState& g) { g.Sheet[0].Cells[2].Value = 881; }},
+      {"score sheet contract 147 is off the bid's step", mid,
+       [](GameState& g) {
+         g.Sheet[0].Declarer = RightSeat;
+         g.Sheet[0].Contract = 147;
+       }},
+      {"log holds bid 103", mid,
+       [](GameState& g) {
+         g.Log.push_back({.What = LogEntry::Kind::Bid, .Seat = LeftSeat, .Value = 103});
+       }},
+      {"seat 1 leads trick 3 that seat 2 leads", mid,
+       [](GameState& g) {
+         g.DeskCards = {CardNamed("KS", LeftSeat), CardNamed("AH", RightSeat)};
+         g.Hand(LeftSeat) = Cards("JS AC 10C KC 9D");
+       }},
+      {"last trick is not the played pile's last", mid,
+       [](GameState& g) {
+         g.LastTrick = {g.Played.begin(), g.Played.begin() + 3};
+       }},
+      {"trick 1 of the played pile is not played in turn", mid,
+       [](GameState& g) { std::swap(g.Played[1], g.Played[2]); }},
+      {"desk holds two cards of seat 2", mid,
+       [](GameState& g) {
+         g.DeskCards.push_back(CardNamed("JD", RightSeat));
+         g.Hand(RightSeat).erase(g.Hand(RightSeat).end() - 1);
+       }},
+  };
+  ASSERT_EQ(CheckState(mid), std::nullopt);
+  ASSERT_EQ(CheckState(bidding.game), std::nullopt);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.because);
+    GameState g = c.base;
+    c.spoil(g);
+    const std::optional<std::string> why = CheckState(g);
+    ASSERT_TRUE(why);
+    EXPECT_NE(why->find(c.because), std::string::npos) << *why;
+    EXPECT_EQ(CheckState(g, Reach::Position), std::nullopt);
+    EXPECT_FALSE(ReadStateText(StateText(g))) << "the reader refuses it too";
+  }
+}
+
+// The rules a random game is played under: the default ones, and with the barrel's finish at
+// 125 and no golden deals, whose scores end off the step of 5.
+RuleSwitches RandomRules(std::uint32_t seed) {
+  RuleSwitches rules = IntToRules(DefaultRules);
+  if (seed % 2 == 0) {
+    rules.reset(RuleFinish120);
+    rules.reset(RuleGoldenRound);
+  }
+  return rules;
+}
+
+// Every state a game passes through between two decisions is written, read back to the same
+// state and written again to the same line; a line of an older version cut from it reads too.
+TEST(StateText, EveryStateOfRandomGamesReadsBackIdentically) {
+  constexpr int Games = 24;
+  int states = 0;
+  for (std::uint32_t seed = 1; seed <= Games; ++seed) {
+    std::mt19937 rng(seed);
+    GameState g;
+    g.Rules = RandomRules(seed);
+    g.Chance = Random(seed);
+    const auto readsBack = [&states](const GameState& now) {
+      ++states;
+      const std::string text = StateText(now);
+      std::string error;
+      const std::optional<GameState> read = ReadStateText(text, &error);
+      ASSERT_TRUE(read) << error << "\n" << text;
+      ASSERT_EQ(StateText(*read), text);
+      const std::string older = "drevik3" + text.substr(7, text.find(" players=") - 7);
+      ASSERT_TRUE(ReadStateText(older, &error)) << error << "\n" << older;
+    };
+    readsBack(g);
+    Apply(g, Human, Decision::NewGame());
+    readsBack(g);
+    for (int steps = 0; !g.GameOver || g.Sheet.empty(); ++steps) {
+      ASSERT_LT(steps, 100000) << "a game that never ends";
+      ASSERT_EQ(Apply(g, Human, RandomDecision(g, rng)), Refusal::None) << StateText(g);
+      readsBack(g);
+      if (testing::Test::HasFatalFailure())
+        return;
+    }
+  }
+  EXPECT_GT(states, 100 * Games);
+}
+
 TEST(ReadStateText, StartsATrickFromAPosition) {
   // Seat 2 led the king of clubs, the human trumped with the nine of hearts;
   // seat 1 holds clubs and must follow with them.
   std::string error;
-  std::optional<GameState> g = ReadStateText(
+  std::optional<GameState> g = ReadPosition(
       "drevik2 hands=9S,QD|AC,9C,AH|- prikup=- played=- desk=KC2,9H0 last=-@0 deck=- dealer=0 "
       "declarer=2 bid=120 trump=H marriage=2 turn=1 trick=1 passed=2 golden=0 points=0,0,100 "
       "voids=C|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367 over=0 wait=deal offer=0 "
