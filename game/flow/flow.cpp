@@ -192,7 +192,7 @@ bool Redeal(GameState& game, const std::array<std::uint8_t, CardCount>& deck, Ev
 // What step gives, the game stepped by it. Builds with assertions check every step: a state
 // of play stays one that play reaches, a consistent position set up by hand stays consistent.
 template <typename Stepping>
-auto Checked(GameState& game, Stepping step) {
+auto Checked([[maybe_unused]] GameState& game, Stepping step) {
 #ifdef NDEBUG
   return step();
 #else

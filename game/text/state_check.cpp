@@ -389,7 +389,8 @@ Fault CheckTurns(const GameState& g) {
   if (leader != leads)
     return "seat " + std::to_string(leader) + " leads trick " + std::to_string(g.TrickNo) +
            " that seat " + std::to_string(leads) + " leads";
-  if (g.Waiting == Wait::Card && !g.DeskCards.empty() && NextSeat(g.DeskCards.back().Seat) != g.Turn)
+  if (g.Waiting == Wait::Card && !g.DeskCards.empty() &&
+      NextSeat(g.DeskCards.back().Seat) != g.Turn)
     return "desk is not seat " + std::to_string(g.Turn) + "'s to play to";
   return std::nullopt;
 }

@@ -50,7 +50,7 @@ class EndPositions : public testing::TestWithParam<EndCase> {};
 TEST_P(EndPositions, NameTheBestCardAndTheExactCostOfTheWorse) {
   const EndCase& c = GetParam();
   std::string why;
-  const std::optional<GameState> game = ReadStateText(c.state, &why);
+  const std::optional<GameState> game = ReadStateText(c.state, &why, Reach::Position);
   ASSERT_TRUE(game) << why;
   DealSolver solver;
   const OpenDeal deal = OpenDealOf(*game);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Verdict, EndPositions, testing::ValuesIn(EndCases),
 
 TEST(Verdict, AForcedCardIsNotJudged) {
   std::string why;
-  const std::optional<GameState> game = ReadStateText(EndCases[0].state, &why);
+  const std::optional<GameState> game = ReadStateText(EndCases[0].state, &why, Reach::Position);
   ASSERT_TRUE(game) << why;
   OpenDeal deal = OpenDealOf(*game);
   PlayCard(deal, BitOfNum(Num("AS")));

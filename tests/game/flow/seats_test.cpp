@@ -188,7 +188,7 @@ TEST(Seats, ACardAgainstTheRulesIsRefusedWithTheRemarkOnly) {
       "voids=-|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367 over=0 wait=card offer=0 "
       "auction=0/0/0 led=- chance=5f0e1d2c3b4a6978 log=- players=rules,rules,rules shown=- "
       "given=- married=0,0,0 people=3",
-      &error);
+      &error, Reach::Position);
   ASSERT_TRUE(read) << error;
   GameState& g = *read;
   ExpectRefused(g, 1, Decision::Card(CardNamed("KH").Num), Refusal::NoSuchCard);

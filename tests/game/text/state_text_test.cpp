@@ -231,13 +231,13 @@ TEST(ReadStateText, ReadsThePlayersAndWhatTheTableSawAndRejectsBadOnes) {
 TEST(ReadStateText, ReadsThePeopleAndWritesThePlainTableAsBefore) {
   const std::string plain = "drevik4" + Position("AS,10S|9C|QD", "KH0").substr(7) +
                             " log=- players=rules,strong,strong shown=- given=- married=0,0,0";
-  const std::optional<GameState> read = ReadStateText(plain);
+  const std::optional<GameState> read = ReadPosition(plain);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->Players.People, PersonAtSeat0);
   EXPECT_EQ(StateText(*read), plain);
   const std::string people = "drevik5" + plain.substr(7) + " people=";
   for (const std::uint8_t bits : {0, 2, 5, 7}) {
-    const std::optional<GameState> some = ReadStateText(people + std::to_string(bits));
+    const std::optional<GameState> some = ReadPosition(people + std::to_string(bits));
     ASSERT_TRUE(some) << int{bits};
     EXPECT_EQ(some->Players.People, bits);
     EXPECT_EQ(StateText(*some), people + std::to_string(bits));
