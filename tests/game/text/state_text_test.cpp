@@ -324,7 +324,7 @@ TEST(ReadStateText, ReadsWhetherEachRowsContractWasMade) {
   ASSERT_NE(at, std::string::npos);
   const std::string sheet = "35:0/120:0/0:1@0:120+,-85:0/-30:0/5:0@0:150-,0:0/0:0/0:0@2:100";
   const std::optional<GameState> read =
-      ReadStateText(line.substr(0, at) + " sheet=" + sheet + line.substr(at + 8));
+      ReadPosition(line.substr(0, at) + " sheet=" + sheet + line.substr(at + 8));
   ASSERT_TRUE(read);
   ASSERT_EQ(read->Sheet.size(), 3u);
   EXPECT_EQ(read->Sheet[0].Result, ContractResult::Made);
