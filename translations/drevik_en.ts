@@ -1519,6 +1519,34 @@
         <source>Перебирают возможные расклады до конца сдачи; с новой сдачи</source>
         <translation>Search the possible layouts to the deal&apos;s end; from the next deal</translation>
     </message>
+    <message>
+        <source>Темп</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>Пауза после карты соперника</source>
+        <translation>Pause after an opponent&apos;s card</translation>
+    </message>
+    <message>
+        <source>От нуля, как всегда, до полутора секунд</source>
+        <translation>From none, as always, to a second and a half</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Забирать взятку самому</source>
+        <translation>Take the trick by itself</translation>
+    </message>
+    <message>
+        <source>Взятка уходит взявшему сама, без «Дальше»</source>
+        <translation>The trick goes to its winner by itself, without “Next”</translation>
+    </message>
 </context>
 <context>
     <name>drevik::StandingsStrip</name>

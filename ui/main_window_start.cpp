@@ -186,6 +186,8 @@ void MainWindow::ApplySettings(const Settings& s) {
   view_.HighlightPlayable = s.HighlightPlayable;
   view_.TableBackground = s.TableBackground;
   view_.AnimationStep = s.AnimationStep;
+  view_.CardPauseMs = s.CardPauseMs;
+  view_.TakeTrickItself = s.TakeTrickItself;
   game_.Rules = s.Rules;
   game_.Players.Chosen = OpponentsOf(s.StrongOpponents ? PlayerKind::Strong : PlayerKind::Classic);
   languageMenu_->SetChosen(s.Language);
@@ -223,6 +225,8 @@ Settings MainWindow::CurrentSettings() const {
   s.TalkColour = StoredFromColour(TextColour(leftTalk_));
   s.TableBackground = view_.TableBackground;
   s.AnimationStep = view_.AnimationStep;
+  s.CardPauseMs = view_.CardPauseMs;
+  s.TakeTrickItself = view_.TakeTrickItself;
   s.Rules = game_.Rules;
   s.StrongOpponents = game_.Players.Chosen[LeftSeat] == PlayerKind::Strong;
   s.Language = languageMenu_->Chosen();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -19,6 +20,7 @@
 #include "ui/click_label.h"
 #include "ui/colour_choice.h"
 #include "ui/readable_colour.h"
+#include "ui/settings_file.h"
 #include "ui/stored_colour.h"
 
 namespace drevik {
@@ -34,6 +36,9 @@ constexpr int SpeedMin = 5, SpeedMax = 50, SpeedTick = 5;
 constexpr int HeadingPixels = 12;
 // Between the two buttons, a pixel from each.
 constexpr QRect OpponentsRect{108, 246, 83, 52};
+// The pace, under the buttons; the bottom switch keeps the room under it.
+constexpr QRect PaceRect{1, 296, 300, 74};
+constexpr int BottomSwitchRoom = 22;
 
 QString LockedTitle() {
   return SettingsDialog::tr("Адищенал рулез (Посмотреть) ");
@@ -71,13 +76,15 @@ SettingsDialog::SettingsDialog(GameState& game, TableView& view, Appearance& tab
   BuildInterface();
   BuildRules();
   BuildOpponents();
+  BuildPace();
 
   // The rule switches take the room their captions need in the fonts at hand.
   const QSize rules = rulesBox_->sizeHint().expandedTo(RulesRect.size());
   rulesBox_->setGeometry(QRect(RulesRect.topLeft(), rules));
   const QSize client(
       std::max(SettingsSize.width(), RulesRect.left() + rules.width() + 1),
-      std::max(SettingsSize.height(), rules.height() + SettingsSize.height() - RulesRect.height()));
+      std::max({SettingsSize.height(), rules.height() + SettingsSize.height() - RulesRect.height(),
+                PaceRect.bottom() + 1 + BottomSwitchRoom}));
   setFixedSize(client);
   ruleNoSettingsAtNew_->move(3, client.height() - 20);
 
@@ -100,6 +107,8 @@ SettingsDialog::SettingsDialog(GameState& game, TableView& view, Appearance& tab
                                                     {hotCardsBox_, "hotCardsBox"},
                                                     {hotColourLink_, "hotColourLink"},
                                                     {speedSlider_, "speedSlider"},
+                                                    {cardPauseSlider_, "cardPauseSlider"},
+                                                    {takeTrickBox_, "takeTrickBox"},
                                                     {rulesBox_, "rulesBox"},
                                                     {fixedRulesBox_, "fixedRulesBox"},
                                                     {ruleFourNines_, "ruleFourNines"},
@@ -244,6 +253,28 @@ void SettingsDialog::BuildOpponents() {
   strongOpponents_->setGeometry(2, 33, OpponentsRect.width() - 3, 17);
 }
 
+void SettingsDialog::BuildPace() {
+  auto* group = new QGroupBox(tr("Темп"), this);
+  group->setGeometry(PaceRect);
+  auto* label = new QLabel(tr("Пауза после карты соперника"), group);
+  label->setGeometry(6, 15, 230, std::max(17, label->sizeHint().height()));
+  cardPauseSlider_ = new QSlider(Qt::Horizontal, group);
+  cardPauseSlider_->setGeometry(6, 33, 288, 18);
+  cardPauseSlider_->setRange(0, MaxCardPauseMs / CardPauseStepMs);
+  cardPauseSlider_->setPageStep(1);
+  cardPauseSlider_->setToolTip(tr("От нуля, как всегда, до полутора секунд"));
+  auto* pauseShown = new QLabel(tr("нет"), group);
+  pauseShown->setGeometry(236, 15, 58, std::max(17, pauseShown->sizeHint().height()));
+  pauseShown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  connect(cardPauseSlider_, &QSlider::valueChanged, pauseShown, [pauseShown](int tenths) {
+    pauseShown->setText(tenths == 0 ? tr("нет")
+                                    : tr("%1 с").arg(QLocale().toString(tenths / 10.0)));
+  });
+  takeTrickBox_ = new QCheckBox(tr("Забирать взятку самому"), group);
+  takeTrickBox_->setGeometry(6, 52, 288, std::max(19, takeTrickBox_->sizeHint().height()));
+  takeTrickBox_->setToolTip(tr("Взятка уходит взявшему сама, без «Дальше»"));
+}
+
 // The plain switches and the bits they show; the radio group shows RuleFinish120.
 std::array<std::pair<QCheckBox*, RuleBit>, 8> SettingsDialog::SwitchBits() const {
   return {{{ruleFourNines_, RuleFourNines},
@@ -293,6 +324,8 @@ void SettingsDialog::Apply(bool hotCards, std::uint32_t hotColor, std::int32_t b
     table_.SetCardBacks(view_.CardBack);
   table_.SetMessageColor(messageColor_);
   view_.AnimationStep = speedSlider_->value();
+  view_.CardPauseMs = cardPauseSlider_->value() * CardPauseStepMs;
+  view_.TakeTrickItself = takeTrickBox_->isChecked();
   if (view_.HighlightPlayable != hotCards)
     table_.SetHotMouseOfClickable(hotCardsBox_->isChecked());
   if (view_.HighlightColour != hotColor)
@@ -319,6 +352,8 @@ void SettingsDialog::FillFromSettings() {
   SetMessageColor(table_.MessageColor());
   backChoice_ = static_cast<std::uint8_t>(std::clamp(view_.CardBack, 0, Backs - 1));
   speedSlider_->setValue(view_.AnimationStep);
+  cardPauseSlider_->setValue(view_.CardPauseMs / CardPauseStepMs);
+  takeTrickBox_->setChecked(view_.TakeTrickItself);
   const bool strong = game_.Players.Chosen[LeftSeat] == PlayerKind::Strong;
   (strong ? strongOpponents_ : usualOpponents_)->setChecked(true);
   hotCardsBox_->setChecked(view_.HighlightPlayable);

@@ -56,6 +56,9 @@ class SettingsDialog : public QDialog {
   QCheckBox* hotCardsBox() const { return hotCardsBox_; }
   ClickLabel* hotColourLink() const { return hotColourLink_; }
   QSlider* speedSlider() const { return speedSlider_; }
+  // Tenths of a second after each computer's card.
+  QSlider* cardPauseSlider() const { return cardPauseSlider_; }
+  QCheckBox* takeTrickBox() const { return takeTrickBox_; }
   QGroupBox* rulesBox() const { return rulesBox_; }
   QGroupBox* fixedRulesBox() const { return fixedRulesBox_; }
   QCheckBox* ruleFourNines() const { return ruleFourNines_; }
@@ -86,6 +89,7 @@ class SettingsDialog : public QDialog {
   void BuildInterface();
   void BuildRules();
   void BuildOpponents();
+  void BuildPace();
   std::array<std::pair<QCheckBox*, RuleBit>, 8> SwitchBits() const;
   void LoadRules();
   void StoreRules();
@@ -111,6 +115,8 @@ class SettingsDialog : public QDialog {
   QCheckBox* hotCardsBox_;
   ClickLabel* hotColourLink_;
   QSlider* speedSlider_;
+  QSlider* cardPauseSlider_;
+  QCheckBox* takeTrickBox_;
   QGroupBox* rulesBox_;
   QGroupBox* fixedRulesBox_;
   QCheckBox* ruleFourNines_;

@@ -22,6 +22,10 @@ constexpr const char* TableBackgroundKey = "DeskTop";
 constexpr const char* AnimationStepKey = "ASpeed";
 // 1 for the strong opponents; any other value keeps the classic ones.
 constexpr const char* OpponentsKey = "Opponents";
+// Milliseconds in steps of CardPauseStepMs up to MaxCardPauseMs; anything else is none.
+constexpr const char* CardPauseKey = "CardPause";
+// 1: the finished trick goes to its winner by itself; any other value waits for "Дальше".
+constexpr const char* TakeTrickKey = "TakeTrick";
 // "ru" or "en"; without it (or with anything else) the desktop's language.
 constexpr const char* LanguageKey = "Language";
 
@@ -69,6 +73,9 @@ Settings SettingsOf(const IniFile& ini) {
       speed >= MinAnimationStep && speed <= MaxAnimationStep ? speed : DefaultAnimationStep;
   s.Rules = IntToRules(read(SettingsSection, "Rules", DefaultRules));
   s.StrongOpponents = read(SettingsSection, OpponentsKey, 0) == 1;
+  const int pause = read(SettingsSection, CardPauseKey, 0);
+  s.CardPauseMs = pause > 0 && pause <= MaxCardPauseMs && pause % CardPauseStepMs == 0 ? pause : 0;
+  s.TakeTrickItself = read(SettingsSection, TakeTrickKey, 0) == 1;
   s.Language = LanguageOfCode(ini.ReadString(SettingsSection, LanguageKey).value_or(""));
   s.Left = read(PositionSection, "Left", s.Left);
   s.Top = read(PositionSection, "Top", s.Top);
@@ -96,6 +103,11 @@ void PutSettings(IniFile& ini, const Settings& s) {
   // The classic opponents leave a file without the key as it was.
   if (s.StrongOpponents || ini.ReadInteger(SettingsSection, OpponentsKey))
     write(SettingsSection, OpponentsKey, s.StrongOpponents ? 1 : 0);
+  // The table's old pace leaves a file without the keys as it was.
+  if (s.CardPauseMs != 0 || ini.ReadInteger(SettingsSection, CardPauseKey))
+    write(SettingsSection, CardPauseKey, s.CardPauseMs);
+  if (s.TakeTrickItself || ini.ReadInteger(SettingsSection, TakeTrickKey))
+    write(SettingsSection, TakeTrickKey, s.TakeTrickItself ? 1 : 0);
   // A file without the key goes on following the desktop.
   if (s.Language)
     ini.WriteString(SettingsSection, LanguageKey, LanguageCode(*s.Language));

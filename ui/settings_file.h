@@ -24,6 +24,9 @@ enum class WindowState : int { Normal = 0, Minimized = 1, Maximized = 2 };
 inline constexpr std::int32_t DefaultAnimationStep = 20;
 inline constexpr std::int32_t MinAnimationStep = 5;
 inline constexpr std::int32_t MaxAnimationStep = 50;
+// "Пауза между картами": none, as the table always played, up to a second and a half.
+inline constexpr std::int32_t CardPauseStepMs = 100;
+inline constexpr std::int32_t MaxCardPauseMs = 1500;
 inline constexpr std::int32_t BackCount = 4;        // card backs "BK1".."BK4"
 inline constexpr std::int32_t BackgroundCount = 8;  // plain colour and "DT1".."DT7"
 
@@ -38,6 +41,9 @@ struct Settings {
   std::uint32_t TalkColour = 0;     // the players' words
   std::int32_t TableBackground = 0;
   std::int32_t AnimationStep = DefaultAnimationStep;
+  // The pace; a file without the keys plays as the table always has.
+  std::int32_t CardPauseMs = 0;
+  bool TakeTrickItself = false;
   RuleSwitches Rules = IntToRules(DefaultRules);
   int Left = 100;
   int Top = 50;

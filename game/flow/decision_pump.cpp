@@ -85,7 +85,9 @@ void DecisionPump::Run() {
         break;
     } else {
       Settle();
-      break;
+      // A table without pauses lets a trick go by itself at once: act on it.
+      if (held_.empty())
+        break;
     }
   }
   running_ = false;
@@ -126,6 +128,8 @@ void DecisionPump::Settle() {
   // after its last event.
   shown_ = game_;
   hooks_.Changed();
+  if (view_.TakeTrickItself && game_.Waiting == Wait::NextTrick && !takingTrick_)
+    TakeTrickLater();
   if (const auto question = PendingQuestion(game_)) {
     asking_ = true;
     hooks_.Ask(*question, [this](QuestionAnswer answer) {
@@ -134,6 +138,18 @@ void DecisionPump::Settle() {
       Run();
     });
   }
+}
+
+void DecisionPump::TakeTrickLater() {
+  takingTrick_ = true;
+  const std::size_t taken = game_.Played.size();
+  table_.Sleep(TakeTrickPauseMs);
+  pace_.Then([this, taken] {
+    takingTrick_ = false;
+    // The human went on, or took the card back, meanwhile.
+    if (game_.Waiting == Wait::NextTrick && game_.Played.size() == taken && held_.empty())
+      Decide(Decision::Next());
+  });
 }
 
 void DecisionPump::TakeBack() {

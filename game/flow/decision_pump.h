@@ -94,6 +94,9 @@ class DecisionPump : public EventSink {
   bool ActOnHeld();
   // All is shown and acted on: the table stands where the game does.
   void Settle();
+  // The finished trick goes to its winner after a pause, as if "Дальше" were pressed,
+  // unless the human acts first.
+  void TakeTrickLater();
   void TakeBack();
   // Does acting on the decision let a strong player search?
   bool Searches(Decision decision) const;
@@ -113,7 +116,8 @@ class DecisionPump : public EventSink {
   UndoHistory history_;
   bool running_ = false;
   bool asking_ = false;
-  bool thinking_ = false;  // a step is being taken on the worker
+  bool thinking_ = false;     // a step is being taken on the worker
+  bool takingTrick_ = false;  // a finished trick waits to go by itself
   // Released first: destruction waits for a search under way, whose result is dropped.
   std::jthread worker_;
 };

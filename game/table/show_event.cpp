@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "game/model/player_kind.h"
 #include "game/table/layout.h"
 
 namespace drevik {
@@ -250,6 +251,8 @@ void Show(const Scene& s, const CardPlayed& e) {
   t.SetCardState(e.Card, CardFace);
   if (e.MarriageSuit != 0)
     ShowTrumpPicture(s.g, t);
+  if (!IsPerson(s.g.Players, e.Seat) && s.view.CardPauseMs > 0)
+    t.Sleep(s.view.CardPauseMs);
 }
 
 void Show(const Scene& s, const TrickTaken& e) {

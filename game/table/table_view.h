@@ -14,6 +14,9 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
+// How long a finished trick stays on the desk before it goes by itself.
+inline constexpr std::int32_t TakeTrickPauseMs = 800;
+
 // How the table looks and where its layout put things: the screen's side of a
 // deal, which the player's settings fill and the table's layout writes. The game
 // itself never depends on it.
@@ -24,6 +27,11 @@ struct TableView {
   std::uint32_t HighlightColour = 0;  // highlight colour, 0x00BBGGRR
   std::int32_t CardBack = 0;          // card back 0..3
   std::int32_t TableBackground = 0;   // table background 0..7
+  // The pace: a pause after each computer's card lands, so that a person sees one card
+  // after the other; and the finished trick going to its winner after a pause of its own,
+  // without "Дальше".
+  std::int32_t CardPauseMs = 0;
+  bool TakeTrickItself = false;
 
   // Layout, written by LayOutTable.
   std::int32_t SideWidth = 0;              // width of a computer player's row

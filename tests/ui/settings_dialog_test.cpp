@@ -245,6 +245,28 @@ TEST_F(Settings, OkAppliesBackColourSpeedAndHighlight) {
   EXPECT_EQ(table.hotColours, std::vector<QColor>{Yellow});
 }
 
+TEST_F(Settings, ThePaceIsAppliedOnOkAndDiscardedOnClose) {
+  view.CardPauseMs = 300;
+  EXPECT_FALSE(Run([&] {
+    EXPECT_EQ(dialog.cardPauseSlider()->value(), 3);
+    EXPECT_FALSE(dialog.takeTrickBox()->isChecked());
+    dialog.cardPauseSlider()->setValue(15);
+    Click(dialog.takeTrickBox());
+    Click(dialog.closeButton());
+  }));
+  EXPECT_EQ(view.CardPauseMs, 300);
+  EXPECT_FALSE(view.TakeTrickItself);
+  EXPECT_TRUE(Run([&] {
+    EXPECT_EQ(dialog.cardPauseSlider()->value(), 3) << "starts again from the settings";
+    EXPECT_EQ(dialog.cardPauseSlider()->maximum(), 15);
+    dialog.cardPauseSlider()->setValue(15);
+    Click(dialog.takeTrickBox());
+    Click(dialog.okButton());
+  }));
+  EXPECT_EQ(view.CardPauseMs, 1500);
+  EXPECT_TRUE(view.TakeTrickItself);
+}
+
 TEST_F(Settings, OkWithNothingChangedTouchesNoCard) {
   EXPECT_TRUE(Run([&] {
     Click(dialog.backPicture(0));

@@ -101,6 +101,42 @@ TEST_F(SettingsFileTest, TheOpponentsKeyIsWrittenOnceTheStrongOnesWereChosen) {
   EXPECT_FALSE(ReadSettings(file_).StrongOpponents);
 }
 
+TEST_F(SettingsFileTest, ThePaceIsReadOnlyFromValuesTheDialogOffers) {
+  const struct {
+    const char* written;
+    int pause;
+  } cases[] = {{"", 0},     {"0", 0},   {"100", 100},  {"1500", 1500}, {"1600", 0},
+               {"-100", 0}, {"150", 0}, {"0x64", 100}, {"soon", 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadWith("CardPause", c.written).CardPauseMs, c.pause) << c.written;
+  const struct {
+    const char* written;
+    bool itself;
+  } takes[] = {{"1", true}, {"0", false}, {"2", false}, {"", false}, {"yes", false}};
+  for (const auto& c : takes)
+    EXPECT_EQ(ReadWith("TakeTrick", c.written).TakeTrickItself, c.itself) << c.written;
+  EXPECT_EQ(ReadSettings(file_).CardPauseMs, 0) << "no key: the pace as always";
+}
+
+TEST_F(SettingsFileTest, ThePaceKeysAreWrittenOnceChosenAndKept) {
+  Settings s;
+  ASSERT_TRUE(WriteSettings(file_, s));
+  EXPECT_EQ(ReadFile().find("CardPause"), std::string::npos) << "a file as before";
+  EXPECT_EQ(ReadFile().find("TakeTrick"), std::string::npos);
+  s.CardPauseMs = 700;
+  s.TakeTrickItself = true;
+  ASSERT_TRUE(WriteSettings(file_, s));
+  EXPECT_NE(ReadFile().find("CardPause=700\n"), std::string::npos);
+  EXPECT_NE(ReadFile().find("TakeTrick=1\n"), std::string::npos);
+  EXPECT_EQ(ReadSettings(file_), s);
+  s.CardPauseMs = 0;
+  s.TakeTrickItself = false;
+  ASSERT_TRUE(WriteSettings(file_, s));
+  EXPECT_NE(ReadFile().find("CardPause=0\n"), std::string::npos) << "turned off, still said";
+  EXPECT_NE(ReadFile().find("TakeTrick=0\n"), std::string::npos);
+  EXPECT_EQ(ReadSettings(file_), s);
+}
+
 TEST_F(SettingsFileTest, TheLanguageKeyRoundTripsAndAFileWithoutItFollowsTheDesktop) {
   WriteFile("[Settings]\nASpeed=30\n");
   Settings s = ReadSettings(file_);

@@ -184,6 +184,67 @@ TEST(DecisionPump, AClickWhileCardsMoveIsActedOnAfterThem) {
   EXPECT_EQ(p.saves, 2) << "each decision kept once acted on";
 }
 
+// The human leads AS to the fourth trick; the computers answer with the cards they hold.
+void HumanLeadsTheFourthTrick(PumpFixture& p) {
+  HumansTurn(p.f, "AS 9H", 3, "KS 9D", "QS 9C");
+  LayOutTable(p.table, p.f.view, p.f.game);
+  p.pump.Decide(Decision::Card(Num("AS")));
+}
+
+TEST(DecisionPump, ATrickGoesToItsWinnerByItselfAfterAPauseWhenTheSettingsSaySo) {
+  PumpFixture p;
+  p.f.view.TakeTrickItself = true;
+  HumanLeadsTheFourthTrick(p);
+  p.table.ReleaseAll();
+  EXPECT_TRUE(Logged(p.table, "sleep " + std::to_string(TakeTrickPauseMs)));
+  EXPECT_TRUE(p.f.game.DeskCards.empty()) << "swept without \"Дальше\"";
+  EXPECT_EQ(p.f.game.TrickNo, 4);
+  EXPECT_EQ(p.f.game.Waiting, Wait::Card) << "the winner, the human, leads the next";
+  EXPECT_EQ(p.saves, 2) << "the card, and the going on that is part of it";
+}
+
+TEST(DecisionPump, ATrickThatGoesByItselfWaitsForAHumanWhoWentOnOrTookTheCardBack) {
+  for (const bool undo : {false, true}) {
+    PumpFixture p;
+    p.f.view.TakeTrickItself = true;
+    HumanLeadsTheFourthTrick(p);
+    // The cards still move and the pause is still to come: the human acts meanwhile.
+    if (undo)
+      p.pump.Undo();
+    else
+      p.pump.Decide(Decision::Next());
+    p.table.ReleaseAll();
+    EXPECT_EQ(p.f.game.TrickNo, undo ? 3 : 4) << undo;
+    EXPECT_EQ(p.f.game.Waiting, Wait::Card) << undo;
+    EXPECT_EQ(p.f.game.Hand(Human).size(), undo ? 2u : 1u) << "AS back in the hand: " << undo;
+    EXPECT_EQ(StateText(p.pump.shown()), StateText(p.f.game)) << undo;
+  }
+}
+
+TEST(DecisionPump, WithoutTheSettingATrickWaitsForDalshe) {
+  PumpFixture p;
+  HumanLeadsTheFourthTrick(p);
+  p.table.ReleaseAll();
+  EXPECT_EQ(p.f.game.Waiting, Wait::NextTrick);
+  EXPECT_EQ(p.f.game.DeskCards.size(), 3u);
+}
+
+TEST(DecisionPump, AComputersCardIsFollowedByThePauseTheSettingsAsk) {
+  for (const int pause : {0, 700}) {
+    PumpFixture p;
+    p.f.view.CardPauseMs = pause;
+    HumanLeadsTheFourthTrick(p);
+    p.table.ReleaseAll();
+    const std::vector<std::string>& log = p.table.log;
+    int pauses = 0;
+    for (const std::string& line : log)
+      pauses += line == "sleep " + std::to_string(pause) ? 1 : 0;
+    EXPECT_EQ(pauses, pause == 0 ? 0 : 2) << "one after each computer's card, none after the "
+                                             "human's: "
+                                          << pause;
+  }
+}
+
 TEST(DecisionPump, CtrlZWhileTheBiddingDialogAsksTakesTheLastDecisionBack) {
   // A deal whose first question is the human's bid, raised over after it.
   PumpFixture p(1);
