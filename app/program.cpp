@@ -22,6 +22,8 @@
 #include "game/flow/hint.h"
 #include "game/table/layout.h"
 #include "game/text/state_text.h"
+#include "game/view/seat_view.h"
+#include "game/view/view_hint.h"
 #include "history/club_menu.h"
 #include "history/history_db.h"
 #include "history/statistics_window.h"
@@ -249,7 +251,8 @@ void Program::AskUndo() {
 }
 
 void Program::ShowHint() {
-  const std::optional<Hint> hint = HintFor(game_);
+  // From what the person may see, as every person's hint is.
+  const std::optional<Hint> hint = HintFromView(ViewOf(game_, Human));
   if (!hint)
     return;
   QString text;
@@ -291,7 +294,7 @@ void Program::UpdateCommands() {
   const GameState& shown = pump_->shown();
   const bool idle = shown.Waiting == game_.Waiting;
   playMenu_->Enable(pump_->CanUndo(), shown.LastTrick.size() == SeatCount,
-                    idle && HintFor(game_).has_value());
+                    idle && HintFromView(ViewOf(game_, Human)).has_value());
   if (dealLogWindow_->isVisible())
     dealLogWindow_->ShowLog(shown.Log);
   standings_->ShowStandings(shown.Standings);
@@ -320,10 +323,12 @@ void Program::StartGame() {
     std::string why;
     if (std::optional<GameState> state = ReadStateText(entry.state, &why)) {
       // The club's record of the member and the opponents chosen for the next deal stand;
-      // the rest is the game as it was left, the deal with the players it was dealt to.
+      // the rest is the game as it was left, the deal with the players it was dealt to and
+      // the people at the table.
       const MemberRecord member = game_.Player;
       SeatPlayers players = game_.Players;
       players.Kinds = state->Players.Kinds;
+      players.People = state->Players.People;
       game_ = std::move(*state);
       game_.Player = member;
       game_.Players = players;

@@ -65,7 +65,9 @@ void EndOfDeal(Steps& s) {
   s.Emit(DealScored{});
   g.Waiting = Wait::Deal;
   if (g.GameOver) {
-    UpdatePlayer(g);
+    // The club's member plays seat 0: a table whose seat 0 a computer plays has no member.
+    if (PersonAt(g, Human))
+      UpdatePlayer(g);
     s.Emit(GameWon{});
     s.Button(ButtonId::Deal, true);
     return;

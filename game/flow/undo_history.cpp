@@ -6,6 +6,10 @@ namespace drevik {
 
 namespace {
 
+bool OnePerson(const SeatPlayers& players) {
+  return players.People != 0 && (players.People & (players.People - 1)) == 0;
+}
+
 bool TakesBack(Wait wait, Decision::Kind what) {
   using Kind = Decision::Kind;
   switch (wait) {
@@ -31,7 +35,7 @@ void UndoHistory::Applied(const GameState& before, Decision decision, const Game
     dealStart_ = before;
   else if (decision.What == Decision::Kind::NewGame)
     dealStart_.reset();
-  if (newDeal || after.GameOver) {
+  if (newDeal || after.GameOver || !OnePerson(after.Players)) {
     states_.clear();
     return;
   }

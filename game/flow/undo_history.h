@@ -13,7 +13,8 @@ namespace drevik {
 // answer, a card passed or taken back, the contract, a card played. Going on
 // ("Дальше", "Берем", "Берите") and a marriage answer are part of the decision
 // before them. A new deal, a new game and a finished game forget them all: the
-// club has the result by then.
+// club has the result by then. Undo is for a table with one person: with more
+// people one of them would take back what the others saw, so none is kept.
 class UndoHistory {
  public:
   // Notes that decision took the game from before to after; a decision the game

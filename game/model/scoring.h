@@ -28,7 +28,8 @@ bool ScoreDeal(GameState& game);
 // The result of a finished game for the human, by the three final scores.
 std::int32_t GameResult(const GameState& game);
 
-// Adds a finished game to the playing member's result, games and rating.
+// Adds a finished game to the playing member's result, games and rating: the member of
+// this program's club plays seat 0.
 void UpdatePlayer(GameState& game);
 
 }  // namespace drevik

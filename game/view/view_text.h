@@ -15,7 +15,7 @@ namespace drevik {
 //   view1 seat=1 sizes=7,7,7 hands=-|9C,JC,JD,AD,KH,10H,AH|- prikup=- played=- desk=-
 //   down=- last=-@0 dealer=1 declarer=0 bid=100 trump=- marriage=0 turn=0 trick=0
 //   passed=0 golden=1 points=0,0,0 voids=-|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367
-//   over=0 wait=bid offer=0 auction=1/0/7 led=- log=- players=classic,classic,classic
+//   over=0 wait=bid offer=0 auction=1/0/7 led=- log=- players=rules,rules,rules
 //   given=- married=0,0,0 people=3 asked=1 choices=ok:0,ok:1,ok:2,ok:3,ok:4
 //
 // seat is the view's seat, sizes the number of cards in each seat's hand, asked

@@ -292,6 +292,38 @@ TEST_F(EndToEndTest, AGameTakenUpAgainIsPlayedToTheEndOfTheDeal) {
   EXPECT_EQ(second.rows, 1u) << "the deal begun before the closing is scored";
 }
 
+// A game saved before any seat but seat 0 could be a person's: taken up as it was, written
+// back byte for byte, and played on to the end of its deal.
+TEST_F(EndToEndTest, AGameSavedByThePreviousVersionIsTakenUpAndPlayedOn) {
+  const std::string saved =
+      "drevik4 hands=9C,KC,9D,KH,QD,KD|10C,QH,10H,QC,9H|10D,KS,AC,AD,JC prikup=- "
+      "played=AH1,9S2,JH0,AS1,JS2,JD0 desk=10S1,QS2 last=AS1,JS2,JD0@1 "
+      "deck=KD,QD,JH,JD,KC,KH,9C,10C,QH,10S,AH,9H,9D,10H,10D,KS,AC,AD,9S,JC,JS,QC,QS,AS "
+      "dealer=1 declarer=1 bid=100 trump=- marriage=0 turn=0 trick=3 passed=0 golden=1 "
+      "points=0,28,0 voids=S|-|H scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367 over=0 wait=card "
+      "offer=0 auction=1/3/2 led=- chance=9318097438c49cc6 "
+      "log=bid:1:0:100:-,bid:2:0:0:-,bid:0:0:0:-,declarer:1:0:100:-,prikup:1:0:0:QC+QS+AS,"
+      "passed:0:1:0:9D,contract:1:0:100:-,trick:1:1:13:AH+9S+JH,trick:1:1:15:AS+JS+JD "
+      "players=rules,rules,rules shown=QC,QS,AS given=9D0,QS2 married=0,0,0";
+  const std::string member = *ToCp1251(Robot::Plan{}.name).Bytes;
+  WriteText("drevik.sav", FormatSavedGames({{member, saved}}));
+  Robot::Plan look;
+  look.dealsToFinish = 0;
+  look.closeWhen = [](Program& p) { return p.mainWindow().HasCards(); };
+  const Outcome taken = Run(std::move(look));
+  EXPECT_EQ(taken.state, saved) << taken.log;
+  ASSERT_EQ(ReadSavedGames().games.size(), 1u);
+  EXPECT_EQ(ReadSavedGames().games[0].state, saved);
+
+  Robot::Plan play;
+  play.dealsToFinish = 1;
+  play.closeWhen = HumanToPlay;
+  const Outcome played = Run(std::move(play));
+  ASSERT_FALSE(played.stuck) << played.log;
+  EXPECT_EQ(played.rows, 1u) << "the deal taken up is scored";
+  EXPECT_EQ(played.state.rfind("drevik4 ", 0), 0u) << played.state;
+}
+
 TEST_F(EndToEndTest, AnotherMembersSavedGameIsLeftForThem) {
   const std::string other = *ToCp1251("Другой").Bytes;
   const std::string theirs = StateText(GameState{});

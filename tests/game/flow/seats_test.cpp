@@ -3,12 +3,16 @@
 // nothing in the wait, one made twice and one after the game is won.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "game/flow/flow.h"
+#include "game/flow/hint.h"
+#include "game/flow/undo_history.h"
+#include "game/model/question_answer.h"
 #include "game/text/state_text.h"
 #include "tests/card_text.h"
 #include "tests/game/random_deals.h"
@@ -177,6 +181,72 @@ TEST(Seats, AWonGameRefusesEveryDecisionButANewGame) {
   ExpectRefused(g, -1, Decision::Deal(), Refusal::NoSuchSeat);
   EXPECT_EQ(Apply(g, 0, Decision::NewGame()), Refusal::None);
   EXPECT_EQ(PhaseOf(g), Phase::DealOver);
+}
+
+// A person deciding as the classic players would, so that games are won: the hint's
+// decision, and the pass's second card as the hint gave it with the first.
+struct HintedPerson {
+  int secondPass = 0;
+  Decision Decide(const GameState& g) {
+    const std::optional<Hint> hint = HintFor(g);
+    switch (g.Waiting) {
+      case Wait::Bid:
+      case Wait::Contract: {
+        const QuestionRequest r = *PendingQuestion(g);
+        if (hint->Bid <= 0 && r.CancelEnabled)
+          return Decision::Answer(false, 0);
+        return Decision::Answer(true, std::clamp(TrackPosition(hint->Bid), r.TrackMin,
+                                                 r.TrackVisible ? r.TrackMax : r.TrackMin));
+      }
+      case Wait::Pass:
+        if (g.PassCount == 2)
+          return Decision::Next();
+        if (g.PassCount == 1)
+          return Decision::Card(secondPass);
+        secondPass = hint->ToRight;
+        return Decision::Card(hint->ToLeft);
+      case Wait::Card:
+        return Decision::Card(hint->Card);
+      case Wait::ThrowIn:
+        return Decision::Answer(hint->Yes);
+      case Wait::Marriage:
+        return Decision::Answer(false);
+      default:
+        return Decision::Next();
+    }
+  }
+};
+
+// The club's member plays seat 0: a won game counts for the member there, whoever else
+// plays, and for nobody when a computer plays seat 0. Undo is kept for one person only.
+TEST(Seats, OnlySeatZerosPersonGetsAClubResultAndOnlyAloneMayUndo) {
+  const struct {
+    std::uint8_t people;
+    int games;  // the member's games after one won game
+    bool undo;  // a decision of the deal can be taken back
+  } cases[] = {
+      {0b001, 1, true}, {0b111, 1, false}, {0b101, 1, false}, {0b110, 0, false}, {0b010, 0, true}};
+  for (const auto& c : cases) {
+    HintedPerson person;
+    GameState g = TableWithPeople(c.people, 23);
+    const int host = FirstPerson(g.Players);
+    ASSERT_EQ(Apply(g, host, Decision::NewGame()), Refusal::None);
+    bool undo = false;
+    UndoHistory history;
+    for (int deal = 0; deal < 400 && PhaseOf(g) != Phase::GameOver; ++deal) {
+      ASSERT_EQ(Apply(g, host, Decision::Deal()), Refusal::None);
+      while (g.Waiting != Wait::Deal) {
+        const GameState before = g;
+        const Decision d = person.Decide(g);
+        ASSERT_EQ(Apply(g, AskedSeat(g), d), Refusal::None) << StateText(g);
+        history.Applied(before, d, g);
+        undo = undo || history.CanUndo();
+      }
+    }
+    ASSERT_EQ(PhaseOf(g), Phase::GameOver);
+    EXPECT_EQ(g.Player.Games, c.games) << int{c.people};
+    EXPECT_EQ(undo, c.undo) << int{c.people};
+  }
 }
 
 // A person's card the rules forbid: the table talk says why, nothing else moves.
