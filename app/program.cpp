@@ -17,6 +17,7 @@
 #include "common/dialog_look.h"
 #include "files/data_folder.h"
 #include "files/saved_games.h"
+#include "game/analysis/deal_record.h"
 #include "game/flow/decision_pump.h"
 #include "game/flow/flow.h"
 #include "game/flow/hint.h"
@@ -28,6 +29,7 @@
 #include "history/history_db.h"
 #include "history/statistics_window.h"
 #include "ui/about_dialog.h"
+#include "ui/analysis_window.h"
 #include "ui/bid_dialog.h"
 #include "ui/deal_log_text.h"
 #include "ui/deal_log_window.h"
@@ -70,6 +72,10 @@ Program::Program(std::uint32_t seed) {
         QMetaObject::invokeMethod(
             window, [this, message] { Warn(message); }, Qt::QueuedConnection);
       });
+  analysisWindow_ = std::make_unique<AnalysisWindow>(
+      mainWindow_.get(), [this](const RecordedDeal& record) { PlayAgain(record); });
+  QObject::connect(scoreSheetDialog_.get(), &ScoreSheetDialog::analysisAsked, analysisWindow_.get(),
+                   [this] { OpenAnalysis(); });
   standings_ = new StandingsStrip(*mainWindow_->scorePanel());
   notice_ = new TableNotice(*mainWindow_->tablePanel());
   lastTrickView_ = new LastTrickView(mainWindow_->tablePanel());
@@ -84,6 +90,7 @@ Program::Program(std::uint32_t seed) {
                                   dealLogWindow_->raise();
                                 },
                             .Hint = [this] { ShowHint(); },
+                            .Analysis = [this] { OpenAnalysis(); },
                             .Rules = [this] { rulesWindow_->ShowRules(game_.Rules); }});
   keys_ = new KeyPlay(*mainWindow_, {.Candidates = [this] { return KeyCandidates(); },
                                      .CardWidget = [this](int num) -> QWidget* {
@@ -133,6 +140,9 @@ void Program::MakePump() {
           .Undone = [this] { lastTrickView_->hide(); },
           .Happened =
               [this](const Event& event, const GameState& now) {
+                // A practice deal is in no one's history.
+                if (practice_.Active())
+                  return;
                 if (std::optional<HistoryRecord> record = HistoryRecordOf(event, now, SecondsNow()))
                   historyWriter_->Add(std::move(*record));
               },
@@ -184,6 +194,11 @@ void Program::Wire() {
           },
       .Club =
           [this](TableDialogs::Done done) {
+            // A practice game's end is no one's result.
+            if (practice_.Active()) {
+              done();
+              return;
+            }
             clubWindow_->Open(ClubMode::GameEnd, [this, done = std::move(done)](bool ok) {
               // OK starts the next game; closing the club ends the program.
               if (ok)
@@ -221,10 +236,16 @@ void Program::Decide(Decision decision) {
   // Without card controls there is nothing to play with.
   if (!mainWindow_->HasCards() || mainWindow_->IsShutDown())
     return;
+  // The deal button after a practice deal brings the game back instead.
+  if (practice_.Active() && decision.What == Decision::Kind::Deal && game_.Waiting == Wait::Deal) {
+    EndPractice();
+    return;
+  }
   pump_->Decide(decision);
 }
 
 void Program::AskNewGame() {
+  EndPractice();
   if (game_.GameOver || !mainWindow_->HasCards()) {
     Decide(Decision::NewGame());
     return;
@@ -345,6 +366,8 @@ void Program::StartGame() {
 }
 
 void Program::SaveGame() {
+  if (practice_.Active())
+    return;
   const std::string name = MemberName(game_.Player);
   if (name.empty())
     return;
@@ -355,6 +378,51 @@ void Program::SaveGame() {
     saveTroubleSaid_ = true;
     Warn(*trouble);
   }
+}
+
+void Program::OpenAnalysis() {
+  const GameState* start = practice_.Active()   ? practice_.Start()
+                           : pump_->DealStart() ? &*pump_->DealStart()
+                                                : nullptr;
+  std::optional<RecordedDeal> record = RecordOfDeal(game_, start);
+  if (!record) {
+    OpenMessage(mainWindow_.get(), QMessageBox::Information,
+                QCoreApplication::translate("Program", "Разбор сдачи"),
+                QCoreApplication::translate("Program", "Разбирать пока нечего: сдача не сыграна."));
+    return;
+  }
+  analysisWindow_->ShowDeal(std::move(*record));
+  analysisWindow_->show();
+  analysisWindow_->raise();
+}
+
+void Program::PlayAgain(const RecordedDeal& record) {
+  // Between deals only: nothing of a deal under way is thrown away or half shown.
+  if (game_.Waiting != Wait::Deal || shown().Waiting != Wait::Deal || pump_->Searching()) {
+    OpenMessage(analysisWindow_.get(), QMessageBox::Information,
+                QCoreApplication::translate("Program", "Сыграть снова"),
+                QCoreApplication::translate("Program",
+                                            "Сыграть сдачу снова можно между сдачами: доиграйте "
+                                            "эту."));
+    return;
+  }
+  if (!practice_.Begin(game_, record)) {
+    Warn(QCoreApplication::translate("Program", "Эту сдачу не удалось сдать снова.").toStdString());
+    return;
+  }
+  mainWindow_->setWindowTitle(
+      QCoreApplication::translate("Program", "Drevik — тренировочная сдача (не в зачет)"));
+  analysisWindow_->hide();
+  mainWindow_->raise();
+  pump_->TakeUp();
+}
+
+void Program::EndPractice() {
+  if (!practice_.Active())
+    return;
+  practice_.End(game_);
+  mainWindow_->setWindowTitle(QStringLiteral("Drevik"));
+  pump_->TakeUp();
 }
 
 void Program::Warn(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/analysis/practice_deal.h"
 #include "game/model/decision.h"
 #include "game/model/game_state.h"
 #include "game/table/table_view.h"
@@ -29,6 +30,8 @@ class StandingsStrip;
 class KeyPlay;
 class TableNotice;
 class RulesWindow;
+class AnalysisWindow;
+struct RecordedDeal;
 class DecisionPump;
 class StatisticsWindow;
 
@@ -68,6 +71,9 @@ class Program {
   RulesWindow& rulesWindow() { return *rulesWindow_; }
   StatisticsWindow& statisticsWindow() { return *statisticsWindow_; }
   HistoryWriter& historyWriter() { return *historyWriter_; }
+  AnalysisWindow& analysisWindow() { return *analysisWindow_; }
+  // A practice deal is being played: nothing is saved, nothing reaches the club.
+  bool Practising() const { return practice_.Active(); }
 
  private:
   void Wire();
@@ -94,6 +100,12 @@ class Program {
   void Warn(const std::string& text);
   // «Статистика» of the member named (UTF-8), over the window asking.
   void ShowStatistics(QWidget& over, const std::string& member);
+  // "Разбор сдачи": the deal in progress or just over, in the analysis window.
+  void OpenAnalysis();
+  // "Сыграть снова": record's deal again as a practice deal, between deals.
+  void PlayAgain(const RecordedDeal& record);
+  // The practice deal is over: the game put aside goes on.
+  void EndPractice();
 
   GameState game_;
   TableView view_;
@@ -112,6 +124,8 @@ class Program {
   std::unique_ptr<StatisticsWindow> statisticsWindow_;
   // Each finished deal and game of the member; released before the windows it tells.
   std::unique_ptr<HistoryWriter> historyWriter_;
+  std::unique_ptr<AnalysisWindow> analysisWindow_;
+  PracticeDeal practice_;
   LastTrickView* lastTrickView_ = nullptr;  // owned by the table
   PlayMenu* playMenu_ = nullptr;            // owned by the main window
   StandingsStrip* standings_ = nullptr;     // owned by the table

@@ -37,13 +37,13 @@ Decision AnyDecision(const GameState& g, std::mt19937& rng) {
 }
 
 // Finished deals of a game against the classic players.
-std::vector<DealRecord> FinishedDeals() {
+std::vector<RecordedDeal> FinishedDeals() {
   std::mt19937 rng(5);
   GameState g;
   g.Rules = IntToRules(DefaultRules);
   g.Chance = Random(5);
   Apply(g, Human, Decision::NewGame());
-  std::vector<DealRecord> deals;
+  std::vector<RecordedDeal> deals;
   while (static_cast<int>(deals.size()) < DealCount) {
     if (g.GameOver)
       Apply(g, Human, Decision::NewGame());
@@ -51,14 +51,14 @@ std::vector<DealRecord> FinishedDeals() {
     Apply(g, Human, Decision::Deal());
     while (g.Waiting != Wait::Deal)
       Apply(g, AskedSeat(g), AnyDecision(g, rng));
-    if (std::optional<DealRecord> r = RecordOfDeal(g, &before))
+    if (std::optional<RecordedDeal> r = RecordOfDeal(g, &before))
       deals.push_back(std::move(*r));
   }
   return deals;
 }
 
 void Analyse(benchmark::State& state, AnalysisOptions options) {
-  const std::vector<DealRecord> deals = FinishedDeals();
+  const std::vector<RecordedDeal> deals = FinishedDeals();
   std::size_t i = 0;
   for (auto _ : state) {
     DealAnalysis analysis(deals[i++ % deals.size()], options);

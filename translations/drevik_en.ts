@@ -433,6 +433,30 @@
         <source>Сохраненную игру не удалось прочитать (%1). Начинаем новую игру.</source>
         <translation>The saved game could not be read (%1). Starting a new game.</translation>
     </message>
+    <message>
+        <source>Разбор сдачи</source>
+        <translation>Deal analysis</translation>
+    </message>
+    <message>
+        <source>Разбирать пока нечего: сдача не сыграна.</source>
+        <translation>Nothing to analyse yet: no deal has been played.</translation>
+    </message>
+    <message>
+        <source>Сыграть снова</source>
+        <translation>Play again</translation>
+    </message>
+    <message>
+        <source>Сыграть сдачу снова можно между сдачами: доиграйте эту.</source>
+        <translation>A deal can be played again between deals: finish this one first.</translation>
+    </message>
+    <message>
+        <source>Эту сдачу не удалось сдать снова.</source>
+        <translation>This deal could not be dealt again.</translation>
+    </message>
+    <message>
+        <source>Drevik — тренировочная сдача (не в зачет)</source>
+        <translation>Drevik — practice deal (does not count)</translation>
+    </message>
 </context>
 <context>
     <name>RatingChart</name>
@@ -1011,6 +1035,196 @@
     </message>
 </context>
 <context>
+    <name>drevik::AnalysisBoard</name>
+    <message>
+        <source>Прикуп</source>
+        <translation>Prikup</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::AnalysisWindow</name>
+    <message>
+        <source>Разбор сдачи</source>
+        <translation>Deal analysis</translation>
+    </message>
+    <message>
+        <source>Разбор: %p%</source>
+        <translation>Analysis: %p%</translation>
+    </message>
+    <message>
+        <source>Сыграть снова</source>
+        <translation>Play again</translation>
+    </message>
+    <message>
+        <source>Копировать сдачу</source>
+        <translation>Copy deal</translation>
+    </message>
+    <message>
+        <source>Открыть сдачу…</source>
+        <translation>Open deal…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ваши ходы:</source>
+        <translation>Your cards:</translation>
+    </message>
+    <message>
+        <source>Сдача</source>
+        <translation>The deal</translation>
+    </message>
+    <message>
+        <source>Торговля, прикуп и снос</source>
+        <translation>Auction, prikup and pass</translation>
+    </message>
+    <message>
+        <source>Взятка %1, ход %2</source>
+        <translation>Trick %1, card %2</translation>
+    </message>
+    <message>
+        <source>Сдачу не удалось разыграть заново: %1.</source>
+        <translation>The deal could not be played again: %1.</translation>
+    </message>
+    <message>
+        <source>Сдавал: %1.</source>
+        <translation>Dealer: %1.</translation>
+    </message>
+    <message>
+        <source>Все руки открыты, прикуп — посередине.</source>
+        <translation>Every hand open, the prikup in the middle.</translation>
+    </message>
+    <message>
+        <source>пас</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Торговля: %1.</source>
+        <translation>Auction: %1.</translation>
+    </message>
+    <message>
+        <source>Прикуп взял %1; снос: %2.</source>
+        <translation>%1 took the prikup; passed: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Взятку взял: %1.</source>
+        <translation>Trick taken by: %1.</translation>
+    </message>
+    <message>
+        <source>Идет разбор хода…</source>
+        <translation>Analysing this card…</translation>
+    </message>
+    <message>
+        <source>Ход был единственным.</source>
+        <translation>The only card that could be played.</translation>
+    </message>
+    <message>
+        <source>%1  %2: %3 вместо %4</source>
+        <translation>%1  %2: %3 instead of %4</translation>
+    </message>
+    <message>
+        <source>%1  лучший ход при открытых картах</source>
+        <translation>%1  the best card with every hand open</translation>
+    </message>
+    <message>
+        <source>При открытых картах: %1</source>
+        <translation>With every hand open: %1</translation>
+    </message>
+    <message>
+        <source>По тому, что было видно: %1</source>
+        <translation>On what could be seen: %1</translation>
+    </message>
+    <message>
+        <source>По тому, что было видно, ход был верным: помешали скрытые карты.</source>
+        <translation>On what could be seen the card was right: the hidden cards were against it.</translation>
+    </message>
+    <message>
+        <source>И по тому, что было видно, лучше был %1.</source>
+        <translation>On what could be seen, too, %1 was better.</translation>
+    </message>
+    <message>
+        <source>Контракт: идет разбор…</source>
+        <translation>Contract: analysing…</translation>
+    </message>
+    <message>
+        <source>контракт выполним</source>
+        <translation>the contract can be made</translation>
+    </message>
+    <message>
+        <source>контракт не выполнить</source>
+        <translation>the contract cannot be made</translation>
+    </message>
+    <message>
+        <source>%1 играет %2; при лучшей игре с обеих сторон разыгрывающий берет %3: %4.</source>
+        <translation>%1 plays %2; with best play on both sides the declarer takes %3: %4.</translation>
+    </message>
+    <message>
+        <source>?  Заказ стоил %1 очков результата.</source>
+        <translation>?  The contract cost %1 points of the result.</translation>
+    </message>
+    <message>
+        <source>Идет разбор сдачи…</source>
+        <translation>Analysing the deal…</translation>
+    </message>
+    <message>
+        <source>В этой сдаче карты не разыгрывались.</source>
+        <translation>No cards were played in this deal.</translation>
+    </message>
+    <message>
+        <source>Ни одного хода в убыток при открытых картах.</source>
+        <translation>Not one card lost points with every hand open.</translation>
+    </message>
+    <message>
+        <source>Отдано очков: %1; дороже всего — %2 (%3).</source>
+        <translation>Points given up: %1; the costliest card: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Ошибок: %1, оправданных по видимому: %2.</source>
+        <translation>Mistakes: %1, excused by what could be seen: %2.</translation>
+    </message>
+    <message>
+        <source>(разбор еще идет)</source>
+        <translation>(still analysing)</translation>
+    </message>
+    <message>
+        <source>Взятка %1: %2</source>
+        <translation>Trick %1: %2</translation>
+    </message>
+    <message>
+        <source>Открыть сдачу</source>
+        <translation>Open deal</translation>
+    </message>
+    <message>
+        <source>Разобрать</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Сыграть</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Вставьте текст сдачи (его дает «Копировать сдачу»):</source>
+        <translation>Paste the deal&apos;s text (as «Copy deal» gives it):</translation>
+    </message>
+    <message>
+        <source>Это не текст сдачи: %1.</source>
+        <translation>This is not a deal&apos;s text: %1.</translation>
+    </message>
+    <message>
+        <source>Очки — исход сдачи для вашей стороны: результат разыгрывающего против каждого из защитников, за вычетом их очков.</source>
+        <translation>Points are the deal&apos;s outcome for your side: the declarer&apos;s result against each defender, less the defenders&apos; points.</translation>
+    </message>
+</context>
+<context>
     <name>drevik::BidDialog</name>
     <message>
         <source>У тебя меньше 14 очков</source>
@@ -1354,6 +1568,10 @@
         <source>Правила игры</source>
         <translation>Rules of the game</translation>
     </message>
+    <message>
+        <source>Разбор сдачи</source>
+        <translation>Deal analysis</translation>
+    </message>
 </context>
 <context>
     <name>drevik::RulesWindow</name>
@@ -1387,6 +1605,10 @@
     <message>
         <source>, не сыграл</source>
         <translation>, failed</translation>
+    </message>
+    <message>
+        <source>Разбор</source>
+        <translation>Analysis</translation>
     </message>
 </context>
 <context>

@@ -34,11 +34,12 @@ PlayMenu::PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& helpMenu, QMenu&
   lastTrick_ = add(menu_, tr("Последняя взятка"), Qt::Key_F7, commands.LastTrick);
   dealLog_ = add(menu_, tr("Запись сдачи"), Qt::Key_F8, commands.DealLog);
   hint_ = add(menu_, tr("Подсказка"), Qt::Key_F9, commands.Hint);
+  analysis_ = add(menu_, tr("Разбор сдачи"), Qt::Key_F10, commands.Analysis);
   rules_ = add(&helpMenu, tr("Правила игры"), QKeySequence(Qt::SHIFT | Qt::Key_F1), commands.Rules);
 
   // The table's menu offers the same actions, keys and all.
   tableMenu.addSeparator();
-  tableMenu.addActions({undo_, lastTrick_, dealLog_, hint_});
+  tableMenu.addActions({undo_, lastTrick_, dealLog_, hint_, analysis_});
   Enable(false, false, false);
 }
 

@@ -15,6 +15,7 @@ struct PlayCommands {
   std::function<void()> LastTrick;  // "Последняя взятка"
   std::function<void()> DealLog;    // "Запись сдачи"
   std::function<void()> Hint;       // "Подсказка"
+  std::function<void()> Analysis;   // "Разбор сдачи"
   std::function<void()> Rules;      // "Правила игры"
 };
 
@@ -35,6 +36,7 @@ class PlayMenu : public QObject {
   QAction* lastTrickAction() const { return lastTrick_; }
   QAction* dealLogAction() const { return dealLog_; }
   QAction* hintAction() const { return hint_; }
+  QAction* analysisAction() const { return analysis_; }
   QAction* rulesAction() const { return rules_; }
 
  private:
@@ -43,6 +45,7 @@ class PlayMenu : public QObject {
   QAction* lastTrick_;
   QAction* dealLog_;
   QAction* hint_;
+  QAction* analysis_;
   QAction* rules_;
 };
 

@@ -187,9 +187,17 @@ ScoreSheetDialog::ScoreSheetDialog(const GameState& game, QWidget* mainWindow)
 
   okButton_ = new QPushButton(QStringLiteral("OK"), this);
   okButton_->setObjectName(QStringLiteral("okButton"));
-  okButton_->setGeometry(10, 287, 247, 39);
+  okButton_->setGeometry(10, 287, 160, 39);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  analysisButton_ = new QPushButton(tr("Разбор"), this);
+  analysisButton_->setObjectName(QStringLiteral("analysisButton"));
+  analysisButton_->setGeometry(176, 287, 81, 39);
+  analysisButton_->setAutoDefault(false);
+  connect(analysisButton_, &QPushButton::clicked, this, [this] {
+    accept();
+    emit analysisAsked();
+  });
 }
 
 void ScoreSheetDialog::showEvent(QShowEvent* event) {

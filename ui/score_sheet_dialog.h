@@ -29,6 +29,11 @@ class ScoreSheetDialog : public QDialog {
 
   ScoreGrid* grid() const { return grid_; }
   QPushButton* okButton() const { return okButton_; }
+  QPushButton* analysisButton() const { return analysisButton_; }
+
+ signals:
+  // "Разбор": the sheet closes and the latest deal's analysis is asked for.
+  void analysisAsked();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -41,6 +46,7 @@ class ScoreSheetDialog : public QDialog {
   QWidget* mainWindow_;
   ScoreGrid* grid_;
   QPushButton* okButton_;
+  QPushButton* analysisButton_;
 };
 
 }  // namespace drevik

@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t ContractTask = static_cast<std::size_t>(-1);
 
 // The auction's last bid, the least the declarer could declare.
-int AuctionBid(const DealRecord& r) {
+int AuctionBid(const RecordedDeal& r) {
   int bid = 0;
   for (const DealAction& a : r.Actions) {
     if (a.What == DealAction::Kind::Bid)
@@ -22,7 +22,7 @@ int AuctionBid(const DealRecord& r) {
 
 }  // namespace
 
-DealAnalysis::DealAnalysis(DealRecord record, AnalysisOptions options)
+DealAnalysis::DealAnalysis(RecordedDeal record, AnalysisOptions options)
     : record_(std::move(record)), options_(options) {}
 
 DealAnalysis::~DealAnalysis() {
@@ -49,7 +49,7 @@ void DealAnalysis::Prepare() {
 }
 
 void DealAnalysis::Start() {
-  if (!threads_.empty())
+  if (!threads_.empty() || stopped_)
     return;
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int count = std::max(1, options_.Threads > 0 ? options_.Threads : cores);
@@ -58,6 +58,7 @@ void DealAnalysis::Start() {
 }
 
 void DealAnalysis::Stop() {
+  stopped_ = true;
   for (std::jthread& t : threads_)
     t.request_stop();
   readyChanged_.notify_all();

@@ -32,12 +32,12 @@ struct AnalysisOptions {
 // reading it costs nothing; after Stop no new position is begun.
 class DealAnalysis {
  public:
-  DealAnalysis(DealRecord record, AnalysisOptions options);
+  DealAnalysis(RecordedDeal record, AnalysisOptions options);
   ~DealAnalysis();
   DealAnalysis(const DealAnalysis&) = delete;
   DealAnalysis& operator=(const DealAnalysis&) = delete;
 
-  const DealRecord& record() const { return record_; }
+  const RecordedDeal& record() const { return record_; }
   // Has the record been played again? What follows is read only once it has.
   bool ready() const { return ready_.load(); }
   const ReplayedDeal& replayed() const { return replayed_; }
@@ -49,6 +49,7 @@ class DealAnalysis {
   void Start();
   // No position is begun after this; those under way finish on their own.
   void Stop();
+  bool stopped() const { return stopped_.load(); }
   // Waits for the work to end (all done, or stopped).
   void Wait();
 
@@ -67,7 +68,7 @@ class DealAnalysis {
   void Work(const std::stop_token& stop, bool first);
   void Solve(std::size_t task);
 
-  DealRecord record_;
+  RecordedDeal record_;
   AnalysisOptions options_;
   ReplayedDeal replayed_;
   std::vector<std::optional<OpenDeal>> positions_;
@@ -76,6 +77,7 @@ class DealAnalysis {
   std::atomic<std::size_t> next_{0};
   std::atomic<int> done_{0};
   std::atomic<bool> ready_{false};
+  std::atomic<bool> stopped_{false};
   mutable std::mutex mutex_;
   std::condition_variable_any readyChanged_;
   std::vector<std::optional<CardVerdict>> verdicts_;

@@ -71,17 +71,21 @@ bool HasDeal(const GameState& g) {
   return !g.Log.empty() && g.Log.front().What != LogEntry::Kind::Result;
 }
 
-std::optional<DealRecord> RecordOfDeal(const GameState& game, const GameState* beforeDeal) {
+std::optional<RecordedDeal> RecordOfDeal(const GameState& game, const GameState* beforeDeal) {
   if (!HasDeal(game))
     return std::nullopt;
-  DealRecord r;
+  RecordedDeal r;
   r.Deck = game.Deck;
   r.Actions = ActionsOfDeal(game);
-  if (beforeDeal) {
+  // The shuffle's draws, made again on a spare deck, leave the chance as the
+  // deal had it; a start whose shuffle gives other cards belongs to another deal.
+  std::array<std::uint8_t, CardCount> spare{};
+  Random chance = beforeDeal ? beforeDeal->Chance : Random(0);
+  if (beforeDeal)
+    Shuffle(spare, chance);
+  if (beforeDeal && spare == game.Deck && beforeDeal->Waiting == Wait::Deal) {
     r.Start = *beforeDeal;
-    // The shuffle's draws, made again on a spare deck, leave the chance as the deal had it.
-    std::array<std::uint8_t, CardCount> spare{};
-    Shuffle(spare, r.Start.Chance);
+    r.Start.Chance = chance;
   } else {
     r.Start = game;
     GameState& s = r.Start;

@@ -29,13 +29,13 @@ struct DealAction {
 // A deal as it was played, so that it can be played again, analysed and passed
 // on: the game at its deal button, the cards as they lay after the shuffle, and
 // every decision of every seat so far.
-struct DealRecord {
+struct RecordedDeal {
   // Waiting for the deal, with the chance as the shuffle left it, so that the
   // deal's table talk comes again too.
   GameState Start;
   std::array<std::uint8_t, CardCount> Deck{};
   std::vector<DealAction> Actions;
-  friend bool operator==(const DealRecord& a, const DealRecord& b) {
+  friend bool operator==(const RecordedDeal& a, const RecordedDeal& b) {
     return a.Deck == b.Deck && a.Actions == b.Actions;
   }
 };
@@ -45,10 +45,11 @@ struct DealRecord {
 std::vector<DealAction> ActionsOfDeal(const GameState& game);
 
 // The record of the deal in game. beforeDeal is the game at the deal's button
-// where it is known; without it the start is made from game itself, whose
+// where it is known (one whose shuffle deals other cards is of another deal,
+// and left alone); without it the start is made from game itself, whose
 // standings stand as before the deal until the deal is scored. Nothing when no
 // deal has been dealt.
-std::optional<DealRecord> RecordOfDeal(const GameState& game, const GameState* beforeDeal);
+std::optional<RecordedDeal> RecordOfDeal(const GameState& game, const GameState* beforeDeal);
 
 // Has the deal in game been dealt, and not thrown in?
 bool HasDeal(const GameState& game);

@@ -31,7 +31,7 @@ std::string ActionName(const DealAction& a) {
 
 class Replay {
  public:
-  Replay(const DealRecord& r, ReplayedDeal& out) : r_(r), out_(out) {}
+  Replay(const RecordedDeal& r, ReplayedDeal& out) : r_(r), out_(out) {}
 
   // The human's next decision, or nothing when the record holds none for this wait.
   std::optional<Decision> Next(const GameState& g) {
@@ -91,7 +91,7 @@ class Replay {
     return a;
   }
 
-  const DealRecord& r_;
+  const RecordedDeal& r_;
   ReplayedDeal& out_;
   std::size_t at_ = 0;
   int seat_ = Human;  // the person the game asks
@@ -102,7 +102,7 @@ constexpr int MaxSteps = 400;
 
 }  // namespace
 
-ReplayedDeal ReplayDeal(const DealRecord& record, EventSink* out) {
+ReplayedDeal ReplayDeal(const RecordedDeal& record, EventSink* out) {
   ReplayedDeal result;
   result.Before.resize(record.Actions.size());
   PlayWatch watch(out, result.Play);

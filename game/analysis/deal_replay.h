@@ -27,6 +27,6 @@ struct ReplayedDeal {
 };
 
 // Plays record again; every event goes to out when given.
-ReplayedDeal ReplayDeal(const DealRecord& record, EventSink* out = nullptr);
+ReplayedDeal ReplayDeal(const RecordedDeal& record, EventSink* out = nullptr);
 
 }  // namespace drevik

@@ -66,7 +66,7 @@ std::string_view Trimmed(std::string_view line) {
   return line;
 }
 
-std::optional<std::string> ReadDeck(std::string_view text, DealRecord& r) {
+std::optional<std::string> ReadDeck(std::string_view text, RecordedDeal& r) {
   std::size_t i = 0, at = 0;
   std::array<bool, CardCount + 1> seen{};
   while (at <= text.size()) {
@@ -83,7 +83,7 @@ std::optional<std::string> ReadDeck(std::string_view text, DealRecord& r) {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadAction(const std::vector<std::string_view>& w, DealRecord& r) {
+std::optional<std::string> ReadAction(const std::vector<std::string_view>& w, RecordedDeal& r) {
   using Kind = DealAction::Kind;
   const auto kind = std::find(std::begin(ActionWords), std::end(ActionWords), w[0]);
   if (kind == std::end(ActionWords))
@@ -129,7 +129,7 @@ std::optional<std::string> ReadAction(const std::vector<std::string_view>& w, De
 
 }  // namespace
 
-std::string DealText(const DealRecord& r) {
+std::string DealText(const RecordedDeal& r) {
   std::string out(Tag);
   out += "\nstart " + StateText(r.Start) + "\ndeck ";
   for (std::size_t i = 0; i < r.Deck.size(); ++i) {
@@ -159,13 +159,13 @@ std::string DealText(const DealRecord& r) {
   return out;
 }
 
-std::optional<DealRecord> ReadDealText(std::string_view text, std::string* error) {
-  const auto fail = [error](std::string why) -> std::optional<DealRecord> {
+std::optional<RecordedDeal> ReadDealText(std::string_view text, std::string* error) {
+  const auto fail = [error](std::string why) -> std::optional<RecordedDeal> {
     if (error)
       *error = std::move(why);
     return std::nullopt;
   };
-  DealRecord r;
+  RecordedDeal r;
   bool inDeal = false, started = false, decked = false;
   std::size_t lineNo = 0, at = 0;
   while (at < text.size()) {

@@ -22,13 +22,13 @@ namespace drevik {
 //
 // Lines before the first and after "end" are left alone, so that the deal may
 // stand in a message or a post.
-std::string DealText(const DealRecord& record);
+std::string DealText(const RecordedDeal& record);
 
 // A card's name in the text: AS, 10H, 9C.
 std::string DealCardName(int num);
 
 // The deal of DealText; nothing, with the reason in *error, for a text that
 // holds no deal, a damaged one or one of an unknown version.
-std::optional<DealRecord> ReadDealText(std::string_view text, std::string* error = nullptr);
+std::optional<RecordedDeal> ReadDealText(std::string_view text, std::string* error = nullptr);
 
 }  // namespace drevik

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -59,6 +60,8 @@ class DecisionPump : public EventSink {
   // The game as the table shows it: behind the game while events are being shown.
   const GameState& shown() const { return shown_; }
   bool CanUndo() const { return history_.CanUndo(); }
+  // The game at the latest deal's button (see UndoHistory::DealStart).
+  const std::optional<GameState>& DealStart() const { return history_.DealStart(); }
   // A step is being taken on the worker; decisions wait for its outcome.
   bool Searching() const { return thinking_; }
 

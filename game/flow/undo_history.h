@@ -23,12 +23,10 @@ class UndoHistory {
   bool CanUndo() const { return !states_.empty(); }
   // The game as it stood before the latest decision kept, which is forgotten.
   std::optional<GameState> Undo();
-  void Clear() {
-    states_.clear();
-    dealStart_.reset();
-  }
+  void Clear() { states_.clear(); }
   // The game at the button of the latest deal, kept until a new game: what the
-  // deal's analysis and its playing again start from.
+  // deal's analysis and its playing again start from. A game taken up again
+  // may have been dealt from another: see RecordOfDeal.
   const std::optional<GameState>& DealStart() const { return dealStart_; }
 
  private:

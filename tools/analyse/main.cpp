@@ -125,7 +125,7 @@ struct Totals {
   std::array<SeatTotal, SeatCount> seats{};
 };
 
-void Report(const std::string& name, const DealRecord& record, const Options& o, Totals& t) {
+void Report(const std::string& name, const RecordedDeal& record, const Options& o, Totals& t) {
   ++t.deals;
   DealAnalysis analysis(record, {.AllSeats = true, .Fair = o.fair, .Threads = o.threads});
   analysis.Start();
@@ -192,7 +192,7 @@ bool ReadFile(const std::string& file, std::istream& in, const Options& o, Total
       if (line == "end" || line == "end\r") {
         inText = false;
         std::string why;
-        const std::optional<DealRecord> record = ReadDealText(text, &why);
+        const std::optional<RecordedDeal> record = ReadDealText(text, &why);
         const std::string name = file + ":" + std::to_string(lineNo);
         if (record)
           Report(name, *record, o, t);

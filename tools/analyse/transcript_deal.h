@@ -14,7 +14,7 @@ struct TranscriptDeal {
   int Game = 0, Deal = 0;
   // Thrown in: nothing was played to analyse.
   bool Thrown = false;
-  DealRecord Record;
+  RecordedDeal Record;
 };
 
 // The deal of one line of a drevik-selfplay transcript, played with players at

@@ -11,54 +11,13 @@
 #include <vector>
 
 #include "game/analysis/deal_analysis.h"
+#include "game/analysis/deal_course.h"
 #include "game/flow/flow.h"
 #include "game/text/state_text.h"
-#include "tests/game/random_deals.h"
+#include "tests/game/analysis/played_deals.h"
 
 namespace drevik::test {
 namespace {
-
-struct Transcript : EventSink {
-  std::vector<Event> events;
-  void Happened(const Event& e, const GameState&) override { events.push_back(e); }
-};
-
-struct PlayedDeal {
-  GameState before;  // at the deal button
-  GameState after;   // back at the deal button, or where the deal was left
-  std::vector<Event> events;
-};
-
-// Deals of a game with the human's seat played at random; each stops after
-// stopAfter decisions of the human when that is given.
-std::vector<PlayedDeal> PlayDeals(int count, std::uint32_t seed, PlayerKind opponents,
-                                  int stopAfter = -1, std::uint8_t people = PersonAtSeat0) {
-  std::mt19937 rng(seed);
-  GameState g;
-  g.Rules = IntToRules(DefaultRules);
-  g.Chance = Random(seed);
-  g.Players.Chosen = OpponentsOf(opponents);
-  g.Players.Samples = 6;
-  g.Players.People = people;
-  Apply(g, Human, Decision::NewGame());
-  std::vector<PlayedDeal> deals;
-  while (static_cast<int>(deals.size()) < count) {
-    if (g.GameOver)
-      Apply(g, Human, Decision::NewGame());
-    PlayedDeal d{.before = g};
-    Transcript t;
-    Apply(g, Human, Decision::Deal(), &t);
-    for (int n = 0; g.Waiting != Wait::Deal && n != stopAfter; ++n)
-      Apply(g, AskedSeat(g), RandomDecision(g, rng), &t);
-    d.after = g;
-    d.events = std::move(t.events);
-    if (HasDeal(g))
-      deals.push_back(std::move(d));
-    if (g.Waiting != Wait::Deal)
-      return deals;
-  }
-  return deals;
-}
 
 struct Table {
   const char* name;
@@ -70,7 +29,7 @@ class RandomDeals : public testing::TestWithParam<Table> {};
 
 TEST_P(RandomDeals, PlayedAgainFromTheRecordGiveTheSameTranscript) {
   for (const PlayedDeal& d : PlayDeals(6, 11, GetParam().opponents, -1, GetParam().people)) {
-    const std::optional<DealRecord> record = RecordOfDeal(d.after, &d.before);
+    const std::optional<RecordedDeal> record = RecordOfDeal(d.after, &d.before);
     ASSERT_TRUE(record);
     Transcript again;
     const ReplayedDeal replayed = ReplayDeal(*record, &again);
@@ -78,6 +37,13 @@ TEST_P(RandomDeals, PlayedAgainFromTheRecordGiveTheSameTranscript) {
     EXPECT_EQ(again.events, d.events);
     EXPECT_EQ(StateText(replayed.Final), StateText(d.after));
     ASSERT_TRUE(replayed.Play);
+    // The record alone gives the same start of the card play, and its course
+    // ends with the hands empty and the last trick's taker.
+    EXPECT_EQ(PlayStartOf(*record), replayed.Play);
+    const std::vector<CourseStep> course = CourseOf(*record);
+    ASSERT_EQ(course.size(), 2u + SeatCount * TricksPerDeal);
+    EXPECT_EQ(course.back().Hands, (std::array<CardMask, SeatCount>{}));
+    EXPECT_EQ(course.back().Taker, replayed.Final.LastTrickWinner);
   }
 }
 
@@ -100,7 +66,7 @@ TEST(Replay, AGameReadBackMidDealGivesTheDealSoFar) {
     // As a resumed game has it: read from its saved text, without the deal's button.
     const std::optional<GameState> resumed = ReadStateText(StateText(d.after));
     ASSERT_TRUE(resumed);
-    const std::optional<DealRecord> record = RecordOfDeal(*resumed, nullptr);
+    const std::optional<RecordedDeal> record = RecordOfDeal(*resumed, nullptr);
     ASSERT_TRUE(record);
     const ReplayedDeal replayed = ReplayDeal(*record);
     ASSERT_FALSE(replayed.Error) << *replayed.Error;
@@ -116,9 +82,21 @@ TEST(Replay, AGameReadBackMidDealGivesTheDealSoFar) {
   }
 }
 
+TEST(Replay, AStartOfAnotherDealIsLeftAlone) {
+  const std::vector<PlayedDeal> deals = PlayDeals(2, 9, PlayerKind::Classic);
+  ASSERT_EQ(deals.size(), 2u);
+  // As a game taken up again may hold the button of a deal before it.
+  const std::optional<RecordedDeal> record = RecordOfDeal(deals[1].after, &deals[0].before);
+  ASSERT_TRUE(record);
+  EXPECT_NE(StateText(record->Start), StateText(deals[0].before));
+  const ReplayedDeal replayed = ReplayDeal(*record);
+  ASSERT_FALSE(replayed.Error) << *replayed.Error;
+  EXPECT_EQ(ActionsOfDeal(replayed.Final), ActionsOfDeal(deals[1].after));
+}
+
 TEST(Replay, ADecisionTheComputerNowMakesOtherwiseIsNamed) {
   const std::vector<PlayedDeal> deals = PlayDeals(1, 3, PlayerKind::Classic);
-  std::optional<DealRecord> record = RecordOfDeal(deals[0].after, &deals[0].before);
+  std::optional<RecordedDeal> record = RecordOfDeal(deals[0].after, &deals[0].before);
   ASSERT_TRUE(record);
   // The left seat's first card swapped for another of its cards.
   for (std::size_t i = 0; i < record->Actions.size(); ++i) {
@@ -143,7 +121,7 @@ TEST(Replay, ADecisionTheComputerNowMakesOtherwiseIsNamed) {
 // positions follow the deal as the solver plays it.
 TEST(Analysis, OpenValuesFollowTheDealFromTheSolversStart) {
   for (const PlayedDeal& d : PlayDeals(3, 21, PlayerKind::Classic)) {
-    const std::optional<DealRecord> record = RecordOfDeal(d.after, &d.before);
+    const std::optional<RecordedDeal> record = RecordOfDeal(d.after, &d.before);
     ASSERT_TRUE(record);
     DealAnalysis analysis(*record, {.AllSeats = true, .Fair = false, .Threads = 2});
     analysis.Start();

@@ -13,7 +13,7 @@ namespace drevik::test {
 namespace {
 
 // A finished deal of a game under way, with its start at the deal button.
-DealRecord PlayedRecord() {
+RecordedDeal PlayedRecord() {
   std::mt19937 rng(7);
   GameState g;
   g.Rules = IntToRules(DefaultRules);
@@ -31,11 +31,11 @@ DealRecord PlayedRecord() {
 }
 
 TEST(DealText, PastedBackGivesTheSameStartAndDecisions) {
-  const DealRecord record = PlayedRecord();
+  const RecordedDeal record = PlayedRecord();
   const std::string text = DealText(record);
   // Pasted among other lines, as in a message.
   std::string why;
-  const std::optional<DealRecord> back =
+  const std::optional<RecordedDeal> back =
       ReadDealText("Look at this one:\r\n" + text + "\nWhat should I have played?\n", &why);
   ASSERT_TRUE(back) << why;
   EXPECT_EQ(StateText(back->Start), StateText(record.Start));

@@ -1,0 +1,54 @@
+// Pictures of the analysis window at the costliest mistake of a played deal, to
+// look at: analysis_shots DIR (QT_SCALE_FACTOR=2 for twice the scale).
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+#include <cstdio>
+
+#include "tests/game/analysis/played_deals.h"
+#include "ui/analysis_window.h"
+
+namespace {
+
+using namespace drevik;
+
+std::optional<RecordedDeal> DealWithAMistake() {
+  for (const test::PlayedDeal& d : test::PlayDeals(8, 31, PlayerKind::Classic)) {
+    std::optional<RecordedDeal> r = RecordOfDeal(d.after, &d.before);
+    DealAnalysis a(*r, {.Fair = false});
+    a.Start();
+    a.Wait();
+    if (a.replayed().Play && Summarise(a, Human).Mistakes > 0)
+      return r;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: analysis_shots DIR\n");
+    return 2;
+  }
+  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  const std::optional<RecordedDeal> record = DealWithAMistake();
+  if (!record)
+    return 1;
+  AnalysisWindow window(nullptr, {});
+  window.ShowDeal(*record);
+  window.show();
+  for (int i = 0; i < 12000 && !window.analysis()->finished(); ++i)
+    QTest::qWait(5);
+  QTest::qWait(100);
+  if (const std::optional<int> step = window.CostliestStep())
+    window.GoTo(*step);
+  QTest::qWait(100);
+  const qreal scale = window.devicePixelRatioF();
+  const QString path = dir.filePath(QStringLiteral("analysis_mistake_%1x.png").arg(scale));
+  const bool ok = window.grab().save(path);
+  std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+  return ok ? 0 : 1;
+}

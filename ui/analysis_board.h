@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include "game/analysis/deal_course.h"
+#include "game/analysis/verdict.h"
+
+namespace drevik {
+
+// The deal's cards at one step of its analysis, every hand face up: the left
+// and right hands above, the human's below, and between them the prikup as
+// dealt or the trick on the desk. The card just played is ringed, in red when
+// its verdict is a mistake.
+class AnalysisBoard : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit AnalysisBoard(QWidget* parent);
+
+  void ShowStep(const CourseStep& step, Mark mark);
+  // Where a hand's card number i (left to right) or the desk's card of seat
+  // stands; for tests and the pictures.
+  QRect HandPlace(int seat, int i, int count) const;
+  QRect DeskPlace(int seat) const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  CourseStep step_;
+  Mark mark_ = Mark::Forced;
+};
+
+}  // namespace drevik
