@@ -48,9 +48,24 @@ void Attach(QChart* chart, QValueAxis* x, QValueAxis* y) {
   }
 }
 
-// A range for the axis that holds every value, on round numbers.
-std::pair<qreal, qreal> Rounded(qreal low, qreal high, qreal step) {
-  return {std::floor(low / step) * step, std::max(std::ceil(high / step) * step, low + step)};
+// A round step that divides the span into at most about six parts.
+qreal RoundStep(qreal span) {
+  qreal step = 10;
+  for (int i = 0; step * 6 < span; ++i)
+    step *= i % 3 == 1 ? 2.5 : 2;  // 10, 20, 50, 100, 200, 500, ...
+  return step;
+}
+
+// The value axis from low to high, widened to round numbers, with a line at each round
+// step from zero.
+QValueAxis* ValueAxis(const QString& title, qreal low, qreal high) {
+  const qreal step = RoundStep(high - low);
+  const qreal from = std::floor(low / step) * step;
+  QValueAxis* axis = Axis(title, from, std::max(std::ceil(high / step) * step, from + step), "%d");
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  axis->setTickInterval(step);
+  return axis;
 }
 
 }  // namespace
@@ -67,13 +82,12 @@ QChart* RatingChart(const Statistics& statistics) {
   }
   chart->addSeries(rating);
   chart->legend()->hide();
-  const auto [from, to] = Rounded(low, high, 100);
   const auto games = static_cast<qreal>(std::max<std::size_t>(statistics.Ratings.size(), 2));
   QValueAxis* x = Axis(QCoreApplication::translate("RatingChart", "Партия"), 1, games, "%d");
   x->setTickType(QValueAxis::TicksDynamic);
   x->setTickAnchor(1);
   x->setTickInterval(std::max(1.0, std::ceil(games / 10)));
-  Attach(chart, x, Axis(QCoreApplication::translate("RatingChart", "Рейтинг"), from, to, "%d"));
+  Attach(chart, x, ValueAxis(QCoreApplication::translate("RatingChart", "Рейтинг"), low, high));
   return chart;
 }
 
@@ -108,17 +122,12 @@ QChart* StandingsChart(const StoredGame& game) {
   barrel->append(0, Barrel);
   barrel->append(std::max(deals, 1), Barrel);
   chart->addSeries(barrel);
-  const auto [from, to] = Rounded(low, high, 200);
   QValueAxis* x =
       Axis(QCoreApplication::translate("StandingsChart", "Сдача"), 0, std::max(deals, 1), "%d");
   x->setTickType(QValueAxis::TicksDynamic);
   x->setTickAnchor(0);
   x->setTickInterval(std::max(1.0, std::ceil(deals / 10.0)));
-  QValueAxis* y = Axis(QCoreApplication::translate("StandingsChart", "Очки"), from, to, "%d");
-  y->setTickType(QValueAxis::TicksDynamic);
-  y->setTickAnchor(0);
-  y->setTickInterval(200);
-  Attach(chart, x, y);
+  Attach(chart, x, ValueAxis(QCoreApplication::translate("StandingsChart", "Очки"), low, high));
   return chart;
 }
 
