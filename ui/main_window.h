@@ -257,6 +257,7 @@ class MainWindow : public QMainWindow, public Appearance {
   bool settingsRead_ = false;
   bool settingsWritten_ = true;
   bool closed_ = false;
+  bool maximisedOnce_ = false;                 // maximised or full screen since it showed
   bool secondClickOfDouble_ = false;           // between a double click and its release
   QSize frame_{0, 0};                          // the window manager's frame around the window
   static constexpr QSize LeastSize{560, 430};  // the window's least size, frame included

@@ -159,10 +159,12 @@ void MainWindow::LoggedIn() {
 }
 
 void MainWindow::ShowAsStored() {
-  // Created first, the window knows its frame wherever the platform can tell it before showing.
+  // Placed before it is created, the window is placed by its frame's corner, which is what was
+  // stored: the platform settles at creation whether a place is the frame's or the inside's.
+  ApplyLook(ReadSettings(SettingsPath()));
+  // Created, the window knows its frame wherever the platform can tell it before showing.
   create();
   FitFrame();
-  ApplyLook(ReadSettings(SettingsPath()));
   show();
 }
 
@@ -175,9 +177,8 @@ void MainWindow::ApplyLook(const Settings& s) {
   const QRect bounds = WindowBounds(s, minimumSize(), frame_, ScreenAreas());
   resize(bounds.size());
   move(bounds.topLeft());
-  if (s.State == WindowState::Maximized) {
+  if (s.State == WindowState::Maximized)
     setWindowState(windowState() | Qt::WindowMaximized);
-  }
 }
 
 void MainWindow::ApplySettings(const Settings& s) {
@@ -195,23 +196,32 @@ void MainWindow::ApplySettings(const Settings& s) {
 
 void MainWindow::FitFrame() {
   const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+  // A maximised window's frame is not the one it has in its normal state, and a new least size
+  // while maximised makes a window manager forget the bounds it gives back on a restore.
+  if (isMaximized() || isFullScreen()) {
+    maximisedOnce_ = true;
+    return;
+  }
   if (frame == frame_) {
     return;
   }
   frame_ = frame;
   setMinimumSize(LeastSize - frame);
-  // Placed before the frame was known, the window may reach past the screen by its frame.
-  if (isVisible() && !isMaximized() && !isFullScreen()) {
-    Settings shown;
-    shown.Left = pos().x();
-    shown.Top = pos().y();
-    shown.Width = width();
-    shown.Height = height();
-    const QRect bounds = WindowBounds(shown, minimumSize(), frame, ScreenAreas());
-    if (bounds != QRect(pos(), size())) {
-      resize(bounds.size());
-      move(bounds.topLeft());
-    }
+  // Placed before the frame was known, the window may reach past the screen by its frame. Once
+  // maximised, its place is the window manager's, which may still be on the way when the frame
+  // comes (as the restored size, after the maximised).
+  if (maximisedOnce_) {
+    return;
+  }
+  Settings shown;
+  shown.Left = pos().x();
+  shown.Top = pos().y();
+  shown.Width = width();
+  shown.Height = height();
+  const QRect bounds = WindowBounds(shown, minimumSize(), frame, ScreenAreas());
+  if (bounds != QRect(pos(), size())) {
+    resize(bounds.size());
+    move(bounds.topLeft());
   }
 }
 
