@@ -190,9 +190,13 @@ void BidDialog::Prepare(const QuestionRequest& request) {
 void BidDialog::showEvent(QShowEvent* event) {
   PlaceAndFill();
   QDialog::showEvent(event);
-  // The arrows and Page Up/Down move the bid at once; Enter still presses OK.
+  // The arrows and Page Up/Down move the bid at once; Enter still presses OK. Without the
+  // slider the keys are OK's: the focus would otherwise pass to the next button, "Не стоит" or
+  // "Таблица", which Space would press.
   if (bidSlider_->isVisibleTo(this))
     bidSlider_->setFocus(Qt::OtherFocusReason);
+  else
+    okButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void BidDialog::PlaceAndFill() {
@@ -258,9 +262,12 @@ bool BidDialog::CanCancel() const {
 }
 
 void BidDialog::reject() {
-  // Esc and the window manager's close act as the cancel button, and only while it is offered.
+  // Esc and the window manager's close act as the cancel button while it is offered; a computer
+  // player's refusal, said with OK alone, they take as read.
   if (CanCancel())
     QDialog::reject();
+  else if (IsRefusal(mode_))
+    accept();
 }
 
 }  // namespace drevik

@@ -119,8 +119,10 @@ bool Robot::ActOnModal(QWidget* modal) {
     scoreSheets_ += qobject_cast<ScoreSheetDialog*>(modal) != nullptr ? 1 : 0;
     Post(key == Qt::Key_Return ? "key Enter in a window" : "key Esc in a window",
          [modal = QPointer<QWidget>(modal), key] {
+           // To the control with the focus, as a keyboard gives it.
            if (modal != nullptr)
-             QTest::keyClick(modal, static_cast<Qt::Key>(key));
+             QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal.data(),
+                             static_cast<Qt::Key>(key));
          });
     return true;
   }

@@ -184,6 +184,30 @@ TEST_P(BidDialogModes, TableOpensTheScoreSheetWithoutClosingTheDialog) {
   EXPECT_TRUE(stillOpen);
 }
 
+// Enter presses the default button and Space the focused one, in the window the player sees:
+// the dialog, made the active window.
+TEST_P(BidDialogModes, EnterAndSpaceAnswerAsOkDoes) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    QuestionRequest request;
+    request.Mode = static_cast<Question>(GetParam().mode);
+    request.TrackVisible = GetParam().sliderShown;
+    bool sheetOpened = false;
+    WhenModal([&](QWidget*) {
+      dialog.activateWindow();
+      QWidget* focus = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+      QTest::keyClick(focus, key);
+      sheetOpened = sheet.isVisible();
+      if (sheetOpened)
+        sheet.reject();
+      // Space on the slider moves nothing and answers nothing: OK then takes it.
+      if (dialog.isVisible())
+        QTest::keyClick(focus, Qt::Key_Return);
+    });
+    EXPECT_TRUE(AnswerOf(dialog, request).Ok) << key;
+    EXPECT_FALSE(sheetOpened) << key;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMode, BidDialogModes, testing::ValuesIn(ModeCases),
                          [](const auto& param_info) {
                            return "Mode" + std::to_string(param_info.param.mode);
@@ -370,22 +394,28 @@ struct EscCase {
   std::uint8_t mode;
   bool cancelEnabled;
   bool escCloses;
+  bool answersOk;  // what closing answers
 };
 
 void PrintTo(const EscCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// A computer player's refusal has OK alone: closing it is taking it as read.
 const EscCase EscCases[] = {
-    {"BidWithPass", 0, true, true},    {"OpenerMayNotPass", 0, false, false},
-    {"Declaration", 1, true, false},   {"Redeal", 4, false, true},
-    {"Marriage", 13, true, true},      {"LeftRefuses", 7, true, false},
-    {"RightRefuses", 16, true, false},
+    {"BidWithPass", 0, true, true, false},
+    {"OpenerMayNotPass", 0, false, false, true},
+    {"Declaration", 1, true, false, true},
+    {"Redeal", 4, false, true, false},
+    {"Marriage", 13, true, true, false},
+    {"LeftRefuses", 7, true, true, true},
+    {"RightRefusesOverNines", 10, true, true, true},
+    {"RightRefuses", 16, true, true, true},
 };
 
 class BidDialogEsc : public BidDialogTest, public testing::WithParamInterface<EscCase> {};
 
-TEST_P(BidDialogEsc, EscAndCloseActOnlyWhileCancelIsOffered) {
+TEST_P(BidDialogEsc, EscAndCloseActAsCancelOrAsTheOnlyAnswer) {
   const EscCase& c = GetParam();
   QuestionRequest request;
   request.Mode = static_cast<Question>(c.mode);
@@ -401,7 +431,7 @@ TEST_P(BidDialogEsc, EscAndCloseActOnlyWhileCancelIsOffered) {
   });
   const QuestionAnswer answer = AnswerOf(dialog, request);
   EXPECT_EQ(stillOpen, !c.escCloses);
-  EXPECT_EQ(answer.Ok, !c.escCloses);
+  EXPECT_EQ(answer.Ok, c.answersOk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BidDialogEsc, testing::ValuesIn(EscCases),
