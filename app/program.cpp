@@ -133,7 +133,9 @@ void Program::MakePump() {
               },
           .Ask =
               [this](const QuestionRequest& question, std::function<void(QuestionAnswer)> answer) {
-                bidDialog_->Open(question, std::move(answer));
+                AfterMessages(*mainWindow_, [this, question, answer = std::move(answer)] {
+                  bidDialog_->Open(question, answer);
+                });
               },
           .Withdraw = [this] { bidDialog_->Withdraw(); },
           .Save = [this] { SaveGame(); },

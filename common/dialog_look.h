@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 namespace drevik {
 
@@ -57,6 +58,21 @@ inline void OpenMessage(QWidget* parent, QMessageBox::Icon icon, const QString& 
   KeepTitleWhole(*box);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
+}
+
+// Runs open once no message box shows over window: a window opened over a message would hide
+// it, and take the keys it waits for (a file's trouble said at the start, under the settings).
+inline void AfterMessages(QWidget& window, std::function<void()> open) {
+  for (QMessageBox* box : window.findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly)) {
+    if (box->isVisible()) {
+      QObject::connect(
+          box, &QDialog::finished, &window,
+          [&window, open = std::move(open)]() mutable { AfterMessages(window, std::move(open)); },
+          Qt::SingleShotConnection);
+      return;
+    }
+  }
+  open();
 }
 
 // The dialogs are laid out in fixed pixels for a small dialog font.

@@ -12,6 +12,7 @@
 
 #include "card/frame_pacer.h"
 #include "card/hot_card.h"
+#include "common/dialog_look.h"
 #include "ui/main_window.h"
 #include "ui/talk_words.h"
 
@@ -204,7 +205,7 @@ void WidgetTable::SetButtonCaption(ButtonId id, Caption caption) {
 }
 
 void WidgetTable::ShowMessage(const Talk& talk) {
-  ThenWait([this, text = TalkWords(talk)](Done done) {
+  ThenOpen([this, text = TalkWords(talk)](Done done) {
     auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Drevik"), text,
                                 QMessageBox::Ok, &form_);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -214,7 +215,7 @@ void WidgetTable::ShowMessage(const Talk& talk) {
 }
 
 void WidgetTable::Announce(Question mode) {
-  ThenWait([this, mode](Done done) {
+  ThenOpen([this, mode](Done done) {
     if (!dialogs_.Announce)
       return done();
     QuestionRequest request;
@@ -224,16 +225,16 @@ void WidgetTable::Announce(Question mode) {
 }
 
 void WidgetTable::ShowScoreSheet() {
-  ThenWait(
+  ThenOpen(
       [this](Done done) { dialogs_.ScoreSheet ? dialogs_.ScoreSheet(std::move(done)) : done(); });
 }
 
 void WidgetTable::ShowClub() {
-  ThenWait([this](Done done) { dialogs_.Club ? dialogs_.Club(std::move(done)) : done(); });
+  ThenOpen([this](Done done) { dialogs_.Club ? dialogs_.Club(std::move(done)) : done(); });
 }
 
 void WidgetTable::ShowSettings() {
-  ThenWait([this](Done done) { dialogs_.Settings ? dialogs_.Settings(std::move(done)) : done(); });
+  ThenOpen([this](Done done) { dialogs_.Settings ? dialogs_.Settings(std::move(done)) : done(); });
 }
 
 void WidgetTable::Sleep(int milliseconds) {
@@ -260,6 +261,12 @@ void WidgetTable::Then(std::function<void()> effect) {
   ThenWait([effect = std::move(effect)](Done done) {
     effect();
     done();
+  });
+}
+
+void WidgetTable::ThenOpen(std::function<void(Done)> open) {
+  ThenWait([this, open = std::move(open)](Done done) {
+    AfterMessages(form_, [open, done = std::move(done)] { open(done); });
   });
 }
 

@@ -74,6 +74,8 @@ class WidgetTable : public Table, public TablePace {
  private:
   using Done = std::function<void()>;
   void ThenWait(std::function<void(Done)> step);
+  // A step that opens a window: it waits for a message already over the table.
+  void ThenOpen(std::function<void(Done)> open);
   void Run();
 
   MainWindow& form_;

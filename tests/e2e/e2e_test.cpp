@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -350,6 +352,54 @@ TEST_F(EndToEndTest, ADamagedSavedGamesFileIsKeptAsBackupAndANewGameBegins) {
   EXPECT_NE(out.log.find("message "), std::string::npos) << "the damage is said\n" << out.log;
   EXPECT_EQ(ReadText("drevik.sav.bak"), "not a saved game\n");
   EXPECT_TRUE(fs::exists("drevik.sav")) << "the new game is kept";
+}
+
+// A file's trouble said at the start is over every window opened after it: the settings of a new
+// game, the bidding dialog of a game taken up again.
+TEST_F(EndToEndTest, AWarningAtTheStartStaysOverTheWindowsOpenedAfterIt) {
+  const struct {
+    const char* what;
+    bool settingsReadOnly;
+    bool savedGameDamaged;
+    bool resumedAtTheBid;
+  } cases[] = {
+      {"a read-only settings file, a new game", true, false, false},
+      {"a damaged saved games file, a new game", false, true, false},
+      {"a read-only settings file, a game taken up at the bid", true, false, true},
+  };
+  for (const auto& c : cases) {
+    const TempCwd fresh;
+    if (c.resumedAtTheBid) {
+      Robot::Plan first;
+      first.dealsToFinish = 0;
+      first.closeWhen = InsideBiddingDialog;
+      ASSERT_FALSE(Run(std::move(first)).stuck) << c.what;
+    }
+    if (c.settingsReadOnly) {
+      WriteText("drevik.ini", "[Settings]\nASpeed=45\n");
+      fs::permissions("drevik.ini", fs::perms::owner_read);
+    }
+    if (c.savedGameDamaged)
+      WriteText("drevik.sav", "not a saved game\n");
+    bool warned = false, hidden = false, laterWindowShown = false;
+    Robot::Plan plan;
+    plan.dealsToFinish = 0;
+    plan.watch = [&](Program& p) {
+      QWidget* modal = QApplication::activeModalWidget();
+      const QList<QMessageBox*> boxes = p.mainWindow().findChildren<QMessageBox*>();
+      const bool warning =
+          std::any_of(boxes.begin(), boxes.end(), [](QMessageBox* b) { return b->isVisible(); });
+      warned = warned || warning;
+      hidden = hidden || (warning && qobject_cast<QMessageBox*>(modal) == nullptr);
+      laterWindowShown = laterWindowShown || (warned && !warning && modal != nullptr);
+    };
+    plan.closeWhen = [&](Program&) { return laterWindowShown; };
+    const Outcome out = Run(std::move(plan));
+    ASSERT_FALSE(out.stuck) << c.what << "\n" << out.log;
+    EXPECT_TRUE(warned) << c.what;
+    EXPECT_FALSE(hidden) << c.what << ": a window opened over the warning\n" << out.log;
+    EXPECT_TRUE(laterWindowShown) << c.what;
+  }
 }
 
 TEST_F(EndToEndTest, RefusingTheLogInEndsTheProgramAndLeavesTheSettingsAlone) {
