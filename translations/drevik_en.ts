@@ -1223,6 +1223,18 @@
         <source>Очки — исход сдачи для вашей стороны: результат разыгрывающего против каждого из защитников, за вычетом их очков.</source>
         <translation>Points are the deal&apos;s outcome for your side: the declarer&apos;s result against each defender, less the defenders&apos; points.</translation>
     </message>
+    <message>
+        <source>%1 — %2, %3 — %4</source>
+        <translation>%1 to %2, %3 to %4</translation>
+    </message>
+    <message>
+        <source>?  Снос: при лучшей игре %1 очков; лучший снос (%2) дал бы %3: %4.</source>
+        <translation>?  The pass: %1 points with best play; the best pass (%2) would have given %3: %4.</translation>
+    </message>
+    <message>
+        <source>✓  Снос из лучших: при лучшей игре %1 очков.</source>
+        <translation>✓  One of the best passes: %1 points with best play.</translation>
+    </message>
 </context>
 <context>
     <name>drevik::BidDialog</name>

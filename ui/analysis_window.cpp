@@ -262,6 +262,21 @@ QString AnalysisWindow::StepText() const {
     lines << tr("Прикуп взял %1; снос: %2.")
                  .arg(SeatName(course_.size() > 1 ? PlayStartOf(record_)->Declarer : 0),
                       passed.join(QStringLiteral(", ")));
+    if (const std::optional<PassVerdict> pass = analysis_ ? analysis_->Pass() : std::nullopt) {
+      const int left = NextSeat(pass->Declarer), right = NextSeat(left);
+      const auto named = [&](const std::array<std::uint8_t, 2>& cards) {
+        return tr("%1 — %2, %3 — %4")
+            .arg(CardShortName(cards[0]), SeatName(left), CardShortName(cards[1]), SeatName(right));
+      };
+      if (pass->Cost > 0)
+        lines << tr("?  Снос: при лучшей игре %1 очков; лучший снос (%2) дал бы %3: %4.")
+                     .arg(pass->Makeable)
+                     .arg(named(pass->Best))
+                     .arg(pass->BestMakeable)
+                     .arg(Minus(pass->Cost));
+      else
+        lines << tr("✓  Снос из лучших: при лучшей игре %1 очков.").arg(pass->Makeable);
+    }
     lines << ContractText();
     return lines.join(QLatin1Char('\n'));
   }

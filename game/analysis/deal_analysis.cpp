@@ -8,8 +8,6 @@ namespace drevik {
 
 namespace {
 
-constexpr std::size_t ContractTask = static_cast<std::size_t>(-1);
-
 // The auction's last bid, the least the declarer could declare.
 int AuctionBid(const RecordedDeal& r) {
   int bid = 0;
@@ -35,7 +33,8 @@ void DealAnalysis::Prepare() {
   verdicts_.resize(record_.Actions.size());
   if (replayed_.Error || !replayed_.Play)
     return;
-  tasks_.push_back(ContractTask);
+  tasks_.push_back({Task::Kind::Contract});
+  PreparePass();
   OpenDeal deal = *replayed_.Play;
   for (std::size_t i = 0; i < record_.Actions.size(); ++i) {
     const DealAction& a = record_.Actions[i];
@@ -43,8 +42,32 @@ void DealAnalysis::Prepare() {
       continue;
     positions_[i] = deal;
     if (options_.AllSeats || IsPerson(record_.Start.Players, a.Seat))
-      tasks_.push_back(i);
+      tasks_.push_back({Task::Kind::Card, i});
     PlayCard(deal, BitOfNum(a.Value));
+  }
+}
+
+void DealAnalysis::PreparePass() {
+  std::vector<const DealAction*> passed;
+  for (const DealAction& a : record_.Actions) {
+    if (a.What == DealAction::Kind::Pass)
+      passed.push_back(&a);
+  }
+  if (passed.size() != 2 ||
+      !(options_.AllSeats || IsPerson(record_.Start.Players, passed[0]->Seat)))
+    return;
+  OpenDeal d = *replayed_.Play;
+  pass_.Declarer = d.Declarer;
+  for (const DealAction* a : passed) {
+    const CardMask bit = 1u << BitOfNum(a->Value);
+    d.Hands[d.Declarer] |= bit;
+    d.Hands[a->To] &= ~bit;
+    pass_.Passed[a->To == NextSeat(d.Declarer) ? 0 : 1] = static_cast<std::uint8_t>(a->Value);
+  }
+  beforePass_ = d;
+  for (CardMask m = d.Hands[d.Declarer]; m != 0; m &= m - 1) {
+    tasks_.push_back({Task::Kind::Pass, static_cast<std::size_t>(NumOfBit(LowestBit(m)))});
+    ++passTriesLeft_;
   }
 }
 
@@ -93,20 +116,39 @@ void DealAnalysis::Work(const std::stop_token& stop, bool first) {
   }
 }
 
-void DealAnalysis::Solve(std::size_t task) {
+void DealAnalysis::Solve(const Task& task) {
   DealSolver& solver = ThreadSolver();
-  if (task == ContractTask) {
-    ContractVerdict v = JudgeContract(*replayed_.Play, AuctionBid(record_), solver);
-    const std::lock_guard lock(mutex_);
-    contract_ = v;
-    return;
+  switch (task.What) {
+    case Task::Kind::Contract: {
+      ContractVerdict v = JudgeContract(*replayed_.Play, AuctionBid(record_), solver);
+      const std::lock_guard lock(mutex_);
+      contract_ = v;
+      return;
+    }
+    case Task::Kind::Pass: {
+      const std::vector<PassTry> tries =
+          TryPasses(*beforePass_, static_cast<int>(task.Index), solver);
+      const std::lock_guard lock(mutex_);
+      AddPassTries(pass_, tries);
+      --passTriesLeft_;
+      return;
+    }
+    case Task::Kind::Card:
+      break;
   }
-  const DealAction& a = record_.Actions[task];
-  CardVerdict v = JudgeOpen(*positions_[task], a.Value, solver);
-  if (options_.Fair && replayed_.Before[task])
-    JudgeFair(v, *replayed_.Before[task]);
+  const DealAction& a = record_.Actions[task.Index];
+  CardVerdict v = JudgeOpen(*positions_[task.Index], a.Value, solver);
+  if (options_.Fair && replayed_.Before[task.Index])
+    JudgeFair(v, *replayed_.Before[task.Index]);
   const std::lock_guard lock(mutex_);
-  verdicts_[task] = v;
+  verdicts_[task.Index] = v;
+}
+
+std::optional<PassVerdict> DealAnalysis::Pass() const {
+  const std::lock_guard lock(mutex_);
+  if (!ready_ || !beforePass_ || passTriesLeft_ > 0)
+    return std::nullopt;
+  return pass_;
 }
 
 std::optional<CardVerdict> DealAnalysis::Verdict(std::size_t action) const {

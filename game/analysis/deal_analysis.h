@@ -61,19 +61,31 @@ class DealAnalysis {
   // The verdict on the card of action i, once found.
   std::optional<CardVerdict> Verdict(std::size_t action) const;
   std::optional<ContractVerdict> Contract() const;
+  // The verdict on the pass, once every pass has been tried; nothing for a
+  // deal without one (a computer's pass unless AllSeats).
+  std::optional<PassVerdict> Pass() const;
 
  private:
   // Plays the record again and lists the positions.
   void Prepare();
   void Work(const std::stop_token& stop, bool first);
-  void Solve(std::size_t task);
+  struct Task {
+    enum class Kind : std::uint8_t { Contract, Pass, Card } What = Kind::Card;
+    // Card: the action; Pass: the card given to the seat after the declarer.
+    std::size_t Index = 0;
+  };
+  void Solve(const Task& task);
+  void PreparePass();
 
   RecordedDeal record_;
   AnalysisOptions options_;
   ReplayedDeal replayed_;
   std::vector<std::optional<OpenDeal>> positions_;
-  // Task 0 is the contract, the others the action of a card each.
-  std::vector<std::size_t> tasks_;
+  std::vector<Task> tasks_;
+  // The hands before the pass, and the pass's verdict as its tries come in.
+  std::optional<OpenDeal> beforePass_;
+  PassVerdict pass_;
+  int passTriesLeft_ = 0;
   std::atomic<std::size_t> next_{0};
   std::atomic<int> done_{0};
   std::atomic<bool> ready_{false};

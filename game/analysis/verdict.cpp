@@ -98,4 +98,43 @@ ContractVerdict JudgeContract(const OpenDeal& start, int least, DealSolver& solv
   return v;
 }
 
+std::vector<PassTry> TryPasses(const OpenDeal& beforePass, int first, DealSolver& solver) {
+  std::vector<PassTry> tries;
+  const int declarer = beforePass.Declarer;
+  const auto left = static_cast<std::size_t>(NextSeat(declarer));
+  const auto right = static_cast<std::size_t>(NextSeat(NextSeat(declarer)));
+  const CardMask hand = beforePass.Hands[static_cast<std::size_t>(declarer)];
+  const CardMask firstBit = 1u << BitOfNum(first);
+  solver.BeginWork(std::numeric_limits<std::uint64_t>::max());
+  for (CardMask m = hand & ~firstBit; m != 0; m &= m - 1) {
+    OpenDeal d = beforePass;
+    d.Hands[static_cast<std::size_t>(declarer)] &= ~(firstBit | (1u << LowestBit(m)));
+    d.Hands[left] |= firstBit;
+    d.Hands[right] |= 1u << LowestBit(m);
+    tries.push_back({static_cast<std::uint8_t>(first),
+                     static_cast<std::uint8_t>(NumOfBit(LowestBit(m))),
+                     solver.Solve(d, Goal::DeclarerPoints)});
+  }
+  return tries;
+}
+
+void AddPassTries(PassVerdict& v, const std::vector<PassTry>& tries) {
+  for (const PassTry& t : tries) {
+    if (t.First == v.Passed[0] && t.Second == v.Passed[1])
+      v.Makeable = t.Points;
+    // Of passes worth the same, the one made, else the first by card: the
+    // verdict does not depend on the order the tries came in.
+    const bool made = t.First == v.Passed[0] && t.Second == v.Passed[1];
+    const bool bestMade = v.Best == v.Passed;
+    const bool before = std::pair(t.First, t.Second) < std::pair(v.Best[0], v.Best[1]);
+    if (v.Best[0] == 0 || t.Points > v.BestMakeable ||
+        (t.Points == v.BestMakeable && !bestMade && (made || before))) {
+      v.BestMakeable = t.Points;
+      v.Best = {t.First, t.Second};
+    }
+  }
+  v.Cost = v.BestMakeable - v.Makeable;
+  v.Verdict = v.Cost <= 0 ? Mark::Best : Mark::Mistake;
+}
+
 }  // namespace drevik

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "game/model/fixed_list.h"
 #include "game/model/game_state.h"
@@ -71,5 +73,30 @@ struct ContractVerdict {
 };
 
 ContractVerdict JudgeContract(const OpenDeal& playStart, int least, DealSolver& solver);
+
+// The declarer's pass against every other: the declarer's points with every
+// hand open and best play after each way of giving two of its ten cards, one
+// to each defender.
+struct PassVerdict {
+  std::uint8_t Declarer = 0;
+  // The cards passed to the seat after the declarer and to the one after that.
+  std::array<std::uint8_t, 2> Passed{};
+  int Makeable = 0;
+  std::array<std::uint8_t, 2> Best{};
+  int BestMakeable = 0;
+  int Cost = 0;  // the declarer's points the pass gave up
+  Mark Verdict = Mark::Best;
+};
+
+// The declarer's points after each pass that gives card first to the seat
+// after the declarer: by the card given to the other defender.
+struct PassTry {
+  std::uint8_t First = 0, Second = 0;
+  int Points = 0;
+};
+std::vector<PassTry> TryPasses(const OpenDeal& beforePass, int first, DealSolver& solver);
+
+// Adds tries to verdict, whose Passed names the pass made; marks it.
+void AddPassTries(PassVerdict& verdict, const std::vector<PassTry>& tries);
 
 }  // namespace drevik

@@ -146,6 +146,15 @@ void Report(const std::string& name, const RecordedDeal& record, const Options& 
   std::printf("%s: %s declares %d (bid %d), best play makes %d, value at the start %s\n",
               name.c_str(), SeatNames[c.Declarer], c.Contract, c.Least, c.Makeable,
               Signed(c.StartValue).c_str());
+  if (const std::optional<PassVerdict> pass = analysis.Pass()) {
+    std::printf("  pass %s, %s: makes %d", DealCardName(pass->Passed[0]).c_str(),
+                DealCardName(pass->Passed[1]).c_str(), pass->Makeable);
+    if (pass->Cost > 0)
+      std::printf("; best %s, %s makes %d  %d  ?\n", DealCardName(pass->Best[0]).c_str(),
+                  DealCardName(pass->Best[1]).c_str(), pass->BestMakeable, -pass->Cost);
+    else
+      std::printf("  ✓\n");
+  }
   int cardNo = 0;
   for (std::size_t i = 0; i < record.Actions.size(); ++i) {
     if (record.Actions[i].What != DealAction::Kind::Card)

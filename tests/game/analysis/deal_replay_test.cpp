@@ -134,6 +134,12 @@ TEST(Analysis, OpenValuesFollowTheDealFromTheSolversStart) {
     const std::optional<ContractVerdict> contract = analysis.Contract();
     ASSERT_TRUE(contract);
     EXPECT_EQ(contract->StartValue, startValue);
+    // The pass made is among those tried, worth what the play's start is worth.
+    const std::optional<PassVerdict> pass = analysis.Pass();
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(pass->Makeable, contract->Makeable);
+    EXPECT_GE(pass->BestMakeable, pass->Makeable);
+    EXPECT_EQ(pass->Cost, pass->BestMakeable - pass->Makeable);
     std::optional<int> after;  // the declarer's value after the card before
     bool first = true;
     for (std::size_t i = 0; i < record->Actions.size(); ++i) {
