@@ -1,12 +1,43 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "files/data_folder.h"
 
 namespace drevik {
 namespace {
 
+constexpr std::string_view UsageLine = "Использование: drevik [ПАРАМЕТРЫ]\n";
 constexpr std::string_view DataDirOption = "--data-dir";
 constexpr std::string_view UserDataOption = "--user-data";
+
+// Qt's own options, which QApplication takes from the arguments (with one dash or two): those
+// with a value, given as the next argument or after '=', and the switches.
+constexpr std::string_view QtValueOptions[] = {
+    "style",         "stylesheet", "qmljsdebugger",   "platform",    "platformpluginpath",
+    "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "session",       "display",    "geometry",        "dialogs",     "fontengine"};
+constexpr std::string_view QtSwitches[] = {"widgetcount", "reverse"};
+
+// How many arguments from args[i] on are one of Qt's options: 0 for none of them.
+std::size_t QtOptionLength(std::span<const std::string_view> args, std::size_t i) {
+  std::string_view name = args[i];
+  if (!name.starts_with('-'))
+    return 0;
+  name.remove_prefix(name.starts_with("--") ? 2 : 1);
+  const std::size_t eq = name.find('=');
+  const std::string_view key = name.substr(0, eq);
+  const auto among = [key](const auto& names) {
+    return std::find(std::begin(names), std::end(names), key) != std::end(names);
+  };
+  if (among(QtValueOptions)) {
+    if (eq != std::string_view::npos)
+      return 1;
+    return i + 1 < args.size() ? 2 : 0;
+  }
+  return eq == std::string_view::npos && among(QtSwitches) ? 1 : 0;
+}
 
 }  // namespace
 
@@ -41,8 +72,13 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         line.mistake = "После " + std::string(DataDirOption) + " нужно имя каталога.";
       }
       choose(CommandLine::Folder::Named, dir);
-    } else {
-      line.others.emplace_back(arg);
+    } else if (const std::size_t qt = QtOptionLength(args, i); qt > 0) {
+      line.others.insert(line.others.end(), args.begin() + static_cast<std::ptrdiff_t>(i),
+                         args.begin() + static_cast<std::ptrdiff_t>(i + qt));
+      i += qt - 1;
+    } else if (line.mistake.empty()) {
+      // Found before Qt starts, so that it is said without a display.
+      line.mistake = UnknownArgument(arg);
     }
   }
   if (help) {
@@ -56,7 +92,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string HelpText() {
-  return "Использование: drevik [ПАРАМЕТРЫ]\n"
+  return std::string(UsageLine) +
          "Тысяча: карточная игра на троих, вы против двух компьютерных игроков.\n"
          "\n"
          "Настройки (drevik.ini) и клуб (drevik.re) хранятся в текущем каталоге,\n"
@@ -73,6 +109,11 @@ std::string HelpText() {
 
 std::string VersionText() {
   return std::string("drevik ") + DREVIK_VERSION + "\n";
+}
+
+std::string MistakeText(std::string_view mistake) {
+  return "drevik: " + std::string(mistake) + "\n" + std::string(UsageLine) +
+         "Подробнее: drevik --help\n";
 }
 
 std::string UnknownArgument(std::string_view arg) {

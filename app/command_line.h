@@ -27,7 +27,8 @@ struct CommandLine {
   Folder folder = Folder::Current;
   std::filesystem::path dataDir;  // for Named
   std::string mistake;            // for Mistake, in Russian
-  // The arguments that are not ours, in order, for Qt to take its own from.
+  // Qt's own options (-platform, -style...), in order, for Qt to take; any other argument
+  // is a mistake.
   std::vector<std::string> others;
 };
 
@@ -41,7 +42,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args);
 std::string HelpText();
 std::string VersionText();
 
-// The message for an argument Qt did not take either.
+// What the terminal is told of a mistake: the mistake, the usage line and where to read more,
+// ending in a newline.
+std::string MistakeText(std::string_view mistake);
+
+// The message for an argument that is neither ours nor Qt's.
 std::string UnknownArgument(std::string_view arg);
 
 // Where the player's files live by the command line: the folder made when missing and

@@ -21,7 +21,7 @@ int Refuse(const std::string& message) {
 }
 
 int RefuseArguments(const std::string& message) {
-  std::cerr << "drevik: " << message << "\nПодробнее: drevik --help\n";
+  std::cerr << drevik::MistakeText(message);
   return drevik::MistakeExitCode;
 }
 

@@ -79,12 +79,27 @@ INSTANTIATE_TEST_SUITE_P(
                  Folder::Named,
                  "d",
                  {"-platform", "offscreen", "-style", "fusion"}},
-        LineCase{"UnknownPassesOnForQtToJudge",
-                 {"--bogus"},
+        LineCase{"QtOptionsWithTheirValuesJoinedOrWithTwoDashes",
+                 {"-style=fusion", "--platform", "offscreen", "-reverse", "--qwindowtitle=T"},
                  Action::Run,
                  Folder::Current,
                  {},
-                 {"--bogus"}},
+                 {"-style=fusion", "--platform", "offscreen", "-reverse", "--qwindowtitle=T"}},
+        LineCase{"UnknownIsAMistakeBeforeQtStarts",
+                 {"--bogus"},
+                 Action::Mistake,
+                 Folder::Current,
+                 {},
+                 {}},
+        LineCase{
+            "QtOptionWithoutItsValue", {"-platform"}, Action::Mistake, Folder::Current, {}, {}},
+        LineCase{"QtSwitchWithAValue", {"-reverse=1"}, Action::Mistake, Folder::Current, {}, {}},
+        LineCase{"HelpOverAnUnknownOption",
+                 {"--bogus", "--help"},
+                 Action::Help,
+                 Folder::Current,
+                 {},
+                 {}},
         LineCase{"DataDirWithoutDir", {"--data-dir"}, Action::Mistake, Folder::Named, {}, {}},
         LineCase{"DataDirEmpty", {"--data-dir="}, Action::Mistake, Folder::Named, {}, {}},
         LineCase{"TwoFolders",
@@ -106,6 +121,10 @@ TEST(CommandLineTest, MistakesSayWhatIsWrong) {
   EXPECT_EQ(Parse({"--data-dir", "a", "--user-data"}).mistake,
             "Каталог для файлов игры можно задать только один раз (--data-dir или --user-data).");
   EXPECT_EQ(UnknownArgument("-x"), "Неизвестный параметр \"-x\".");
+  EXPECT_EQ(Parse({"-x", "--bogus"}).mistake, "Неизвестный параметр \"-x\".") << "the first";
+  EXPECT_EQ(MistakeText("Неизвестный параметр \"-x\"."),
+            "drevik: Неизвестный параметр \"-x\".\nИспользование: drevik [ПАРАМЕТРЫ]\n"
+            "Подробнее: drevik --help\n");
 }
 
 TEST(CommandLineTest, HelpNamesEveryOptionAndVersionIsTheProjects) {
