@@ -8,7 +8,10 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "club/records.h"
 #include "files/data_folder.h"
+#include "files/replace_file.h"
+#include "files/saved_games.h"
 #include "resources/app_icon.h"
 #include "ui/qt_translations.h"
 #include "ui/settings_file.h"
@@ -42,7 +45,7 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::Run:
       break;
   }
-  // Qt takes its own options from the arguments that are not ours; what it leaves is a mistake.
+  // Qt takes its own options; what it leaves (one it does not know on this platform) is a mistake.
   std::vector<char*> qtArgs{argv[0]};
   for (std::string& other : line.others) {
     qtArgs.push_back(other.data());
@@ -57,6 +60,10 @@ int main(int argc, char* argv[]) {
   }
   if (const std::optional<std::string> trouble = drevik::ChooseDataFolder(line)) {
     return Refuse(*trouble);
+  }
+  for (const char* file : {drevik::SettingsFileName, drevik::RecordsFile, drevik::RecordsBackup,
+                           drevik::SavedGamesFile}) {
+    drevik::RemoveStaleTemporaries(drevik::DataFile(file));
   }
   // The language chosen in the menu, else the desktop's; Qt's own dialogs and buttons
   // speak it with the rest of the game.

@@ -313,7 +313,10 @@ void ClubWindow::OnNewMember() {
       return;
     }
     const MemberRecord member = NewMember(name, TypedCp1251(passwordDialog_->Password()));
-    club_.Records.push_back(member);
+    if (const std::optional<std::string> full = club_.Join(member)) {
+      ShowClubMessage(this, QString::fromStdString(*full));
+      return;
+    }
     game_.Player = member;
     SaveMembers();
     LoadMembers(Selection::Player);

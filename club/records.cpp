@@ -19,7 +19,6 @@
 namespace drevik {
 namespace {
 
-constexpr mode_t FileMode = 0666;  // narrowed by the umask, as for any new file
 constexpr std::size_t MaxFileSize = MaxMembers * RecordSize;
 
 const std::string FileName = std::string("\"") + RecordsFile + "\"";
@@ -59,8 +58,8 @@ std::optional<std::string> CreateEmpty() {
   const LinkEnd target = FollowLinks(DataFile(RecordsFile));
   int error = target.error;
   if (error == 0) {
-    const int fd =
-        ::open(target.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FileMode);
+    const int fd = ::open(target.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          PrivateFileMode);
     if (fd >= 0) {
       ::close(fd);
       return std::nullopt;
@@ -241,6 +240,17 @@ void ClubTable::StorePlayer(const MemberRecord& player) {
       r = player;
     }
   }
+}
+
+std::optional<std::string> ClubTable::Join(const MemberRecord& member) {
+  if (Records.size() >= MaxMembers) {
+    return Filled(DREVIK_SAY("Records",
+                             "В клубе уже %1 членов, больше в нём быть не может. Чтобы "
+                             "записаться, кому-то придётся выйти из клуба."),
+                  {std::to_string(MaxMembers)});
+  }
+  Records.push_back(member);
+  return std::nullopt;
 }
 
 void ClubTable::Remove(std::size_t i) {

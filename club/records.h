@@ -61,6 +61,10 @@ class ClubTable {
   // Puts a finished game's record over every exact match of the player.
   void StorePlayer(const MemberRecord& player);
 
+  // Adds the new member at the end; a message and nothing added when the club already has
+  // MaxMembers, as a larger file would not be read again.
+  std::optional<std::string> Join(const MemberRecord& member);
+
   // Removes member i; the last member takes its place.
   void Remove(std::size_t i);
 

@@ -17,14 +17,18 @@ namespace {
 
 constexpr int MaxLinkDepth = 40;  // as the kernel's own limit on following links
 constexpr int NameAttempts = 100;
-constexpr mode_t NewFileMode = 0666;  // narrowed by the umask, as for any new file
+constexpr mode_t SharedFileMode = 0666;  // narrowed by the umask, as for any new file
+constexpr char TemporaryMark[] = ".tmp-";
+constexpr std::size_t SuffixLength = 8;
+constexpr auto StaleAge = std::chrono::minutes(1);
 constexpr mode_t PermissionBits = 07777;
 constexpr mode_t AnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
+constexpr std::string_view Letters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
 std::string UniqueSuffix() {
-  static constexpr char Letters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::array<unsigned char, 8> random{};
+  std::array<unsigned char, SuffixLength> random{};
   if (::getrandom(random.data(), random.size(), 0) != static_cast<ssize_t>(random.size())) {
     // Exclusive creation keeps even a guessable name safe.
     static std::uint64_t counter = 0;
@@ -35,7 +39,7 @@ std::string UniqueSuffix() {
   }
   std::string suffix;
   for (unsigned char r : random) {
-    suffix += Letters[r % (sizeof Letters - 1)];
+    suffix += Letters[r % Letters.size()];
   }
   return suffix;
 }
@@ -55,12 +59,11 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // The temporary file: a fresh name, never an existing file or link.
-int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temp) {
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temp, mode_t mode) {
   for (int attempt = 0; attempt < NameAttempts; ++attempt) {
     temp = target;
-    temp += ".tmp-" + UniqueSuffix();
-    const int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode);
+    temp += TemporaryMark + UniqueSuffix();
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) {
       return fd;
     }
@@ -115,7 +118,8 @@ bool WriteProtected(const std::filesystem::path& path) {
          S_ISREG(status.st_mode) && ShutOut(target.path, status);
 }
 
-Replaced ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Links links) {
+Replaced ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Links links,
+                     NewFile made) {
   Replaced result;
   const LinkEnd target = links == Links::WriteThrough ? FollowLinks(path) : LinkEnd{path, 0};
   if (target.error != 0) {
@@ -143,7 +147,8 @@ Replaced ReplaceFile(const std::filesystem::path& path, std::string_view bytes, 
   }
 
   std::filesystem::path temp;
-  const int fd = CreateTemporary(target.path, temp);
+  const int fd = CreateTemporary(target.path, temp,
+                                 made == NewFile::Private ? PrivateFileMode : SharedFileMode);
   if (fd < 0) {
     result.outcome = Replaced::Outcome::Failed;
     result.error = errno;
@@ -171,6 +176,29 @@ Replaced ReplaceFile(const std::filesystem::path& path, std::string_view bytes, 
   }
   SyncDirectory(target.path);
   return result;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const LinkEnd target = FollowLinks(path);
+  if (target.error != 0)
+    return;
+  const std::filesystem::path dir =
+      target.path.has_parent_path() ? target.path.parent_path() : std::filesystem::path(".");
+  const std::string prefix = target.path.filename().string() + TemporaryMark;
+  std::error_code ec;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + SuffixLength ||
+        name.find_first_not_of(Letters, prefix.size()) != std::string::npos)
+      continue;
+    std::error_code status;
+    if (!entry.is_regular_file(status) || entry.is_symlink(status))
+      continue;
+    const auto written = entry.last_write_time(status);
+    if (!status && now - written >= StaleAge)
+      std::filesystem::remove(entry.path(), status);
+  }
 }
 
 }  // namespace drevik

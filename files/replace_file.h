@@ -40,10 +40,21 @@ LinkEnd FollowLinks(std::filesystem::path path);
 // shut us out. A missing file is not.
 bool WriteProtected(const std::filesystem::path& path);
 
+// Who may read a file made anew. The player's own files hold the club's passwords and the
+// games: they are the player's alone. A file chosen to share (an export) follows the umask.
+enum class NewFile { Private, Shared };
+inline constexpr mode_t PrivateFileMode = 0600;
+
 // Writes bytes as the file's whole new content, whole or not at all: into a new
 // temporary file of a unique name beside the file, created exclusively and never
 // through a link, then flushed to the disk and renamed over the file. A replaced file
-// keeps its permissions.
-Replaced ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Links links);
+// keeps its permissions; a new one gets made's.
+Replaced ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Links links,
+                     NewFile made = NewFile::Private);
+
+// Removes the temporary files that ReplaceFile left beside the file (through its links) when
+// the program was killed while writing it: ours by their name, regular, and untouched for a
+// minute, so that another copy of the program writing the file meanwhile keeps its own.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 }  // namespace drevik

@@ -1,7 +1,9 @@
 #include "history/history_db.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -31,6 +33,14 @@ std::string Quoted(const std::filesystem::path& path) {
 }
 
 sqlite3* OpenFile(const std::filesystem::path& path, int flags) {
+  if ((flags & SQLITE_OPEN_CREATE) != 0) {
+    // SQLite would make it readable by all; an empty file is a new database to it, and its
+    // journals take the database's permissions.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PrivateFileMode);
+    if (fd >= 0)
+      ::close(fd);
+  }
   sqlite3* db = nullptr;
   // Never through a link: the journal beside a link would not be beside its database.
   sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -340,7 +340,8 @@ void StatisticsWindow::ShowGame() {
 }
 
 bool StatisticsWindow::ExportTo(const std::filesystem::path& file) {
-  const Replaced written = ReplaceFile(file, DealsCsv(shown_.History), Links::WriteThrough);
+  const Replaced written =
+      ReplaceFile(file, DealsCsv(shown_.History), Links::WriteThrough, NewFile::Shared);
   if (written.outcome == Replaced::Outcome::Written)
     return true;
   const std::string why = written.outcome == Replaced::Outcome::ReadOnly ? FileReason(EACCES)

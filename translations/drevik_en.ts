@@ -527,6 +527,10 @@
         <source>Не удалось записать файл клуба %1: %2. Файл не создан.</source>
         <translation>Could not write the club file %1: %2. No file was made.</translation>
     </message>
+    <message>
+        <source>В клубе уже %1 членов, больше в нём быть не может. Чтобы записаться, кому-то придётся выйти из клуба.</source>
+        <translation>The club already has %1 members and can hold no more. To join, someone has to leave the club first.</translation>
+    </message>
 </context>
 <context>
     <name>RulesText</name>

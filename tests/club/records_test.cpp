@@ -330,6 +330,37 @@ TEST_F(RecordsFileTest, TheMostMembersAreRead) {
   EXPECT_EQ(table_.Records.size(), MaxMembers);
 }
 
+TEST_F(RecordsFileTest, AFullClubRefusesTheNextMemberAndStillReadsItself) {
+  WriteBytes(RecordsFile, IvanNew);
+  std::filesystem::resize_file(RecordsFile, MaxMembers * RecordSize);
+  ASSERT_EQ(table_.Load(), std::nullopt);
+  const std::optional<std::string> refused = table_.Join(NewMember(Cp("Петр"), Cp("сыр")));
+  EXPECT_TRUE(Has(refused, std::to_string(MaxMembers))) << refused.value_or("");
+  EXPECT_EQ(table_.Records.size(), MaxMembers);
+  table_.Remove(0);
+  EXPECT_EQ(table_.Join(NewMember(Cp("Петр"), Cp("сыр"))), std::nullopt) << "room again";
+  ASSERT_EQ(table_.Save(), std::nullopt);
+  ClubTable again;
+  EXPECT_EQ(again.Load(), std::nullopt) << "the club reads itself at the next start";
+  EXPECT_EQ(again.Records.size(), MaxMembers);
+}
+
+TEST_F(RecordsFileTest, ANewClubFileIsThePlayersAloneAndAnOldOneKeepsItsMode) {
+  const mode_t old = ::umask(022);
+  ASSERT_EQ(table_.Load(), std::nullopt);
+  EXPECT_EQ(std::filesystem::status(RecordsFile).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  ::umask(old);
+  std::filesystem::permissions(RecordsFile, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::owner_write |
+                                                std::filesystem::perms::group_read);
+  table_.Records.push_back(NewMember(Cp("Иван"), Cp("Пароль")));
+  ASSERT_EQ(table_.Save(), std::nullopt);
+  EXPECT_EQ(std::filesystem::status(RecordsFile).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+}
+
 TEST_F(RecordsFileTest, ReasonsAreRussian) {
   std::filesystem::create_directory(RecordsFile);
   const std::optional<std::string> message = table_.Load();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,6 +59,53 @@ TEST_F(ReplaceFileTest, AFileIsReplacedKeepingItsPermissions) {
   EXPECT_EQ(Permissions("club"), fs::perms::owner_read | fs::perms::owner_write |
                                      fs::perms::group_read | fs::perms::group_write);
   EXPECT_EQ(Names(), std::vector<std::string>{"club"});
+}
+
+TEST_F(ReplaceFileTest, ANewFileIsThePlayersAloneAndAnExportFollowsTheUmask) {
+  const mode_t old = ::umask(022);
+  EXPECT_EQ(ReplaceFile("club", "new", Links::WriteThrough).outcome, WriteOutcome::Written);
+  EXPECT_EQ(ReplaceFile("deals.csv", "a,b", Links::WriteThrough, NewFile::Shared).outcome,
+            WriteOutcome::Written);
+  ::umask(old);
+  EXPECT_EQ(Permissions("club"), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Permissions("deals.csv"), fs::perms::owner_read | fs::perms::owner_write |
+                                          fs::perms::group_read | fs::perms::others_read);
+}
+
+// What a kill while writing leaves, and what else may bear a like name: only the program's
+// own temporaries untouched for a minute go.
+TEST_F(ReplaceFileTest, StaleTemporariesOfTheFileAreRemovedAndNothingElse) {
+  fs::create_directory("elsewhere");
+  fs::create_symlink("elsewhere/drevik.sav", "drevik.sav");
+  const auto aged = [](const fs::path& path) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  };
+  const struct {
+    fs::path path;
+    bool stale;  // made two minutes ago
+    bool removed;
+  } cases[] = {
+      {"drevik.ini.tmp-Ab3dE6gH", true, true},   {"elsewhere/drevik.sav.tmp-ZZZZZZZZ", true, true},
+      {"drevik.ini.tmp-Kq9mW2xR", false, false},  // another copy of the program writes it now
+      {"drevik.ini.tmp-short", true, false},     {"drevik.ini.tmp-Ab3dE6g!", true, false},
+      {"drevik.re.tmp-Ab3dE6gH", true, false},   // another file's
+      {"drevik.sav.tmp-Ab3dE6gH", true, false},  // beside the link, not where it leads
+      {"drevik.ini.bak", true, false},
+  };
+  for (const auto& c : cases) {
+    WriteText(c.path, "half");
+    if (c.stale)
+      aged(c.path);
+  }
+  fs::create_directory("drevik.ini.tmp-Dir45678");
+  aged("drevik.ini.tmp-Dir45678");
+  fs::create_symlink("drevik.ini.bak", "drevik.ini.tmp-Lnk45678");
+  RemoveStaleTemporaries("drevik.ini");
+  RemoveStaleTemporaries("drevik.sav");
+  for (const auto& c : cases)
+    EXPECT_EQ(fs::exists(c.path), !c.removed) << c.path;
+  EXPECT_TRUE(fs::is_directory("drevik.ini.tmp-Dir45678"));
+  EXPECT_TRUE(fs::is_symlink("drevik.ini.tmp-Lnk45678"));
 }
 
 TEST_F(ReplaceFileTest, APlantedTemporaryLinkLeavesItsTargetUntouched) {

@@ -177,6 +177,15 @@ TEST(HistoryFiles, ReadOnlyHistoryStillReads) {
   EXPECT_EQ(db->Read("Аня").Games.size(), 1u);
 }
 
+// The history holds every member's games: it is the player's alone, its journal too.
+TEST(HistoryFiles, ANewHistoryIsThePlayersAlone) {
+  TempCwd cwd;
+  const mode_t old = ::umask(022);
+  WriteHistory("history.db");
+  ::umask(old);
+  EXPECT_EQ(fs::status("history.db").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST(HistoryFiles, NewerVersionIsNotRead) {
   TempCwd cwd;
   WriteHistory(HistoryFile);
