@@ -100,7 +100,8 @@ AboutDialog::AboutDialog(QWidget* parent)
   card_->setScaledContents(true);
 
   const QLabel* product = Text(tr("Игрушка \"Drevik\"."), panel, {82, 9});
-  Text(QStringLiteral("V.1.2"), panel, Beside(product, {186, 9}));
+  // The build's version, the one the package and drevik --version give.
+  Text(QStringLiteral("V." DREVIK_VERSION), panel, Beside(product, {186, 9}));
   const QLabel* rights = Text(QStringLiteral(DREVIK_ABOUT_COPYRIGHT), panel, {82, 24});
   Text(tr("%1 г.").arg(QStringLiteral(DREVIK_ABOUT_YEAR)), panel, Beside(rights, {218, 23}));
   Text(tr("Автор: %1").arg(QStringLiteral(DREVIK_ABOUT_AUTHOR)), panel, {82, 39});

@@ -27,6 +27,15 @@ QStringList Pictures(AboutDialog& box, int ticks) {
   return seen;
 }
 
+TEST(AboutBox, ShowsTheBuildsVersion) {
+  AboutDialog box;
+  QStringList texts;
+  for (const QLabel* label : box.findChildren<QLabel*>())
+    texts << label->text();
+  EXPECT_TRUE(texts.contains(QStringLiteral("V." DREVIK_TEST_VERSION)))
+      << texts.join('|').toStdString();
+}
+
 TEST(AboutBox, CardCyclesFromTheAceOfDiamondsThroughTheAcesAndTheBack) {
   AboutDialog box;
   box.show();
