@@ -159,6 +159,10 @@ class FakeTable : public Table {
       onSettings();
   }
   void Sleep(int milliseconds) override { Log("sleep " + std::to_string(milliseconds)); }
+  // The marks say where the game stands; they are kept, not logged.
+  void ShowTurn(int seat) override { turn = seat; }
+  void MarkLedCard(int num) override { led = num; }
+  void ShowThinking(int seats) override { thinking = seats; }
 
   CardView& card(int num) { return cards[Index(num)]; }
   ButtonView& button(ButtonId id) { return buttons[static_cast<std::size_t>(id)]; }
@@ -195,6 +199,7 @@ class FakeTable : public Table {
   int height = 324;
   Rect deskFrame, scorePanel;
   TrumpView trump;
+  int turn = -1, led = 0, thinking = 0;
 
   std::vector<int> zOrder;            // every BringToFront, in order
   std::vector<std::string> messages;  // every message box, in order

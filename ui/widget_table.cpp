@@ -13,6 +13,7 @@
 #include "card/frame_pacer.h"
 #include "card/hot_card.h"
 #include "common/dialog_look.h"
+#include "game/table/layout.h"
 #include "ui/main_window.h"
 #include "ui/talk_words.h"
 
@@ -165,6 +166,32 @@ void WidgetTable::ShowTrump(int suit, int left, int top) {
     form_.trumpPanel()->show();
     form_.trumpPanel()->raise();
   });
+}
+
+TurnMarks& WidgetTable::Marks() {
+  if (!marks_)
+    marks_ = std::make_unique<TurnMarks>(*form_.tablePanel(),
+                                         [this]() -> const TableScale& { return form_.Scale(); });
+  return *marks_;
+}
+
+void WidgetTable::ShowTurn(int seat) {
+  Then([this, seat] {
+    Marks().MarkSeat(seat >= 0 && seat < SeatCount ? form_.textLabel(TalkLabel(seat)) : nullptr);
+  });
+}
+
+void WidgetTable::MarkLedCard(int num) {
+  Then([this, num] { Marks().MarkLedCard(num != 0 ? form_.CardWidget(num) : nullptr); });
+}
+
+void WidgetTable::ShowThinking(int seats) {
+  std::array<QLabel*, SeatCount> talks{};
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    if ((seats >> seat & 1) != 0)
+      talks[static_cast<std::size_t>(seat)] = form_.textLabel(TalkLabel(seat));
+  }
+  Marks().MarkThinking(talks);
 }
 
 void WidgetTable::SetText(TextId id, const Talk& talk) {

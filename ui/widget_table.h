@@ -2,9 +2,11 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "game/table/table.h"
 #include "game/table/table_pace.h"
+#include "ui/turn_marks.h"
 
 namespace drevik {
 
@@ -49,6 +51,11 @@ class WidgetTable : public Table, public TablePace {
   void PlaceScorePanel(int left, int top) override;
   void RetileBackground(int deskTop) override;
   void ShowTrump(int suit, int left, int top) override;
+  void ShowTurn(int seat) override;
+  void MarkLedCard(int num) override;
+  void ShowThinking(int seats) override;
+  // The marks of the seat to act, the seats thinking and the card that led.
+  TurnMarks& Marks();
 
   void SetText(TextId id, const Talk& words) override;
   void ShowText(TextId id, bool visible) override;
@@ -79,6 +86,7 @@ class WidgetTable : public Table, public TablePace {
   void Run();
 
   MainWindow& form_;
+  std::unique_ptr<TurnMarks> marks_;
   TableDialogs dialogs_;
   std::deque<std::function<void(Done)>> queue_;
   bool busy_ = false;

@@ -6,6 +6,7 @@
 
 #include "game/flow/flow.h"
 #include "game/table/show_event.h"
+#include "game/table/turn.h"
 
 namespace drevik {
 
@@ -128,6 +129,7 @@ void DecisionPump::Settle() {
   // after its last event.
   shown_ = game_;
   hooks_.Changed();
+  table_.ShowTurn(SeatToAct(game_));
   if (view_.TakeTrickItself && game_.Waiting == Wait::NextTrick && !takingTrick_)
     TakeTrickLater();
   if (const auto question = PendingQuestion(game_)) {
@@ -170,15 +172,29 @@ void DecisionPump::Applied(const GameState& before, Decision decision) {
   hooks_.Changed();
 }
 
-bool DecisionPump::Searches(Decision decision) const {
+const std::array<PlayerKind, SeatCount>& DecisionPump::KindsFor(Decision decision) const {
   // A deal takes the players chosen for it.
-  const auto& kinds =
-      decision.What == Decision::Kind::Deal ? game_.Players.Chosen : game_.Players.Kinds;
+  return decision.What == Decision::Kind::Deal ? game_.Players.Chosen : game_.Players.Kinds;
+}
+
+int DecisionPump::StrongSeats(Decision decision) const {
+  int seats = 0;
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    if (!IsPerson(game_.Players, seat) &&
+        KindsFor(decision)[static_cast<std::size_t>(seat)] == PlayerKind::Strong)
+      seats |= 1 << seat;
+  }
+  return seats;
+}
+
+bool DecisionPump::Searches(Decision decision) const {
+  const auto& kinds = KindsFor(decision);
   return std::find(kinds.begin(), kinds.end(), PlayerKind::Strong) != kinds.end();
 }
 
 void DecisionPump::ApplyOnWorker(Decision decision) {
   thinking_ = true;
+  table_.ShowThinking(StrongSeats(decision));
   if (worker_.joinable())
     worker_.join();
   worker_ = std::jthread([this, decision, game = game_, before = game_]() mutable {
@@ -187,6 +203,7 @@ void DecisionPump::ApplyOnWorker(Decision decision) {
     hooks_.Post([this, decision, game = std::move(game), before = std::move(before), collected,
                  taken]() mutable {
       thinking_ = false;
+      table_.ShowThinking(0);
       // What the player changed meanwhile stands: the opponents for the next deal.
       game.Players.Chosen = game_.Players.Chosen;
       game.Player = game_.Player;

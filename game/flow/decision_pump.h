@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -101,6 +102,10 @@ class DecisionPump : public EventSink {
   // unless the human acts first.
   void TakeTrickLater();
   void TakeBack();
+  // The players acting on the decision lets decide: a deal's are the ones chosen for it.
+  const std::array<PlayerKind, SeatCount>& KindsFor(Decision decision) const;
+  // The seats of the strong computer players among them, a bit 1 << seat each.
+  int StrongSeats(Decision decision) const;
   // Does acting on the decision let a strong player search?
   bool Searches(Decision decision) const;
   // Acts on the decision on a copy of the game on the worker; the copy, its

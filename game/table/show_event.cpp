@@ -4,6 +4,7 @@
 
 #include "game/model/player_kind.h"
 #include "game/table/layout.h"
+#include "game/table/turn.h"
 
 namespace drevik {
 
@@ -237,6 +238,7 @@ void Show(const Scene& s, const ContractDeclared& e) {
 
 void Show(const Scene& s, const TrickStarted&) {
   s.t.SetText(TextId::Message, {});
+  s.t.MarkLedCard(0);
 }
 
 void Show(const Scene& s, const CardPlayed& e) {
@@ -249,6 +251,8 @@ void Show(const Scene& s, const CardPlayed& e) {
     t.FlipTo(e.Card, to.X, to.Y, AnimStep(s.view));
   t.SetCardPos(e.Card, to.X, to.Y);
   t.SetCardState(e.Card, CardFace);
+  if (s.g.DeskCards.size() == 1)
+    t.MarkLedCard(e.Card);
   if (e.MarriageSuit != 0)
     ShowTrumpPicture(s.g, t);
   if (!IsPerson(s.g.Players, e.Seat) && s.view.CardPauseMs > 0)
@@ -342,6 +346,8 @@ void PositionButtons(Table& t, const GameState& g) {
 
 void ShowEvent(Table& t, TableView& view, const Event& event, const GameState& g) {
   std::visit([&](const auto& e) { Show({.t = t, .view = view, .g = g}, e); }, event);
+  if (const std::optional<int> seat = SeatToActAfter(event, g))
+    t.ShowTurn(*seat);
 }
 
 }  // namespace drevik
@@ -374,6 +380,8 @@ void ShowPosition(Table& t, TableView& view, const GameState& g) {
        {TextId::Message2, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk, TextId::Status})
     t.SetText(id, {});
   SayText(t, TextId::Message, WaitLine(g));
+  t.ShowTurn(SeatToAct(g));
+  t.MarkLedCard(LedCard(g));
   const bool declared = g.TrickNo > 0 || g.Waiting == Wait::Pass || g.Waiting == Wait::TakeCards ||
                         g.Waiting == Wait::Contract;
   if (declared && g.Waiting != Wait::Deal) {

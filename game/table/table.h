@@ -51,6 +51,13 @@ class Table {
   virtual void RetileBackground(int deskTop) = 0;
   // The trump picture: suit 1..4 shows it at (left, top); 0 hides it.
   virtual void ShowTrump(int suit, int left, int top) = 0;
+  // Marks the seat that is to act now at its talk label; NoSeat (-1) marks none.
+  virtual void ShowTurn(int seat) = 0;
+  // Marks the card that led the trick on the desk; 0 marks none.
+  virtual void MarkLedCard(int num) = 0;
+  // Says at each seat of the bits (1 << seat) that it is thinking; 0 says it of none.
+  // At once, not in the order of the effects: it tells what the program does meanwhile.
+  virtual void ShowThinking(int seats) = 0;
 
   // Texts.
   // The screen puts the words into the player's language; no words clear the text.

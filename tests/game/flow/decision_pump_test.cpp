@@ -297,6 +297,7 @@ TEST(DecisionPump, OpponentsChangedWhileTheWorkerSearchesStandForTheNextDeal) {
 
   p.pump.Decide(Decision::Deal());
   ASSERT_TRUE(p.pump.Searching()) << "a deal for strong players is dealt on the worker";
+  EXPECT_EQ(p.table.thinking, 1 << LeftSeat | 1 << RightSeat) << "the table says they think";
   // The settings dialog while the worker searches: the usual opponents from now on,
   // and a click meanwhile waits for the search.
   p.f.game.Players.Chosen = OpponentsOf(PlayerKind::Classic);
@@ -308,6 +309,7 @@ TEST(DecisionPump, OpponentsChangedWhileTheWorkerSearchesStandForTheNextDeal) {
   EXPECT_EQ(p.f.game.Players.Chosen, OpponentsOf(PlayerKind::Classic)) << "the choice stands";
   p.Drive();
   ASSERT_EQ(p.f.game.Waiting, Wait::Deal);
+  EXPECT_EQ(p.table.thinking, 0) << "nobody thinks once the search is over";
   EXPECT_EQ(p.f.game.Players.Kinds, OpponentsOf(PlayerKind::Strong)) << "to the deal's end";
 
   p.pump.Decide(Decision::Deal());
