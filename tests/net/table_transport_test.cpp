@@ -141,7 +141,12 @@ TEST_F(TableTransport, ConnectionsBeyondTheCapacityAreClosedAtOnce) {
   for (int place = 0; place < kCapacity; ++place) {
     silent.push_back(std::make_unique<QTcpSocket>());
     silent.back()->connectToHost(QHostAddress::LocalHost, host.Port());
-    ASSERT_TRUE(Await([&] { return silent.back()->state() == QAbstractSocket::ConnectedState; }));
+    // The one beyond the capacity may be closed before this side has seen it connected.
+    ASSERT_TRUE(Await([&] {
+      const QAbstractSocket::SocketState state = silent.back()->state();
+      return state == QAbstractSocket::ConnectedState ||
+             (place == kCapacity - 1 && state == QAbstractSocket::UnconnectedState);
+    }));
   }
   ASSERT_TRUE(host.AwaitLog(QStringLiteral("стол полон (3 соединений)")));
   EXPECT_TRUE(Await([&] { return silent.back()->state() == QAbstractSocket::UnconnectedState; }));
