@@ -1,6 +1,7 @@
 // A whole deal's analysis: every card of the person's seat solved with every
-// hand open and weighed on the strong player's worlds, on two threads; and
-// every seat's cards with the open hands only, as drevik-analyse does.
+// hand open and weighed on the strong player's worlds, on two threads, against
+// classic and against strong opponents; and every seat's cards with the open
+// hands only, as drevik-analyse does.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -36,12 +37,13 @@ Decision AnyDecision(const GameState& g, std::mt19937& rng) {
   }
 }
 
-// Finished deals of a game against the classic players.
-std::vector<RecordedDeal> FinishedDeals() {
+// Finished deals of a game against two opponents of kind.
+std::vector<RecordedDeal> FinishedDeals(PlayerKind kind) {
   std::mt19937 rng(5);
   GameState g;
   g.Rules = IntToRules(DefaultRules);
   g.Chance = Random(5);
+  g.Players.Chosen = OpponentsOf(kind);
   Apply(g, Human, Decision::NewGame());
   std::vector<RecordedDeal> deals;
   while (static_cast<int>(deals.size()) < DealCount) {
@@ -57,8 +59,9 @@ std::vector<RecordedDeal> FinishedDeals() {
   return deals;
 }
 
-void Analyse(benchmark::State& state, AnalysisOptions options) {
-  const std::vector<RecordedDeal> deals = FinishedDeals();
+void Analyse(benchmark::State& state, AnalysisOptions options,
+             PlayerKind opponents = PlayerKind::Classic) {
+  const std::vector<RecordedDeal> deals = FinishedDeals(opponents);
   std::size_t i = 0;
   for (auto _ : state) {
     DealAnalysis analysis(deals[i++ % deals.size()], options);
@@ -80,6 +83,15 @@ BENCHMARK(BM_AnalyseEverySeatOpenTwoCores)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(16);
+
+// Against strong opponents the replay takes their searches again.
+void BM_AnalyseDealStrongOpponentsTwoCores(benchmark::State& state) {
+  Analyse(state, {.AllSeats = false, .Fair = true, .Threads = 2}, PlayerKind::Strong);
+}
+BENCHMARK(BM_AnalyseDealStrongOpponentsTwoCores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(8);
 
 }  // namespace
 }  // namespace drevik

@@ -77,6 +77,38 @@ TEST_P(EndPositions, NameTheBestCardAndTheExactCostOfTheWorse) {
 INSTANTIATE_TEST_SUITE_P(Verdict, EndPositions, testing::ValuesIn(EndCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The human declares 105 with 29 and cannot make it (-210); leading at trick 7
+// with QD and AD, the left holding diamonds only (it showed voids in the rest),
+// the right one diamond and 10C. Open: AD takes JD and 9D, then QD loses 10D and
+// 10C to the left, 38 -> 40 (-210 - 40 - 40 = -290); QD loses to 10D, then AD
+// takes 9D and 10C, the left at 30 (-210 - 30 - 40 = -280). Of the three ways the
+// diamonds may lie, AD is the better lead in the others: right on the evidence.
+TEST(Verdict, ACardRightOnTheEvidenceIsExcused) {
+  std::string why;
+  const std::optional<GameState> game = ReadStateText(
+      "drevik4 hands=QD,AD|10D,9D|JD,10C prikup=- "
+      "played=KH0,AH1,9H2,9S1,KS2,AS0,JC0,QC1,KC2,10H2,QH0,JH1,10S2,KD0,JS1,9C2,AC0,QS1 desk=- "
+      "last=9C2,AC0,QS1@0 deck=QS,10H,AC,QH,KH,KD,JC,AH,QC,10D,JH,9D,9S,JS,KC,10C,KS,JD,10S,9C,9H,"
+      "QD,AD,AS dealer=1 declarer=0 bid=105 trump=- marriage=0 turn=0 trick=7 passed=0 golden=1 "
+      "points=29,15,40 voids=SH|SCH|SH scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367 over=0 "
+      "wait=card offer=0 auction=2/4/1 led=- chance=9324b41cf569e9e3 "
+      "log=bid:1:0:100:-,bid:2:0:0:-,bid:0:0:105:-,bid:1:0:0:-,declarer:0:0:105:-,"
+      "prikup:0:0:0:QD+AD+AS,passed:1:0:0:QS,passed:2:0:0:10H,contract:0:0:105:-,"
+      "trick:1:0:15:KH+AH+9H,trick:0:1:15:9S+KS+AS,trick:2:0:9:JC+QC+KC,trick:2:2:15:10H+QH+JH,"
+      "trick:2:2:16:10S+KD+JS,trick:0:2:14:9C+AC+QS players=rules,rules,rules shown=QD,AD,AS "
+      "given=QS1,10H2 married=0,0,0",
+      &why);
+  ASSERT_TRUE(game) << why;
+  DealSolver solver;
+  CardVerdict v = JudgeOpen(OpenDealOf(*game), Num("AD"), solver);
+  EXPECT_EQ(v.OpenBest, Num("QD"));
+  EXPECT_EQ(v.OpenCost, 10);
+  JudgeFair(v, *game);
+  ASSERT_TRUE(v.Fair);
+  EXPECT_EQ(v.FairBest, Num("AD"));
+  EXPECT_EQ(v.Verdict, Mark::Excused);
+}
+
 TEST(Verdict, AForcedCardIsNotJudged) {
   std::string why;
   const std::optional<GameState> game = ReadStateText(EndCases[0].state, &why, Reach::Position);
