@@ -55,17 +55,26 @@ void Record(DealLog& log, const PrikupTaken& e, const GameState&) {
 }
 
 void Record(DealLog& log, const PassStarted& e, const GameState&) {
-  // A computer declarer's card to the other computer stays hidden.
-  if (e.Declarer != Human && e.Given.size() == PassSize)
-    Add(log,
-        {.What = Kind::Passed, .Seat = Human, .Detail = e.Declarer, .Cards = {e.Given[0].Card}});
+  // Of another declarer's two cards seat 0 sees its own only.
+  if (e.Declarer == Human)
+    return;
+  for (const CardTo& given : e.Given) {
+    if (given.Seat == Human)
+      Add(log, {.What = Kind::Passed, .Seat = Human, .Detail = e.Declarer, .Cards = {given.Card}});
+  }
 }
 
+// Seat 0 declaring sees both cards; a person declaring elsewhere gives seat 0 its
+// card face down until now (a computer's lay face up, logged when they were given).
 void Record(DealLog& log, const PassFinished& e, const GameState& now) {
-  if (now.Declarer != Human)
-    return;
-  for (const CardTo& passed : e.Passed)
-    Add(log, {.What = Kind::Passed, .Seat = passed.Seat, .Detail = Human, .Cards = {passed.Card}});
+  const bool personGave = IsPerson(now.Players, now.Declarer);
+  for (const CardTo& passed : e.Passed) {
+    if (now.Declarer == Human || (personGave && passed.Seat == Human))
+      Add(log, {.What = Kind::Passed,
+                .Seat = passed.Seat,
+                .Detail = now.Declarer,
+                .Cards = {passed.Card}});
+  }
 }
 
 void Record(DealLog& log, const ContractDeclared& e, const GameState&) {

@@ -8,14 +8,15 @@
 
 namespace drevik {
 
-// One line of the deal's log: what the human saw happen, in game terms.
+// One line of the deal's log: what seat 0 saw happen, in game terms (another seat's
+// part comes with its view, game/view/seat_view.h).
 struct LogEntry {
   enum class Kind : std::uint8_t {
     Bid,       // Seat bids Value; 0 is a pass
     ThrowIn,   // Seat threw the deal in; Detail: the ThrowInReason
     Declarer,  // Seat won the auction at Value; Detail 1: a golden deal, without one
     Prikup,    // the prikup's three Cards went to Seat
-    Passed,    // declarer Detail passed Cards[0] to Seat (only what the human saw)
+    Passed,    // declarer Detail passed Cards[0] to Seat (only what seat 0 saw)
     Contract,  // Seat plays Value
     Marriage,  // Seat declared the marriage of suit Detail worth Value; it is trump now
     Trick,     // Cards in order of play, led by Detail; Seat took it worth Value

@@ -53,7 +53,7 @@ struct GameState {
   std::array<std::int32_t, SeatCount> DealPoints{};
   // [seat][suit 1..4]: the seat is known to hold no card of the suit.
   std::array<std::array<bool, 5>, SeatCount> Voids{};
-  // What the human has seen happen in this deal.
+  // What seat 0 has seen happen in this deal (each seat's own: ViewOf).
   DealLog Log;
   // What the table has seen of the deal, for the strong players.
   DealMemory Memory;

@@ -137,8 +137,8 @@ Decision CheckAndChoose(const GameState& g, const Ledger& ledger, std::mt19937& 
       const std::optional<SeatView> read = ReadViewText(ViewText(v), &error);
       EXPECT_TRUE(read && *read == v) << error << "\n" << ViewText(v);
     }
-    if (g.Players.People == PersonAtSeat0 && seat == 0)
-      EXPECT_TRUE(v.Log == g.Log) << "seat 0's log is the game's: " << where;
+    if (seat == 0)
+      EXPECT_TRUE(v.Log == g.Log) << "the game's log is seat 0's: " << where;
   }
   const SeatView mine = ViewOf(g, asked);
   ExpectSameHint(HintFromView(mine), HintFor(g), where);
