@@ -1626,6 +1626,14 @@
         <source>Разбор</source>
         <translation>Analysis</translation>
     </message>
+    <message>
+        <source>Партию выиграл %1: %2, на %3 больше, чем %4.</source>
+        <translation>%1 won the game: %2, %3 more than %4.</translation>
+    </message>
+    <message>
+        <source>В клуб: %1; рейтинг, средний итог партии: %2 → %3.</source>
+        <translation>For the club: %1; the rating, the mean result of a game: %2 → %3.</translation>
+    </message>
 </context>
 <context>
     <name>drevik::SettingsDialog</name>

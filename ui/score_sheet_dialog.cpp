@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolTip>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "common/cp1251.h"
+#include "game/model/game_summary.h"
 #include "resources/bitmaps.h"
 #include "ui/readable_colour.h"
 #include "ui/score_grid.h"
@@ -18,6 +20,10 @@ namespace drevik {
 namespace {
 
 constexpr QSize SheetSize{268, 334};
+constexpr QRect OkRect{10, 287, 160, 39}, AnalysisRect{176, 287, 81, 39};
+// A finished game's summary stands between the sheet and OK, the window growing for it.
+constexpr QRect SummaryRect{11, 281, 246, 60};
+constexpr int SummaryRoom = 62;
 constexpr QRect PanelRect{11, 10, 246, 267};
 constexpr int PanelBorder = 1;
 constexpr int FromMainTop = 100;
@@ -187,20 +193,29 @@ ScoreSheetDialog::ScoreSheetDialog(const GameState& game, QWidget* mainWindow)
 
   okButton_ = new QPushButton(QStringLiteral("OK"), this);
   okButton_->setObjectName(QStringLiteral("okButton"));
-  okButton_->setGeometry(10, 287, 160, 39);
+  okButton_->setGeometry(OkRect);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   analysisButton_ = new QPushButton(tr("Разбор"), this);
   analysisButton_->setObjectName(QStringLiteral("analysisButton"));
-  analysisButton_->setGeometry(176, 287, 81, 39);
+  analysisButton_->setGeometry(AnalysisRect);
   analysisButton_->setAutoDefault(false);
   connect(analysisButton_, &QPushButton::clicked, this, [this] {
     accept();
     emit analysisAsked();
   });
+
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QStringLiteral("summary"));
+  summary_->setGeometry(SummaryRect);
+  summary_->setWordWrap(true);
+  summary_->setAlignment(Qt::AlignCenter);
+  summary_->setStyleSheet(QStringLiteral("color: white"));
+  summary_->hide();
 }
 
 void ScoreSheetDialog::showEvent(QShowEvent* event) {
+  ShowSummary();
   PlaceOverMainWindow();
   ShowLatestDeals();
   QDialog::showEvent(event);
@@ -211,6 +226,38 @@ void ScoreSheetDialog::PlaceOverMainWindow() {
     return;
   const QRect main = mainWindow_->frameGeometry();
   move(main.left() + (main.width() - frameGeometry().width()) / 2, main.top() + FromMainTop);
+}
+
+void ScoreSheetDialog::ShowSummary() {
+  const QString text = SummaryText();
+  summary_->setText(text);
+  summary_->setVisible(!text.isEmpty());
+  const int room = text.isEmpty() ? 0 : SummaryRoom;
+  setFixedSize(SheetSize + QSize(0, room));
+  okButton_->setGeometry(OkRect.translated(0, room));
+  analysisButton_->setGeometry(AnalysisRect.translated(0, room));
+}
+
+QString ScoreSheetDialog::SummaryText() const {
+  const std::optional<GameSummary> s = SummaryOf(game_);
+  if (!s)
+    return {};
+  const auto name = [this](int seat) { return HeaderText(ScoreColumn(seat)); };
+  QString text = tr("Партию выиграл %1: %2, на %3 больше, чем %4.")
+                     .arg(name(s->Winner))
+                     .arg(s->WinnerScore)
+                     .arg(s->Margin)
+                     .arg(name(s->RunnerUp));
+  if (s->Member) {
+    const auto signedNumber = [](int value) {
+      return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
+    };
+    text += QLatin1Char('\n') + tr("В клуб: %1; рейтинг, средний итог партии: %2 → %3.")
+                                    .arg(signedNumber(s->Member->Result))
+                                    .arg(s->Member->RatingBefore)
+                                    .arg(s->Member->RatingAfter);
+  }
+  return text;
 }
 
 void ScoreSheetDialog::ShowLatestDeals() {

@@ -4,6 +4,7 @@
 
 #include "game/model/game_state.h"
 
+class QLabel;
 class QPushButton;
 
 namespace drevik {
@@ -26,9 +27,12 @@ class ScoreSheetDialog : public QDialog {
   QString HeaderText(int col) const;
   // Who declared the deal of a row and for how much; empty where the sheet does not say.
   QString ContractText(int row) const;
+  // What the finished game came to, under the sheet; empty while the game goes on.
+  QString SummaryText() const;
 
   ScoreGrid* grid() const { return grid_; }
   QPushButton* okButton() const { return okButton_; }
+  QLabel* summary() const { return summary_; }
   QPushButton* analysisButton() const { return analysisButton_; }
 
  signals:
@@ -41,11 +45,14 @@ class ScoreSheetDialog : public QDialog {
 
  private:
   void DrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected);
+  // The summary shown, and the window sized for it, as the game stands.
+  void ShowSummary();
 
   const GameState& game_;
   QWidget* mainWindow_;
   ScoreGrid* grid_;
   QPushButton* okButton_;
+  QLabel* summary_;
   QPushButton* analysisButton_;
 };
 

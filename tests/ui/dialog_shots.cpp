@@ -129,6 +129,15 @@ int main(int argc, char** argv) {
   const ScoreSheet firstRows(game.Sheet.begin(), game.Sheet.begin() + 2);
   game.Sheet.insert(game.Sheet.begin(), firstRows.begin(), firstRows.end());
   ok &= Save(sheet, dir, QStringLiteral("score-sheet-nine-deals"));
+  // The last row's scores: the left player has finished; the member's record counts the game.
+  game.Score(LeftSeat).Score = 1001;
+  game.Score(Human).Score = 160;
+  game.Score(RightSeat).Score = 880;
+  game.Player.Result = 460;
+  game.Player.Games = 6;
+  game.Player.Rating = 77;
+  game.GameOver = true;
+  ok &= Save(sheet, dir, QStringLiteral("score-sheet-game-over"));
   game.GameOver = true;
   ok &= Save(settings, dir, QStringLiteral("settings-between-games"));
   game.GameOver = false;

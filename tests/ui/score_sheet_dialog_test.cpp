@@ -158,6 +158,42 @@ TEST_F(ScoreSheetDialogTest, TheSelectedRowsFiguresAreDarkenedToStandOutOnTheYel
   EXPECT_GT(CountColour(Cell(2, 1), Blue), 10);
 }
 
+TEST_F(ScoreSheetDialogTest, AFinishedGameIsSummedUpUnderTheSheet) {
+  const char name[] = "\xC2\xE0\xF1\xFF";  // "Вася" in code page 1251
+  game.Player.Name.Length = 4;
+  std::copy(name, name + 4, game.Player.Name.Chars.begin());
+  Deals(2);
+  sheet.show();
+  EXPECT_FALSE(sheet.summary()->isVisible()) << "a game that goes on";
+  const int okTop = sheet.okButton()->y();
+  const int height = sheet.height();
+  sheet.hide();
+
+  game.Score(Human).Score = 640;
+  game.Score(LeftSeat).Score = 1001;
+  game.Score(RightSeat).Score = 420;
+  game.Player.Result = -110;  // the member's record with this game: -50, then -360
+  game.Player.Games = 2;
+  game.Player.Rating = -55;
+  game.GameOver = true;
+  sheet.show();
+  ASSERT_TRUE(sheet.summary()->isVisible());
+  EXPECT_EQ(sheet.summary()->text(),
+            QStringLiteral("Партию выиграл Левый: 1001, на 361 больше, чем Вася.\n"
+                           "В клуб: -360; рейтинг, средний итог партии: 250 → -55."));
+  EXPECT_GT(sheet.height(), height);
+  EXPECT_GT(sheet.okButton()->y(), okTop);
+  EXPECT_GE(sheet.okButton()->y(), sheet.summary()->geometry().bottom()) << "under the summary";
+  EXPECT_LE(sheet.okButton()->geometry().bottom(), sheet.height());
+  sheet.hide();
+
+  game.GameOver = false;  // a new game
+  sheet.show();
+  EXPECT_FALSE(sheet.summary()->isVisible());
+  EXPECT_EQ(sheet.height(), height);
+  EXPECT_EQ(sheet.okButton()->y(), okTop);
+}
+
 struct ScrollCase {
   int deals;
   int topRow;
