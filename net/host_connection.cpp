@@ -50,6 +50,10 @@ bool HostConnection::WithinRate() {
   return true;
 }
 
+void HostConnection::Refund() {
+  tokens_ = std::min<double>(kMessageBurst, tokens_ + 1.0);
+}
+
 void HostConnection::Read(const QString& text) {
   if (closing_) {
     return;

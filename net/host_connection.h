@@ -24,6 +24,9 @@ class HostConnection : public QObject {
   // Says goodbye with the reason and closes; Closed follows.
   void Close(Reason why);
   QString Peer() const { return peer_; }
+  // Gives back the rate a message took: a decision the game took is progress, bounded by the
+  // game itself, and a quick player may make many in a row.
+  void Refund();
 
  signals:
   void Received(const drevik::net::ClientMessage& message);

@@ -7,17 +7,15 @@
 
 namespace drevik::net {
 
-HostTable::HostTable(const Setup& setup, QObject* parent) : QObject(parent), setup_(setup) {
-  setup_.ForFriend[0] = false;
-  names_[0] = setup.HostName;
-}
+HostTable::HostTable(const Setup& setup, QObject* parent)
+    : QObject(parent), setup_(setup), names_(setup.Names) {}
 
 void HostTable::Take(QWebSocket* socket) {
   auto* link = new HostConnection(socket, this);
   emit Logged(tr("%1: соединение открыто").arg(link->Peer()));
   connect(link, &HostConnection::Received, this,
           [this, link](const ClientMessage& message) { Received(link, message); });
-  connect(link, &HostConnection::Closed, this, [this, link] { Left(link); });
+  connect(link, &HostConnection::Closed, this, [this, link] { Closed(link); });
   QTimer::singleShot(kHelloMs, link, [this, link] {
     if (SeatOf(link) < 0) {
       link->Close(Reason::Timeout);
@@ -67,7 +65,12 @@ void HostTable::Received(HostConnection* link, const ClientMessage& message) {
       link->Send(Refused{Reason::NotYourSeat});
       return;
     }
-    emit Decided(seat, decision->What);
+    const Refusal why = decider_ ? decider_(seat, decision->What) : Refusal::NotAsked;
+    if (why == Refusal::None) {
+      link->Refund();
+    } else {
+      link->Send(Refused{ReasonOfRefusal(why)});
+    }
   }
 }
 
@@ -94,12 +97,13 @@ void HostTable::SitDown(HostConnection* link, const Hello& hello) {
   names_[free] = hello.Name;
   links_[free] = link;
   emit Logged(tr("%1: %2 садится на место %3").arg(link->Peer(), hello.Name).arg(free));
-  link->Send(Welcome{free, setup_.HostName, names_});
+  link->Send(Welcome{free, setup_.TableName, names_});
   Broadcast(SeatsNow());
   emit SeatsChanged();
+  emit Seated(free);
 }
 
-void HostTable::Left(HostConnection* link) {
+void HostTable::Closed(HostConnection* link) {
   const int seat = SeatOf(link);
   emit Logged(tr("%1: соединение закрыто").arg(link->Peer()));
   link->deleteLater();
@@ -109,12 +113,19 @@ void HostTable::Left(HostConnection* link) {
   links_[seat] = nullptr;
   Broadcast(SeatsNow());
   emit SeatsChanged();
+  emit Left(seat);
 }
 
-void HostTable::Chat(const QString& text) {
+void HostTable::Chat(int seat, const QString& text) {
   if (IsFitChat(text)) {
-    Broadcast(ChatLine{0, text});
-    emit Chatted(0, text);
+    Broadcast(ChatLine{seat, text});
+    emit Chatted(seat, text);
+  }
+}
+
+void HostTable::Send(int seat, const HostMessage& message) {
+  if (links_[seat] != nullptr) {
+    links_[seat]->Send(message);
   }
 }
 
@@ -128,9 +139,8 @@ void HostTable::Broadcast(const HostMessage& message) {
 
 Seats HostTable::SeatsNow() const {
   Seats seats{names_};
-  seats.Connected[0] = true;
-  for (int seat = 1; seat < kSeats; ++seat) {
-    seats.Connected[seat] = links_[seat] != nullptr;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    seats.Connected[seat] = !setup_.ForFriend[seat] || links_[seat] != nullptr;
   }
   return seats;
 }

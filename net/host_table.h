@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWebSocket>
 #include <array>
+#include <functional>
 
 #include "net/message.h"
 
@@ -11,25 +12,35 @@ namespace drevik::net {
 
 class HostConnection;
 
-// The seats of a hosted table: the host at seat 0, friends at the seats set aside for them,
-// computers at the rest. A friend sits down by hello; one whose connection drops keeps the seat
-// under their name, and the same name (behind the same password) takes it back.
+// The seats of a hosted table: friends at the seats set aside for them, the host's own person
+// and the computers at the rest. A friend sits down by hello; one whose connection drops keeps
+// the seat under their name, and the same name (behind the same password) takes it back.
 class HostTable : public QObject {
   Q_OBJECT
 
  public:
   struct Setup {
-    QString HostName;
-    std::array<bool, kSeats> ForFriend{};  // seat 0 is the host's and never a friend's
+    QString TableName;  // the host's club name, or the name a headless table was given
+    std::array<bool, kSeats> ForFriend{};
+    // The names of the seats that are not for friends; a friend's seat named here is kept
+    // for that friend (a table reopened after its host stopped).
+    std::array<QString, kSeats> Names;
   };
   explicit HostTable(const Setup& setup, QObject* parent = nullptr);
 
+  // What acts on a friend's decision for their seat: the host's game. Without one, every
+  // decision is refused as not asked.
+  using Decider = std::function<Refusal(int seat, const Decision& decision)>;
+  void SetDecider(Decider decider) { decider_ = std::move(decider); }
   // A connection out of the listener; the table owns it from here.
   void Take(QWebSocket* socket);
-  void Chat(const QString& text);  // the host's own line
+  void Chat(int seat, const QString& text);  // a line from the host's own person
+  void Send(int seat, const HostMessage& message);
+  void Broadcast(const HostMessage& message);
   // The seats' names, empty for a seat nobody has taken.
   const std::array<QString, kSeats>& Names() const { return names_; }
   bool Connected(int seat) const { return links_[seat] != nullptr; }
+  bool ForFriend(int seat) const { return setup_.ForFriend[seat]; }
   // Every friend seat has been taken.
   bool Full() const;
   void CloseAll();
@@ -39,21 +50,22 @@ class HostTable : public QObject {
 
  signals:
   void SeatsChanged();
-  void Decided(int seat, const drevik::Decision& decision);
+  void Seated(int seat);  // a friend sat down or came back
+  void Left(int seat);    // a friend's connection ended; the seat stays theirs
   void Chatted(int seat, const QString& text);
   void Logged(const QString& line);
 
  private:
   void Received(HostConnection* link, const ClientMessage& message);
   void SitDown(HostConnection* link, const Hello& hello);
-  void Left(HostConnection* link);
+  void Closed(HostConnection* link);
   int SeatOf(const HostConnection* link) const;
-  void Broadcast(const HostMessage& message);
   Seats SeatsNow() const;
 
   Setup setup_;
   std::array<QString, kSeats> names_;
   std::array<HostConnection*, kSeats> links_{};
+  Decider decider_;
 };
 
 }  // namespace drevik::net

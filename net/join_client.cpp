@@ -70,6 +70,7 @@ void JoinClient::Close() {
 }
 
 void JoinClient::Read(const QString& text) {
+  emit Arrived(text);
   auto message = ReadHostMessage(text.toUtf8());
   if (const Reason* why = std::get_if<Reason>(&message)) {
     failure_ = ReasonText(*why);

@@ -34,6 +34,9 @@ class JoinClient : public QObject {
 
  signals:
   void Received(const drevik::net::HostMessage& message);
+  // Every message's text as it came out of TLS, before it is read: for measuring the traffic
+  // and checking what the host sends.
+  void Arrived(const QString& text);
   // The connection ended: why, in the player's words.
   void Failed(const QString& why);
 

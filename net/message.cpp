@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "game/view/view_text.h"
 #include "net/protocol.h"
 
 namespace drevik::net {
@@ -243,6 +244,26 @@ ReadResult<HostMessage> ReadHostMessage(const QByteArray& text) {
     }
     return seats;
   }
+  if (type == "view") {
+    const auto step = IntegerIn(object.value("step"), 0, kMaxPingId);
+    const QJsonValue line = object.value("view");
+    if (!step || !line.isString()) {
+      return Reason::BadField;
+    }
+    auto seen = ReadViewText(line.toString().toStdString());
+    if (!seen) {
+      return Reason::BadField;
+    }
+    return View{*step, std::move(*seen)};
+  }
+  if (type == "absent") {
+    const auto seat = SeatOf(object.value("seat"));
+    const auto seconds = IntegerIn(object.value("seconds"), -1, kMaxAbsentSeconds);
+    if (!seat || !seconds) {
+      return Reason::BadField;
+    }
+    return Absent{*seat, static_cast<int>(*seconds)};
+  }
   if (type == "goodbye" || type == "refused") {
     const auto why = ReasonOf(object.value("reason"));
     if (!why) {
@@ -314,6 +335,18 @@ QByteArray Write(const HostMessage& message) {
         connected.append(present);
       }
       object.insert("connected", connected);
+      return object;
+    }
+    QJsonObject operator()(const View& view) const {
+      QJsonObject object = Header("view");
+      object.insert("step", view.Step);
+      object.insert("view", QString::fromStdString(ViewText(view.Seen)));
+      return object;
+    }
+    QJsonObject operator()(const Absent& absent) const {
+      QJsonObject object = Header("absent");
+      object.insert("seat", absent.Seat);
+      object.insert("seconds", absent.Seconds);
       return object;
     }
     QJsonObject operator()(const Goodbye& goodbye) const {

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "game/model/decision.h"
+#include "game/view/seat_view.h"
 #include "net/reason.h"
 
 namespace drevik::net {
@@ -48,6 +49,17 @@ struct Seats {  // who sits where and who is connected now, sent to all whenever
   std::array<bool, kSeats> Connected{};
   friend bool operator==(const Seats&, const Seats&) = default;
 };
+struct View {  // what the seat may know now, after the game's step-th decision
+  qint64 Step = 0;
+  SeatView Seen;
+  friend bool operator==(const View&, const View&) = default;
+};
+struct Absent {  // a friend's seat without its friend: Seconds left to return, 0 once a
+                 // computer plays it, -1 once the friend is back
+  int Seat = 0;
+  int Seconds = 0;
+  friend bool operator==(const Absent&, const Absent&) = default;
+};
 struct Goodbye {  // the host ends the connection, and why
   Reason Why = Reason::HostClosing;
   friend bool operator==(const Goodbye&, const Goodbye&) = default;
@@ -62,7 +74,7 @@ struct Pong {
 };
 
 using ClientMessage = std::variant<Hello, DecisionMessage, ChatLine, Ping>;
-using HostMessage = std::variant<Welcome, Seats, Goodbye, Refused, ChatLine, Pong>;
+using HostMessage = std::variant<Welcome, Seats, View, Absent, Goodbye, Refused, ChatLine, Pong>;
 
 // A message read, or why it could not be.
 template <typename Message>

@@ -24,6 +24,10 @@ inline constexpr int kMessagesPerSecond = 10;
 // A ping's id: any whole number a double carries exactly.
 inline constexpr qint64 kMaxPingId = (qint64{1} << 53) - 1;
 
+// How long a friend's seat waits for its friend, at most, in seconds.
+inline constexpr int kMaxAbsentSeconds = 3600;
+inline constexpr int kDefaultAbsentSeconds = 45;
+
 // The port a table listens on unless told another.
 inline constexpr quint16 kDefaultPort = 41000;
 

@@ -36,6 +36,14 @@ constexpr ReasonEntry kReasons[] = {
     {Reason::HostClosing, "host-closing", QT_TRANSLATE_NOOP("Net", "Хозяин закрыл стол.")},
     {Reason::NotYourSeat, "not-your-seat",
      QT_TRANSLATE_NOOP("Net", "Это решение не для вашего места за столом.")},
+    {Reason::NotAsked, "not-asked", QT_TRANSLATE_NOOP("Net", "Сейчас решает другой игрок.")},
+    {Reason::NotInWait, "not-in-wait",
+     QT_TRANSLATE_NOOP("Net", "Игра сейчас ждёт другого решения.")},
+    {Reason::NoSuchCard, "no-such-card", QT_TRANSLATE_NOOP("Net", "Такой карты у вас нет.")},
+    {Reason::AgainstRules, "against-rules",
+     QT_TRANSLATE_NOOP("Net", "Эту карту сейчас ходить нельзя по правилам.")},
+    {Reason::GameWon, "game-won", QT_TRANSLATE_NOOP("Net", "Игра окончена.")},
+    {Reason::NoSuchSeat, "no-such-seat", QT_TRANSLATE_NOOP("Net", "За столом нет такого места.")},
 };
 
 const ReasonEntry& EntryOf(Reason reason) {
@@ -60,6 +68,25 @@ std::optional<Reason> ReasonOfCode(const QString& code) {
     }
   }
   return std::nullopt;
+}
+
+Reason ReasonOfRefusal(Refusal refusal) {
+  switch (refusal) {
+    case Refusal::NotAsked:
+      return Reason::NotAsked;
+    case Refusal::NotInWait:
+      return Reason::NotInWait;
+    case Refusal::NoSuchCard:
+      return Reason::NoSuchCard;
+    case Refusal::AgainstRules:
+      return Reason::AgainstRules;
+    case Refusal::GameWon:
+      return Reason::GameWon;
+    case Refusal::NoSuchSeat:
+    case Refusal::None:
+      break;
+  }
+  return Reason::NoSuchSeat;
 }
 
 QString ReasonText(Reason reason) {

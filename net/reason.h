@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "game/flow/flow.h"
+
 namespace drevik::net {
 
 // Why a host ends a connection or refuses what a client asked. The wire carries the code
@@ -24,9 +26,18 @@ enum class Reason {
   BadName,    // empty, too long or with control characters
   // The host is going away.
   HostClosing,
-  // A decision: refused, the connection stays.
-  NotYourSeat,  // the decision names a seat that is not the connection's
+  // A decision: refused, the connection stays. After the first, the game's own refusals.
+  NotYourSeat,   // the decision names a seat that is not the connection's
+  NotAsked,      // the game asks another seat now
+  NotInWait,     // the decision means nothing in the present wait
+  NoSuchCard,    // a card the seat does not hold
+  AgainstRules,  // a card the rules forbid now
+  GameWon,       // the game is won
+  NoSuchSeat,    // not a seat of the table
 };
+
+// The reason for the game's refusal (Refusal::None has none: it is not a refusal).
+Reason ReasonOfRefusal(Refusal refusal);
 
 QString ReasonCode(Reason reason);
 std::optional<Reason> ReasonOfCode(const QString& code);

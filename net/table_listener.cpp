@@ -74,6 +74,9 @@ void TableListener::Incoming(qintptr descriptor) {
     Closed();
   });
   socket->setSslConfiguration(tls_);
+  // Each message is sent whole at once: holding its tail back for an acknowledgement
+  // (Nagle's algorithm) cost each decision tens of milliseconds.
+  socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   // The handshake's connections, cut once it is over so that the WebSocket owns the socket.
   auto handshake = std::make_shared<QList<QMetaObject::Connection>>();
   *handshake << connect(socket, &QSslSocket::preSharedKeyAuthenticationRequired, this,

@@ -115,7 +115,7 @@ TEST(Message, AChatLineOfThreeHundredCharactersPasses) {
 }
 
 TEST(Message, EveryReasonCodeNamesItsReason) {
-  for (int code = 0; code <= static_cast<int>(Reason::NotYourSeat); ++code) {
+  for (int code = 0; code <= static_cast<int>(Reason::NoSuchSeat); ++code) {
     const auto reason = static_cast<Reason>(code);
     EXPECT_EQ(ReasonOfCode(ReasonCode(reason)), reason) << code;
   }

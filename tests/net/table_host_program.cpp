@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: table_host_program TABLE_ID PASSWORD FRIEND_SEATS CAPACITY\n");
     return 2;
   }
-  HostTable::Setup setup{.HostName = QStringLiteral("Хозяин")};
+  HostTable::Setup setup{.TableName = QStringLiteral("Хозяин")};
+  setup.Names[0] = setup.TableName;
   for (const QChar seat : args[3]) {
     if (seat == '1' || seat == '2') {
       setup.ForFriend[seat.digitValue()] = true;
@@ -33,11 +34,13 @@ int main(int argc, char** argv) {
   QObject::connect(&listener, &TableListener::Logged, log);
   QObject::connect(&table, &HostTable::Logged, log);
   QObject::connect(&listener, &TableListener::Joined, &table, &HostTable::Take);
-  QObject::connect(&table, &HostTable::Decided, [&](int seat, const drevik::Decision& decision) {
+  // No game here: each decision is logged and taken.
+  table.SetDecider([&](int seat, const drevik::Decision& decision) {
     log(QStringLiteral("decision of seat %1: kind %2 value %3")
             .arg(seat)
             .arg(static_cast<int>(decision.What))
             .arg(decision.Value));
+    return drevik::Refusal::None;
   });
   if (!listener.Listen(QHostAddress::LocalHost, 0)) {
     log(listener.ErrorText());

@@ -19,7 +19,9 @@ class TableTransport : public ::testing::Test {
     static int argc = 1;
     static char name[] = "net_tests";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    if (QCoreApplication::instance() == nullptr) {
+      static QCoreApplication app(argc, argv);
+    }
   }
 };
 

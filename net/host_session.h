@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <filesystem>
+#include <optional>
+
+#include "game/flow/flow.h"
+#include "game/model/game_state.h"
+#include "net/host_table.h"
+
+namespace drevik::net {
+
+// The host's game: the only whole game of the table. Friends' decisions come from the table,
+// the host's own person's through Decide; each decision the game takes is saved, and every
+// friend is sent the view of their seat. A friend who drops keeps the seat: the others see the
+// seconds left, then a classic player decides for it until the friend is back, who takes it
+// over at their next decision.
+class HostSession : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Setup {
+    std::filesystem::path SavePath;  // the host's saved game; empty for none
+    int AbsentSeconds = 45;
+    // Where every decision's whole state is added as a line "step state", for tests and bug
+    // reports; empty for none. It holds every hand: only the host may keep it.
+    std::filesystem::path JournalPath;
+  };
+
+  // The game and the seats' names as the saved game left them.
+  struct Saved {
+    GameState Game;
+    qint64 Step = 0;
+    std::array<QString, kSeats> Names;
+  };
+  // The saved game at path; nullopt with the reason in *error for a damaged one, and with
+  // *error empty when there is none.
+  static std::optional<Saved> Load(const std::filesystem::path& path, QString* error);
+
+  // The game must have its people (SeatPlayers::People) at the table's friend seats and at
+  // the host's own.
+  HostSession(HostTable& table, const GameState& game, qint64 step, const Setup& setup,
+              QObject* parent = nullptr);
+
+  // Sends each seated friend its view; the first person's deal begins a new game.
+  void Start();
+  Refusal Decide(int seat, Decision decision);
+  const GameState& Game() const { return game_; }
+  qint64 Step() const { return step_; }
+
+ signals:
+  // The game took a decision.
+  void Changed();
+  void Logged(const QString& line);
+
+ private:
+  void FriendLeft(int seat);
+  void FriendBack(int seat);
+  void Tick();
+  // Decides for the stood-in seats as long as the game asks one of them.
+  void StandIn();
+  bool StoodIn(int seat) const;
+  void SendView(int seat);
+  void SendViews();
+  void Save();
+
+  HostTable& table_;
+  GameState game_;
+  qint64 step_;
+  Setup setup_;
+  // Seconds left for each absent friend, 0 once a computer plays the seat, -1 for a friend
+  // present (or a seat that is no friend's).
+  std::array<int, kSeats> absent_{-1, -1, -1};
+  QTimer clock_;
+  bool standing_in_ = false;
+};
+
+}  // namespace drevik::net

@@ -1,0 +1,199 @@
+// Whole games between real processes on 127.0.0.1: drevik-table and two scripted friends
+// (table_bot). The standings agree in all three; every view a friend got is the view of its
+// seat in the host's game at that step, and no message names a card the seat may not know;
+// a friend cut off mid-trick is waited for, stood in for and takes the seat back; a host killed
+// mid-deal takes its game up again.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <csignal>
+#include <set>
+
+#include "game/view/seat_view.h"
+#include "tests/card_text.h"
+#include "tests/net/table_game.h"
+
+namespace drevik::net {
+namespace {
+
+class TableGame : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "net_tests";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance() == nullptr) {
+      static QCoreApplication app(argc, argv);
+    }
+  }
+  QString Path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+  QTemporaryDir dir_;
+};
+
+// The cards named anywhere in a message's text, as the game's texts name them ("10H", "QS").
+std::set<int> CardsNamedIn(const QString& text) {
+  static const QRegularExpression card(
+      QStringLiteral(R"((?<![A-Za-z0-9])(10|9|J|Q|K|A)[SCDH](?![A-Za-z]))"));
+  std::set<int> cards;
+  for (auto match = card.globalMatch(text); match.hasNext();) {
+    cards.insert(test::Num(match.next().captured(0).toStdString()));
+  }
+  return cards;
+}
+
+std::set<int> Nums(const CardList& cards) {
+  std::set<int> nums;
+  for (const Card& card : cards) {
+    nums.insert(card.Num);
+  }
+  return nums;
+}
+
+// Checks every message one friend got against the host's journal: each view is the view of its
+// seat in the host's game at its step, and no message names a card of another seat's hand or of
+// the prikup still hidden, but for the cards the seat itself held in that deal and the prikup
+// once shown. Returns the number of views checked.
+int CheckWire(const QStringList& wire, const std::map<qint64, GameState>& journal) {
+  // Each step's deal, the prikup each deal was dealt and what each seat held in it.
+  std::map<qint64, int> dealOf;
+  std::vector<std::set<int>> prikups;
+  std::vector<std::array<std::set<int>, kSeats>> held;
+  const GameState* before = nullptr;
+  for (const auto& [step, game] : journal) {
+    if (before == nullptr || (before->Waiting == Wait::Deal && game.Waiting != Wait::Deal)) {
+      prikups.push_back(Nums(game.Prikup));
+      held.emplace_back();
+    }
+    dealOf[step] = static_cast<int>(held.size()) - 1;
+    for (int seat = 0; seat < kSeats; ++seat) {
+      const std::set<int> hand = Nums(game.Hand(seat));
+      held.back()[seat].insert(hand.begin(), hand.end());
+    }
+    before = &game;
+  }
+  int views = 0;
+  for (const QString& text : wire) {
+    const auto read = ReadHostMessage(text.toUtf8());
+    EXPECT_TRUE(std::holds_alternative<HostMessage>(read)) << text.toStdString();
+    const auto* message = std::get_if<HostMessage>(&read);
+    const View* view = message != nullptr ? std::get_if<View>(message) : nullptr;
+    if (view == nullptr) {
+      EXPECT_TRUE(CardsNamedIn(text).empty()) << text.toStdString();
+      continue;
+    }
+    const auto truth = journal.find(view->Step);
+    if (truth == journal.end()) {
+      ADD_FAILURE() << "a view of step " << view->Step << " the host never reached";
+      continue;
+    }
+    const int seat = view->Seen.Seat;
+    EXPECT_EQ(view->Seen, ViewOf(truth->second, seat)) << "step " << view->Step;
+    const int deal = dealOf[view->Step];
+    std::set<int> hidden = Nums(truth->second.Prikup);
+    for (int other = 0; other < kSeats; ++other) {
+      if (other != seat) {
+        const std::set<int> hand = Nums(truth->second.Hand(other));
+        hidden.insert(hand.begin(), hand.end());
+      }
+    }
+    for (const int card : held[deal][seat]) {
+      hidden.erase(card);
+    }
+    if (!view->Seen.Prikup.empty()) {
+      for (const int card : prikups[deal]) {
+        hidden.erase(card);
+      }
+    }
+    for (const int card : CardsNamedIn(text)) {
+      EXPECT_EQ(hidden.count(card), 0u)
+          << "seat " << seat << " was sent card " << card << " at step " << view->Step;
+    }
+    ++views;
+  }
+  return views;
+}
+
+TEST_F(TableGame, TwoFriendsAndAClassicPlayerPlayAWholeGameAndAgreeOnTheStandings) {
+  HeadlessTable host(dir_.path(), {"--seats", "friend,friend,classic", "--seed", "5"});
+  ASSERT_NE(host.Port(), 0) << host.Log().toStdString();
+  Bot vasya(host.Port(), QStringLiteral("Вася"), 1, Path("wire1"));
+  Bot petya(host.Port(), QStringLiteral("Петя"), 2, Path("wire2"));
+  ASSERT_TRUE(vasya.AwaitEnd());
+  ASSERT_TRUE(petya.AwaitEnd());
+  ASSERT_EQ(vasya.ExitCode(), 0);
+  ASSERT_FALSE(vasya.Final().isEmpty());
+  EXPECT_EQ(vasya.Final(), petya.Final());
+  ASSERT_TRUE(host.AwaitLog(QStringLiteral("game over"))) << host.Log().toStdString();
+  const QString hostFinal =
+      host.Log().section(QStringLiteral("game over at decision "), 1).section('\n', 0, 0);
+  EXPECT_EQ(QStringLiteral("final ") + hostFinal.section(QStringLiteral(": "), 1), vasya.Final());
+
+  const auto journal = ReadJournal(Path("journal"));
+  ASSERT_GT(journal.size(), 100u);
+  EXPECT_GT(CheckWire(ReadLines(Path("wire1")), journal), 100);
+  EXPECT_GT(CheckWire(ReadLines(Path("wire2")), journal), 100);
+}
+
+TEST_F(TableGame, AFriendCutOffMidTrickIsWaitedForStoodInForAndTakesTheSeatBack) {
+  HeadlessTable host(dir_.path(),
+                     {"--seats", "friend,friend,classic", "--seed", "11", "--absent-seconds", "1"});
+  Bot vasya(host.Port(), QStringLiteral("Вася"), 3, Path("wire1"), 3);
+  Bot petya(host.Port(), QStringLiteral("Петя"), 4, Path("wire2"));
+  ASSERT_TRUE(vasya.AwaitEnd());
+  ASSERT_TRUE(petya.AwaitEnd());
+  ASSERT_FALSE(vasya.Final().isEmpty()) << host.Log().toStdString();
+  EXPECT_EQ(vasya.Final(), petya.Final());
+  const QString log = host.Log();
+  EXPECT_TRUE(log.contains(QStringLiteral("ждём Вася 1 с"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("за Вася играет компьютер")));
+  EXPECT_TRUE(log.contains(QStringLiteral("Вася вернулся")));
+  // Петя saw the seconds run out, then Вася back, on the seat Вася had.
+  const int seat = vasya.Seat();
+  const QStringList wire = ReadLines(Path("wire2"));
+  const auto at = [&](int seconds) {
+    return wire.indexOf(QString::fromUtf8(Write(HostMessage{Absent{seat, seconds}})));
+  };
+  ASSERT_GE(at(1), 0);
+  EXPECT_GT(at(0), at(1));
+  EXPECT_GT(wire.lastIndexOf(QString::fromUtf8(Write(HostMessage{Absent{seat, -1}}))), at(0));
+  const auto journal = ReadJournal(Path("journal"));
+  EXPECT_GT(CheckWire(wire, journal), 100);
+  EXPECT_GT(CheckWire(ReadLines(Path("wire1")), journal), 100);
+}
+
+TEST_F(TableGame, AHostKilledMidDealTakesItsGameUpAtTheLastDecision) {
+  auto host = std::make_unique<HeadlessTable>(
+      dir_.path(), QStringList{"--seats", "friend,friend,classic", "--seed", "21"});
+  const quint16 port = host->Port();
+  Bot vasya(port, QStringLiteral("Вася"), 5, Path("wire1"));
+  Bot petya(port, QStringLiteral("Петя"), 6, Path("wire2"));
+  // Mid-deal: a card has been played into the fourth trick or later.
+  ASSERT_TRUE(Await(
+      [&] {
+        const auto journal = ReadJournal(Path("journal"));
+        return journal.size() > 150 && journal.rbegin()->second.Waiting == Wait::Card;
+      },
+      30'000));
+  ::kill(static_cast<pid_t>(host->Pid()), SIGKILL);
+  host.reset();
+  const auto before = ReadJournal(Path("journal"));
+  const qint64 last = before.rbegin()->first;
+
+  host = std::make_unique<HeadlessTable>(
+      dir_.path(), QStringList{"--seats", "friend,friend,classic", "--seed", "99"}, port);
+  ASSERT_EQ(host->Port(), port) << host->Log().toStdString();
+  ASSERT_TRUE(host->AwaitLog(QStringLiteral("the table's game taken up at decision %1").arg(last)))
+      << host->Log().toStdString();
+  ASSERT_TRUE(vasya.AwaitEnd());
+  ASSERT_TRUE(petya.AwaitEnd());
+  ASSERT_FALSE(vasya.Final().isEmpty()) << host->Log().toStdString();
+  EXPECT_EQ(vasya.Final(), petya.Final());
+  ASSERT_TRUE(host->AwaitLog(QStringLiteral("game over")));
+  const auto journal = ReadJournal(Path("journal"));
+  EXPECT_EQ(StateText(journal.at(last)), StateText(before.at(last)));
+  EXPECT_GT(CheckWire(ReadLines(Path("wire1")), journal), 100);
+}
+
+}  // namespace
+}  // namespace drevik::net
