@@ -1,12 +1,12 @@
 #include "net/host_session.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <fstream>
 #include <string>
 
-#include "files/replace_file.h"
 #include "files/small_file.h"
 #include "game/text/state_text.h"
 #include "game/view/seat_view.h"
@@ -20,6 +20,21 @@ constexpr std::size_t kSavedLimit = 64 * 1024;
 // A classic player's decisions in a row, at most, before the friends are heard again: a whole
 // deal is far fewer.
 constexpr int kMostStandInSteps = 200;
+
+// Writes the file whole or not at all, as a new file renamed over it; not flushed to the disk,
+// which took the host ten milliseconds a decision on a busy disk: a host killed loses nothing,
+// the machine losing its power may lose the last few decisions.
+bool WriteWhole(const std::filesystem::path& path, const QByteArray& bytes) {
+  const std::filesystem::path part = path.string() + ".part";
+  QFile file(QString::fromStdString(part.string()));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    return false;
+  }
+  file.close();
+  std::error_code error;
+  std::filesystem::rename(part, path, error);
+  return !error;
+}
 
 }  // namespace
 
@@ -76,10 +91,9 @@ void HostSession::Start() {
       FriendLeft(seat);
     }
   }
-  // A game that has not begun begins with its first deal.
-  if (step_ == 0) {
-    Save();
-  }
+  // Saved again as it is taken up: the host may have stopped between the saved game and its
+  // journal's line.
+  Save();
   SendViews();
   StandIn();
 }
@@ -171,13 +185,7 @@ void HostSession::Save() {
                            {"names", names},
                            {"state", QString::fromStdString(StateText(game_))}};
   const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
-  const Replaced replaced =
-      setup_.SavePath.empty()
-          ? Replaced{}
-          : ReplaceFile(setup_.SavePath,
-                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                        Links::WriteThrough);
-  if (replaced.outcome != Replaced::Outcome::Written) {
+  if (!setup_.SavePath.empty() && !WriteWhole(setup_.SavePath, bytes)) {
     emit Logged(
         tr("игра стола не сохранена в %1").arg(QString::fromStdString(setup_.SavePath.string())));
   }

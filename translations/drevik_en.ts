@@ -390,6 +390,30 @@
         <source>Это решение не для вашего места за столом.</source>
         <translation>That decision is not for your seat at the table.</translation>
     </message>
+    <message>
+        <source>Сейчас решает другой игрок.</source>
+        <translation>Another player decides now.</translation>
+    </message>
+    <message>
+        <source>Игра сейчас ждёт другого решения.</source>
+        <translation>The game waits for another decision now.</translation>
+    </message>
+    <message>
+        <source>Такой карты у вас нет.</source>
+        <translation>You do not hold that card.</translation>
+    </message>
+    <message>
+        <source>Эту карту сейчас ходить нельзя по правилам.</source>
+        <translation>The rules do not let you play that card now.</translation>
+    </message>
+    <message>
+        <source>Игра окончена.</source>
+        <translation>The game is over.</translation>
+    </message>
+    <message>
+        <source>За столом нет такого места.</source>
+        <translation>The table has no such seat.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2001,6 +2025,37 @@
     <message>
         <source>%1 бросил сдачу: %2</source>
         <translation>%1 threw the deal in: %2</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::net::HostSession</name>
+    <message>
+        <source>Сохранённая игра стола %1 повреждена: %2</source>
+        <translation>The table&apos;s saved game %1 is damaged: %2</translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>не тот формат</source>
+        <translation>not the right format</translation>
+    </message>
+    <message>
+        <source>место %1: ждём %2 %3 с</source>
+        <translation>seat %1: waiting for %2 %3 s</translation>
+    </message>
+    <message>
+        <source>место %1: %2 вернулся</source>
+        <translation>seat %1: %2 is back</translation>
+    </message>
+    <message>
+        <source>место %1: за %2 играет компьютер</source>
+        <translation>seat %1: a computer plays for %2</translation>
+    </message>
+    <message>
+        <source>игра стола не сохранена в %1</source>
+        <translation>the table&apos;s game was not saved in %1</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "game/view/seat_view.h"
+#include "net/host_session.h"
 #include "tests/card_text.h"
 #include "tests/net/table_game.h"
 
@@ -177,21 +178,32 @@ TEST_F(TableGame, AHostKilledMidDealTakesItsGameUpAtTheLastDecision) {
       30'000));
   ::kill(static_cast<pid_t>(host->Pid()), SIGKILL);
   host.reset();
+  // The saved game is written before the journal's line: the kill may fall between the two, or
+  // in the middle of the line.
+  QString error;
+  const auto saved = HostSession::Load(Path("table-game.json").toStdString(), &error);
+  ASSERT_TRUE(saved) << error.toStdString();
   const auto before = ReadJournal(Path("journal"));
-  const qint64 last = before.rbegin()->first;
+  ASSERT_GE(saved->Step, before.rbegin()->first);
+  ASSERT_LE(saved->Step, before.rbegin()->first + 1);
 
   host = std::make_unique<HeadlessTable>(
       dir_.path(), QStringList{"--seats", "friend,friend,classic", "--seed", "99"}, port);
   ASSERT_EQ(host->Port(), port) << host->Log().toStdString();
-  ASSERT_TRUE(host->AwaitLog(QStringLiteral("the table's game taken up at decision %1").arg(last)))
+  ASSERT_TRUE(
+      host->AwaitLog(QStringLiteral("the table's game taken up at decision %1\n").arg(saved->Step)))
       << host->Log().toStdString();
   ASSERT_TRUE(vasya.AwaitEnd());
   ASSERT_TRUE(petya.AwaitEnd());
   ASSERT_FALSE(vasya.Final().isEmpty()) << host->Log().toStdString();
   EXPECT_EQ(vasya.Final(), petya.Final());
   ASSERT_TRUE(host->AwaitLog(QStringLiteral("game over")));
+  // The game went on from the saved position: the next step's state follows from it.
   const auto journal = ReadJournal(Path("journal"));
-  EXPECT_EQ(StateText(journal.at(last)), StateText(before.at(last)));
+  ASSERT_TRUE(journal.count(saved->Step + 1));
+  if (before.count(saved->Step)) {
+    EXPECT_EQ(StateText(before.at(saved->Step)), StateText(saved->Game));
+  }
   EXPECT_GT(CheckWire(ReadLines(Path("wire1")), journal), 100);
 }
 

@@ -66,11 +66,12 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QString error;
   const auto options = tools::ParseTableOptions(app.arguments(), &error);
+  if (!options && error.isEmpty()) {
+    std::fputs(tools::kTableUsage, stdout);
+    return 0;
+  }
   if (!options) {
-    if (!error.isEmpty()) {
-      std::fprintf(stderr, "drevik-table: %s\n", qPrintable(error));
-    }
-    std::fputs(tools::kTableUsage, stderr);
+    std::fprintf(stderr, "drevik-table: %s\n%s", qPrintable(error), tools::kTableUsage);
     return 2;
   }
   const QDir dir(options->DataDir.isEmpty() ? QDir::currentPath() : options->DataDir);
