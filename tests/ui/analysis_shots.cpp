@@ -1,5 +1,6 @@
-// Pictures of the analysis window at the costliest mistake of a played deal, to
-// look at: analysis_shots DIR (QT_SCALE_FACTOR=2 for twice the scale).
+// Pictures of the analysis window on a played deal, to look at: the cards as
+// dealt, the auction with the pass and the contract, and the costliest mistake:
+// analysis_shots DIR (QT_SCALE_FACTOR=2 for twice the scale).
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -43,12 +44,18 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 12000 && !window.analysis()->finished(); ++i)
     QTest::qWait(5);
   QTest::qWait(100);
-  if (const std::optional<int> step = window.CostliestStep())
-    window.GoTo(*step);
-  QTest::qWait(100);
   const qreal scale = window.devicePixelRatioF();
-  const QString path = dir.filePath(QStringLiteral("analysis_mistake_%1x.png").arg(scale));
-  const bool ok = window.grab().save(path);
-  std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+  bool ok = true;
+  const auto shot = [&](int step, const char* name) {
+    window.GoTo(step);
+    QTest::qWait(100);
+    const QString path = dir.filePath(QStringLiteral("analysis_%1_%2x.png").arg(name).arg(scale));
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    ok = ok && saved;
+  };
+  shot(0, "dealt");
+  shot(1, "auction");
+  shot(window.CostliestStep().value_or(0), "mistake");
   return ok ? 0 : 1;
 }
