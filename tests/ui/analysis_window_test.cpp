@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
 #include "game/analysis/deal_text.h"
 #include "tests/game/analysis/played_deals.h"
 #include "ui/deal_log_text.h"
+#include "ui/score_sheet_dialog.h"
 
 namespace drevik::test {
 namespace {
@@ -130,6 +133,19 @@ TEST(AnalysisWindow, ClosingStopsTheAnalysis) {
   w.ShowDeal(w.record());
   EXPECT_FALSE(w.analysis()->stopped());
   ASSERT_TRUE(AwaitAnalysis(w));
+}
+
+TEST(AnalysisWindow, TheScoreSheetsButtonClosesTheSheetAndAsksForTheAnalysis) {
+  GameState game;
+  ScoreSheetDialog sheet(game, nullptr);
+  QSignalSpy asked(&sheet, &ScoreSheetDialog::analysisAsked);
+  sheet.open();
+  ASSERT_TRUE(sheet.isVisible());
+  EXPECT_EQ(sheet.analysisButton()->text(), QStringLiteral("Разбор"));
+  sheet.analysisButton()->click();
+  EXPECT_FALSE(sheet.isVisible());
+  EXPECT_EQ(sheet.result(), QDialog::Accepted);
+  EXPECT_EQ(asked.count(), 1);
 }
 
 }  // namespace
