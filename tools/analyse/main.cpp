@@ -1,9 +1,11 @@
 // drevik-analyse: what each decision of played deals cost. Reads drevik-selfplay
-// transcripts (a deal a line) or deals as text ("drevik-deal 1" ... "end"),
+// transcripts (a deal a line), deals as text ("drevik-deal 1" ... "end") or
+// games as their state line (alone, or as the saved games file holds them),
 // plays each deal again and prints, for each card of a choice, its cost with
 // every hand open (and on the evidence for the people's seats with --fair),
 // the contract against what the cards made, and each seat's totals.
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -14,6 +16,7 @@
 
 #include "game/analysis/deal_analysis.h"
 #include "game/analysis/deal_text.h"
+#include "game/text/state_text.h"
 #include "tools/analyse/transcript_deal.h"
 #include "tools/number_option.h"
 #include "tools/usage_error.h"
@@ -34,8 +37,9 @@ struct Options {
 constexpr const char* Usage =
     "usage: drevik-analyse [--seats HUMAN,LEFT,RIGHT] [--strong-samples N] [--fair] [--quiet]\n"
     "                      [--threads N] FILE...\n"
-    "  FILE: a drevik-selfplay transcript, or deals as text (\"drevik-deal 1\" ... \"end\");\n"
-    "  \"-\" reads the standard input.\n"
+    "  FILE: a drevik-selfplay transcript, deals as text (\"drevik-deal 1\" ... \"end\"), or\n"
+    "  games' state lines (a saved game's deal so far; drevik.sav itself too); \"-\" reads the\n"
+    "  standard input.\n"
     "  seats: who played each seat of the transcripts: random (a person's seat: its decisions\n"
     "  come from the transcript; the human's seat by default), classic (the default elsewhere)\n"
     "  or strong, with the samples drevik-selfplay was given. Deals as text name their own\n"
@@ -189,7 +193,20 @@ void Report(const std::string& name, const RecordedDeal& record, const Options& 
   }
 }
 
-// Reads one file: transcript lines, or deals as text.
+// Where a game's state line begins in line: the line itself, or after the
+// member's name in the saved games file; npos for none.
+std::size_t StateLineAt(std::string_view line) {
+  const auto isState = [&](std::size_t at) {
+    return line.substr(at, 6) == "drevik" && line.size() > at + 6 &&
+           std::isdigit(static_cast<unsigned char>(line[at + 6])) != 0;
+  };
+  if (isState(0))
+    return 0;
+  const std::size_t space = line.find(' ');
+  return space != std::string_view::npos && isState(space + 1) ? space + 1 : std::string_view::npos;
+}
+
+// Reads one file: transcript lines, deals as text, or games' state lines.
 bool ReadFile(const std::string& file, std::istream& in, const Options& o, Totals& t) {
   std::string line, text;
   long lineNo = 0;
@@ -210,7 +227,16 @@ bool ReadFile(const std::string& file, std::istream& in, const Options& o, Total
       }
       continue;
     }
-    if (line.starts_with("drevik-deal")) {
+    if (const std::size_t at = StateLineAt(line); at != std::string_view::npos) {
+      std::string why;
+      const std::string name = file + ":" + std::to_string(lineNo);
+      const std::optional<GameState> game = ReadStateText(std::string_view(line).substr(at), &why);
+      std::optional<RecordedDeal> record = game ? RecordOfDeal(*game, nullptr) : std::nullopt;
+      if (record)
+        Report(name, *record, o, t);
+      else
+        std::printf("%s: no deal to analyse%s%s\n", name.c_str(), game ? "" : ": ", why.c_str());
+    } else if (line.starts_with("drevik-deal")) {
       inText = true;
       text = line + '\n';
     } else if (line.starts_with("{")) {
