@@ -1068,6 +1068,10 @@
         <source>Прикуп</source>
         <translation>Prikup</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>drevik::AnalysisWindow</name>
@@ -1262,6 +1266,10 @@
     <message>
         <source>✓  Снос из лучших: при лучшей игре %1 очков.</source>
         <translation>✓  One of the best passes: %1 points with best play.</translation>
+    </message>
+    <message>
+        <source>Взятка %1, ход %2; козырь %3</source>
+        <translation>Trick %1, card %2; trumps %3</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,11 @@ void AnalysisBoard::paintEvent(QPaintEvent*) {
     const QRect name = seat == Human
                            ? QRect(first.left(), first.top() - NameHeight, 200, NameHeight)
                            : QRect(first.left(), Margin, 200, NameHeight);
-    p.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, SeatName(seat));
+    // The points each seat has taken so far, marriages included, once the play is on.
+    const int points = step_.Points[static_cast<std::size_t>(seat)];
+    p.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+               step_.What == CourseStep::Kind::Card ? tr("%1: %2").arg(SeatName(seat)).arg(points)
+                                                    : SeatName(seat));
     for (int i = 0; i < count; ++i)
       card(nums[static_cast<std::size_t>(i)], HandPlace(seat, i, count));
   }

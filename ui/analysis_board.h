@@ -18,10 +18,6 @@ class AnalysisBoard : public QWidget {
   explicit AnalysisBoard(QWidget* parent);
 
   void ShowStep(const CourseStep& step, Mark mark);
-  // Where a hand's card number i (left to right) or the desk's card of seat
-  // stands; for tests and the pictures.
-  QRect HandPlace(int seat, int i, int count) const;
-  QRect DeskPlace(int seat) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -30,6 +26,10 @@ class AnalysisBoard : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Where a hand's card number i (left to right) or the desk's card of seat stands.
+  QRect HandPlace(int seat, int i, int count) const;
+  QRect DeskPlace(int seat) const;
+
   CourseStep step_;
   Mark mark_ = Mark::Forced;
 };

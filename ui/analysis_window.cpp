@@ -231,7 +231,11 @@ void AnalysisWindow::ShowStep() {
       caption_->setText(tr("Торговля, прикуп и снос"));
       break;
     case CourseStep::Kind::Card:
-      caption_->setText(tr("Взятка %1, ход %2").arg(s.TrickNo).arg(s.DeskCount));
+      caption_->setText(s.Trump != 0 ? tr("Взятка %1, ход %2; козырь %3")
+                                           .arg(s.TrickNo)
+                                           .arg(s.DeskCount)
+                                           .arg(SuitSign(s.Trump))
+                                     : tr("Взятка %1, ход %2").arg(s.TrickNo).arg(s.DeskCount));
       break;
   }
   verdict_->setText(StepText());
