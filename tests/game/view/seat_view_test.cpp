@@ -163,15 +163,22 @@ Decision CheckAndChoose(const GameState& g, const Ledger& ledger, std::mt19937& 
 }
 
 // Thousands of short games with people in random seats, every decision drawn
-// from the asked seat's view.
-TEST(SeatView, ShowsOnlyWhatTheSeatWasShownAndListsExactlyItsChoices) {
-  std::mt19937 rng(2029);
+// from the asked seat's view: 2000 games in blocks, so that shards run them side
+// by side. The first 400 have the one person in seat 0; half use random rules.
+constexpr int GamesPerBlock = 250, Blocks = 8, PlainTableGames = 400;
+
+class SeatViewGames : public ::testing::TestWithParam<int> {};
+
+TEST_P(SeatViewGames, ShowOnlyWhatEachSeatWasShownAndListExactlyItsChoices) {
+  const int block = GetParam();
+  std::mt19937 rng(2029u + static_cast<unsigned>(block));
   Counts n;
-  for (int gameNo = 0; gameNo < 2000; ++gameNo) {
+  for (int gameNo = block * GamesPerBlock; gameNo < (block + 1) * GamesPerBlock; ++gameNo) {
     GameState g;
     g.Rules = IntToRules(gameNo % 2 == 0 ? DefaultRules : static_cast<int>(rng() % 2048));
     g.Chance = Random(static_cast<std::uint64_t>(gameNo) + 1);
-    g.Players.People = static_cast<std::uint8_t>(gameNo < 400 ? PersonAtSeat0 : 1 + rng() % 7);
+    g.Players.People =
+        static_cast<std::uint8_t>(gameNo < PlainTableGames ? PersonAtSeat0 : 1 + rng() % 7);
     Ledger ledger;
     ASSERT_EQ(Apply(g, FirstPerson(g.Players), Decision::NewGame(), &ledger), Refusal::None);
     for (int deal = 0; deal < 2; ++deal) {
@@ -187,11 +194,13 @@ TEST(SeatView, ShowsOnlyWhatTheSeatWasShownAndListsExactlyItsChoices) {
     n.events += ledger.events;
   }
   std::printf(
-      "[ seat view ] games %ld, decisions %ld (%ld tried against every decision), views "
-      "%ld, events %ld\n",
-      n.games, n.decisions, n.exhaustive, n.views, n.events);
-  EXPECT_GT(n.decisions, 20000);
+      "[ seat view ] block %d: games %ld, decisions %ld (%ld tried against every "
+      "decision), views %ld, events %ld\n",
+      block, n.games, n.decisions, n.exhaustive, n.views, n.events);
+  EXPECT_GT(n.decisions, 8000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, SeatViewGames, ::testing::Range(0, Blocks));
 
 // The view's text reads back, and a garbled one is refused with a reason.
 TEST(ViewText, RefusesAGarbledLineWithAReason) {
