@@ -192,6 +192,23 @@ TEST_F(ProgramHistory, ADamagedHistoryIsPutAsideWithAMessageAndANewOneWritten) {
   EXPECT_GE(db->Read("Тестер").Games[0].Deals.size(), 2u);
 }
 
+// The history lives where the other files do: in the folder --data-dir or --user-data chose.
+TEST_F(ProgramHistory, TheHistoryIsWrittenInTheDataFolder) {
+  fs::create_directory("data");
+  UseDataFolder("data");
+  Robot::Plan plan;
+  plan.dealsToFinish = 1;
+  plan.closeWhen = HumanToPlay;
+  const Played played = Play(std::move(plan));
+  UseDataFolder({});
+  ASSERT_FALSE(played.stuck);
+  EXPECT_FALSE(fs::exists(HistoryFile));
+  std::string why;
+  auto db = HistoryDb::OpenForReading(fs::path("data") / HistoryFile, why);
+  ASSERT_TRUE(db) << why;
+  EXPECT_EQ(db->Members(), std::vector<std::string>{"Тестер"});
+}
+
 // The club window opens the statistics of the member chosen in it, and deleting the member
 // there, after the password, deletes their history and no one else's.
 TEST_F(ProgramHistory, TheClubShowsAMembersStatisticsAndDeletingTheMemberDeletesTheirHistory) {
