@@ -82,14 +82,17 @@ TEST(HistoryKill, KilledBetweenWritesLosesNoCommittedDeal) {
   for (int round = 0; round < 3; ++round) {
     const std::string path = "round" + std::to_string(round) + ".db";
     Child child({"history_child", path, "loop"});
-    int committed = 0;
     // Any moment: after a few more deals than last time.
     const int target = 5 + 7 * round;
+    int committed = 0;
     std::string line;
     while (committed < target && !(line = child.Line()).empty())
       committed = std::stoi(line);
     child.Kill();
     ASSERT_EQ(committed, target);
+    // The child may have gone on meanwhile: what it said before the kill was committed.
+    while (!(line = child.Line()).empty())
+      committed = std::stoi(line);
     ExpectDealsUpTo(path, committed);
     if (HasFailure())
       return;
