@@ -14,6 +14,7 @@
 #include "net/host_session.h"
 #include "tests/card_text.h"
 #include "tests/net/table_game.h"
+#include "tests/net/table_process.h"
 
 namespace drevik::net {
 namespace {
@@ -205,6 +206,86 @@ TEST_F(TableGame, AHostKilledMidDealTakesItsGameUpAtTheLastDecision) {
     EXPECT_EQ(StateText(before.at(saved->Step)), StateText(saved->Game));
   }
   EXPECT_GT(CheckWire(ReadLines(Path("wire1")), journal), 100);
+}
+
+// Sends the decision and waits for the host's answer to it: a refusal, or the next view.
+Reason RefusalOf(Friend& person, const DecisionMessage& decision) {
+  const std::size_t before = person.Received().size();
+  person.Send(decision);
+  Reason why = Reason::HostClosing;
+  Await([&] {
+    for (std::size_t i = before; i < person.Received().size(); ++i) {
+      if (const auto* refused = std::get_if<Refused>(&person.Received()[i])) {
+        why = refused->Why;
+        return true;
+      }
+    }
+    return person.Ended();
+  });
+  return why;
+}
+
+TEST_F(TableGame, DecisionsOutOfTurnForAnotherSeatOrWithACardNotHeldAreRefusedAndChangeNothing) {
+  HeadlessTable host(dir_.path(), {"--seats", "friend,friend,classic", "--seed", "3"});
+  Friend first(host.Port(), QStringLiteral("Вася"), kGamePassword);
+  ASSERT_TRUE(first.Await<View>());
+  Friend second(host.Port(), QStringLiteral("Петя"), kGamePassword);
+  ASSERT_TRUE(second.Await<View>());
+  Friend& dealer = first.Last<Welcome>()->Seat == 0 ? first : second;
+  Friend& other = &dealer == &first ? second : first;
+  const int otherSeat = other.Last<Welcome>()->Seat;
+  const auto steps = [&] { return ReadJournal(Path("journal")).size(); };
+  const std::size_t before = steps();
+
+  // The first person deals: the other friend is not asked, and a deal names no card.
+  EXPECT_EQ(RefusalOf(other, {otherSeat, Decision::Deal()}), Reason::NotAsked);
+  EXPECT_EQ(RefusalOf(other, {0, Decision::Deal()}), Reason::NotYourSeat);
+  EXPECT_EQ(RefusalOf(dealer, {0, Decision::Card(5)}), Reason::NotInWait);
+  EXPECT_EQ(steps(), before);
+  EXPECT_TRUE(other.Answers(1));
+
+  // Played on up to a card to play, each friend bidding and declaring the least, never taking
+  // a pass back; then a card the seat does not hold is refused.
+  const auto choose = [](const std::vector<Decision>& choices) {
+    for (const Decision& choice : choices) {
+      if (choice.What != Decision::Kind::TakeBack &&
+          !(choice.What == Decision::Kind::Answer && !choice.Ok)) {
+        return choice;
+      }
+    }
+    return choices.front();
+  };
+  bool refusedACard = false;
+  for (int step = 0; step < 200 && !refusedACard; ++step) {
+    for (Friend* person : {&first, &second}) {
+      const View* view = person->Last<View>();
+      if (view == nullptr || view->Seen.Asked != view->Seen.Seat || view->Seen.Choices.empty()) {
+        continue;
+      }
+      const int seat = view->Seen.Seat;
+      if (view->Seen.Waiting == Wait::Card) {
+        const std::set<int> held = Nums(view->Seen.Hand);
+        int notHeld = 1;
+        while (held.count(notHeld)) {
+          ++notHeld;
+        }
+        const std::size_t now = steps();
+        EXPECT_EQ(RefusalOf(*person, {seat, Decision::Card(notHeld)}), Reason::NoSuchCard);
+        EXPECT_EQ(steps(), now);
+        refusedACard = true;
+        break;
+      }
+      const qint64 at = view->Step;
+      person->Send(DecisionMessage{seat, choose(view->Seen.Choices)});
+      ASSERT_TRUE(Await([&] {
+        const View* next = person->Last<View>();
+        return next != nullptr && next->Step > at;
+      }));
+    }
+  }
+  EXPECT_TRUE(refusedACard);
+  EXPECT_TRUE(first.Answers(2));
+  EXPECT_TRUE(second.Answers(3));
 }
 
 }  // namespace
