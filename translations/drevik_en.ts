@@ -1038,6 +1038,10 @@
         <source>Берите</source>
         <translation>Give</translation>
     </message>
+    <message>
+        <source>Фон стола и цвет надписей — правой кнопкой по столу; окно можно растянуть</source>
+        <translation>The table&apos;s background and the label colours: right-click the table; the window can be stretched</translation>
+    </message>
 </context>
 <context>
     <name>drevik::AboutDialog</name>

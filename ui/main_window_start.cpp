@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <filesystem>
+#include <system_error>
 
 #include "common/cp1251.h"
 #include "common/dialog_look.h"
@@ -161,7 +163,16 @@ void MainWindow::LoggedIn() {
 void MainWindow::ShowAsStored() {
   // Placed before it is created, the window is placed by its frame's corner, which is what was
   // stored: the platform settles at creation whether a place is the frame's or the inside's.
-  ApplyLook(ReadSettings(SettingsPath()));
+  Settings stored = ReadSettings(SettingsPath());
+  std::error_code error;
+  // The very first start: nothing where the settings are kept, not even a broken link.
+  if (std::filesystem::symlink_status(SettingsPath(), error).type() ==
+      std::filesystem::file_type::not_found) {
+    if (const QList<QRect> areas = ScreenAreas(); !areas.isEmpty())
+      stored = CentredOn(stored, frame_, areas.front());
+    view_.FirstLook = true;
+  }
+  ApplyLook(stored);
   // Created, the window knows its frame wherever the platform can tell it before showing.
   create();
   FitFrame();

@@ -19,6 +19,12 @@ qint64 Within(qint64 value, qint64 low, qint64 high) {
 
 }  // namespace
 
+Settings CentredOn(Settings stored, QSize frame, const QRect& area) {
+  stored.Left = area.left() + (area.width() - stored.Width - frame.width()) / 2;
+  stored.Top = area.top() + (area.height() - stored.Height - frame.height()) / 2;
+  return stored;
+}
+
 QRect WindowBounds(const Settings& stored, QSize least, QSize frame, const QList<QRect>& areas) {
   if (areas.isEmpty()) {
     return QRect(QPoint(0, 0), least);

@@ -16,4 +16,8 @@ namespace drevik {
 // are within the frame. areas are the screens' available areas, the primary first.
 QRect WindowBounds(const Settings& stored, QSize least, QSize frame, const QList<QRect>& areas);
 
+// The stored bounds with the window, its frame counted, centred on area: where the very
+// first start opens it, at the size it stores.
+Settings CentredOn(Settings stored, QSize frame, const QRect& area);
+
 }  // namespace drevik

@@ -1,5 +1,6 @@
 #include "game/table/show_event.h"
 
+#include <utility>
 #include <variant>
 
 #include "game/model/player_kind.h"
@@ -68,6 +69,8 @@ void Show(const Scene& s, const GameStarted& e) {
   for (TextId id :
        {TextId::Message2, TextId::Message, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk})
     t.SetText(id, {});
+  if (std::exchange(s.view.FirstLook, false))
+    SayText(t, TextId::Message2, {.Id = Say::FirstLook});
 }
 
 void Show(const Scene& s, const DealStarted&) {

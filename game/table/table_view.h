@@ -32,6 +32,9 @@ struct TableView {
   // without "Дальше".
   std::int32_t CardPauseMs = 0;
   bool TakeTrickItself = false;
+  // The very first start: the first game's opening says where the table's look is
+  // changed, once.
+  bool FirstLook = false;
 
   // Layout, written by LayOutTable.
   std::int32_t SideWidth = 0;              // width of a computer player's row

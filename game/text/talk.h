@@ -24,6 +24,7 @@ enum class Say : std::uint8_t {
   PlayTrump,      // the human offered a card that is not a trump when one is due; Value the draw
   NewGame,        // a new game has begun
   NewGameHint,    // the same, with where the rules can be changed
+  FirstLook,      // the very first start: where the table's look is changed
   NextDeal,       // the deal is scored: the deal button deals the next
   ThrownIn,       // Seat threw the deal in for the ThrowInReason in Value
   NoCardByRule    // a computer player's rules found no card (a message box)

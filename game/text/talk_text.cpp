@@ -97,6 +97,10 @@ Phrase TalkPhrase(const Talk& t) {
     case Say::NewGameHint:
       return {.Text = DREVIK_WORDS("Talk",
                                    "Начали с начала. В настройках можно поменять условия (F5)")};
+    case Say::FirstLook:
+      return {
+          .Text = DREVIK_WORDS(
+              "Talk", "Фон стола и цвет надписей — правой кнопкой по столу; окно можно растянуть")};
     case Say::NextDeal:
       return {.Text = DREVIK_WORDS("Talk", "Замесить - следующая сдача")};
     case Say::ThrownIn:

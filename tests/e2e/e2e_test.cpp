@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -51,6 +53,16 @@ bool InsideClubWindow(Program&) {
 }
 
 // What the robot saw and what the program left behind.
+// The settings a first start leaves: every default, the window of the usual size centred on
+// the primary screen, which shows it without a frame here.
+Settings FirstStart() {
+  Settings s;
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  s.Left = area.left() + (area.width() - s.Width) / 2;
+  s.Top = area.top() + (area.height() - s.Height) / 2;
+  return s;
+}
+
 struct Outcome {
   int exitCode = -1;
   int scoreSheets = 0, bids = 0, passes = 0, tricks = 0, cardsLeft = 0;
@@ -124,7 +136,9 @@ TEST_F(EndToEndTest, ANewMemberBidsPlaysADealAndClosesWhileToPlayACard) {
   EXPECT_EQ(ReadText("drevik.ini"),
             "[Settings]\nBGround=1\nDeskColor=0\nHotColor=13434794\nMyWords=0\nDFColor=0\n"
             "DeskTop=0\nHoTHotCards=1\nASpeed=20\nRules=367\n\n"
-            "[Position]\nLeft=100\nTop=50\nWidth=600\nHeight=450\nState=0\n");
+            "[Position]\nLeft=" +
+                std::to_string(FirstStart().Left) + "\nTop=" + std::to_string(FirstStart().Top) +
+                "\nWidth=600\nHeight=450\nState=0\n");
 }
 
 TEST_F(EndToEndTest, StrongOpponentsChosenInTheSettingsPlayADealAndTheChoiceIsKept) {
@@ -157,7 +171,7 @@ TEST_F(EndToEndTest, PassingInTheAuctionTakesThePassedCardAndClosesInsideTheBidd
   EXPECT_GE(out.tricks, 8) << out.log;
   EXPECT_GE(out.scoreSheets, 1);
   EXPECT_EQ(out.cardsLeft, 0);
-  EXPECT_EQ(ReadSettings("drevik.ini"), Settings{});
+  EXPECT_EQ(ReadSettings("drevik.ini"), FirstStart());
 }
 
 bool AwaitingNext(Program& program) {
@@ -212,7 +226,7 @@ TEST_F(EndToEndTest, ClosingAtAnyMomentOfADealEndsCleanly) {
     ASSERT_FALSE(out.stuck) << m.moment << "\n" << out.log;
     EXPECT_EQ(out.lastAction, "close as planned") << m.moment;
     EXPECT_EQ(out.cardsLeft, 0) << m.moment;
-    EXPECT_EQ(ReadSettings("drevik.ini"), Settings{}) << m.moment;
+    EXPECT_EQ(ReadSettings("drevik.ini"), FirstStart()) << m.moment;
     EXPECT_TRUE(fs::exists("drevik.ini")) << m.moment;
   }
 }
@@ -447,7 +461,7 @@ TEST_F(EndToEndTest, WithADataFolderTheFilesAreThereAndNothingInTheCurrentDirect
     ASSERT_FALSE(out.stuck) << option << "\n" << out.log;
     const fs::path folder = option == "--data-dir" ? fs::path(named) : data.Dir() / "xdg/drevik";
     EXPECT_EQ(fs::file_size(folder / "drevik.re"), RecordBytes) << option;
-    EXPECT_EQ(ReadSettings(folder / "drevik.ini"), Settings{}) << option;
+    EXPECT_EQ(ReadSettings(folder / "drevik.ini"), FirstStart()) << option;
     EXPECT_TRUE(fs::is_empty(here.Dir())) << option;
   }
 }
@@ -476,7 +490,7 @@ TEST_F(EndToEndTest, ASignalToEndClosesTheProgramAsItsWindowDoes) {
     EXPECT_FALSE(robot.closed()) << signal << ": closed by the signal, not the robot";
     EXPECT_EQ(program.mainWindow().CardWidget(1), nullptr) << signal << ": the cards are freed";
     EXPECT_TRUE(fs::exists("drevik.ini")) << signal;
-    EXPECT_EQ(ReadSettings("drevik.ini"), Settings{}) << signal;
+    EXPECT_EQ(ReadSettings("drevik.ini"), FirstStart()) << signal;
   }
   struct sigaction after {};
   ::sigaction(SIGTERM, nullptr, &after);

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -165,8 +166,18 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
   EXPECT_EQ(form.tableMenuBackgrounds()[7]->objectName(), "tableBackground7");
 }
 
+// Where the very first start opens the window of 600 x 450 on the primary screen, which shows
+// it without a frame in these tests.
+QPoint FirstPlace() {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  return {area.left() + (area.width() - 600) / 2, area.top() + (area.height() - 450) / 2};
+}
+
 TEST_F(MainWindowTest, FirstStartWithoutSettingsUsesEveryDefault) {
-  Start();
+  form.ShowAsStored();
+  EXPECT_TRUE(view.FirstLook) << "the first game will say where the look is changed";
+  form.StartUp();
+  QApplication::processEvents();
   EXPECT_EQ(TableColour(form), QColor(Qt::black));
   EXPECT_TRUE(form.backgroundActions()[0]->isChecked());
   EXPECT_TRUE(form.tablePicture()->pixmap().isNull());
@@ -175,7 +186,7 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsUsesEveryDefault) {
   EXPECT_EQ(view.HighlightColour, 13434794u);
   EXPECT_EQ(view.AnimationStep, 20);
   EXPECT_EQ(RulesToInt(game.Rules), 367);
-  EXPECT_EQ(form.pos(), QPoint(100, 50));
+  EXPECT_EQ(form.pos(), FirstPlace()) << "the usual size, centred on the screen";
   EXPECT_EQ(form.size(), QSize(600, 450));
   EXPECT_EQ(settingsShown, 1) << "a new game opens the settings dialog";
   const QImage back = LoadBitmapImage(u"BK2", form.devicePixelRatioF());
@@ -225,6 +236,14 @@ TEST_F(MainWindowTest, SettingsFromTheFileAreApplied) {
   EXPECT_EQ(settingsShown, 0) << "rules 1024 start a game without the settings dialog";
   EXPECT_EQ(form.pos(), QPoint(30, 40));
   EXPECT_EQ(form.size(), QSize(700, 500));
+  EXPECT_FALSE(view.FirstLook) << "a settings file: no first start";
+}
+
+TEST_F(MainWindowTest, AnEmptySettingsFileIsNoFirstStart) {
+  WriteText("drevik.ini", "");
+  form.ShowAsStored();
+  EXPECT_EQ(form.pos(), QPoint(100, 50)) << "the stored default, not the centre";
+  EXPECT_FALSE(view.FirstLook);
 }
 
 TEST_F(MainWindowTest, StoredSystemColoursShowTheDesktopsColours) {
@@ -273,7 +292,9 @@ TEST_F(MainWindowTest, ClosingFreesTheCardsAndWritesTheSettings) {
   EXPECT_TRUE(form.SettingsWritten());
   const std::string text = ReadText("drevik.ini");
   EXPECT_NE(text.find("ASpeed=35"), std::string::npos);
-  EXPECT_NE(text.find("Left=100\nTop=50\nWidth=600\nHeight=450\nState=0"), std::string::npos);
+  const std::string place = "Left=" + std::to_string(FirstPlace().x()) +
+                            "\nTop=" + std::to_string(FirstPlace().y()) + "\n";
+  EXPECT_NE(text.find(place + "Width=600\nHeight=450\nState=0"), std::string::npos);
   QApplication::processEvents();
 }
 
