@@ -39,6 +39,19 @@ std::size_t QtOptionLength(std::span<const std::string_view> args, std::size_t i
   return eq == std::string_view::npos && among(QtSwitches) ? 1 : 0;
 }
 
+bool IsDataDirOption(std::string_view arg) {
+  return arg == DataDirOption || arg.starts_with(std::string(DataDirOption) + "=");
+}
+
+// The folder --data-dir names: after "=", or the next argument, which it takes; empty
+// when there is none.
+std::string_view DataDirValue(std::span<const std::string_view> args, std::size_t& i) {
+  const std::string_view arg = args[i];
+  if (arg != DataDirOption)
+    return arg.substr(DataDirOption.size() + 1);
+  return i + 1 < args.size() ? args[++i] : std::string_view();
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string_view> args) {
@@ -61,13 +74,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       version = true;
     } else if (arg == UserDataOption) {
       choose(CommandLine::Folder::Standard, {});
-    } else if (arg == DataDirOption || arg.starts_with(std::string(DataDirOption) + "=")) {
-      std::string_view dir;
-      if (arg == DataDirOption) {
-        dir = i + 1 < args.size() ? args[++i] : std::string_view();
-      } else {
-        dir = arg.substr(DataDirOption.size() + 1);
-      }
+    } else if (IsDataDirOption(arg)) {
+      const std::string_view dir = DataDirValue(args, i);
       if (dir.empty() && line.mistake.empty()) {
         line.mistake = "После " + std::string(DataDirOption) + " нужно имя каталога.";
       }

@@ -82,7 +82,11 @@ void ClubWindow::Build() {
   setWindowTitle(tr("Клуб \"DREVIK\""));
   setFixedSize(ClubSize);
   UseDialogFont(*this);
+  BuildMemberGrid();
+  BuildButtons();
+}
 
+void ClubWindow::BuildMemberGrid() {
   memberGrid_ = new QTableWidget(0, static_cast<int>(Columns.size()), this);
   memberGrid_->setObjectName(QStringLiteral("memberGrid"));
   memberGrid_->setGeometry(GridRect);
@@ -111,7 +115,9 @@ void ClubWindow::Build() {
   }
   // A double click on a member is "Дальше" for him.
   connect(memberGrid_, &QTableWidget::cellDoubleClicked, this, [this] { OnNext(); });
+}
 
+void ClubWindow::BuildButtons() {
   auto* bevel = new QFrame(this);
   bevel->setObjectName(QStringLiteral("buttonFrame"));
   bevel->setFrameShape(QFrame::Box);

@@ -62,6 +62,8 @@ class ClubWindow : public QDialog {
   enum class Selection { Kept, Player };
 
   void Build();
+  void BuildMemberGrid();
+  void BuildButtons();
   void PrepareForMode();
   void LoadMembers(Selection selection);
   void SaveMembers();

@@ -125,14 +125,12 @@ int MaxBid(const CardList& hand) {
   return bid;
 }
 
-int HandValue(const CardList& hand) {
-  if (hand.empty())
-    return 0;
-  const HandSummary summary = Summarize(hand);
+namespace {
+
+// The hand's value from its card points and its tricks, marriages aside.
+int TrickValue(const HandSummary& summary) {
   int tricks = 0;
   int value = 0;
-  bool anyAce = false;
-  int pairs = 0;
   for (int suit = 1; suit <= 4; ++suit) {
     const SuitSummary& s = summary[static_cast<std::size_t>(suit)];
     const int sp = Value(s);
@@ -144,15 +142,21 @@ int HandValue(const CardList& hand) {
       }
     }
     value += sp;
-    anyAce = anyAce || Has(s, Ace);
-    if (HasPair(s))
-      ++pairs;
   }
-  value = TrickBonus(tricks, value);
+  return TrickBonus(tricks, value);
+}
 
-  // A one-card hand holds no marriage, whatever it is.
-  if (hand.size() < 2 || pairs == 0 || !anyAce)
-    return value;
+bool AnySuit(const HandSummary& summary, bool (*holds)(const SuitSummary&)) {
+  for (int suit = 1; suit <= 4; ++suit) {
+    if (holds(summary[static_cast<std::size_t>(suit)]))
+      return true;
+  }
+  return false;
+}
+
+// What the marriages add to a hand that holds an ace.
+int MarriageBonus(const HandSummary& summary) {
+  int value = 0;
   int backed = 0, unbacked = 0, lowest = 5, highest = 0;
   for (int suit = 1; suit <= 4; ++suit) {
     const SuitSummary& s = summary[static_cast<std::size_t>(suit)];
@@ -175,6 +179,20 @@ int HandValue(const CardList& hand) {
   if (unbacked > 0 && backed == 0)
     value += MarriageValue(highest);
   return value;
+}
+
+}  // namespace
+
+int HandValue(const CardList& hand) {
+  if (hand.empty())
+    return 0;
+  const HandSummary summary = Summarize(hand);
+  const int value = TrickValue(summary);
+  // A one-card hand holds no marriage, whatever it is.
+  const bool anyAce = AnySuit(summary, [](const SuitSummary& s) { return Has(s, Ace); });
+  if (hand.size() < 2 || !AnySuit(summary, HasPair) || !anyAce)
+    return value;
+  return value + MarriageBonus(summary);
 }
 
 }  // namespace drevik

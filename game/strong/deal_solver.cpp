@@ -67,6 +67,8 @@ bool SameSide(const OpenDeal& d, int a, int b) {
 // Cards in the order the search tries them, so that the cutoffs come early: a
 // lead tries marriages and then high cards; a follower gives points to a trick
 // its side holds, else tries its cheapest winner and then its cheapest card.
+// Kept whole: it runs at every node of the search, before its moves are tried.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 int OrderedMoves(const OpenDeal& d, CardMask moves, std::uint8_t best,
                  std::array<std::uint8_t, 10>& out) {
   int n = 0;
@@ -278,6 +280,9 @@ FixedList<DealSolver::MoveValue, TricksPerDeal + 2> DealSolver::SolveMoves(const
   return values;
 }
 
+// Kept whole: the search's hot loop, which every node passes through; its steps share
+// the bounds, the table's entry and the cut-offs.
+// NOLINTNEXTLINE(readability-function-size,readability-function-cognitive-complexity)
 int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
   if (workLeft_ == 0) {
     gaveUp_ = true;

@@ -131,42 +131,60 @@ std::vector<int> BidPoints(const GameState& game, int seat) {
   return FinishedOnly(points, finished);
 }
 
+// The declarer's points in the sampled worlds: drawn when a choice first hangs on
+// them, and once.
+class SampledPoints {
+ public:
+  SampledPoints(const GameState& game, int seat) : game_(game), seat_(seat) {}
+  const std::vector<int>& operator()() {
+    if (!points_)
+      points_ = BidPoints(game_, seat_);
+    return *points_;
+  }
+
+ private:
+  const GameState& game_;
+  int seat_;
+  std::optional<std::vector<int>> points_;
+};
+
+// Where a finish is at stake, its own or a rival's: the bid goes straight to the
+// finishing contract, and on while the deal would be made often enough. None when
+// the usual choice decides after all.
+std::optional<int> BidAtStake(const GameState& game, int turn, int cur, int seat,
+                              const Stakes& stakes, int next, SampledPoints& sampled) {
+  const int bid = std::max(next, stakes.OwnBarrel ? LeastContract(game, seat) : FinishBid);
+  if (bid <= MaxBid(game.Hand(seat))) {
+    // Its own finish or a rival's stopped, whichever asks the lesser share.
+    const double need = std::min(stakes.OwnBarrel ? OwnBarrelShare(game.Score(seat).Bolts) : 1.0,
+                                 stakes.RivalMayFinish ? BlockShare : 1.0);
+    if (need <= 0)
+      return bid;
+    if (sampled().empty())
+      return ClassicBid(game, turn, cur, seat);
+    if (MadeShare(sampled(), bid) >= need)
+      return bid;
+  }
+  if (turn == 0)
+    return OpeningBid;
+  if (stakes.OwnBarrel)
+    return 0;
+  return std::nullopt;
+}
+
 }  // namespace
 
 int StrongBid(const GameState& game, int turn, int cur, int seat) {
-  const CardList& hand = game.Hand(seat);
   const Stakes stakes = StakesOf(game, seat);
   if (turn == 0 && !stakes.OwnBarrel && !stakes.RivalMayFinish)
     return OpeningBid;
   const int next = turn == 0 ? OpeningBid : cur + BidStep;
-  if (next > MaxBid(hand))
+  if (next > MaxBid(game.Hand(seat)))
     return 0;
-  // Drawn when a choice first hangs on them, and once.
-  std::optional<std::vector<int>> points;
-  const auto sampled = [&]() -> const std::vector<int>& {
-    if (!points)
-      points = BidPoints(game, seat);
-    return *points;
-  };
+  SampledPoints sampled(game, seat);
   if (stakes.OwnBarrel || stakes.RivalMayFinish) {
-    // A finish ends the game, and so does a rival's: the bid goes straight to
-    // the finishing contract, and on while the deal would be made often enough.
-    const int bid = std::max(next, stakes.OwnBarrel ? LeastContract(game, seat) : FinishBid);
-    if (bid <= MaxBid(hand)) {
-      // Its own finish or a rival's stopped, whichever asks the lesser share.
-      const double need = std::min(stakes.OwnBarrel ? OwnBarrelShare(game.Score(seat).Bolts) : 1.0,
-                                   stakes.RivalMayFinish ? BlockShare : 1.0);
-      if (need <= 0)
-        return bid;
-      if (sampled().empty())
-        return ClassicBid(game, turn, cur, seat);
-      if (MadeShare(sampled(), bid) >= need)
-        return bid;
-    }
-    if (turn == 0)
-      return OpeningBid;
-    if (stakes.OwnBarrel)
-      return 0;
+    if (const std::optional<int> bid = BidAtStake(game, turn, cur, seat, stakes, next, sampled))
+      return *bid;
   }
   if (sampled().empty())
     return ClassicBid(game, turn, cur, seat);

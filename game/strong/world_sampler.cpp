@@ -1,5 +1,7 @@
 #include "game/strong/world_sampler.h"
 
+#include <optional>
+
 namespace drevik {
 
 namespace {
@@ -48,6 +50,45 @@ bool SplitRest(const SeatKnowledge& k, const std::array<CardMask, SeatCount>& ma
   return true;
 }
 
+// The world where the prikup's unseen cards went to the declarer, but for one now
+// and then passed to the other defender: the declarer passed one card of about this
+// many. None when no such world fits what is known.
+std::optional<std::array<CardMask, SeatCount>> WithPrikupDealt(
+    const SeatKnowledge& k, const std::array<CardMask, SeatCount>& fixed, CardMask rest,
+    CardMask prikup, std::size_t declarer, std::size_t other, Random& random) {
+  std::array<CardMask, SeatCount> may = k.May;
+  may[other] &= ~prikup;
+  std::array<CardMask, SeatCount> hands{};
+  // passed goes to the other defender, the rest of the prikup to the declarer.
+  const auto split = [&](CardMask passed) {
+    hands = fixed;
+    hands[other] |= passed;
+    hands[declarer] |= prikup & ~passed;
+    return (passed & ~k.May[other]) == 0 && (prikup & ~passed & ~k.May[declarer]) == 0 &&
+           SplitRest(k, may, rest & ~prikup, hands, random);
+  };
+  // A prikup card the declarer cannot hold (a void shown) was the one passed.
+  const CardMask forced = prikup & ~k.May[declarer];
+  const CardMask passable = prikup & k.May[other];
+  const int choices = k.Counts[declarer] + 1;
+  if (forced != 0) {
+    if (CountCards(forced) == 1 && split(forced))
+      return hands;
+    return std::nullopt;
+  }
+  if (passable != 0 && random.Below(choices) < CountCards(prikup) &&
+      split(1u << RandomBit(passable, random)))
+    return hands;
+  if (split(0))
+    return hands;
+  // No world without a prikup card passed: one of them was.
+  for (CardMask m = passable; m != 0; m &= m - 1) {
+    if (split(1u << LowestBit(m)))
+      return hands;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::array<CardMask, SeatCount> SampleHands(const SeatKnowledge& k, Random& random) {
@@ -59,43 +100,12 @@ std::array<CardMask, SeatCount> SampleHands(const SeatKnowledge& k, Random& rand
   fixed[ib] = k.Holds[ib] & k.Unseen & ~fixed[ia];
   const CardMask rest = k.Unseen & ~fixed[ia] & ~fixed[ib];
 
-  // The prikup's unseen cards go to the declarer, now and then but for one that
-  // was passed to the other defender: the declarer passed one card of about
-  // this many.
   const CardMask prikup = k.PrikupLeft & rest;
   const auto declarer = static_cast<std::size_t>(k.Public.Declarer);
   if (prikup != 0 && declarer != k.Seat) {
     const std::size_t other = declarer == ia ? ib : ia;
-    std::array<CardMask, SeatCount> may = k.May;
-    may[other] &= ~prikup;
-    std::array<CardMask, SeatCount> hands{};
-    // passed goes to the other defender, the rest of the prikup to the declarer.
-    const auto split = [&](CardMask passed) {
-      hands = fixed;
-      hands[other] |= passed;
-      hands[declarer] |= prikup & ~passed;
-      return (passed & ~k.May[other]) == 0 && (prikup & ~passed & ~k.May[declarer]) == 0 &&
-             SplitRest(k, may, rest & ~prikup, hands, random);
-    };
-    // A prikup card the declarer cannot hold (a void shown) was the one passed.
-    const CardMask forced = prikup & ~k.May[declarer];
-    const CardMask passable = prikup & k.May[other];
-    const int choices = k.Counts[declarer] + 1;
-    if (forced != 0) {
-      if (CountCards(forced) == 1 && split(forced))
-        return hands;
-    } else {
-      if (passable != 0 && random.Below(choices) < CountCards(prikup) &&
-          split(1u << RandomBit(passable, random)))
-        return hands;
-      if (split(0))
-        return hands;
-      // No world without a prikup card passed: one of them was.
-      for (CardMask m = passable; m != 0; m &= m - 1) {
-        if (split(1u << LowestBit(m)))
-          return hands;
-      }
-    }
+    if (const auto hands = WithPrikupDealt(k, fixed, rest, prikup, declarer, other, random))
+      return *hands;
   }
   std::array<CardMask, SeatCount> hands = fixed;
   if (SplitRest(k, k.May, rest, hands, random))
