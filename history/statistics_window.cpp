@@ -90,6 +90,8 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path path, QWidget* parent)
 
 StatisticsWindow::~StatisticsWindow() = default;
 
+// Over the size limits as first written; left whole for its next change to split.
+// NOLINTNEXTLINE(readability-function-size)
 void StatisticsWindow::Build() {
   setObjectName(QStringLiteral("statisticsWindow"));
   setWindowTitle(tr("Статистика"));

@@ -52,6 +52,8 @@ QString TableListener::ErrorText() const {
   return tcp_->errorString();
 }
 
+// Over the size limits as first written; left whole for its next change to split.
+// NOLINTNEXTLINE(readability-function-size)
 void TableListener::Incoming(qintptr descriptor) {
   auto* socket = new QSslSocket(this);
   if (!socket->setSocketDescriptor(descriptor)) {

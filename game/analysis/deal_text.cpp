@@ -159,6 +159,8 @@ std::string DealText(const RecordedDeal& r) {
   return out;
 }
 
+// Over the size limits as first written; left whole for its next change to split.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::optional<RecordedDeal> ReadDealText(std::string_view text, std::string* error) {
   const auto fail = [error](std::string why) -> std::optional<RecordedDeal> {
     if (error)

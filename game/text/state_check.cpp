@@ -135,6 +135,8 @@ Fault CheckDeck(const GameState& g) {
   return std::nullopt;
 }
 
+// Over the size limits as first written; left whole for its next change to split.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 Fault CheckScores(const GameState& g) {
   for (int seat = 0; seat < SeatCount; ++seat) {
     const std::string s = " of seat " + std::to_string(seat);

@@ -135,6 +135,8 @@ std::string ViewText(const SeatView& v) {
   return text;
 }
 
+// Over the size limits as first written; left whole for its next change to split.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity,readability-function-size)
 std::optional<SeatView> ReadViewText(std::string_view text, std::string* error) {
   const auto fail = [error](std::string why) -> std::optional<SeatView> {
     if (error)
@@ -230,6 +232,8 @@ std::optional<SeatView> ReadViewText(std::string_view text, std::string* error) 
   return view;
 }
 
+// Over the size limits as first written; left whole for its next change to split.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::optional<std::string> CheckView(const SeatView& v) {
   if (!IsSeat(v.Seat) || !IsSeat(v.Asked))
     return "seat " + std::to_string(v.Seat) + " or the seat asked " + std::to_string(v.Asked) +

@@ -62,6 +62,8 @@ class Reader {
     ++at_;
     return s;
   }
+  // Over the size limits as first written; left whole for its next change to split.
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity)
   std::optional<JsonValue> Value(int depth) {
     if (depth > MaxDepth)
       return Fail("nested too deep");
