@@ -20,11 +20,11 @@ int main(int argc, char** argv) {
   QObject::connect(&look, &QTimer::timeout, [&] {
     if (!window.isVisible())
       return;
-    std::printf("start to window: %.0f ms since process start (%.0f ms since main)\n",
-                drevik::test::ProcessAgeMs(),
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                          mainEntered)
-                    .count());
+    std::printf(
+        "start to window: %.0f ms since process start (%.0f ms since main)\n",
+        drevik::test::ProcessAgeMs(),
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntered)
+            .count());
     QApplication::quit();
   });
   look.start();
