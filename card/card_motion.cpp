@@ -6,10 +6,6 @@
 namespace drevik {
 namespace {
 
-// FlipOver narrows in this many frames and widens in as many again.
-constexpr int FlipOverHalfFrames = 10;
-constexpr int FlipOverDivisor = 20;
-
 double Distance(int dx, int dy) {
   // Squares in 64 bits: a far-off target must not wrap round.
   const std::int64_t sum = std::int64_t{dx} * dx + std::int64_t{dy} * dy;
@@ -33,8 +29,6 @@ std::uint8_t TurnedState(CardTurn turn, std::uint8_t state) {
   switch (turn) {
     case CardTurn::Flip:
       return state == 0 ? 1 : 0;
-    case CardTurn::Over:
-      return state == 1 ? 0 : 1;
     case CardTurn::None:
       break;
   }
@@ -52,11 +46,11 @@ CardMotion PlanMoveTo(const QRect& from, int x, int y, int step, bool flip) {
     const int sy = Nearest(dy / double(n));
     for (int i = 0; i < n; ++i) {
       r.moveTo(r.left() - sx, r.top() - sy);
-      motion.push_back({r, CardTurn::None, false, true, true});
+      motion.push_back({r, CardTurn::None, false, true});
     }
   }
   r.moveTo(x, y);
-  motion.push_back({r, CardTurn::None, false, true, false});
+  motion.push_back({r, CardTurn::None, false});
   if (flip)
     motion.front().turn = CardTurn::Flip;
   return motion;
@@ -69,8 +63,7 @@ CardMotion PlanFlipTo(const QRect& from, int x, int y, int step) {
   const int half = Nearest(Distance(dx, dy) / 2);
   const int n = step >= 1 ? Nearest(half / double(step)) : 0;
   if (n <= 1) {
-    motion.push_back(
-        {QRect(x, y, from.width(), from.height()), CardTurn::Flip, false, true, false});
+    motion.push_back({QRect(x, y, from.width(), from.height()), CardTurn::Flip, false});
     return motion;
   }
   const int dw = from.width() / n;
@@ -79,36 +72,15 @@ CardMotion PlanFlipTo(const QRect& from, int x, int y, int step) {
   QRect r = from;
   for (int i = 0; i < n; ++i) {
     r = QRect(r.left() - sx, r.top() - sy, r.width() - dw, r.height());
-    motion.push_back({r, CardTurn::None, true, true, true});
+    motion.push_back({r, CardTurn::None, true, true});
   }
   r.setWidth(1);
-  motion.push_back({r, CardTurn::Flip, true, true, false});
+  motion.push_back({r, CardTurn::Flip, true});
   for (int i = 0; i < n; ++i) {
     r = QRect(r.left() - sx, r.top() - sy, r.width() + dw, r.height());
-    motion.push_back({r, CardTurn::None, true, true, true});
+    motion.push_back({r, CardTurn::None, true, true});
   }
-  motion.push_back({QRect(x, y, from.width(), from.height()), CardTurn::None, false, true, false});
-  return motion;
-}
-
-CardMotion PlanFlipOver(const QRect& from, bool horizontal) {
-  CardMotion motion;
-  const int a = (horizontal ? from.width() : from.height()) / FlipOverDivisor;
-  const QRect grow = horizontal ? QRect(-a, 0, 2 * a, 0) : QRect(0, -a, 0, 2 * a);
-  auto shifted = [&grow](const QRect& r, int sign) {
-    return QRect(r.left() + sign * grow.left(), r.top() + sign * grow.top(),
-                 r.width() + sign * grow.width(), r.height() + sign * grow.height());
-  };
-  QRect r = from;
-  for (int i = 0; i < FlipOverHalfFrames; ++i) {
-    r = shifted(r, -1);
-    motion.push_back({r, CardTurn::None, true, true, true});
-  }
-  for (int i = 0; i < FlipOverHalfFrames; ++i) {
-    r = shifted(r, 1);
-    motion.push_back({r, i == 0 ? CardTurn::Over : CardTurn::None, true, true, true});
-  }
-  motion.push_back({from, CardTurn::None, false, false, false});
+  motion.push_back({QRect(x, y, from.width(), from.height()), CardTurn::None, false});
   return motion;
 }
 

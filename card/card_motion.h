@@ -15,10 +15,8 @@ int Nearest(double v);
 // How a frame turns the card over before it is shown.
 enum class CardTurn : std::uint8_t {
   None,
-  // MoveTo and FlipTo: state 0 becomes 1, every other state 0.
+  // State 0 becomes 1, every other state 0.
   Flip,
-  // FlipOver: state 1 becomes 0, every other state 1.
-  Over,
 };
 
 std::uint8_t TurnedState(CardTurn turn, std::uint8_t state);
@@ -30,8 +28,6 @@ struct CardFrame {
   bool stretch = false;
   // Repaint at once; a frame that is not shown only changes the bounds.
   bool show = true;
-  // Sleep for the movement's delay after the frame is shown.
-  bool sleep = false;
 
   friend bool operator==(const CardFrame&, const CardFrame&) = default;
 };
@@ -48,9 +44,5 @@ CardMotion PlanMoveTo(const QRect& from, int x, int y, int step, bool flip);
 // path, turns over, and widens again on the second half. Over a short path it
 // turns over where it stands and jumps.
 CardMotion PlanFlipTo(const QRect& from, int x, int y, int step);
-
-// Turning over in place in 20 frames, narrowing from both sides (horizontal) or
-// from top and bottom, and widening again after the turn.
-CardMotion PlanFlipOver(const QRect& from, bool horizontal);
 
 }  // namespace drevik

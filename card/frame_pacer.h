@@ -5,15 +5,13 @@
 namespace drevik {
 
 // Spaces the frames of card movements about a display refresh apart, so that
-// a card is seen to travel and the step length sets its speed. It sleeps and
-// never processes events. Tests switch it off to run movements at full speed.
+// a card is seen to travel and the step length sets its speed. Tests switch it
+// off to run movements at full speed.
 class FramePacer {
  public:
   static constexpr int FramesPerSecond = 60;
   static constexpr std::chrono::microseconds Interval{1'000'000 / FramesPerSecond};
 
-  // Waits until a refresh interval has passed since the previous frame began.
-  static void WaitForFrame();
   static void SetEnabled(bool on);
   static bool Enabled();
 };

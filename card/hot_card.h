@@ -20,7 +20,7 @@ namespace drevik {
 //   card->SetBack(LoadBitmap(u"BK2", dpr));
 //   card->SetCode(num + 28, 2);  // state 2: nothing shown until dealt
 //   connect(card, &CardControl::clicked, ...);
-// and then SetCardState, MoveTo / FlipTo with the step length, raise() to bring
+// and then SetCardState, StartMoveTo / StartFlipTo with the step length, raise() to bring
 // it to the front, setCursor(Qt::PointingHandCursor) and SetHotMouse while it
 // can be clicked.
 class HotCard : public MovingCard {

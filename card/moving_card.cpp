@@ -1,6 +1,5 @@
 #include "card/moving_card.h"
 
-#include <thread>
 #include <utility>
 
 #include "card/frame_pacer.h"
@@ -64,18 +63,6 @@ void MovingCard::SetCode(std::uint8_t code, std::uint8_t state) {
   SetCardState(state);
 }
 
-void MovingCard::MoveTo(int x, int y, int delay, int step, bool flip) {
-  Play(PlanMoveTo(geometry(), x, y, step, flip), delay);
-}
-
-void MovingCard::FlipTo(int x, int y, int delay, int step) {
-  Play(PlanFlipTo(geometry(), x, y, step), delay);
-}
-
-void MovingCard::FlipOver(int delay, bool horizontal) {
-  Play(PlanFlipOver(geometry(), horizontal), delay);
-}
-
 void MovingCard::Rotate() {
   setGeometry(x(), y(), height(), width());
   const int angle = orientation_ * 180 + 90;
@@ -92,21 +79,6 @@ bool MovingCard::Prepare(const CardFrame& frame) {
   if (!frame.show)
     setGeometry(frame.bounds);
   return frame.show;
-}
-
-void MovingCard::Play(const CardMotion& motion, int delay) {
-  for (const CardFrame& frame : motion) {
-    if (!Prepare(frame))
-      continue;
-    FramePacer::WaitForFrame();
-    SetBoundsAndUpdate(frame.bounds);
-    if (frame.sleep) {
-      if (delay > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-      else
-        std::this_thread::yield();
-    }
-  }
 }
 
 void MovingCard::StartMoveTo(int x, int y, int step, bool flip, std::function<void()> done) {

@@ -20,10 +20,9 @@ namespace drevik {
 // States: 0 shows the back, 1 the face; any other value (the table uses 2 for a
 // card not yet dealt) keeps whatever picture is shown.
 //
-// The movements are synchronous: the card repaints itself frame by frame and
-// returns standing at its target. They process no events, so no click or menu
-// command runs while a card moves. Frames are paced by FramePacer (about 60 a
-// second), so the step length in pixels sets the speed.
+// The movements play one frame a display refresh by a timer (FramePacer, about
+// 60 a second), so the step length in pixels sets the speed and the event loop
+// runs between frames.
 class MovingCard : public CardControl {
   Q_OBJECT
 
@@ -55,26 +54,18 @@ class MovingCard : public CardControl {
   // Stores the code, derives suit and rank, then SetCardState(state).
   virtual void SetCode(std::uint8_t code, std::uint8_t state);
 
-  // A straight move to (x, y) in steps of about `step` pixels, sleeping `delay`
-  // milliseconds after each; flip turns the card over first (0 -> 1, else 0).
-  virtual void MoveTo(int x, int y, int delay, int step, bool flip);
-  // A move to (x, y) during which the card narrows, turns over and widens again.
-  virtual void FlipTo(int x, int y, int delay, int step);
-  // Turns over where it stands in 20 frames (1 -> 0, else 1).
-  virtual void FlipOver(int delay, bool horizontal);
   // Turns a quarter between upright and lying, with both pictures.
   virtual void Rotate();
 
-  // The same moves played one frame a display refresh by a timer, so that the
-  // event loop runs between frames: they return at once, and done runs once the
-  // card stands at its target. Without frame pacing the whole move plays at once.
-  // A new move first finishes the one in progress.
+  // A straight move to (x, y) in steps of about `step` pixels; flip turns the card
+  // over first (0 -> 1, else 0). It returns at once, and done runs once the card
+  // stands at its target. Without frame pacing the whole move plays at once. A new
+  // move first finishes the one in progress.
   void StartMoveTo(int x, int y, int step, bool flip, std::function<void()> done);
+  // The same, the card narrowing, turning over and widening again on the way.
   void StartFlipTo(int x, int y, int step, std::function<void()> done);
 
  protected:
-  // Plays a movement frame by frame.
-  void Play(const CardMotion& motion, int delay);
   void Start(CardMotion motion, std::function<void()> done);
   // Turns and stretches the card as the frame says; a frame not to be shown only
   // moves it. True when the frame is to be shown.

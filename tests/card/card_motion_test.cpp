@@ -36,14 +36,12 @@ TEST(PlanMoveTo, WorkedExampleStepsThenMakesUpTheRoundingInTheLastJump) {
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(m[i].bounds, CardAt(10 + 3 * (i + 1), 230 - 20 * (i + 1))) << i;
     EXPECT_TRUE(m[i].show);
-    EXPECT_TRUE(m[i].sleep);
     EXPECT_FALSE(m[i].stretch);
     EXPECT_EQ(m[i].turn, CardTurn::None);
   }
   EXPECT_EQ(m[6].bounds, CardAt(31, 90));
   EXPECT_EQ(m[7].bounds, CardAt(34, 90));
   EXPECT_TRUE(m[7].show);
-  EXPECT_FALSE(m[7].sleep);
 }
 
 TEST(PlanMoveTo, StepCountRoundsHalvesToEven) {
@@ -105,7 +103,6 @@ TEST(PlanFlipTo, WorkedExampleNarrowsTurnsAndWidens) {
     EXPECT_EQ(m[i].turn, i == 3 ? CardTurn::Flip : CardTurn::None);
     EXPECT_EQ(m[i].stretch, i < 7);
     EXPECT_TRUE(m[i].show);
-    EXPECT_EQ(m[i].sleep, i != 3 && i != 7);
   }
 }
 
@@ -132,43 +129,14 @@ TEST(PlanFlipTo, MoreStepsThanPixelsKeepsTheWidthAndThenOnePixel) {
   EXPECT_EQ(m.back().bounds, CardAt(124, 0));
 }
 
-TEST(PlanFlipOver, HorizontalNarrowsTwoPixelsASideAndComesBack) {
-  const QRect from = CardAt(200, 100);
-  const CardMotion m = PlanFlipOver(from, true);
-  ASSERT_EQ(m.size(), 21u);
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(m[i].bounds, QRect(202 + 2 * i, 100, 55 - 4 * i, 80)) << i;
-    EXPECT_EQ(m[10 + i].bounds, QRect(218 - 2 * i, 100, 23 + 4 * i, 80)) << i;
-    EXPECT_TRUE(m[i].stretch);
-  }
-  EXPECT_EQ(m[9].bounds.width(), 19);
-  EXPECT_EQ(m[10].turn, CardTurn::Over);
-  EXPECT_EQ(m[19].bounds, from);
-  EXPECT_EQ(m[20].bounds, from);
-  EXPECT_FALSE(m[20].show);
-  EXPECT_FALSE(m[20].stretch);
-}
-
-TEST(PlanFlipOver, VerticalShrinksEightPixelsAFrame) {
-  const CardMotion m = PlanFlipOver(CardAt(0, 0), false);
-  ASSERT_EQ(m.size(), 21u);
-  for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(m[i].bounds, QRect(0, 4 * (i + 1), 59, 72 - 8 * i)) << i;
-  EXPECT_EQ(m[9].bounds.height(), 0);
-  EXPECT_EQ(m[10].turn, CardTurn::Over);
-  EXPECT_EQ(m[19].bounds, CardAt(0, 0));
-}
-
-TEST(TurnedState, MovementsAndTurningInPlaceDifferOnlyOffTheTwoStates) {
+TEST(TurnedState, AFlipShowsTheFaceOfABackAndTheBackOfAnythingElse) {
   struct Case {
     std::uint8_t state;
     std::uint8_t flip;
-    std::uint8_t over;
   };
-  const Case cases[] = {{0, 1, 1}, {1, 0, 0}, {2, 0, 1}, {255, 0, 1}};
+  const Case cases[] = {{0, 1}, {1, 0}, {2, 0}, {255, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(TurnedState(CardTurn::Flip, c.state), c.flip) << int(c.state);
-    EXPECT_EQ(TurnedState(CardTurn::Over, c.state), c.over) << int(c.state);
     EXPECT_EQ(TurnedState(CardTurn::None, c.state), c.state) << int(c.state);
   }
 }

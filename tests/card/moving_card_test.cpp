@@ -16,8 +16,8 @@
 namespace drevik {
 namespace {
 
-// Records the card's bounds at every paint, which during a movement can only
-// come from the movement's own synchronous repaints.
+// Records the card's bounds at every paint, which during an unpaced movement can
+// only come from the movement's own repaints: it plays every frame at once.
 class PaintLog : public QObject {
  public:
   std::vector<QRect> painted;
@@ -128,7 +128,7 @@ TEST_F(CardTest, MoveToPaintsEveryStepAndEndsAtTheTarget) {
   card->move(10, 230);
   card->SetCardState(1);
   Show();
-  card->MoveTo(34, 90, 0, 20, false);
+  card->StartMoveTo(34, 90, 20, false, nullptr);
   EXPECT_EQ(card->pos(), QPoint(34, 90));
   EXPECT_EQ(card->CardState(), 1);
   std::vector<QRect> expected;
@@ -144,7 +144,7 @@ TEST_F(CardTest, MoveToWithFlipTurnsTheCard) {
   for (const Case c : {Case{0, 1}, Case{1, 0}, Case{2, 0}}) {
     card->move(0, 0);
     card->SetCardState(c.before);
-    card->MoveTo(100, 50, 0, 20, true);
+    card->StartMoveTo(100, 50, 20, true, nullptr);
     EXPECT_EQ(card->CardState(), c.after) << int(c.before);
     EXPECT_EQ(card->pos(), QPoint(100, 50));
   }
@@ -155,7 +155,7 @@ TEST_F(CardTest, FlipToShowsTheNarrowingAndEndsWhole) {
   card->move(100, 200);
   card->SetCardState(0);
   Show();
-  card->FlipTo(160, 100, 0, 20);
+  card->StartFlipTo(160, 100, 20, nullptr);
   EXPECT_EQ(card->geometry(), QRect(160, 100, 59, 80));
   EXPECT_EQ(card->CardState(), 1);
   EXPECT_EQ(card->Picture(), card->FaceBitmap());
@@ -166,42 +166,14 @@ TEST_F(CardTest, FlipToShowsTheNarrowingAndEndsWhole) {
   EXPECT_EQ(widths, (std::vector<int>{40, 21, 2, 1, 20, 39, 58, 59}));
 }
 
-TEST_F(CardTest, FlipOverTurnsInPlace) {
-  struct Case {
-    std::uint8_t before, after;
-    bool horizontal;
-  };
-  for (const Case c : {Case{1, 0, true}, Case{0, 1, false}, Case{2, 1, true}}) {
-    card->setGeometry(200, 100, 59, 80);
-    card->SetCardState(c.before);
-    card->FlipOver(0, c.horizontal);
-    EXPECT_EQ(card->CardState(), c.after) << int(c.before);
-    EXPECT_EQ(card->geometry(), QRect(200, 100, 59, 80));
-    EXPECT_FALSE(card->Stretch());
-  }
-}
-
-TEST_F(CardTest, FlipOverShowsTwentyFramesAndSettlesUnseen) {
-  card->setGeometry(200, 100, 59, 80);
-  card->SetCardState(1);
-  Show();
-  card->FlipOver(0, true);
-  std::vector<int> widths;
-  for (const QRect& r : log.painted)
-    widths.push_back(r.width());
-  EXPECT_EQ(widths, (std::vector<int>{55, 51, 47, 43, 39, 35, 31, 27, 23, 19,
-                                      23, 27, 31, 35, 39, 43, 47, 51, 55, 59}));
-  EXPECT_EQ(card->Picture(), card->BackBitmap());
-}
-
-// The movement pumps no events: what was queued before it runs only afterwards.
+// An unpaced movement plays at once and pumps no events: what was queued before
+// it runs only afterwards.
 TEST_F(CardTest, MovementsHandleNoEvents) {
   Show();
   bool handled = false;
   QTimer::singleShot(0, &table, [&handled] { handled = true; });
-  card->MoveTo(300, 200, 0, 5, true);
-  card->FlipTo(0, 0, 0, 5);
-  card->FlipOver(0, false);
+  card->StartMoveTo(300, 200, 5, true, nullptr);
+  card->StartFlipTo(0, 0, 5, nullptr);
   EXPECT_FALSE(handled);
   QApplication::processEvents();
   EXPECT_TRUE(handled);
@@ -226,7 +198,7 @@ TEST_F(CardTest, EveryFrameRepaintsTheVacatedArea) {
   surface.show();
   QApplication::processEvents();
   surface.painted.clear();
-  moving.MoveTo(200, 0, 0, 20, false);
+  moving.StartMoveTo(200, 0, 20, false, nullptr);
   ASSERT_EQ(surface.painted.size(), 11u);
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);

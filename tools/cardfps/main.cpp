@@ -1,18 +1,24 @@
 // Measures how smoothly a card crosses the table: a table-sized window with a
-// tiled background and a dealt hand, one card sent back and forth across it,
-// and the moments at which its frames are painted and flushed to the screen.
+// tiled background and a dealt hand, one card sent back and forth across it by
+// the timer-driven movement the game plays (StartMoveTo, StartFlipTo), the event
+// loop running between frames, and the moments at which its frames are painted
+// and flushed to the screen.
 //   cardfps [--step PIXELS] [--trips N] [--flip] [--unpaced]
 // Prints the frames shown per second and the worst interval between frames.
-// --unpaced switches the frame pacing off and so shows how fast frames can be
-// drawn and flushed at all: the headroom above the display's rate.
+// --unpaced switches the frame pacing off, so that each move plays all its frames
+// at once, and so shows how fast frames can be drawn and flushed at all: the
+// headroom above the display's rate.
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextStream>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -119,6 +125,61 @@ std::vector<std::unique_ptr<drevik::HotCard>> Deal(Table* table) {
   return cards;
 }
 
+// Sends the card back and forth, each move starting when the one before it ends,
+// and returns when the last has ended.
+void Travel(drevik::HotCard& mover, const Options& options, int right) {
+  QEventLoop loop;
+  int movesLeft = 2 * options.trips;
+  std::function<void()> next = [&] {
+    if (movesLeft == 0) {
+      loop.quit();
+      return;
+    }
+    const int x = movesLeft-- % 2 == 0 ? right : 10;
+    // Started from the event loop, so that a move that plays at once does not
+    // start the next one inside it.
+    const auto done = [&] { QTimer::singleShot(0, &loop, next); };
+    if (options.flip)
+      mover.StartFlipTo(x, 220, options.step, done);
+    else
+      mover.StartMoveTo(x, 220, options.step, false, done);
+  };
+  QTimer::singleShot(0, &loop, next);
+  loop.exec();
+}
+
+int Report(const FrameClock& clock, const Options& options, int right) {
+  const auto& f = clock.frames;
+  QTextStream out(stdout);
+  if (f.size() < 2) {
+    out << "too few frames to measure\n";
+    return 1;
+  }
+  std::vector<double> intervals;
+  for (size_t i = 1; i < f.size(); ++i)
+    intervals.push_back(std::chrono::duration<double, std::milli>(f[i] - f[i - 1]).count());
+  const double seconds = std::chrono::duration<double>(f.back() - f.front()).count();
+  std::vector<double> sorted = intervals;
+  std::sort(sorted.begin(), sorted.end());
+  const double mean = seconds * 1000 / intervals.size();
+  const auto late =
+      std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > 20; });
+  out << "movement: " << (options.flip ? "StartFlipTo" : "StartMoveTo") << ", step " << options.step
+      << " px, " << (options.unpaced ? "unpaced, " : "") << options.trips << " round trips over "
+      << right - 10 << " px\n";
+#ifdef CARDFPS_XCB
+  out << "display: each frame stamped after an X round trip\n";
+#endif
+  out << "frames shown: " << f.size() << " in " << QString::number(seconds, 'f', 2) << " s\n";
+  out << "frames per second: " << QString::number((f.size() - 1) / seconds, 'f', 1) << "\n";
+  out << "frame interval ms: mean " << QString::number(mean, 'f', 2) << ", median "
+      << QString::number(sorted[sorted.size() / 2], 'f', 2) << ", 99th percentile "
+      << QString::number(sorted[sorted.size() * 99 / 100], 'f', 2) << ", worst "
+      << QString::number(sorted.back(), 'f', 2) << "\n";
+  out << "intervals over 20 ms: " << late << " of " << intervals.size() << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,43 +204,7 @@ int main(int argc, char** argv) {
   FrameClock clock;
   mover.installEventFilter(&clock);
   const int right = TableSize.width() - 70;
-  for (int trip = 0; trip < options.trips; ++trip) {
-    for (int x : {right, 10}) {
-      if (options.flip)
-        mover.FlipTo(x, 220, 0, options.step);
-      else
-        mover.MoveTo(x, 220, 0, options.step, false);
-    }
-  }
+  Travel(mover, options, right);
   mover.removeEventFilter(&clock);
-
-  const auto& f = clock.frames;
-  QTextStream out(stdout);
-  if (f.size() < 2) {
-    out << "too few frames to measure\n";
-    return 1;
-  }
-  std::vector<double> intervals;
-  for (size_t i = 1; i < f.size(); ++i)
-    intervals.push_back(std::chrono::duration<double, std::milli>(f[i] - f[i - 1]).count());
-  const double seconds = std::chrono::duration<double>(f.back() - f.front()).count();
-  std::vector<double> sorted = intervals;
-  std::sort(sorted.begin(), sorted.end());
-  const double mean = seconds * 1000 / intervals.size();
-  const auto late =
-      std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > 20; });
-  out << "movement: " << (options.flip ? "FlipTo" : "MoveTo") << ", step " << options.step
-      << " px, " << (options.unpaced ? "unpaced, " : "") << options.trips << " round trips over "
-      << right - 10 << " px\n";
-#ifdef CARDFPS_XCB
-  out << "display: each frame stamped after an X round trip\n";
-#endif
-  out << "frames shown: " << f.size() << " in " << QString::number(seconds, 'f', 2) << " s\n";
-  out << "frames per second: " << QString::number((f.size() - 1) / seconds, 'f', 1) << "\n";
-  out << "frame interval ms: mean " << QString::number(mean, 'f', 2) << ", median "
-      << QString::number(sorted[sorted.size() / 2], 'f', 2) << ", 99th percentile "
-      << QString::number(sorted[sorted.size() * 99 / 100], 'f', 2) << ", worst "
-      << QString::number(sorted.back(), 'f', 2) << "\n";
-  out << "intervals over 20 ms: " << late << " of " << intervals.size() << "\n";
-  return 0;
+  return Report(clock, options, right);
 }
