@@ -243,6 +243,8 @@ void AnalysisWindow::ShowStep() {
   verdict_->setText(StepText());
 }
 
+// Over the size limits as first written; left whole for its next change to split.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 QString AnalysisWindow::StepText() const {
   const CourseStep& s = course_[static_cast<std::size_t>(step_)];
   QStringList lines;

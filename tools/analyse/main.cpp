@@ -129,6 +129,8 @@ struct Totals {
   std::array<SeatTotal, SeatCount> seats{};
 };
 
+// Over the size limits as first written; left whole for its next change to split.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity,readability-function-size)
 void Report(const std::string& name, const RecordedDeal& record, const Options& o, Totals& t) {
   ++t.deals;
   DealAnalysis analysis(record, {.AllSeats = true, .Fair = o.fair, .Threads = o.threads});
