@@ -213,7 +213,7 @@ ReadResult<ClientMessage> ReadClientMessage(const QByteArray& text) {
 }
 
 // Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
+// NOLINTNEXTLINE(readability-function-cognitive-complexity,readability-function-size)
 ReadResult<HostMessage> ReadHostMessage(const QByteArray& text) {
   auto envelope = Envelope(text);
   if (const Reason* why = std::get_if<Reason>(&envelope)) {
