@@ -8,12 +8,15 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <utility>
 
 #include "app/quit_signals.h"
 #include "card/hot_card.h"
 #include "club/club_window.h"
+#include "club/record.h"
+#include "common/cp1251.h"
 #include "common/dialog_look.h"
 #include "files/data_folder.h"
 #include "files/saved_games.h"
@@ -178,7 +181,14 @@ void Program::Wire() {
       [this](const QString& member) { ShowStatistics(*clubWindow_, member.toStdString()); });
   QObject::connect(
       clubWindow_.get(), &ClubWindow::memberDeleted, clubWindow_.get(),
-      [this](const QString& member) { historyWriter_->DeleteMember(member.toStdString()); });
+      [this](const QString& member) {
+        historyWriter_->DeleteMember(member.toStdString());
+        // A later member of the name starts afresh.
+        if (const std::optional<std::string> name = ToCp1251(member.toStdString()).Bytes) {
+          if (const std::optional<std::string> trouble = RemoveSavedGame(*name))
+            WarnOnce(*trouble);
+        }
+      });
   QObject::connect(bidDialog_.get(), &BidDialog::undoAsked, bidDialog_.get(),
                    [this] { pump_->WithdrawQuestion(); });
   QObject::connect(bidDialog_.get(), &BidDialog::hintAsked, bidDialog_.get(),
@@ -203,17 +213,15 @@ void Program::Wire() {
             }
             clubWindow_->Open(ClubMode::GameEnd, [this, done = std::move(done)](bool ok) {
               // OK starts the next game; closing the club ends the program.
-              if (ok)
+              if (ok) {
+                game_.Rules = mainWindow_->ChosenRules();
                 pump_->DecideFirst(Decision::NewGame());
-              else
+              } else
                 mainWindow_->close();
               done();
             });
           },
-      .Settings =
-          [this](TableDialogs::Done done) {
-            settingsDialog_->Open([done = std::move(done)](bool) { done(); });
-          },
+      .Settings = [this](TableDialogs::Done done) { OpenSettings(std::move(done)); },
   });
   mainWindow_->SetLayout([this] { LayOutTable(*table_, view_, shown()); });
   mainWindow_->SetCommands({
@@ -229,7 +237,7 @@ void Program::Wire() {
       .Next = [this] { Decide(Decision::Next()); },
       .TakeBack = [this] { Decide(Decision::TakeBack()); },
       .CardClick = [this](int num) { Decide(Decision::Card(num)); },
-      .Settings = [this] { settingsDialog_->Open(); },
+      .Settings = [this] { OpenSettings({}); },
       .ScoreSheet = [this] { scoreSheetDialog_->open(); },
   });
 }
@@ -243,6 +251,8 @@ void Program::Decide(Decision decision) {
     EndPractice();
     return;
   }
+  if (decision.What == Decision::Kind::NewGame)
+    game_.Rules = mainWindow_->ChosenRules();
   pump_->Decide(decision);
 }
 
@@ -337,49 +347,74 @@ void Program::StartGame() {
   if (!mainWindow_->HasCards() || mainWindow_->IsShutDown())
     return;
   const std::string name = MemberName(game_.Player);
+  const std::string member = MemberKey(game_.Player);
+  savingHeld_ = false;
   const SavedGames saved = ReadSavedGames();
   if (saved.message)
-    Warn(*saved.message);
+    WarnOnce(*saved.message);
   for (const SavedGame& entry : saved.games) {
     if (entry.name != name)
       continue;
     std::string why;
-    if (std::optional<GameState> state = ReadStateText(entry.state, &why)) {
+    std::optional<GameState> state;
+    if (!BelongsTo(entry, name, member)) {
+      why = QCoreApplication::translate("Program", "её начал прежний член клуба с тем же именем")
+                .toStdString();
+    } else if (!(state = ReadStateText(entry.state, &why))) {
+      // The reader's reason is for whoever mends the file; the player is told in words.
+      std::cerr << "drevik: the saved game in " << SavedGamesFile << " is refused: " << why << "\n";
+      why = QCoreApplication::translate("Program", "её запись повреждена").toStdString();
+    }
+    if (state) {
       // The club's record of the member and the opponents chosen for the next deal stand;
-      // the rest is the game as it was left, the deal with the players it was dealt to and
-      // the people at the table.
-      const MemberRecord member = game_.Player;
+      // the rest is the game as it was left, its rules, the deal with the players it was
+      // dealt to and the people at the table.
+      const MemberRecord record = game_.Player;
       SeatPlayers players = game_.Players;
       players.Kinds = state->Players.Kinds;
       players.People = state->Players.People;
       game_ = std::move(*state);
-      game_.Player = member;
+      game_.Player = record;
       game_.Players = players;
       pump_->TakeUp();
       return;
     }
-    Warn(QCoreApplication::translate("Program",
-                                     "Сохраненную игру не удалось прочитать (%1). Начинаем новую "
-                                     "игру.")
-             .arg(QString::fromStdString(why))
-             .toStdString());
+    // Kept aside, never written over by the new game.
+    const KeptAside aside = SetAsideSavedGame(entry, why);
+    savingHeld_ = !aside.kept;
+    WarnOnce(aside.message);
+    break;
   }
   Decide(Decision::NewGame());
 }
 
 void Program::SaveGame() {
-  if (practice_.Active())
+  if (practice_.Active() || savingHeld_)
     return;
   const std::string name = MemberName(game_.Player);
   if (name.empty())
     return;
   const std::optional<std::string> trouble =
-      game_.GameOver ? RemoveSavedGame(name) : StoreSavedGame({name, StateText(game_)});
+      game_.GameOver ? RemoveSavedGame(name)
+                     : StoreSavedGame({name, StateText(game_), MemberKey(game_.Player)});
   // Said once: the game goes on, unsaved, rather than a message at every card.
-  if (trouble && !saveTroubleSaid_) {
-    saveTroubleSaid_ = true;
-    Warn(*trouble);
-  }
+  if (trouble)
+    WarnOnce(*trouble);
+}
+
+void Program::OpenSettings(std::function<void()> done) {
+  settingsDialog_->Open([this, done = std::move(done)](bool confirmed) {
+    // Between games the rules are open, and those chosen are the next games' too.
+    if (confirmed && game_.GameOver)
+      mainWindow_->ChooseRules(game_.Rules);
+    if (done)
+      done();
+  });
+}
+
+void Program::WarnOnce(const std::string& text) {
+  if (told_.insert(text).second)
+    Warn(text);
 }
 
 void Program::OpenAnalysis() {

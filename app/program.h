@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,10 @@ class Program {
   // new game is no longer kept.
   void SaveGame();
   void Warn(const std::string& text);
+  // The settings dialog; the rules chosen between games are kept for the new games.
+  void OpenSettings(std::function<void()> done);
+  // Warns of the trouble with a file unless this very text was said before.
+  void WarnOnce(const std::string& text);
   // «Статистика» of the member named (UTF-8), over the window asking.
   void ShowStatistics(QWidget& over, const std::string& member);
   // "Разбор сдачи": the deal in progress or just over, in the analysis window.
@@ -110,7 +116,10 @@ class Program {
   GameState game_;
   TableView view_;
   ColourChoice colours_;
-  bool saveTroubleSaid_ = false;
+  // What was said of the files' troubles: each once.
+  std::set<std::string> told_;
+  // The member's game could not be kept aside: nothing is saved over it.
+  bool savingHeld_ = false;
   // Declared in creation order, so they are released in the reverse order.
   std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<SettingsDialog> settingsDialog_;

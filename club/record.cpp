@@ -85,4 +85,24 @@ bool SameMember(const MemberRecord& a, const MemberRecord& b) {
   return Text(a.Name) == Text(b.Name) && Text(a.Password) == Text(b.Password);
 }
 
+std::string MemberKey(const MemberRecord& member) {
+  // FNV-1a, 64 bits: a name for the game's owner, not a secret.
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  const auto mix = [&hash](std::string_view bytes) {
+    for (const char c : bytes) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 0x100000001b3u;
+    }
+  };
+  mix(Text(member.Name));
+  mix(std::string_view("\0", 1));
+  mix(Text(member.Password));
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string key(16, '0');
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    key[key.size() - 1 - i] = Hex[(hash >> (4 * i)) & 0xF];
+  }
+  return key;
+}
+
 }  // namespace drevik

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/model/member_record.h"
@@ -37,5 +38,10 @@ std::string_view Text(const PascalString<Capacity>& s) {
 // The exact comparison: both names and both passwords have equal lengths and
 // equal counted bytes; unused bytes do not matter.
 bool SameMember(const MemberRecord& a, const MemberRecord& b);
+
+// The member's key beside a saved game: sixteen hex digits of a hash of the name and the
+// password as the member joined with them (the club has no change of password), so that a
+// later member of a deleted one's name does not take up that member's game.
+std::string MemberKey(const MemberRecord& member);
 
 }  // namespace drevik

@@ -1,5 +1,9 @@
 #include "files/saved_games.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -18,8 +22,20 @@ constexpr char Escape = '%';
 constexpr char Separator = ' ';
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
+constexpr char NoMember[] = "-";
+constexpr std::size_t MemberKeyLength = 16;
+
 const std::string FileName = std::string("\"") + SavedGamesFile + "\"";
-const std::string BackupName = std::string("\"") + SavedGamesBackup + "\"";
+
+std::string Quoted(const std::string& name) {
+  return "\"" + name + "\"";
+}
+
+// A member's key as written: sixteen lower-case hex digits.
+bool IsMemberKey(std::string_view key) {
+  return key.size() == MemberKeyLength &&
+         key.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
 
 bool Escaped(unsigned char byte) {
   return byte <= static_cast<unsigned char>(Separator) || byte == Escape || byte >= 0x7F;
@@ -92,23 +108,81 @@ std::string TooLargeReason(std::uintmax_t size) {
                 {std::to_string(size), std::to_string(MaxSavedGamesSize)});
 }
 
-// Renames the file that cannot be used to the backup, so that it is kept and the
+// Renames from to to unless to exists: never over an older backup, even one made meanwhile.
+// errno tells why not; EEXIST when to was there.
+bool RenameAside(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) {
+    return false;
+  }
+  // A file system that cannot rename without replacing: a look first.
+  struct stat status {};
+  if (::lstat(to.c_str(), &status) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string AllBackupsTaken() {
+  return Filled(DREVIK_SAY("SavedGames", "все %1 копий, от %2 до %3, уже заняты"),
+                {std::to_string(MaxSavedBackups), Quoted(SavedGamesBackupName(1)),
+                 Quoted(SavedGamesBackupName(MaxSavedBackups))});
+}
+
+// Renames the file that cannot be used to the first free backup, so that it is kept and the
 // games start afresh.
 SavedGames SetAside(const std::string& what) {
   SavedGames saved;
-  if (std::rename(DataFile(SavedGamesFile).c_str(), DataFile(SavedGamesBackup).c_str()) == 0) {
-    saved.message =
-        Filled(DREVIK_SAY("SavedGames",
-                          "%1 Он переименован в %2, сохранённые в нём игры продолжить нельзя."),
-               {what, BackupName});
-    return saved;
+  int error = EEXIST;
+  for (int n = 1; n <= MaxSavedBackups && error == EEXIST; ++n) {
+    const std::string backup = SavedGamesBackupName(n);
+    if (RenameAside(DataFile(SavedGamesFile), DataFile(backup))) {
+      saved.message =
+          Filled(DREVIK_SAY("SavedGames",
+                            "%1 Он переименован в %2, сохранённые в нём игры продолжить нельзя."),
+                 {what, Quoted(backup)});
+      return saved;
+    }
+    error = errno;
   }
+  const std::string why = error == EEXIST ? AllBackupsTaken() : FileReason(error);
   saved.message = Filled(DREVIK_SAY("SavedGames",
-                                    "%1 Переименовать его в %2 не удалось: %3. Он останется как "
+                                    "%1 Переименовать его в копию не удалось: %2. Он останется как "
                                     "есть, и игры сохраняться не будут."),
-                         {what, BackupName, FileReason(errno)});
+                         {what, why});
   saved.writable = false;
   return saved;
+}
+
+// Writes bytes as a new file of that name, never over one that is there. errno tells why not.
+bool WriteNew(const std::filesystem::path& path, std::string_view bytes) {
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PrivateFileMode);
+  if (fd < 0) {
+    return false;
+  }
+  bool done = true;
+  for (std::string_view rest = bytes; done && !rest.empty();) {
+    const ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    done = n > 0;
+    if (done) {
+      rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+  done = done && ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  if (!done) {
+    ::unlink(path.c_str());
+    errno = error;
+  }
+  return done;
 }
 
 std::optional<std::string> Write(const std::vector<SavedGame>& games) {
@@ -162,6 +236,8 @@ std::string FormatSavedGames(const std::vector<SavedGame>& games) {
   for (const SavedGame& game : games) {
     AppendName(text, game.name);
     text += Separator;
+    text += game.member.empty() ? std::string(NoMember) : game.member;
+    text += Separator;
     text += game.state;
     text += '\n';
   }
@@ -170,6 +246,7 @@ std::string FormatSavedGames(const std::vector<SavedGame>& games) {
 
 ParsedSavedGames ParseSavedGames(std::string_view text) {
   ParsedSavedGames parsed;
+  bool keyed = true;
   for (std::size_t line = 1; !text.empty(); ++line) {
     const std::size_t end = text.find('\n');
     const std::string_view content = text.substr(0, end);
@@ -183,10 +260,11 @@ ParsedSavedGames ParseSavedGames(std::string_view text) {
     }
     text.remove_prefix(end + 1);
     if (line == 1) {
-      if (content != SavedGamesTag) {
+      if (content != SavedGamesTag && content != KeylessSavedGamesTag) {
         return Fault(
             Filled(DREVIK_SAY("SavedGames", "в первой строке нет метки \"%1\""), {SavedGamesTag}));
       }
+      keyed = content == SavedGamesTag;
       continue;
     }
     const std::size_t gap = content.find(Separator);
@@ -202,7 +280,18 @@ ParsedSavedGames ParseSavedGames(std::string_view text) {
         return Fault(LineFault(line, DREVIK_SAY("SavedGames", "имя повторяется")));
       }
     }
-    parsed.games.push_back({std::move(*name), std::string(content.substr(gap + 1))});
+    std::string_view rest = content.substr(gap + 1);
+    std::string member;
+    if (keyed) {
+      const std::size_t keyEnd = rest.find(Separator);
+      const std::string_view key = rest.substr(0, keyEnd);
+      if (keyEnd == std::string_view::npos || (key != NoMember && !IsMemberKey(key))) {
+        return Fault(LineFault(line, DREVIK_SAY("SavedGames", "неверно записан ключ члена клуба")));
+      }
+      member = key == NoMember ? std::string() : std::string(key);
+      rest.remove_prefix(keyEnd + 1);
+    }
+    parsed.games.push_back({std::move(*name), std::string(rest), std::move(member)});
   }
   return parsed;
 }
@@ -247,9 +336,9 @@ std::optional<std::string> StoreSavedGame(const SavedGame& game) {
     return Filled(DREVIK_SAY("SavedGames", "Игра не сохранена в %1: в её записи перевод строки."),
                   {FileName});
   }
-  std::string line;
-  AppendName(line, game.name);
-  if (line.size() + 1 + game.state.size() > MaxSavedGameLine) {
+  const std::string text = FormatSavedGames({game});
+  // The game's line without its line break.
+  if (text.size() - std::string_view(SavedGamesTag).size() - 2 > MaxSavedGameLine) {
     return Filled(DREVIK_SAY("SavedGames", "Игра не сохранена в %1: её строка длиннее %2 байт."),
                   {FileName, std::to_string(MaxSavedGameLine)});
   }
@@ -260,7 +349,7 @@ std::optional<std::string> StoreSavedGame(const SavedGame& game) {
   bool replaced = false;
   for (SavedGame& entry : saved.games) {
     if (entry.name == game.name) {
-      entry.state = game.state;
+      entry = game;
       replaced = true;
     }
   }
@@ -281,6 +370,40 @@ std::optional<std::string> RemoveSavedGame(std::string_view name) {
     return saved.message;
   }
   return Join(std::move(saved.message), Write(saved.games));
+}
+
+std::string SavedGamesBackupName(int n) {
+  return n <= 1 ? std::string(SavedGamesBackup)
+                : std::string(SavedGamesBackup) + "." + std::to_string(n);
+}
+
+bool BelongsTo(const SavedGame& game, std::string_view name, std::string_view member) {
+  return game.name == name && (game.member.empty() || game.member == member);
+}
+
+KeptAside SetAsideSavedGame(const SavedGame& game, std::string_view why) {
+  const std::string text = FormatSavedGames({game});
+  int error = EEXIST;
+  for (int n = 1; n <= MaxSavedBackups && error == EEXIST; ++n) {
+    const std::string backup = SavedGamesBackupName(n);
+    if (WriteNew(DataFile(backup), text)) {
+      KeptAside aside{true, Filled(DREVIK_SAY("SavedGames",
+                                              "Сохранённую игру не удалось продолжить: %1. Она "
+                                              "отложена в файл %2, начинается новая игра."),
+                                   {why, Quoted(backup)})};
+      if (std::optional<std::string> trouble = RemoveSavedGame(game.name)) {
+        aside.message += " " + *trouble;
+      }
+      return aside;
+    }
+    error = errno;
+  }
+  const std::string reason = error == EEXIST ? AllBackupsTaken() : FileReason(error);
+  return {false, Filled(DREVIK_SAY("SavedGames",
+                                   "Сохранённую игру не удалось продолжить: %1. Отложить её не "
+                                   "удалось: %2. Начинается новая игра, но сохраняться она не "
+                                   "будет, чтобы не затереть прежнюю."),
+                        {why, reason})};
 }
 
 }  // namespace drevik

@@ -1,5 +1,6 @@
-// Any bytes as the saved games file: what is read is written back as the same bytes,
-// and what is not read is no games and a reason. Any names and states cut from the
+// Any bytes as the saved games file: what is read is written back as the same bytes (a
+// file of the first format as the same games), and what is not read is no games and a
+// reason. Any names and states cut from the
 // bytes are written and read back as they were.
 #include <algorithm>
 #include <cstddef>
@@ -23,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ParsedSavedGames parsed = ParseSavedGames(text);
   if (parsed.fault) {
     FUZZ_CHECK(parsed.games.empty() && !parsed.fault->empty());
+  } else if (text.starts_with(KeylessSavedGamesTag)) {
+    // The first format is written again in the present one, with the same games.
+    FUZZ_CHECK(ParseSavedGames(FormatSavedGames(parsed.games)).games == parsed.games);
   } else {
     FUZZ_CHECK(FormatSavedGames(parsed.games) ==
                (text.empty() ? std::string(SavedGamesTag) + "\n" : std::string(text)));

@@ -454,10 +454,6 @@
         <translation>Hint: play this deal</translation>
     </message>
     <message>
-        <source>Сохраненную игру не удалось прочитать (%1). Начинаем новую игру.</source>
-        <translation>The saved game could not be read (%1). Starting a new game.</translation>
-    </message>
-    <message>
         <source>Разбор сдачи</source>
         <translation>Deal analysis</translation>
     </message>
@@ -480,6 +476,14 @@
     <message>
         <source>Drevik — тренировочная сдача (не в зачет)</source>
         <translation>Drevik — practice deal (does not count)</translation>
+    </message>
+    <message>
+        <source>её начал прежний член клуба с тем же именем</source>
+        <translation>it was begun by an earlier club member of the same name</translation>
+    </message>
+    <message>
+        <source>её запись повреждена</source>
+        <translation>its record is damaged</translation>
     </message>
 </context>
 <context>
@@ -738,10 +742,6 @@
         <translation>%1 It was renamed to %2; the games saved in it cannot be continued.</translation>
     </message>
     <message>
-        <source>%1 Переименовать его в %2 не удалось: %3. Он останется как есть, и игры сохраняться не будут.</source>
-        <translation>%1 Renaming it to %2 failed: %3. It is left as it is, and games will not be saved.</translation>
-    </message>
-    <message>
         <source>Файл сохранённых игр %1 не записан: в нём было бы %2.</source>
         <translation>The saved games file %1 was not written: it would hold %2.</translation>
     </message>
@@ -812,6 +812,26 @@
     <message>
         <source>Игра не сохранена в %1: её строка длиннее %2 байт.</source>
         <translation>The game was not saved in %1: its line is longer than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>все %1 копий, от %2 до %3, уже заняты</source>
+        <translation>all %1 copies, %2 to %3, are taken</translation>
+    </message>
+    <message>
+        <source>%1 Переименовать его в копию не удалось: %2. Он останется как есть, и игры сохраняться не будут.</source>
+        <translation>%1 It could not be renamed to a copy: %2. It stays as it is, and games will not be saved.</translation>
+    </message>
+    <message>
+        <source>неверно записан ключ члена клуба</source>
+        <translation>the club member&apos;s key is written wrongly</translation>
+    </message>
+    <message>
+        <source>Сохранённую игру не удалось продолжить: %1. Она отложена в файл %2, начинается новая игра.</source>
+        <translation>The saved game could not be taken up: %1. It is kept in the file %2; a new game begins.</translation>
+    </message>
+    <message>
+        <source>Сохранённую игру не удалось продолжить: %1. Отложить её не удалось: %2. Начинается новая игра, но сохраняться она не будет, чтобы не затереть прежнюю.</source>
+        <translation>The saved game could not be taken up: %1. It could not be kept aside: %2. A new game begins, but it will not be saved, so as not to overwrite the old one.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@ class MainWindow : public QMainWindow, public Appearance {
 
   // Settings as they stand now: the game's values and the window's look and place.
   Settings CurrentSettings() const;
+  // The rules a new game is played by, as the settings keep them: a game taken up again
+  // plays by its own and leaves these alone.
+  RuleSwitches ChosenRules() const { return chosenRules_; }
+  void ChooseRules(RuleSwitches rules) { chosenRules_ = rules; }
   std::filesystem::path SettingsPath() const;
   // False when the last write of the settings file failed.
   bool SettingsWritten() const { return settingsWritten_; }
@@ -247,6 +251,7 @@ class MainWindow : public QMainWindow, public Appearance {
   MenuImages menuImages_;
 
   GameState& game_;
+  RuleSwitches chosenRules_;
   TableView& view_;
   ColourChoice& colours_;
   MainWindowCommands commands_;

@@ -201,6 +201,7 @@ void MainWindow::ApplySettings(const Settings& s) {
   view_.CardPauseMs = s.CardPauseMs;
   view_.TakeTrickItself = s.TakeTrickItself;
   game_.Rules = s.Rules;
+  chosenRules_ = s.Rules;
   game_.Players.Chosen = OpponentsOf(s.StrongOpponents ? PlayerKind::Strong : PlayerKind::Classic);
   languageMenu_->SetChosen(s.Language);
 }
@@ -248,7 +249,7 @@ Settings MainWindow::CurrentSettings() const {
   s.AnimationStep = view_.AnimationStep;
   s.CardPauseMs = view_.CardPauseMs;
   s.TakeTrickItself = view_.TakeTrickItself;
-  s.Rules = game_.Rules;
+  s.Rules = chosenRules_;
   s.StrongOpponents = game_.Players.Chosen[LeftSeat] == PlayerKind::Strong;
   s.Language = languageMenu_->Chosen();
   s.Left = pos().x();

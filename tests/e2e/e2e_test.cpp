@@ -10,12 +10,16 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/quit_signals.h"
 #include "card/frame_pacer.h"
 #include "club/club_window.h"
+#include "club/record.h"
 #include "common/cp1251.h"
 #include "files/data_folder.h"
 #include "files/saved_games.h"
@@ -354,6 +358,94 @@ TEST_F(EndToEndTest, AnotherMembersSavedGameIsLeftForThem) {
   ASSERT_EQ(saved.games.size(), 2u);
   EXPECT_EQ(saved.games[0], (SavedGame{other, theirs}));
   EXPECT_EQ(saved.games[1].state, out.state);
+}
+
+// The message boxes the robot saw, each a line.
+std::vector<std::string> Messages(const Outcome& out) {
+  std::vector<std::string> said;
+  std::istringstream lines(out.log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("message ") && line != "message OK")
+      said.push_back(line.substr(8));
+  }
+  return said;
+}
+
+// The robot's member closes the program while to play; the game is saved.
+Outcome SavedWhileToPlay(const std::function<Outcome(Robot::Plan)>& run) {
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.closeWhen = HumanToPlay;
+  return run(std::move(plan));
+}
+
+TEST_F(EndToEndTest, AMembersDamagedGameIsKeptAsideAndSaidOnceInWords) {
+  const Outcome first = SavedWhileToPlay([](Robot::Plan p) { return Run(std::move(p)); });
+  ASSERT_FALSE(first.stuck) << first.log;
+  std::vector<SavedGame> games = ReadSavedGames().games;
+  ASSERT_EQ(games.size(), 1u);
+  games[0].state.replace(games[0].state.find(" hands=") + 7, 0, "XX,");
+  WriteText("drevik.sav", FormatSavedGames(games));
+  WriteText("drevik.sav.bak", "an older damaged file");
+
+  const Outcome second = SavedWhileToPlay([](Robot::Plan p) { return Run(std::move(p)); });
+  ASSERT_FALSE(second.stuck) << second.log;
+  const std::vector<std::string> said = Messages(second);
+  ASSERT_EQ(said.size(), 1u) << second.log;
+  EXPECT_EQ(said[0],
+            "Сохранённую игру не удалось продолжить: её запись повреждена. Она отложена в файл "
+            "\"drevik.sav.bak.2\", начинается новая игра.");
+  EXPECT_EQ(ReadText("drevik.sav.bak"), "an older damaged file");
+  EXPECT_EQ(ParseSavedGames(ReadText("drevik.sav.bak.2")).games, games) << "kept as it was";
+  ASSERT_EQ(ReadSavedGames().games.size(), 1u);
+  EXPECT_EQ(ReadSavedGames().games[0].state, second.state) << "the new game is saved";
+}
+
+// A member deleted while the file kept their game (or a club file from elsewhere): the new
+// member of that name starts afresh, and the game is kept aside.
+TEST_F(EndToEndTest, AnEarlierMemberOfTheNameKeepsTheirGame) {
+  const Outcome first = SavedWhileToPlay([](Robot::Plan p) { return Run(std::move(p)); });
+  ASSERT_FALSE(first.stuck) << first.log;
+  const std::vector<SavedGame> games = ReadSavedGames().games;
+  const MemberRecord later = NewMember(*ToCp1251("Тестер").Bytes, *ToCp1251("asd").Bytes);
+  const drevik::RecordBytes bytes = PackRecord(later);
+  WriteText("drevik.re", std::string(bytes.begin(), bytes.end()));
+
+  const Outcome second = SavedWhileToPlay([](Robot::Plan p) {
+    p.password = "asd";
+    return Run(std::move(p));
+  });
+  ASSERT_FALSE(second.stuck) << second.log;
+  const std::vector<std::string> said = Messages(second);
+  ASSERT_EQ(said.size(), 1u) << second.log;
+  EXPECT_NE(said[0].find("её начал прежний член клуба с тем же именем"), std::string::npos)
+      << said[0];
+  EXPECT_EQ(ParseSavedGames(ReadText("drevik.sav.bak")).games, games);
+  ASSERT_EQ(ReadSavedGames().games.size(), 1u);
+  EXPECT_EQ(ReadSavedGames().games[0].member, MemberKey(later));
+}
+
+TEST_F(EndToEndTest, ADeletedMembersSavedGameGoesWithThem) {
+  const Outcome first = SavedWhileToPlay([](Robot::Plan p) { return Run(std::move(p)); });
+  ASSERT_FALSE(first.stuck) << first.log;
+  const std::string other = *ToCp1251("Другой").Bytes;
+  ASSERT_FALSE(StoreSavedGame({other, "theirs"}));
+  ASSERT_EQ(ReadSavedGames().games.size(), 2u);
+  Program program(Seed);
+  emit program.clubWindow().memberDeleted(QStringLiteral("Тестер"));
+  EXPECT_EQ(ReadSavedGames().games, (std::vector<SavedGame>{{other, "theirs"}}));
+}
+
+// The settings' rules are the next new game's; a game taken up plays by its own.
+TEST_F(EndToEndTest, AGameTakenUpUnderOtherRulesLeavesTheChosenRulesAlone) {
+  const Outcome first = SavedWhileToPlay([](Robot::Plan p) { return Run(std::move(p)); });
+  ASSERT_FALSE(first.stuck) << first.log;
+  ASSERT_NE(first.state.find(" rules=367 "), std::string::npos);
+  WriteText("drevik.ini", "[Settings]\nRules=366\n");
+  const Outcome second = SavedWhileToPlay([](Robot::Plan p) { return Run(std::move(p)); });
+  ASSERT_FALSE(second.stuck) << second.log;
+  EXPECT_EQ(second.state, first.state) << "taken up with its own rules";
+  EXPECT_EQ(ReadSettings("drevik.ini").Rules, IntToRules(366));
 }
 
 TEST_F(EndToEndTest, ADamagedSavedGamesFileIsKeptAsBackupAndANewGameBegins) {

@@ -60,9 +60,11 @@ TEST(SavedGamesTextTest, NamesAreWrittenAsPrintableTextAndStatesAsTheyAre) {
   const std::vector<SavedGame> games = {
       {Ivan, "v1 deal 3; sheet=[120,-40]"}, {"Bob", ""}, {"a b%c", "x  y\r"}};
   EXPECT_EQ(FormatSavedGames(games), Header +
-                                         "%C8%E2%E0%ED v1 deal 3; sheet=[120,-40]\n"
-                                         "Bob \n"
-                                         "a%20b%25c x  y\r\n");
+                                         "%C8%E2%E0%ED - v1 deal 3; sheet=[120,-40]\n"
+                                         "Bob - \n"
+                                         "a%20b%25c - x  y\r\n");
+  EXPECT_EQ(FormatSavedGames({{"Bob", "1", "00ff00ff00ff00ff"}}),
+            Header + "Bob 00ff00ff00ff00ff 1\n");
   EXPECT_EQ(FormatSavedGames({}), Header);
 }
 
@@ -87,9 +89,12 @@ TEST(SavedGamesTextTest, OnlyWhatIsWrittenIsRead) {
     std::string text;
     std::string fault;
   } cases[] = {
-      {"no tag", "Bob 1\n", "в первой строке нет метки \"drevik-sav 1\""},
-      {"a later version", "drevik-sav 2\nBob 1\n", "в первой строке нет метки"},
-      {"the tag with a space after it", "drevik-sav 1 \n", "в первой строке нет метки"},
+      {"no tag", "Bob 1\n", "в первой строке нет метки \"drevik-sav 2\""},
+      {"a later version", "drevik-sav 3\nBob - 1\n", "в первой строке нет метки"},
+      {"the tag with a space after it", "drevik-sav 2 \n", "в первой строке нет метки"},
+      {"no key", Header + "Bob 1\n", "в строке 2 неверно записан ключ члена клуба"},
+      {"a short key", Header + "Bob 00ff 1\n", "в строке 2 неверно записан ключ"},
+      {"an upper-case key", Header + "Bob 00FF00FF00FF00FF 1\n", "в строке 2 неверно записан ключ"},
       {"no separator", Header + "Bob\n", "в строке 2 нет пробела между именем и игрой"},
       {"an escape cut short", Header + "Bo%4 1\n", "в строке 2 неверно записано имя"},
       {"an escape at the end", Header + "Bob% 1\n", "в строке 2 неверно записано имя"},
@@ -99,8 +104,8 @@ TEST(SavedGamesTextTest, OnlyWhatIsWrittenIsRead) {
       {"an escaped NUL", Header + "%00 1\n", "в строке 2 неверно записано имя"},
       {"a raw Cyrillic byte", Header + Ivan + " 1\n", "в строке 2 неверно записано имя"},
       {"a raw tab", Header + "a\tb 1\n", "в строке 2 неверно записано имя"},
-      {"a name twice", Header + "Bob 1\nAnn 2\nBob 3\n", "в строке 4 имя повторяется"},
-      {"a line cut short", Header + "Bob 1\nAnn 2", "он обрывается посреди строки 3"},
+      {"a name twice", Header + "Bob - 1\nAnn - 2\nBob - 3\n", "в строке 4 имя повторяется"},
+      {"a line cut short", Header + "Bob - 1\nAnn - 2", "он обрывается посреди строки 3"},
       {"a line too long", Header + "Bob " + std::string(MaxSavedGameLine, 'x') + "\n",
        "строка 2 длиннее 65536 байт"},
   };
@@ -111,8 +116,25 @@ TEST(SavedGamesTextTest, OnlyWhatIsWrittenIsRead) {
   }
 }
 
+// A file written before the members' keys reads with its games their names'.
+TEST(SavedGamesTextTest, AFileWithoutKeysIsRead) {
+  const ParsedSavedGames parsed =
+      ParseSavedGames(std::string(KeylessSavedGamesTag) + "\n%C8%E2%E0%ED a b\nBob 1\n");
+  ASSERT_FALSE(parsed.fault) << *parsed.fault;
+  EXPECT_EQ(parsed.games, (std::vector<SavedGame>{{Ivan, "a b", ""}, {"Bob", "1", ""}}));
+  EXPECT_TRUE(BelongsTo(parsed.games[1], "Bob", "00ff00ff00ff00ff"));
+}
+
+// A game is its member's by the name and the key; one saved without a key by the name.
+TEST(SavedGamesTextTest, AGameBelongsToTheMemberOfItsNameAndKey) {
+  const SavedGame keyed{"Bob", "1", "00ff00ff00ff00ff"};
+  EXPECT_TRUE(BelongsTo(keyed, "Bob", "00ff00ff00ff00ff"));
+  EXPECT_FALSE(BelongsTo(keyed, "Bob", "1111111111111111")) << "a later Bob";
+  EXPECT_FALSE(BelongsTo(keyed, "Ann", "00ff00ff00ff00ff"));
+}
+
 TEST(SavedGamesTextTest, TheLongestLineIsRead) {
-  const SavedGame game{"Bob", std::string(MaxSavedGameLine - 4, 'x')};
+  const SavedGame game{"Bob", std::string(MaxSavedGameLine - 6, 'x')};
   const ParsedSavedGames parsed = ParseSavedGames(FormatSavedGames({game}));
   ASSERT_FALSE(parsed.fault) << *parsed.fault;
   EXPECT_EQ(parsed.games, std::vector<SavedGame>{game});
@@ -155,7 +177,10 @@ TEST_F(SavedGamesTest, StoringReplacesTheMembersEntryAndKeepsTheOthers) {
   EXPECT_EQ(ReadSavedGames().games,
             (std::vector<SavedGame>{{Ivan, "ivan 1"}, {Maria, "maria 2"}, {"Bob", "bob 1"}}));
   EXPECT_EQ(ReadText(SavedGamesFile),
-            Header + "%C8%E2%E0%ED ivan 1\n%CC%E0%F0%E8%FF maria 2\nBob bob 1\n");
+            Header + "%C8%E2%E0%ED - ivan 1\n%CC%E0%F0%E8%FF - maria 2\nBob - bob 1\n");
+  EXPECT_FALSE(StoreSavedGame({"Bob", "bob 2", "00ff00ff00ff00ff"}));
+  EXPECT_EQ(ReadSavedGames().games.back(), (SavedGame{"Bob", "bob 2", "00ff00ff00ff00ff"}))
+      << "the member's key with the game";
 }
 
 TEST_F(SavedGamesTest, RemovingTakesOutOnlyTheMembersEntry) {
@@ -187,7 +212,8 @@ TEST_F(SavedGamesTest, WhatCannotBeAGameLineIsNotStoredAndTouchesNothing) {
         << message.value_or("stored");
   }
   EXPECT_EQ(ReadText(SavedGamesFile), before);
-  EXPECT_FALSE(StoreSavedGame({"Ann", std::string(MaxSavedGameLine - 4, 'x')})) << "just fits";
+  EXPECT_TRUE(StoreSavedGame({"Ann", std::string(MaxSavedGameLine - 5, 'x')}));
+  EXPECT_FALSE(StoreSavedGame({"Ann", std::string(MaxSavedGameLine - 6, 'x')})) << "just fits";
 }
 
 // Damaged files of every kind: a message, the old bytes kept as the backup, no games;
@@ -199,9 +225,9 @@ TEST_F(SavedGamesTest, ADamagedFileIsKeptAsTheBackupAndReadsAsNoGames) {
     std::string fault;
   } cases[] = {
       {"bad tag", "drevik-sav 9\nBob 1\n", "в первой строке нет метки"},
-      {"bad escape", Header + "Bob 1\n%ZZ 2\n", "в строке 3 неверно записано имя"},
+      {"bad escape", Header + "Bob - 1\n%ZZ - 2\n", "в строке 3 неверно записано имя"},
       {"no separator", Header + "Bob\n", "в строке 2 нет пробела"},
-      {"cut short", Header + "Bob 1\nAnn 2 and th", "обрывается посреди строки 3"},
+      {"cut short", Header + "Bob - 1\nAnn - 2 and th", "обрывается посреди строки 3"},
       {"binary junk", std::string("\x00\xFF\x7F\n\n", 5), "в первой строке нет метки"},
       {"line too long", Header + std::string(MaxSavedGameLine + 1, 'x') + "\n", "длиннее"},
   };
@@ -261,25 +287,64 @@ TEST_F(SavedGamesTest, AnUnreadableFileIsKeptAsTheBackup) {
   });
 }
 
-// Root renames in read-only directories too; a backup name taken by a directory stops
-// anyone.
-TEST_F(SavedGamesTest, ADamagedFileThatCannotBeRenamedIsLeftAndNeverWrittenOver) {
+// Each damaged file goes to the next free backup, never over an older one; with every backup
+// taken (a directory among them) it stays where it is and nothing is written over it.
+TEST_F(SavedGamesTest, DamagedFilesAreNumberedAndNeverWrittenOver) {
+  for (int n = 1; n < MaxSavedBackups; ++n) {
+    const std::string damaged = Header + "Bob" + std::to_string(n) + "\n";
+    WriteText(SavedGamesFile, damaged);
+    const SavedGames saved = ReadSavedGames();
+    EXPECT_TRUE(saved.writable);
+    EXPECT_TRUE(Has(saved.message, "переименован в \"" + SavedGamesBackupName(n) + "\""))
+        << saved.message.value_or("read");
+    EXPECT_EQ(ReadText(SavedGamesBackupName(n)), damaged);
+  }
+  EXPECT_EQ(SavedGamesBackupName(2), "drevik.sav.bak.2");
+  fs::create_directory(SavedGamesBackupName(MaxSavedBackups));
+  WriteText(fs::path(SavedGamesBackupName(MaxSavedBackups)) / "older", "kept");
   const std::string damaged = Header + "Bob\n";
   WriteText(SavedGamesFile, damaged);
-  fs::create_directory(SavedGamesBackup);
-  WriteText(fs::path(SavedGamesBackup) / "older", "kept");
   const SavedGames saved = ReadSavedGames();
   EXPECT_TRUE(saved.games.empty());
   EXPECT_FALSE(saved.writable);
   EXPECT_TRUE(Has(saved.message,
                   "повреждён: в строке 2 нет пробела между именем и игрой. "
-                  "Переименовать его в \"drevik.sav.bak\" не удалось: "))
+                  "Переименовать его в копию не удалось: все 5 копий, от \"drevik.sav.bak\" до "
+                  "\"drevik.sav.bak.5\", уже заняты."))
       << saved.message.value_or("read");
   EXPECT_TRUE(Has(saved.message, "Он останется как есть, и игры сохраняться не будут."));
   EXPECT_TRUE(Has(StoreSavedGame({"Ann", "ann"}), "повреждён"));
   EXPECT_TRUE(Has(RemoveSavedGame("Bob"), "повреждён"));
   EXPECT_EQ(ReadText(SavedGamesFile), damaged);
-  EXPECT_EQ(ReadText(fs::path(SavedGamesBackup) / "older"), "kept");
+  EXPECT_EQ(ReadText(SavedGamesBackupName(1)), Header + "Bob1\n") << "the oldest kept";
+  EXPECT_EQ(ReadText(fs::path(SavedGamesBackupName(MaxSavedBackups)) / "older"), "kept");
+}
+
+// A member's game that cannot be taken up is kept in the next free backup as a file of that
+// one game, which reads back, and leaves the others; with no backup free it stays.
+TEST_F(SavedGamesTest, AGameThatCannotBeTakenUpIsKeptAsideAlone) {
+  const SavedGame damaged{"Bob", "drevik4 hands=", "00ff00ff00ff00ff"};
+  ASSERT_FALSE(StoreSavedGame({"Ann", "ann"}));
+  ASSERT_FALSE(StoreSavedGame(damaged));
+  WriteText(SavedGamesBackupName(1), "an older damaged file");
+  const KeptAside aside = SetAsideSavedGame(damaged, "её запись повреждена");
+  EXPECT_TRUE(aside.kept);
+  EXPECT_EQ(aside.message,
+            "Сохранённую игру не удалось продолжить: её запись повреждена. Она отложена в файл "
+            "\"drevik.sav.bak.2\", начинается новая игра.");
+  EXPECT_EQ(ReadText(SavedGamesBackupName(1)), "an older damaged file");
+  EXPECT_EQ(ParseSavedGames(ReadText(SavedGamesBackupName(2))).games,
+            std::vector<SavedGame>{damaged});
+  EXPECT_EQ(ReadSavedGames().games, (std::vector<SavedGame>{{"Ann", "ann"}}));
+
+  ASSERT_FALSE(StoreSavedGame(damaged));
+  for (int n = 3; n <= MaxSavedBackups; ++n)
+    WriteText(SavedGamesBackupName(n), "taken");
+  const KeptAside full = SetAsideSavedGame(damaged, "её запись повреждена");
+  EXPECT_FALSE(full.kept);
+  EXPECT_TRUE(Has(full.message, "Отложить её не удалось: все 5 копий")) << full.message;
+  EXPECT_TRUE(Has(full.message, "сохраняться она не будет")) << full.message;
+  EXPECT_EQ(ReadSavedGames().games.back(), damaged) << "left where it was";
 }
 
 TEST_F(SavedGamesTest, ADirectoryInTheFilesPlaceIsLeftAlone) {
@@ -355,7 +420,7 @@ TEST_F(SavedGamesTest, TheFileAndItsBackupLiveInTheFolderOfThePlayersFiles) {
   EXPECT_TRUE(Has(saved.message, "повреждён")) << saved.message.value_or("read");
   EXPECT_FALSE(stored) << *stored;
   EXPECT_EQ(ReadText("data/drevik.sav.bak"), "junk");
-  EXPECT_EQ(ReadText("data/drevik.sav"), Header + "Bob bob\n");
+  EXPECT_EQ(ReadText("data/drevik.sav"), Header + "Bob - bob\n");
   EXPECT_EQ(FilesHere(), std::vector<std::string>{"data"});
 }
 
