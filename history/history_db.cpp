@@ -165,8 +165,8 @@ std::string NewerText(const std::filesystem::path& path, std::int32_t version) {
                 {Quoted(path), std::to_string(version), std::to_string(CurrentSchemaVersion())});
 }
 
-// Why the file at path cannot be the history, or nothing when it may be.
-std::optional<std::string> RefusedFile(const std::filesystem::path& path) {
+// Why the one file cannot be part of the history, or nothing when it may be or is missing.
+std::optional<std::string> RefusedOne(const std::filesystem::path& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0)
     return errno == ENOENT ? std::nullopt : std::optional(FileReason(errno));
@@ -174,6 +174,17 @@ std::optional<std::string> RefusedFile(const std::filesystem::path& path) {
     return DREVIK_SAY("History", "это символическая ссылка, а не файл");
   if (!S_ISREG(status.st_mode))
     return NotRegularReason(status.st_mode);
+  return std::nullopt;
+}
+
+// Why the history at path cannot be used, or nothing when it may be: the database and the
+// two files SQLite keeps beside it in WAL mode, which it would write through a link too.
+std::optional<std::string> RefusedFile(const std::filesystem::path& path) {
+  for (const char* end : {"", "-wal", "-shm"}) {
+    const std::filesystem::path file = path.string() + end;
+    if (std::optional<std::string> why = RefusedOne(file))
+      return *end == 0 ? *why : Quoted(file) + ": " + *why;
+  }
   return std::nullopt;
 }
 

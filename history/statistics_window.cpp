@@ -84,7 +84,19 @@ QString Signed(std::int32_t value) {
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(std::filesystem::path path, QWidget* parent)
-    : QDialog(parent), path_(std::move(path)) {
+    : QDialog(parent),
+      path_(std::move(path)),
+      reader_([this](unsigned asked, LoadedHistory loaded) {
+        auto shared = std::make_shared<LoadedHistory>(std::move(loaded));
+        // Shown on the window's thread; the latest request's only.
+        QMetaObject::invokeMethod(
+            this,
+            [this, asked, shared] {
+              if (asked == asked_)
+                Show(std::move(*shared));
+            },
+            Qt::QueuedConnection);
+      }) {
   Build();
 }
 
@@ -244,20 +256,7 @@ void StatisticsWindow::Reload() {
   loaded_ = false;
   status_->setText(tr("Читается история..."));
   exportButton_->setEnabled(false);
-  const unsigned asked = ++asked_;
-  // The previous reading, if any, is waited for: it is one read, never a loop.
-  if (reader_.joinable())
-    reader_.join();
-  reader_ = std::jthread([this, asked, path = path_, member = member_, filter = Filter()] {
-    auto loaded = std::make_shared<LoadedHistory>(LoadHistory(path, member, filter));
-    QMetaObject::invokeMethod(
-        this,
-        [this, asked, loaded] {
-          if (asked == asked_)
-            Show(std::move(*loaded));
-        },
-        Qt::QueuedConnection);
-  });
+  reader_.Read(++asked_, path_, member_, Filter());
 }
 
 void StatisticsWindow::Show(LoadedHistory loaded) {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "history/history_load.h"
+#include "history/history_reader.h"
 
 class QCheckBox;
 class QChartView;
@@ -75,7 +75,7 @@ class StatisticsWindow : public QDialog {
   QLabel* gameLabel_;
   QPushButton* exportButton_;
   QFileDialog* exportDialog_ = nullptr;
-  std::jthread reader_;  // last: joined before the rest goes
+  HistoryReader reader_;  // last: stopped before the rest goes
 };
 
 }  // namespace drevik

@@ -121,7 +121,8 @@ TEST_P(LeftAlone, FileIsNotChangedAndTheReasonIsTold) {
   if (file)
     EXPECT_EQ(Bytes(HistoryFile), before);
   EXPECT_FALSE(fs::exists(HistoryAside));
-  EXPECT_FALSE(fs::exists(std::string(HistoryFile) + "-wal"));
+  EXPECT_FALSE(fs::is_regular_file(std::string(HistoryFile) + "-wal"));
+  EXPECT_FALSE(fs::exists("elsewhere"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
