@@ -1224,10 +1224,6 @@
         <translation>%1 plays %2; with best play on both sides the declarer takes %3: %4.</translation>
     </message>
     <message>
-        <source>?  Заказ стоил %1 очков результата.</source>
-        <translation>?  The contract cost %1 points of the result.</translation>
-    </message>
-    <message>
         <source>Идет разбор сдачи…</source>
         <translation>Analysing the deal…</translation>
     </message>
@@ -1284,16 +1280,32 @@
         <translation>%1 to %2, %3 to %4</translation>
     </message>
     <message>
-        <source>?  Снос: при лучшей игре %1 очков; лучший снос (%2) дал бы %3: %4.</source>
-        <translation>?  The pass: %1 points with best play; the best pass (%2) would have given %3: %4.</translation>
-    </message>
-    <message>
         <source>✓  Снос из лучших: при лучшей игре %1 очков.</source>
         <translation>✓  One of the best passes: %1 points with best play.</translation>
     </message>
     <message>
         <source>Взятка %1, ход %2; козырь %3</source>
         <translation>Trick %1, card %2; trumps %3</translation>
+    </message>
+    <message>
+        <source> (сильный игрок: %1)</source>
+        <translation> (the strong player: %1)</translation>
+    </message>
+    <message>
+        <source>%1  Снос: при лучшей игре %2 очков; лучший снос (%3) дал бы %4: %5.</source>
+        <translation>%1  The pass: %2 points with best play; the best pass (%3) would have given %4: %5.</translation>
+    </message>
+    <message>
+        <source>По тому, что было видно, сильный игрок снес бы: %1.</source>
+        <translation>On what could be seen, the strong player would have passed: %1.</translation>
+    </message>
+    <message>
+        <source>%1  Заказ стоил %2 очков результата.</source>
+        <translation>%1  The contract cost %2 points of the result.</translation>
+    </message>
+    <message>
+        <source>По тому, что было видно, сильный игрок заказал бы %1.</source>
+        <translation>On what could be seen, the strong player would have declared %1.</translation>
     </message>
 </context>
 <context>

@@ -258,10 +258,17 @@ QString AnalysisWindow::StepText() const {
   }
   if (s.What == CourseStep::Kind::Passed) {
     QStringList bids, passed;
-    for (const DealAction& a : record_.Actions) {
-      if (a.What == DealAction::Kind::Bid)
-        bids << QStringLiteral("%1 %2").arg(SeatName(a.Seat),
-                                            a.Value > 0 ? QString::number(a.Value) : tr("пас"));
+    const auto bidText = [](int value) {
+      return value > 0 ? QString::number(value) : tr("пас");
+    };
+    for (std::size_t i = 0; i < record_.Actions.size(); ++i) {
+      const DealAction& a = record_.Actions[i];
+      if (a.What == DealAction::Kind::Bid) {
+        QString bid = QStringLiteral("%1 %2").arg(SeatName(a.Seat), bidText(a.Value));
+        if (const std::optional<BidVerdict> v = analysis_ ? analysis_->Bid(i) : std::nullopt)
+          bid += tr(" (сильный игрок: %1)").arg(bidText(v->Strong));
+        bids << bid;
+      }
       if (a.What == DealAction::Kind::Pass)
         passed << tr("%1 — %2").arg(CardShortName(a.Value), SeatName(a.To));
     }
@@ -277,13 +284,16 @@ QString AnalysisWindow::StepText() const {
             .arg(CardShortName(cards[0]), SeatName(left), CardShortName(cards[1]), SeatName(right));
       };
       if (pass->Cost > 0)
-        lines << tr("?  Снос: при лучшей игре %1 очков; лучший снос (%2) дал бы %3: %4.")
+        lines << tr("%1  Снос: при лучшей игре %2 очков; лучший снос (%3) дал бы %4: %5.")
+                     .arg(MarkSign(pass->Verdict))
                      .arg(pass->Makeable)
                      .arg(named(pass->Best))
                      .arg(pass->BestMakeable)
                      .arg(Minus(pass->Cost));
       else
         lines << tr("✓  Снос из лучших: при лучшей игре %1 очков.").arg(pass->Makeable);
+      if (pass->Fair)
+        lines << tr("По тому, что было видно, сильный игрок снес бы: %1.").arg(named(*pass->Fair));
     }
     lines << ContractText();
     return lines.join(QLatin1Char('\n'));
@@ -340,7 +350,11 @@ QString AnalysisWindow::ContractText() const {
                      .arg(c->Makeable)
                      .arg(made);
   if (IsPerson(record_.Start.Players, c->Declarer) && c->Cost > 0)
-    text += QLatin1Char('\n') + tr("?  Заказ стоил %1 очков результата.").arg(Minus(c->Cost));
+    text += QLatin1Char('\n') +
+            tr("%1  Заказ стоил %2 очков результата.").arg(MarkSign(c->Verdict), Minus(c->Cost));
+  if (c->Fair)
+    text += QLatin1Char('\n') +
+            tr("По тому, что было видно, сильный игрок заказал бы %1.").arg(*c->Fair);
   return text;
 }
 

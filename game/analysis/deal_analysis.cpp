@@ -31,7 +31,28 @@ void DealAnalysis::Prepare() {
   replayed_ = ReplayDeal(record_);
   positions_.resize(record_.Actions.size());
   verdicts_.resize(record_.Actions.size());
-  if (replayed_.Error || !replayed_.Play)
+  bids_.resize(record_.Actions.size());
+  if (replayed_.Error)
+    return;
+  // The strong player's bid, pass and contract where a person chose them.
+  for (std::size_t i = 0; options_.Fair && i < record_.Actions.size(); ++i) {
+    if (!replayed_.Before[i])
+      continue;
+    switch (record_.Actions[i].What) {
+      case DealAction::Kind::Bid:
+        tasks_.push_back({Task::Kind::FairBid, i});
+        break;
+      case DealAction::Kind::Contract:
+        tasks_.push_back({Task::Kind::FairContract, i});
+        break;
+      case DealAction::Kind::Pass:
+        tasks_.push_back({Task::Kind::FairPass, i});
+        break;
+      default:
+        break;
+    }
+  }
+  if (!replayed_.Play)
     return;
   tasks_.push_back({Task::Kind::Contract});
   PreparePass();
@@ -133,6 +154,24 @@ void DealAnalysis::Solve(const Task& task) {
       --passTriesLeft_;
       return;
     }
+    case Task::Kind::FairBid: {
+      const BidVerdict v{record_.Actions[task.Index].Value, FairBid(*replayed_.Before[task.Index])};
+      const std::lock_guard lock(mutex_);
+      bids_[task.Index] = v;
+      return;
+    }
+    case Task::Kind::FairContract: {
+      const int contract = FairContract(*replayed_.Before[task.Index]);
+      const std::lock_guard lock(mutex_);
+      fairContract_ = contract;
+      return;
+    }
+    case Task::Kind::FairPass: {
+      const std::array<std::uint8_t, 2> pass = FairPass(*replayed_.Before[task.Index]);
+      const std::lock_guard lock(mutex_);
+      fairPass_ = pass;
+      return;
+    }
     case Task::Kind::Card:
       break;
   }
@@ -148,7 +187,10 @@ std::optional<PassVerdict> DealAnalysis::Pass() const {
   const std::lock_guard lock(mutex_);
   if (!ready_ || !beforePass_ || passTriesLeft_ > 0)
     return std::nullopt;
-  return pass_;
+  PassVerdict v = pass_;
+  v.Fair = fairPass_;
+  MarkPass(v);
+  return v;
 }
 
 std::optional<CardVerdict> DealAnalysis::Verdict(std::size_t action) const {
@@ -158,7 +200,17 @@ std::optional<CardVerdict> DealAnalysis::Verdict(std::size_t action) const {
 
 std::optional<ContractVerdict> DealAnalysis::Contract() const {
   const std::lock_guard lock(mutex_);
-  return contract_;
+  std::optional<ContractVerdict> v = contract_;
+  if (v) {
+    v->Fair = fairContract_;
+    MarkContract(*v);
+  }
+  return v;
+}
+
+std::optional<BidVerdict> DealAnalysis::Bid(std::size_t action) const {
+  const std::lock_guard lock(mutex_);
+  return ready_ && action < bids_.size() ? bids_[action] : std::nullopt;
 }
 
 DealSummary Summarise(const DealAnalysis& analysis, int seat) {

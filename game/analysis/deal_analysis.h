@@ -64,14 +64,24 @@ class DealAnalysis {
   // The verdict on the pass, once every pass has been tried; nothing for a
   // deal without one (a computer's pass unless AllSeats).
   std::optional<PassVerdict> Pass() const;
+  // The strong player's bid beside a person's bid of action i, once found.
+  std::optional<BidVerdict> Bid(std::size_t action) const;
 
  private:
   // Plays the record again and lists the positions.
   void Prepare();
   void Work(const std::stop_token& stop, bool first);
   struct Task {
-    enum class Kind : std::uint8_t { Contract, Pass, Card } What = Kind::Card;
-    // Card: the action; Pass: the card given to the seat after the declarer.
+    enum class Kind : std::uint8_t {
+      Contract,
+      Pass,
+      Card,
+      FairBid,
+      FairContract,
+      FairPass
+    } What = Kind::Card;
+    // Card, FairBid, FairContract, FairPass: the action; Pass: the card given to
+    // the seat after the declarer.
     std::size_t Index = 0;
   };
   void Solve(const Task& task);
@@ -94,6 +104,9 @@ class DealAnalysis {
   std::condition_variable_any readyChanged_;
   std::vector<std::optional<CardVerdict>> verdicts_;
   std::optional<ContractVerdict> contract_;
+  std::optional<int> fairContract_;
+  std::optional<std::array<std::uint8_t, 2>> fairPass_;
+  std::vector<std::optional<BidVerdict>> bids_;
   std::vector<std::jthread> threads_;
 };
 

@@ -53,7 +53,9 @@ class Replay {
       case Wait::Pass:
         if (g.PassCount >= 2)
           return Decision::Next();
-        if (const DealAction* a = Peek(DealAction::Kind::Pass))
+        // The game before the pass's first card stands for the whole pass.
+        if (const DealAction* a =
+                g.PassCount == 0 ? Take(DealAction::Kind::Pass, g) : Peek(DealAction::Kind::Pass))
           return Decision::Card(a->Value);
         return std::nullopt;
       case Wait::Card:

@@ -17,7 +17,7 @@ struct ReplayedDeal {
   // The game where the record ends.
   GameState Final;
   // By action of the record: the game as a person met that decision (a bid,
-  // the contract or a card); empty for the computer seats'.
+  // the pass's first card, the contract or a card); empty for the rest.
   std::vector<std::optional<GameState>> Before;
   // The card play's start, once the contract was declared.
   std::optional<OpenDeal> Play;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/model/question_answer.h"
+#include "game/strong/strong_bidding.h"
 #include "game/strong/strong_play.h"
 
 namespace drevik {
@@ -94,8 +95,47 @@ ContractVerdict JudgeContract(const OpenDeal& start, int least, DealSolver& solv
   // The highest contract on the track that the points make, and never below the bid.
   const int highest = std::max(least, TrackValue(TrackPosition(v.Makeable)));
   v.Cost = std::max(result(highest), result(least)) - result(v.Contract);
-  v.Verdict = v.Cost <= 0 ? Mark::Best : Mark::Mistake;
+  MarkContract(v);
   return v;
+}
+
+namespace {
+
+// The game as the strong player in the person's seat would search it: on one
+// thread, since the analysis spreads its positions over the cores.
+GameState OnOneThread(const GameState& game) {
+  GameState g = game;
+  g.Players.Threads = 1;
+  return g;
+}
+
+}  // namespace
+
+int FairBid(const GameState& game) {
+  return StrongBid(OnOneThread(game), game.AuctionTurn, game.Bid, game.AuctionSeat);
+}
+
+int FairContract(const GameState& game) {
+  return StrongContract(OnOneThread(game), game.Declarer);
+}
+
+std::array<std::uint8_t, 2> FairPass(const GameState& game) {
+  const std::array<int, SeatCount> pass = StrongPass(OnOneThread(game), game.Declarer);
+  const int left = NextSeat(game.Declarer);
+  return {static_cast<std::uint8_t>(pass[static_cast<std::size_t>(left)]),
+          static_cast<std::uint8_t>(pass[static_cast<std::size_t>(NextSeat(left))])};
+}
+
+void MarkContract(ContractVerdict& v) {
+  v.Verdict = v.Cost <= 0                       ? Mark::Best
+              : v.Fair && *v.Fair == v.Contract ? Mark::Excused
+                                                : Mark::Mistake;
+}
+
+void MarkPass(PassVerdict& v) {
+  v.Verdict = v.Cost <= 0                     ? Mark::Best
+              : v.Fair && *v.Fair == v.Passed ? Mark::Excused
+                                              : Mark::Mistake;
 }
 
 std::vector<PassTry> TryPasses(const OpenDeal& beforePass, int first, DealSolver& solver) {
@@ -134,7 +174,7 @@ void AddPassTries(PassVerdict& v, const std::vector<PassTry>& tries) {
     }
   }
   v.Cost = v.BestMakeable - v.Makeable;
-  v.Verdict = v.Cost <= 0 ? Mark::Best : Mark::Mistake;
+  MarkPass(v);
 }
 
 }  // namespace drevik

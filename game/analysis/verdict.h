@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/model/fixed_list.h"
@@ -69,6 +70,8 @@ struct ContractVerdict {
   // What the contract gave up against the best the declarer could have
   // declared, in points of the declarer's result.
   int Cost = 0;
+  // The strong player's contract from what a person declaring saw.
+  std::optional<int> Fair;
   Mark Verdict = Mark::Best;
 };
 
@@ -85,8 +88,28 @@ struct PassVerdict {
   std::array<std::uint8_t, 2> Best{};
   int BestMakeable = 0;
   int Cost = 0;  // the declarer's points the pass gave up
+  // The strong player's pass from what a person declaring saw, in Passed's order.
+  std::optional<std::array<std::uint8_t, 2>> Fair;
   Mark Verdict = Mark::Best;
 };
+
+// A person's bid against the strong player's from what the person saw; the
+// solver cannot say which was right before the prikup and the pass.
+struct BidVerdict {
+  int Bid = 0;     // 0 a pass
+  int Strong = 0;  // likewise
+};
+
+// The strong player's choices in the person's place: game as the person met
+// the bid, the contract or the pass.
+int FairBid(const GameState& game);
+int FairContract(const GameState& game);
+std::array<std::uint8_t, 2> FairPass(const GameState& game);
+
+// A contract or pass that gave points up is excused when the strong player,
+// from what could be seen, chose the same.
+void MarkContract(ContractVerdict& verdict);
+void MarkPass(PassVerdict& verdict);
 
 // The declarer's points after each pass that gives card first to the seat
 // after the declarer: by the card given to the other defender.

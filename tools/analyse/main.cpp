@@ -152,14 +152,23 @@ void Report(const std::string& name, const RecordedDeal& record, const Options& 
   std::printf("%s: %s declares %d (bid %d), best play makes %d, value at the start %s\n",
               name.c_str(), SeatNames[c.Declarer], c.Contract, c.Least, c.Makeable,
               Signed(c.StartValue).c_str());
+  for (std::size_t i = 0; i < record.Actions.size(); ++i) {
+    if (const std::optional<BidVerdict> b = analysis.Bid(i))
+      std::printf("  bid %-5s %3d, the strong player %3d\n", SeatNames[record.Actions[i].Seat],
+                  b->Bid, b->Strong);
+  }
+  if (c.Fair)
+    std::printf("  contract: the strong player %d  %s\n", *c.Fair, MarkText(c.Verdict));
   if (const std::optional<PassVerdict> pass = analysis.Pass()) {
     std::printf("  pass %s, %s: makes %d", DealCardName(pass->Passed[0]).c_str(),
                 DealCardName(pass->Passed[1]).c_str(), pass->Makeable);
     if (pass->Cost > 0)
-      std::printf("; best %s, %s makes %d  %d  ?\n", DealCardName(pass->Best[0]).c_str(),
+      std::printf("; best %s, %s makes %d  %d", DealCardName(pass->Best[0]).c_str(),
                   DealCardName(pass->Best[1]).c_str(), pass->BestMakeable, -pass->Cost);
-    else
-      std::printf("  ✓\n");
+    if (pass->Fair)
+      std::printf("; the strong player %s, %s", DealCardName((*pass->Fair)[0]).c_str(),
+                  DealCardName((*pass->Fair)[1]).c_str());
+    std::printf("  %s\n", MarkText(pass->Verdict));
   }
   int cardNo = 0;
   for (std::size_t i = 0; i < record.Actions.size(); ++i) {

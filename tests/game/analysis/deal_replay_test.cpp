@@ -116,6 +116,52 @@ TEST(Replay, ADecisionTheComputerNowMakesOtherwiseIsNamed) {
   EXPECT_NE(replayed.Error->find("differs"), std::string::npos) << *replayed.Error;
 }
 
+// Where the human bid, passed and declared, the strong player's choice in its
+// place stands beside: a legal bid or pass, two cards of the ten, a contract
+// the track offers; a contract or pass that gave points up is excused only when
+// the strong player chose the same.
+TEST(Analysis, TheStrongPlayersChoicesStandBesideTheHumans) {
+  int declared = 0;
+  for (const PlayedDeal& d : PlayDeals(8, 7, PlayerKind::Classic)) {
+    const std::optional<RecordedDeal> record = RecordOfDeal(d.after, &d.before);
+    DealAnalysis analysis(*record, {.Threads = 2});
+    analysis.Start();
+    analysis.Wait();
+    ASSERT_FALSE(analysis.replayed().Error);
+    for (std::size_t i = 0; i < record->Actions.size(); ++i) {
+      const DealAction& a = record->Actions[i];
+      const std::optional<BidVerdict> bid = analysis.Bid(i);
+      EXPECT_EQ(bid.has_value(), a.What == DealAction::Kind::Bid && a.Seat == Human) << i;
+      if (bid) {
+        EXPECT_EQ(bid->Bid, a.Value);
+        EXPECT_TRUE(bid->Strong == 0 || bid->Strong > analysis.replayed().Before[i]->Bid ||
+                    analysis.replayed().Before[i]->AuctionTurn == 0)
+            << bid->Strong;
+      }
+    }
+    const std::optional<ContractVerdict> contract = analysis.Contract();
+    if (!contract || contract->Declarer != Human)
+      continue;
+    ++declared;
+    const std::optional<PassVerdict> pass = analysis.Pass();
+    ASSERT_TRUE(pass && pass->Fair);
+    const OpenDeal start = *analysis.replayed().Play;
+    const CardMask ten =
+        start.Hands[Human] | 1u << BitOfNum(pass->Passed[0]) | 1u << BitOfNum(pass->Passed[1]);
+    const auto [first, second] = *pass->Fair;
+    EXPECT_NE(first, second);
+    EXPECT_NE(ten & 1u << BitOfNum(first), 0u);
+    EXPECT_NE(ten & 1u << BitOfNum(second), 0u);
+    EXPECT_EQ(pass->Verdict == Mark::Excused, pass->Cost > 0 && *pass->Fair == pass->Passed);
+    if (contract->Fair) {
+      EXPECT_GE(*contract->Fair, contract->Least);
+      EXPECT_EQ(contract->Verdict == Mark::Excused,
+                contract->Cost > 0 && *contract->Fair == contract->Contract);
+    }
+  }
+  EXPECT_GT(declared, 0) << "no deal the human declared";
+}
+
 // The value of each position's card played is the value of the position after
 // it, and the first card's best is the solver's value at the start: the
 // positions follow the deal as the solver plays it.
