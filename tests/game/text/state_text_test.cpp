@@ -495,6 +495,16 @@ TEST(CheckState, RefusesWhatPlayNeverReaches) {
   }
 }
 
+// What builds with assertions do after a step that left a state failing its check: stop,
+// saying why, with the state's text.
+TEST(CheckState, AStateFailingItsCheckStopsTheProgramWithTheReason) {
+  GameState g = MidTrick();
+  AssertChecked(g, Reach::Play);
+  g.Hand(LeftSeat).pop_back();
+  AssertChecked(g, Reach::Position);
+  EXPECT_DEATH(AssertChecked(g, Reach::Play), "fails its check: the deal holds 23 cards.*drevik4");
+}
+
 // The rules a random game is played under: the default ones, and with the barrel's finish at
 // 125 and no golden deals, whose scores end off the step of 5.
 RuleSwitches RandomRules(std::uint32_t seed) {
