@@ -101,7 +101,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
 
 std::string HelpText() {
   return std::string(UsageLine) +
-         "Тысяча: карточная игра на троих, вы против двух компьютерных игроков.\n"
+         "Тысяча: карточная игра на троих, ты против двух компьютерных игроков.\n"
          "\n"
          "Настройки (drevik.ini) и клуб (drevik.re) хранятся в текущем каталоге,\n"
          "если не задано иное:\n"

@@ -291,7 +291,7 @@ void Program::ShowHint() {
   QString text;
   switch (hint->For) {
     case Wait::Card:
-      text = QCoreApplication::translate("Program", "Подсказка: ходите %1")
+      text = QCoreApplication::translate("Program", "Подсказка: ходи %1")
                  .arg(CardShortName(hint->Card));
       break;
     case Wait::Pass:
@@ -301,10 +301,10 @@ void Program::ShowHint() {
     case Wait::Bid:
       text = hint->Bid == 0
                  ? QCoreApplication::translate("Program", "Подсказка: пас")
-                 : QCoreApplication::translate("Program", "Подсказка: ставьте %1").arg(hint->Bid);
+                 : QCoreApplication::translate("Program", "Подсказка: ставь %1").arg(hint->Bid);
       break;
     case Wait::Contract:
-      text = QCoreApplication::translate("Program", "Подсказка: играйте %1").arg(hint->Bid);
+      text = QCoreApplication::translate("Program", "Подсказка: играй %1").arg(hint->Bid);
       break;
     case Wait::ThrowIn:
       text = hint->Yes ? QCoreApplication::translate("Program", "Подсказка: пересдать")
@@ -439,7 +439,7 @@ void Program::PlayAgain(const RecordedDeal& record) {
     OpenMessage(analysisWindow_.get(), QMessageBox::Information,
                 QCoreApplication::translate("Program", "Сыграть снова"),
                 QCoreApplication::translate("Program",
-                                            "Сыграть сдачу снова можно между сдачами: доиграйте "
+                                            "Сыграть сдачу снова можно между сдачами: доиграй "
                                             "эту."));
     return;
   }

@@ -300,7 +300,7 @@ void ClubWindow::OnNext() {
   }
   mayClose_ = false;
   if (club_.Records.empty()) {
-    ShowClubMessage(this, tr("В клубе еще никого нет. Нажмите «Новый», чтобы записаться."));
+    ShowClubMessage(this, tr("В клубе еще никого нет. Нажми «Новый», чтобы записаться."));
     return;
   }
   CheckPassword([this](std::size_t member) {

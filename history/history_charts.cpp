@@ -93,7 +93,7 @@ QChart* RatingChart(const Statistics& statistics) {
 
 QChart* StandingsChart(const StoredGame& game) {
   QChart* chart = Chart(QCoreApplication::translate("StandingsChart", "Счет партии по сдачам"));
-  const QString names[SeatCount] = {QCoreApplication::translate("StandingsChart", "Вы"),
+  const QString names[SeatCount] = {QCoreApplication::translate("StandingsChart", "Ты"),
                                     QCoreApplication::translate("StandingsChart", "Левый"),
                                     QCoreApplication::translate("StandingsChart", "Правый")};
   const QColor colours[SeatCount] = {MemberColour, LeftColour, RightColour};

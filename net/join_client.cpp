@@ -92,7 +92,7 @@ void JoinClient::Ended() {
   QString why = failure_;
   if (why.isEmpty()) {
     if (other_table_) {
-      why = tr("По этому адресу теперь другой стол, не тот, за которым вы сидели.");
+      why = tr("По этому адресу теперь другой стол, не тот, за которым ты сидел.");
     } else if (!handshaken_ &&
                (key_offered_ || error_ == QAbstractSocket::SslHandshakeFailedError)) {
       // The host cuts a handshake with a wrong key, at times before its alert is read.

@@ -22,7 +22,7 @@ constexpr ReasonEntry kReasons[] = {
      QT_TRANSLATE_NOOP("Net", "В сообщении нет нужного поля или оно неверно.")},
     {Reason::Version, "version",
      QT_TRANSLATE_NOOP("Net",
-                       "У стола другая версия протокола игры: обновите программу у себя или "
+                       "У стола другая версия протокола игры: обнови программу у себя или "
                        "у хозяина стола.")},
     {Reason::Flood, "flood", QT_TRANSLATE_NOOP("Net", "Слишком много сообщений подряд.")},
     {Reason::OutOfOrder, "out-of-order",
@@ -35,11 +35,11 @@ constexpr ReasonEntry kReasons[] = {
      QT_TRANSLATE_NOOP("Net", "Имя пустое, слишком длинное или с непечатными знаками.")},
     {Reason::HostClosing, "host-closing", QT_TRANSLATE_NOOP("Net", "Хозяин закрыл стол.")},
     {Reason::NotYourSeat, "not-your-seat",
-     QT_TRANSLATE_NOOP("Net", "Это решение не для вашего места за столом.")},
+     QT_TRANSLATE_NOOP("Net", "Это решение не для твоего места за столом.")},
     {Reason::NotAsked, "not-asked", QT_TRANSLATE_NOOP("Net", "Сейчас решает другой игрок.")},
     {Reason::NotInWait, "not-in-wait",
      QT_TRANSLATE_NOOP("Net", "Игра сейчас ждёт другого решения.")},
-    {Reason::NoSuchCard, "no-such-card", QT_TRANSLATE_NOOP("Net", "Такой карты у вас нет.")},
+    {Reason::NoSuchCard, "no-such-card", QT_TRANSLATE_NOOP("Net", "Такой карты у тебя нет.")},
     {Reason::AgainstRules, "against-rules",
      QT_TRANSLATE_NOOP("Net", "Эту карту сейчас ходить нельзя по правилам.")},
     {Reason::GameWon, "game-won", QT_TRANSLATE_NOOP("Net", "Игра окончена.")},

@@ -46,7 +46,7 @@
         <translation>Right</translation>
     </message>
     <message>
-        <source>вам</source>
+        <source>тебе</source>
         <translation>you</translation>
     </message>
     <message>
@@ -90,7 +90,7 @@
         <translation>Right</translation>
     </message>
     <message>
-        <source>Вы</source>
+        <source>Ты</source>
         <translation>You</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>%1: deal thrown in, %2</translation>
     </message>
     <message>
-        <source>Золотая сдача: играете вы, %1</source>
+        <source>Золотая сдача: играешь ты, %1</source>
         <translation>Golden deal: you play, %1</translation>
     </message>
     <message>
@@ -110,7 +110,7 @@
         <translation>Golden deal: %1 plays, %2</translation>
     </message>
     <message>
-        <source>Прикуп ваш за %1</source>
+        <source>Прикуп твой за %1</source>
         <translation>The prikup is yours for %1</translation>
     </message>
     <message>
@@ -122,15 +122,15 @@
         <translation>Prikup: %1</translation>
     </message>
     <message>
-        <source>Вы отдали %1: %2</source>
+        <source>Ты отдал %1: %2</source>
         <translation>You gave %1: %2</translation>
     </message>
     <message>
-        <source>%1 отдал вам: %2</source>
+        <source>%1 отдал тебе: %2</source>
         <translation>%1 gave you: %2</translation>
     </message>
     <message>
-        <source>Вы играете %1</source>
+        <source>Ты играешь %1</source>
         <translation>You play %1</translation>
     </message>
     <message>
@@ -146,7 +146,7 @@
         <translation>Result: %1 — %2</translation>
     </message>
     <message>
-        <source>Взятка %1: %2 — взяли вы, %3 оч.</source>
+        <source>Взятка %1: %2 — взял ты, %3 оч.</source>
         <translation>Trick %1: %2 — taken by you, %3 pts.</translation>
     </message>
     <message>
@@ -355,7 +355,7 @@
         <translation>The message lacks a field it needs, or the field is wrong.</translation>
     </message>
     <message>
-        <source>У стола другая версия протокола игры: обновите программу у себя или у хозяина стола.</source>
+        <source>У стола другая версия протокола игры: обнови программу у себя или у хозяина стола.</source>
         <translation>The table speaks another version of the game&apos;s protocol: update the program on your computer or the host&apos;s.</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
         <translation>The host has closed the table.</translation>
     </message>
     <message>
-        <source>Это решение не для вашего места за столом.</source>
+        <source>Это решение не для твоего места за столом.</source>
         <translation>That decision is not for your seat at the table.</translation>
     </message>
     <message>
@@ -399,7 +399,7 @@
         <translation>The game waits for another decision now.</translation>
     </message>
     <message>
-        <source>Такой карты у вас нет.</source>
+        <source>Такой карты у тебя нет.</source>
         <translation>You do not hold that card.</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@
         <translation>The game is not over yet. Start a new game?</translation>
     </message>
     <message>
-        <source>Подсказка: ходите %1</source>
+        <source>Подсказка: ходи %1</source>
         <translation>Hint: lead or play %1</translation>
     </message>
     <message>
@@ -438,11 +438,11 @@
         <translation>Hint: pass</translation>
     </message>
     <message>
-        <source>Подсказка: ставьте %1</source>
+        <source>Подсказка: ставь %1</source>
         <translation>Hint: bid %1</translation>
     </message>
     <message>
-        <source>Подсказка: играйте %1</source>
+        <source>Подсказка: играй %1</source>
         <translation>Hint: declare %1</translation>
     </message>
     <message>
@@ -466,7 +466,7 @@
         <translation>Play again</translation>
     </message>
     <message>
-        <source>Сыграть сдачу снова можно между сдачами: доиграйте эту.</source>
+        <source>Сыграть сдачу снова можно между сдачами: доиграй эту.</source>
         <translation>A deal can be played again between deals: finish this one first.</translation>
     </message>
     <message>
@@ -607,7 +607,7 @@
         <translation>Golden round</translation>
     </message>
     <message>
-        <source>первые три сдачи партии играются без торговли: по очереди Левый, Правый и вы играете 120, а очки этих сдач записываются вдвойне.</source>
+        <source>первые три сдачи партии играются без торговли: по очереди Левый, Правый и ты играете 120, а очки этих сдач записываются вдвойне.</source>
         <translation>the first three deals of a game are played without an auction: Left, Right and you in turn play 120, and the points of these deals count double.</translation>
     </message>
     <message>
@@ -651,7 +651,7 @@
         <translation>The deck and the deal</translation>
     </message>
     <message>
-        <source>Играют втроём: вы, Левый и Правый. В колоде 24 карты, от девятки до туза в четырёх мастях. Карты по старшинству и очкам: туз — 11, десятка — 10, король — 4, дама — 3, валет — 2, девятка — 0; всего в колоде 120 очков. Сдающий меняется по кругу; каждый получает по семь карт, три карты идут в прикуп.</source>
+        <source>Играют втроём: ты, Левый и Правый. В колоде 24 карты, от девятки до туза в четырёх мастях. Карты по старшинству и очкам: туз — 11, десятка — 10, король — 4, дама — 3, валет — 2, девятка — 0; всего в колоде 120 очков. Сдающий меняется по кругу; каждый получает по семь карт, три карты идут в прикуп.</source>
         <translation>Three play: you, Left and Right. The deck has 24 cards, nine to ace in four suits. The cards by rank and points: ace — 11, ten — 10, king — 4, queen — 3, jack — 2, nine — 0; the whole deck holds 120 points. The dealer changes in turn; each player gets seven cards, and three cards go to the prikup.</translation>
     </message>
     <message>
@@ -675,7 +675,7 @@
         <translation>The prikup, passing cards and the contract</translation>
     </message>
     <message>
-        <source>Прикуп открывается всем, и взявший забирает его себе. Затем он отдаёт по одной карте каждому сопернику (вы — сначала Левому, потом Правому; «Взад» возвращает отданное, «Берите» — отдать). Если прикуп взял компьютер, он передаёт вам карту — нажмите «Берем». После этого взявший прикуп назначает игру: не меньше своей ставки и не больше 120 плюс хвали на руках.</source>
+        <source>Прикуп открывается всем, и взявший забирает его себе. Затем он отдаёт по одной карте каждому сопернику (ты — сначала Левому, потом Правому; «Взад» возвращает отданное, «Берите» — отдать). Если прикуп взял компьютер, он передаёт тебе карту — нажми «Берем». После этого взявший прикуп назначает игру: не меньше своей ставки и не больше 120 плюс хвали на руках.</source>
         <translation>The prikup is shown to all, and its taker adds it to their hand. Then the taker passes one card to each opponent (you pass to Left first, then to Right; “Back” takes the cards back, “Give” hands them over). When a computer took the prikup, it passes you a card — press “Take”. After that the taker declares the contract: no less than their bid and no more than 120 plus the marriages in hand.</translation>
     </message>
     <message>
@@ -715,7 +715,7 @@
         <translation>The club and the rating</translation>
     </message>
     <message>
-        <source>Каждая партия записывается члену клуба. Выиграли — в результат идёт сумма того, чего обоим соперникам не хватило до 1000; проиграли — ваш счёт минус 1000. «Результат» — сумма по всем партиям, «Игр» — их число, «Рейтинг» — результат, делённый на число игр.</source>
+        <source>Каждая партия записывается члену клуба. Выиграл — в результат идёт сумма того, чего обоим соперникам не хватило до 1000; проиграл — твой счёт минус 1000. «Результат» — сумма по всем партиям, «Игр» — их число, «Рейтинг» — результат, делённый на число игр.</source>
         <translation>Every game is recorded for a club member. A win adds what both opponents lacked of 1000 to the result; a loss adds your score minus 1000. “Result” is the sum over all games, “#” their number, “Rating” the result divided by the number of games.</translation>
     </message>
     <message>
@@ -856,7 +856,7 @@
         <translation>The game’s score deal by deal</translation>
     </message>
     <message>
-        <source>Вы</source>
+        <source>Ты</source>
         <translation>You</translation>
     </message>
     <message>
@@ -1124,7 +1124,7 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Ваши ходы:</source>
+        <source>Твои ходы:</source>
         <translation>Your cards:</translation>
     </message>
     <message>
@@ -1264,7 +1264,7 @@
         <translation>Play</translation>
     </message>
     <message>
-        <source>Вставьте текст сдачи (его дает «Копировать сдачу»):</source>
+        <source>Вставь текст сдачи (его дает «Копировать сдачу»):</source>
         <translation>Paste the deal&apos;s text (as «Copy deal» gives it):</translation>
     </message>
     <message>
@@ -1272,7 +1272,7 @@
         <translation>This is not a deal&apos;s text: %1.</translation>
     </message>
     <message>
-        <source>Очки — исход сдачи для вашей стороны: результат разыгрывающего против каждого из защитников, за вычетом их очков.</source>
+        <source>Очки — исход сдачи для твоей стороны: результат разыгрывающего против каждого из защитников, за вычетом их очков.</source>
         <translation>Points are the deal&apos;s outcome for your side: the declarer&apos;s result against each defender, less the defenders&apos; points.</translation>
     </message>
     <message>
@@ -1466,7 +1466,7 @@
         <translation>Wrong password</translation>
     </message>
     <message>
-        <source>В клубе еще никого нет. Нажмите «Новый», чтобы записаться.</source>
+        <source>В клубе еще никого нет. Нажми «Новый», чтобы записаться.</source>
         <translation>Nobody is in the club yet. Press “New” to join.</translation>
     </message>
     <message>
@@ -1492,7 +1492,7 @@
 <context>
     <name>drevik::LastTrickView</name>
     <message>
-        <source>Последняя взятка: взяли вы</source>
+        <source>Последняя взятка: взял ты</source>
         <translation>Last trick: taken by you</translation>
     </message>
     <message>
@@ -1500,7 +1500,7 @@
         <translation>Last trick: taken by %1</translation>
     </message>
     <message>
-        <source>Щелкните или нажмите любую клавишу</source>
+        <source>Щелкни или нажми любую клавишу</source>
         <translation>Click or press any key</translation>
     </message>
 </context>
@@ -2047,7 +2047,7 @@
 <context>
     <name>drevik::TableNotice</name>
     <message>
-        <source>Золотая сдача: вы играете %1, очки вдвойне</source>
+        <source>Золотая сдача: ты играешь %1, очки вдвойне</source>
         <translation>Golden deal: you play %1, points doubled</translation>
     </message>
     <message>
@@ -2063,7 +2063,7 @@
         <translation>%1: marriage %2, +%3, %2 is trump</translation>
     </message>
     <message>
-        <source>Вы бросили сдачу: %1</source>
+        <source>Ты бросил сдачу: %1</source>
         <translation>You threw the deal in: %1</translation>
     </message>
     <message>
@@ -2120,7 +2120,7 @@
 <context>
     <name>drevik::net::JoinClient</name>
     <message>
-        <source>По этому адресу теперь другой стол, не тот, за которым вы сидели.</source>
+        <source>По этому адресу теперь другой стол, не тот, за которым ты сидел.</source>
         <translation>This address now has another table, not the one you sat at.</translation>
     </message>
     <message>

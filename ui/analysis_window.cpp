@@ -99,9 +99,9 @@ AnalysisWindow::AnalysisWindow(QWidget* mainWindow, PlayAgain playAgain)
   auto* side = new QVBoxLayout;
   side->addWidget(caption_);
   side->addWidget(verdict_, 1);
-  side->addWidget(new QLabel(tr("Ваши ходы:"), this));
+  side->addWidget(new QLabel(tr("Твои ходы:"), this));
   side->addWidget(decisions_, 1);
-  auto* units = new QLabel(tr("Очки — исход сдачи для вашей стороны: результат разыгрывающего "
+  auto* units = new QLabel(tr("Очки — исход сдачи для твоей стороны: результат разыгрывающего "
                               "против каждого из защитников, за вычетом их очков."),
                            this);
   units->setWordWrap(true);
@@ -435,7 +435,7 @@ void AnalysisWindow::OpenDeal() {
   QPushButton* play = buttons->addButton(tr("Сыграть"), QDialogButtonBox::AcceptRole);
   buttons->addButton(QDialogButtonBox::Cancel);
   auto* layout = new QVBoxLayout(ask);
-  layout->addWidget(new QLabel(tr("Вставьте текст сдачи (его дает «Копировать сдачу»):"), ask));
+  layout->addWidget(new QLabel(tr("Вставь текст сдачи (его дает «Копировать сдачу»):"), ask));
   layout->addWidget(text);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, ask, &QDialog::reject);

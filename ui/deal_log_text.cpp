@@ -14,7 +14,7 @@ namespace {
 const QString SuitSigns[] = {QStringLiteral("♠"), QStringLiteral("♣"), QStringLiteral("♦"),
                              QStringLiteral("♥")};
 
-// To whom: "Левому", "Правому", "вам".
+// To whom: "Левому", "Правому", "тебе".
 QString SeatDative(int seat) {
   switch (seat) {
     case LeftSeat:
@@ -22,7 +22,7 @@ QString SeatDative(int seat) {
     case RightSeat:
       return QCoreApplication::translate("DealLog", "Правому");
     default:
-      return QCoreApplication::translate("DealLog", "вам");
+      return QCoreApplication::translate("DealLog", "тебе");
   }
 }
 
@@ -64,7 +64,7 @@ QString TrickText(const LogEntry& e, int number) {
   }
   const QString cards = played.join(QStringLiteral(", "));
   if (e.Seat == Human)
-    return QCoreApplication::translate("DealLog", "Взятка %1: %2 — взяли вы, %3 оч.")
+    return QCoreApplication::translate("DealLog", "Взятка %1: %2 — взял ты, %3 оч.")
         .arg(number)
         .arg(cards)
         .arg(e.Value);
@@ -115,7 +115,7 @@ QString SeatName(int seat) {
     case RightSeat:
       return QCoreApplication::translate("DealLog", "Правый");
     default:
-      return QCoreApplication::translate("DealLog", "Вы");
+      return QCoreApplication::translate("DealLog", "Ты");
   }
 }
 
@@ -137,14 +137,14 @@ QStringList DealLogLines(const DealLog& log) {
       case LogEntry::Kind::Declarer:
         if (e.Detail != 0)
           lines << (e.Seat == Human
-                        ? QCoreApplication::translate("DealLog", "Золотая сдача: играете вы, %1")
+                        ? QCoreApplication::translate("DealLog", "Золотая сдача: играешь ты, %1")
                               .arg(e.Value)
                         : QCoreApplication::translate("DealLog", "Золотая сдача: играет %1, %2")
                               .arg(who)
                               .arg(e.Value));
         else
           lines << (e.Seat == Human
-                        ? QCoreApplication::translate("DealLog", "Прикуп ваш за %1").arg(e.Value)
+                        ? QCoreApplication::translate("DealLog", "Прикуп твой за %1").arg(e.Value)
                         : QCoreApplication::translate("DealLog", "Прикуп взял %1 за %2")
                               .arg(who)
                               .arg(e.Value));
@@ -153,15 +153,15 @@ QStringList DealLogLines(const DealLog& log) {
         lines << QCoreApplication::translate("DealLog", "Прикуп: %1").arg(Cards(e));
         break;
       case LogEntry::Kind::Passed:
-        lines << (e.Detail == Human ? QCoreApplication::translate("DealLog", "Вы отдали %1: %2")
+        lines << (e.Detail == Human ? QCoreApplication::translate("DealLog", "Ты отдал %1: %2")
                                           .arg(SeatDative(e.Seat), Cards(e))
-                                    : QCoreApplication::translate("DealLog", "%1 отдал вам: %2")
+                                    : QCoreApplication::translate("DealLog", "%1 отдал тебе: %2")
                                           .arg(SeatName(e.Detail), Cards(e)));
         break;
       case LogEntry::Kind::Contract:
         lines
             << (e.Seat == Human
-                    ? QCoreApplication::translate("DealLog", "Вы играете %1").arg(e.Value)
+                    ? QCoreApplication::translate("DealLog", "Ты играешь %1").arg(e.Value)
                     : QCoreApplication::translate("DealLog", "%1 играет %2").arg(who).arg(e.Value));
         break;
       case LogEntry::Kind::Marriage:

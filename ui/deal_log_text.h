@@ -14,7 +14,7 @@ QString CardShortName(int num);
 // A suit's sign: "♠", "♣", "♦", "♥"; empty for no suit.
 QString SuitSign(int suit);
 
-// A seat as the log names it: "Вы", "Левый", "Правый".
+// A seat as the log names it: "Ты", "Левый", "Правый".
 QString SeatName(int seat);
 
 // Why a deal was thrown in, as the log and the announcements say it.

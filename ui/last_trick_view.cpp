@@ -51,7 +51,7 @@ QRect LastTrickView::CardPlace(int seat) const {
 }
 
 QString LastTrickView::Caption() const {
-  return winner_ == Human ? tr("Последняя взятка: взяли вы")
+  return winner_ == Human ? tr("Последняя взятка: взял ты")
                           : tr("Последняя взятка: взял %1").arg(SeatName(winner_));
 }
 
@@ -81,7 +81,7 @@ void LastTrickView::paintEvent(QPaintEvent*) {
   font.setBold(false);
   p.setFont(font);
   p.drawText(QRect(0, height() - 2 * line, width(), line), Qt::AlignCenter,
-             tr("Щелкните или нажмите любую клавишу"));
+             tr("Щелкни или нажми любую клавишу"));
 }
 
 void LastTrickView::mousePressEvent(QMouseEvent* event) {

@@ -20,7 +20,7 @@ std::optional<QString> Notice(const Other&) {
 std::optional<QString> Notice(const DeclarerFixed& e) {
   if (!e.Golden)
     return std::nullopt;
-  return e.Seat == Human ? TableNotice::tr("Золотая сдача: вы играете %1, очки вдвойне").arg(e.Bid)
+  return e.Seat == Human ? TableNotice::tr("Золотая сдача: ты играешь %1, очки вдвойне").arg(e.Bid)
                          : TableNotice::tr("Золотая сдача: %1 играет %2, очки вдвойне")
                                .arg(SeatName(e.Seat))
                                .arg(e.Bid);
@@ -45,7 +45,7 @@ std::optional<QString> Notice(const ThrowInAnswered& e) {
     return std::nullopt;
   const QString why = ThrowInWhy(static_cast<std::uint8_t>(e.Offer.Reason));
   return e.Offer.Seat == Human
-             ? TableNotice::tr("Вы бросили сдачу: %1").arg(why)
+             ? TableNotice::tr("Ты бросил сдачу: %1").arg(why)
              : TableNotice::tr("%1 бросил сдачу: %2").arg(SeatName(e.Offer.Seat), why);
 }
 

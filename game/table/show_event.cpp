@@ -109,6 +109,10 @@ void Show(const Scene& s, const ThrowInShown& e) {
 
 void Show(const Scene& s, const TableCleared& e) {
   Table& t = s.t;
+  // The bids and the auction's outcome went with the deal: the status line says what happened.
+  for (TextId id :
+       {TextId::Message, TextId::Message2, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk})
+    t.SetText(id, {});
   SayText(t, TextId::Status,
           {.Id = Say::ThrownIn, .Seat = e.Offer.Seat, .Value = static_cast<int>(e.Offer.Reason)});
   for (int num = 1; num <= CardCount; ++num) {

@@ -174,7 +174,7 @@ TEST_F(ClubWindowTest, FirstStartJoinsAndLogsInWithPasswordInAnyCase) {
   script_.Start();
   EXPECT_TRUE(Shown());
   EXPECT_EQ(script_.messages,
-            std::vector<std::string>{"В клубе еще никого нет. Нажмите «Новый», чтобы записаться."});
+            std::vector<std::string>{"В клубе еще никого нет. Нажми «Новый», чтобы записаться."});
   EXPECT_EQ(game_.Player, Member("Иван", "Пароль"));
 }
 

@@ -87,7 +87,7 @@ TEST_F(TableHelpTest, HintLastTrickLogAndUndoInARealDeal) {
       const std::optional<Hint> hint = HintFor(g);
       ASSERT_TRUE(hint);
       EXPECT_EQ(p.mainWindow().status()->text(),
-                QStringLiteral("Подсказка: ходите ") + CardShortName(hint->Card));
+                QStringLiteral("Подсказка: ходи ") + CardShortName(hint->Card));
 
       ASSERT_TRUE(menu.lastTrickAction()->isEnabled());
       menu.lastTrickAction()->trigger();
@@ -275,17 +275,17 @@ TEST(NoticeFor, SaysWhatThePlayerMightMiss) {
       {ContractDeclared{.Seat = Human, .Contract = 120}, nullptr},
       {CardPlayed{.Seat = RightSeat, .Card = 5, .MarriageSuit = Hearts},
        "Правый: марьяж ♥, +100, козыри ♥"},
-      {CardPlayed{.Seat = Human, .Card = 5, .MarriageSuit = Spades}, "Вы: марьяж ♠, +40, козыри ♠"},
+      {CardPlayed{.Seat = Human, .Card = 5, .MarriageSuit = Spades}, "Ты: марьяж ♠, +40, козыри ♠"},
       {CardPlayed{.Seat = RightSeat, .Card = 5}, nullptr},
       {DeclarerFixed{.Seat = Human, .Bid = 120, .Golden = true},
-       "Золотая сдача: вы играете 120, очки вдвойне"},
+       "Золотая сдача: ты играешь 120, очки вдвойне"},
       {DeclarerFixed{.Seat = RightSeat, .Bid = 120, .Golden = true},
        "Золотая сдача: Правый играет 120, очки вдвойне"},
       {DeclarerFixed{.Seat = RightSeat, .Bid = 105}, nullptr},
       {ThrowInAnswered{.Offer = leftUnder14, .Thrown = true},
        "Левый бросил сдачу: на руках меньше 14 очков"},
       {ThrowInAnswered{.Offer = humanNines, .Thrown = true},
-       "Вы бросили сдачу: на руках четыре девятки"},
+       "Ты бросил сдачу: на руках четыре девятки"},
       {ThrowInAnswered{.Offer = leftUnder14}, nullptr},
       {TrickTaken{.Seat = LeftSeat, .Points = 20}, nullptr},
   };

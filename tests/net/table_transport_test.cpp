@@ -108,7 +108,7 @@ TEST_F(TableTransport, AnotherTableAtAKnownAddressIsToldApart) {
   Friend moved(host.Port(), QStringLiteral("Вася"), kPassword, kTableId);
   ASSERT_TRUE(moved.AwaitEnd());
   EXPECT_EQ(moved.Failure(),
-            QStringLiteral("По этому адресу теперь другой стол, не тот, за которым вы сидели."));
+            QStringLiteral("По этому адресу теперь другой стол, не тот, за которым ты сидел."));
   Friend first(host.Port(), QStringLiteral("Вася"), kPassword, QStringLiteral("fedcba9876543210"));
   EXPECT_TRUE(first.Await<Welcome>());
 }

@@ -94,6 +94,26 @@ TEST(ThrownIn, TheStatusLineSaysWhoThrewInAndWhy) {
   }
 }
 
+// A declarer throws in after the auction: its bids and its outcome leave with the cards.
+TEST(ThrownIn, NoLabelOfTheDealStaysOnTheTable) {
+  for (const ThrowInOffer offer : {ThrowInOffer{ThrowInReason::TwoNinesInPrikup, RightSeat},
+                                   ThrowInOffer{ThrowInReason::PrikupUnder5, Human},
+                                   ThrowInOffer{ThrowInReason::DealtUnder14, LeftSeat}}) {
+    FakeTable table;
+    TableView view;
+    table.SetText(TextId::LeftTalk, {.Id = Say::Pass});
+    table.SetText(TextId::HumanTalk, {.Id = Say::Bid, .Value = 110});
+    table.SetText(TextId::RightTalk, {.Id = Say::Bid, .Value = 120});
+    table.SetText(TextId::Message, {.Id = Say::AuctionWon, .Seat = RightSeat, .Value = 120});
+    table.SetText(TextId::Message2, {.Id = Say::PressTake});
+    ShowEvent(table, view, TableCleared{.Offer = offer}, GameState{});
+    for (TextId id : {TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk, TextId::Message,
+                      TextId::Message2})
+      EXPECT_EQ(table.text(id), "") << offer.Code() << " label " << static_cast<int>(id);
+    EXPECT_NE(table.text(TextId::Status), "") << offer.Code();
+  }
+}
+
 TEST(HumanUnder14, TheHumanWhoSaysNoPlaysOnAndTheDealButtonHides) {
   TableFixture f(TableFixture::SeedWhere([](const GameState& g) {
     return SumPoints(g.Hand(Human), 0) < 14 && SumPoints(g.Hand(LeftSeat), 0) >= 14 &&
