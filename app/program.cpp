@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -137,7 +138,10 @@ void Program::MakePump() {
           .Ask =
               [this](const QuestionRequest& question, std::function<void(QuestionAnswer)> answer) {
                 AfterMessages(*mainWindow_, [this, question, answer = std::move(answer)] {
-                  bidDialog_->Open(question, answer);
+                  bidDialog_->Open(question, [this, answer](QuestionAnswer given) {
+                    EndHint();
+                    answer(given);
+                  });
                 });
               },
           .Withdraw = [this] { bidDialog_->Withdraw(); },
@@ -189,8 +193,10 @@ void Program::Wire() {
             WarnOnce(*trouble);
         }
       });
-  QObject::connect(bidDialog_.get(), &BidDialog::undoAsked, bidDialog_.get(),
-                   [this] { pump_->WithdrawQuestion(); });
+  QObject::connect(bidDialog_.get(), &BidDialog::undoAsked, bidDialog_.get(), [this] {
+    if (pump_->WithdrawQuestion())
+      EndHint();
+  });
   QObject::connect(bidDialog_.get(), &BidDialog::hintAsked, bidDialog_.get(),
                    [this] { ShowHint(); });
   table_->SetDialogs({
@@ -253,6 +259,7 @@ void Program::Decide(Decision decision) {
   }
   if (decision.What == Decision::Kind::NewGame)
     game_.Rules = mainWindow_->ChosenRules();
+  EndHint();
   pump_->Decide(decision);
 }
 
@@ -280,6 +287,7 @@ void Program::AskNewGame() {
 void Program::AskUndo() {
   if (!mainWindow_->HasCards() || mainWindow_->IsShutDown())
     return;
+  EndHint();
   pump_->Undo();
 }
 
@@ -313,7 +321,18 @@ void Program::ShowHint() {
     default:
       return;
   }
-  mainWindow_->textLabel(TextId::Status)->setText(text);
+  QLabel* status = mainWindow_->textLabel(TextId::Status);
+  if (hint_.isEmpty())
+    statusBeforeHint_ = status->text();
+  hint_ = text;
+  status->setText(text);
+}
+
+void Program::EndHint() {
+  QLabel* status = mainWindow_->textLabel(TextId::Status);
+  if (!hint_.isEmpty() && status->text() == hint_)
+    status->setText(statusBeforeHint_);
+  hint_.clear();
 }
 
 void Program::ShowLastTrick() {

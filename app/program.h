@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,8 +86,10 @@ class Program {
   void AskNewGame();
   // Takes the human's last decision of the deal back, once what is being shown is done.
   void AskUndo();
-  // The computer players' choice for the human, in the status line.
+  // The computer players' choice for the human, in the status line, until the human's next
+  // decision: then the line says again what it said before, unless the game has written it.
   void ShowHint();
+  void EndHint();
   void ShowLastTrick();
   // The cards the keyboard may choose now, left to right on the table.
   std::vector<int> KeyCandidates() const;
@@ -120,6 +123,8 @@ class Program {
   std::set<std::string> told_;
   // The member's game could not be kept aside: nothing is saved over it.
   bool savingHeld_ = false;
+  QString hint_;              // the hint the status line shows, if any
+  QString statusBeforeHint_;  // and what it showed before
   // Declared in creation order, so they are released in the reverse order.
   std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<SettingsDialog> settingsDialog_;

@@ -126,6 +126,50 @@ TEST_F(TableHelpTest, HintLastTrickLogAndUndoInARealDeal) {
   EXPECT_EQ(step, 3);
 }
 
+// A hint stands until the decision it was for: once the human has bid or played, the status line
+// is as it was before the hint.
+TEST_F(TableHelpTest, TheHintGoesOnceThePlayerHasDecided) {
+  Program program(20261215);
+  int step = 0;
+  std::string before;
+  std::size_t handBefore = 0;
+  const auto hinted = [](Program& p) {
+    return p.mainWindow().status()->text().startsWith(QStringLiteral("Подсказка"));
+  };
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.closeWhen = [&step](Program& p) { return step == 4 || !p.game().Sheet.empty(); };
+  plan.watch = [&](Program& p) {
+    auto* dialog = qobject_cast<BidDialog*>(QApplication::activeModalWidget());
+    const GameState& g = p.game();
+    if (step == 0 && dialog && g.Waiting == Wait::Bid) {
+      before = StateText(g);
+      // Without a window manager the dialog must be made the active window by hand.
+      dialog->activateWindow();
+      QApplication::setActiveWindow(dialog);
+      QTest::keyClick(dialog, Qt::Key_F9);
+      EXPECT_TRUE(hinted(p)) << "F9 in the bidding dialog";
+      step = 1;
+    } else if (step == 1 && StateText(g) != before) {
+      EXPECT_FALSE(hinted(p)) << p.mainWindow().status()->text().toStdString();
+      step = 2;
+    } else if (step == 2 && Settled(p) && g.Waiting == Wait::Card) {
+      p.playMenu().hintAction()->trigger();
+      EXPECT_TRUE(hinted(p)) << "the hint for the card";
+      handBefore = g.Hand(Human).size();
+      step = 3;
+    } else if (step == 3 && g.Hand(Human).size() < handBefore) {
+      EXPECT_FALSE(hinted(p)) << p.mainWindow().status()->text().toStdString();
+      step = 4;
+    }
+  };
+  Robot robot(program, std::move(plan));
+  program.Start();
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(robot.stuck()) << Tail(robot.log());
+  EXPECT_EQ(step, 4);
+}
+
 // Once a trick is taken and the next card awaited, the table has caught up with the game:
 // the hint is offered for every card the human plays in a deal.
 TEST_F(TableHelpTest, TheHintIsOfferedForEveryCardOfADeal) {
