@@ -162,14 +162,22 @@ void Program::MakePump() {
       });
 }
 
+namespace {
+
+// The cards the human may choose now: to play, or to give in the pass.
+CardList ChoosableCards(const GameState& game) {
+  if (game.Waiting == Wait::Card)
+    return PlayableCards(game);
+  if (game.Waiting == Wait::Pass && game.PassCount < 2)
+    return game.Hand(Human);
+  return {};
+}
+
+}  // namespace
+
 std::vector<int> Program::KeyCandidates() const {
-  CardList cards;
-  if (game_.Waiting == Wait::Card)
-    cards = PlayableCards(game_);
-  else if (game_.Waiting == Wait::Pass && game_.PassCount < 2)
-    cards = game_.Hand(Human);
   std::vector<int> nums;
-  for (const Card& k : cards) {
+  for (const Card& k : ChoosableCards(game_)) {
     if (mainWindow_->CardWidget(k.Num) != nullptr)
       nums.push_back(k.Num);
   }
@@ -351,6 +359,21 @@ void Program::UpdateCommands() {
     dealLogWindow_->ShowLog(shown.Log);
   standings_->ShowStandings(shown.Standings);
   keys_->Refresh();
+  if (!table_->Busy())
+    MarkChoosable();
+}
+
+void Program::MarkChoosable() {
+  // With everything shown: the mouse finds what the keys find, a card the game takes now.
+  const CardList choosable = ChoosableCards(game_);
+  for (const Card& k : game_.Hand(Human)) {
+    HotCard* card = mainWindow_->CardWidget(k.Num);
+    if (card == nullptr)
+      continue;
+    const bool takes = std::find(choosable.begin(), choosable.end(), k) != choosable.end();
+    card->setCursor(takes ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    card->SetHotMouse(takes && view_.HighlightPlayable);
+  }
 }
 
 namespace {

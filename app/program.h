@@ -95,6 +95,8 @@ class Program {
   std::vector<int> KeyCandidates() const;
   // Enables the commands that mean something now and keeps the deal's log current.
   void UpdateCommands();
+  // Only the human's cards the game takes now carry the hand cursor and light under the mouse.
+  void MarkChoosable();
   // The pump's hooks into the windows.
   void MakePump();
   // After log-in: the member's game in progress where it stopped, or a new game.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -16,6 +18,7 @@
 #include "card/frame_pacer.h"
 #include "card/hot_card.h"
 #include "files/saved_games.h"
+#include "game/flow/flow.h"
 #include "game/flow/hint.h"
 #include "game/table/layout.h"
 #include "game/text/state_text.h"
@@ -76,6 +79,8 @@ TEST_F(TableHelpTest, HintLastTrickLogAndUndoInARealDeal) {
   Robot::Plan plan;
   plan.dealsToFinish = 0;
   plan.closeWhen = [&step](Program& p) { return step == 3 || !p.game().Sheet.empty(); };
+  // The card taken back is looked at before the robot plays again.
+  plan.pauseWhen = [&step](Program&) { return step == 2; };
   plan.watch = [&](Program& p) {
     if (!Settled(p))
       return;
@@ -168,6 +173,45 @@ TEST_F(TableHelpTest, TheHintGoesOnceThePlayerHasDecided) {
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(robot.stuck()) << Tail(robot.log());
   EXPECT_EQ(step, 4);
+}
+
+// Under the mouse only a card the game takes now lights up and shows the hand: in a trick the
+// cards that follow suit, in the auction none; the keyboard's frame goes to the same cards.
+TEST_F(TableHelpTest, OnlyTheCardsTheGameTakesLightUnderTheMouse) {
+  Program program(20261215);
+  int unplayableSeen = 0, auctionsSeen = 0;
+  Robot::Plan plan;
+  plan.closeWhen = [](Program&) { return true; };
+  plan.watch = [&](Program& p) {
+    const GameState& g = p.game();
+    const bool asked = qobject_cast<BidDialog*>(QApplication::activeModalWidget()) != nullptr;
+    if (!(Settled(p) && g.Waiting == Wait::Card) && !(asked && g.Waiting == Wait::Bid))
+      return;
+    const CardList playable = g.Waiting == Wait::Card ? PlayableCards(g) : CardList{};
+    auctionsSeen += g.Waiting == Wait::Bid ? 1 : 0;
+    for (const Card& k : g.Hand(Human)) {
+      HotCard* card = p.mainWindow().CardWidget(k.Num);
+      const bool takes = std::find(playable.begin(), playable.end(), k) != playable.end();
+      EXPECT_EQ(card->HotMouse(), takes) << k.Num << " waiting " << static_cast<int>(g.Waiting);
+      EXPECT_EQ(card->cursor().shape() == Qt::PointingHandCursor, takes) << k.Num;
+      if (takes || g.Waiting != Wait::Card)
+        continue;
+      // The mouse over a card that does not follow suit leaves its face as it is.
+      ++unplayableSeen;
+      const QImage face = card->Picture();
+      QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), card->mapToGlobal(QPointF(5, 5)));
+      QApplication::sendEvent(card, &enter);
+      EXPECT_EQ(card->Picture(), face) << k.Num;
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(card, &leave);
+    }
+  };
+  Robot robot(program, std::move(plan));
+  program.Start();
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(robot.stuck()) << Tail(robot.log());
+  EXPECT_GT(unplayableSeen, 0) << "a trick where the hand has cards that may not be played";
+  EXPECT_GT(auctionsSeen, 0);
 }
 
 // Once a trick is taken and the next card awaited, the table has caught up with the game:
