@@ -32,6 +32,14 @@ bool HostTable::Full() const {
   return true;
 }
 
+int HostTable::FreeSeats() const {
+  int free = 0;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    free += setup_.ForFriend[seat] && names_[seat].isEmpty() ? 1 : 0;
+  }
+  return free;
+}
+
 int HostTable::SeatOf(const HostConnection* link) const {
   for (int seat = 0; seat < kSeats; ++seat) {
     if (links_[seat] == link) {

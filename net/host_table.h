@@ -43,6 +43,8 @@ class HostTable : public QObject {
   bool ForFriend(int seat) const { return setup_.ForFriend[seat]; }
   // Every friend seat has been taken.
   bool Full() const;
+  // The seats for friends nobody has taken.
+  int FreeSeats() const;
   void CloseAll();
 
   // How long a connection may stay without sitting down.

@@ -414,6 +414,14 @@
         <source>За столом нет такого места.</source>
         <translation>The table has no such seat.</translation>
     </message>
+    <message>
+        <source>Поиск столов в локальной сети не работает: служба Avahi (avahi-daemon) не запущена. Введите адрес стола.</source>
+        <translation>Finding tables on the local network does not work: the Avahi service (avahi-daemon) is not running. Type in the table&apos;s address.</translation>
+    </message>
+    <message>
+        <source>Поиск столов в локальной сети не работает: %1</source>
+        <translation>Finding tables on the local network does not work: %1</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

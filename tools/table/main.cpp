@@ -15,6 +15,7 @@
 
 #include "game/flow/flow.h"
 #include "game/model/random.h"
+#include "net/discovery.h"
 #include "net/host_session.h"
 #include "net/host_table.h"
 #include "net/table_key.h"
@@ -163,6 +164,15 @@ int main(int argc, char** argv) {
   });
   std::signal(SIGTERM, Quit);
   std::signal(SIGINT, Quit);
+
+  // Announced on the local network while the Avahi daemon runs; the address alone works without.
+  TableAnnouncer announcer(options->Name, listener.Port(), tableId, table.FreeSeats());
+  QObject::connect(&announcer, &TableAnnouncer::Announced, [](const QString& name) {
+    Log(QStringLiteral("announced on the local network as %1").arg(name));
+  });
+  QObject::connect(&announcer, &TableAnnouncer::Unavailable, Log);
+  QObject::connect(&table, &HostTable::SeatsChanged,
+                   [&] { announcer.SetFreeSeats(table.FreeSeats()); });
 
   std::printf("drevik-table: table %s (id %s) on %s port %d\n", qPrintable(options->Name),
               qPrintable(tableId), qPrintable(options->Listen), listener.Port());
