@@ -146,14 +146,26 @@ void Program::MakePump() {
               },
           .Withdraw = [this] { bidDialog_->Withdraw(); },
           .Save = [this] { SaveGame(); },
-          .Undone = [this] { lastTrickView_->hide(); },
+          .Undone =
+              [this] {
+                lastTrickView_->hide();
+                // The deal had ended: it is played again, and kept when it ends again.
+                if (std::exchange(dealEnded_, false))
+                  historyWriter_->TakeBackDeal(HistoryName(game_.Player));
+              },
           .Happened =
               [this](const Event& event, const GameState& now) {
                 // A practice deal is in no one's history.
                 if (practice_.Active())
                   return;
-                if (std::optional<HistoryRecord> record = HistoryRecordOf(event, now, SecondsNow()))
-                  historyWriter_->Add(std::move(*record));
+                if (std::holds_alternative<DealStarted>(event) ||
+                    std::holds_alternative<GameStarted>(event))
+                  dealEnded_ = false;
+                std::optional<HistoryRecord> record = HistoryRecordOf(event, now, SecondsNow());
+                if (!record)
+                  return;
+                dealEnded_ = std::holds_alternative<DealRecord>(*record);
+                historyWriter_->Add(std::move(*record));
               },
           .Post =
               [this](std::function<void()> task) {

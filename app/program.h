@@ -140,6 +140,8 @@ class Program {
   std::unique_ptr<StatisticsWindow> statisticsWindow_;
   // Each finished deal and game of the member; released before the windows it tells.
   std::unique_ptr<HistoryWriter> historyWriter_;
+  // The last deal has ended and the history has it; taking it back takes it from there too.
+  bool dealEnded_ = false;
   std::unique_ptr<AnalysisWindow> analysisWindow_;
   PracticeDeal practice_;
   LastTrickView* lastTrickView_ = nullptr;  // owned by the table

@@ -62,6 +62,9 @@ class HistoryDb {
   std::optional<std::string> AddDeal(const DealRecord& deal);
   std::optional<std::string> AddGame(const GameRecord& game);
   std::optional<std::string> DeleteMember(const std::string& member);
+  // The member's last deal goes, when their latest game is under way: it was taken back
+  // after it had ended, and will be played again.
+  std::optional<std::string> TakeBackDeal(const std::string& member);
 
   // The members with any history, in the order of their names' bytes.
   std::vector<std::string> Members();

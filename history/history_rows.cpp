@@ -166,6 +166,35 @@ std::optional<std::string> HistoryDb::DeleteMember(const std::string& member) {
   });
 }
 
+std::optional<std::string> HistoryDb::TakeBackDeal(const std::string& member) {
+  return InTransaction(db_, [&] {
+    Statement last(db_,
+                   "SELECT deals.id, deals.game, deals.sheet_rows, deals.thrown_in FROM deals "
+                   "JOIN games ON games.id = deals.game WHERE games.member = ? AND "
+                   "games.finished IS NULL AND games.id = (SELECT max(id) FROM games WHERE "
+                   "member = ?) ORDER BY deals.id DESC LIMIT 1");
+    last.Bind(0, member).Bind(1, member);
+    const int found = last.Step();
+    if (found == SQLITE_DONE)
+      return true;
+    if (found != SQLITE_ROW)
+      return false;
+    const std::int64_t deal = last.Integer(0), game = last.Integer(1);
+    // The game stands where it stood before the deal.
+    const std::int64_t rows = last.Integer(2) - (last.Integer(3) != 0 ? 0 : 1);
+    Statement remove(db_, "DELETE FROM deals WHERE id = ?");
+    remove.Bind(0, deal);
+    Statement back(db_, "UPDATE games SET sheet_rows = ? WHERE id = ?");
+    back.Bind(0, rows).Bind(1, game);
+    Statement empty(db_,
+                    "DELETE FROM games WHERE id = ? AND NOT EXISTS (SELECT 1 FROM deals "
+                    "WHERE game = ?)");
+    empty.Bind(0, game).Bind(1, game);
+    return remove.Step() == SQLITE_DONE && back.Step() == SQLITE_DONE &&
+           empty.Step() == SQLITE_DONE;
+  });
+}
+
 std::vector<std::string> HistoryDb::Members() {
   std::vector<std::string> members;
   Statement list(db_, "SELECT DISTINCT member FROM games ORDER BY member");

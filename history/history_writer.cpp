@@ -29,6 +29,10 @@ void HistoryWriter::DeleteMember(std::string member) {
   Hand(Deletion{std::move(member)});
 }
 
+void HistoryWriter::TakeBackDeal(std::string member) {
+  Hand(TakingBack{std::move(member)});
+}
+
 void HistoryWriter::Flush() {
   std::unique_lock lock(mutex_);
   const std::size_t target = handed_;
@@ -80,6 +84,8 @@ void HistoryWriter::Write(const Task& task) {
         using T = std::decay_t<decltype(t)>;
         if constexpr (std::is_same_v<T, Deletion>)
           return db_->DeleteMember(t.member);
+        else if constexpr (std::is_same_v<T, TakingBack>)
+          return db_->TakeBackDeal(t.member);
         else if constexpr (std::is_same_v<T, GameRecord>)
           return db_->AddGame(t);
         else

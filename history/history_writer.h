@@ -32,6 +32,9 @@ class HistoryWriter {
   void Add(HistoryRecord record);
   // The member's whole history goes, once what was handed over before is written.
   void DeleteMember(std::string member);
+  // The member's last deal goes, once what was handed over before is written: it was taken
+  // back after it had ended.
+  void TakeBackDeal(std::string member);
   // Waits until everything handed over so far is written: for tests and tools, never the game.
   void Flush();
 
@@ -39,7 +42,10 @@ class HistoryWriter {
   struct Deletion {
     std::string member;
   };
-  using Task = std::variant<DealRecord, GameRecord, Deletion>;
+  struct TakingBack {
+    std::string member;
+  };
+  using Task = std::variant<DealRecord, GameRecord, Deletion, TakingBack>;
 
   void Hand(Task task);
   void Work(std::stop_token stop);

@@ -118,6 +118,41 @@ TEST(HistoryDb, FirstReleaseDatabaseIsMigrated) {
   EXPECT_EQ(Open()->Read("Оля").Games.size(), 1u);
 }
 
+// A deal taken back after it had ended goes, and its replay takes its place in the game.
+TEST(HistoryDb, ADealTakenBackIsReplacedByItsReplay) {
+  TempCwd cwd;
+  auto db = Open();
+  db->AddDeal(SampleDeal("Аня", 1, 0, 100, true));
+  db->AddDeal(SampleThrowIn("Аня", 1));
+  ASSERT_EQ(db->TakeBackDeal("Аня"), std::nullopt);  // the throw-in answered otherwise
+  db->AddDeal(SampleDeal("Аня", 2, 0, 100, false));
+  ASSERT_EQ(db->TakeBackDeal("Аня"), std::nullopt);
+  db->AddDeal(SampleDeal("Аня", 2, 0, 100, true));
+  db->AddDeal(SampleDeal("Аня", 3, 1, 105, true));
+  const MemberHistory history = db->Read("Аня");
+  ASSERT_EQ(history.Games.size(), 1u);
+  ASSERT_EQ(history.Games[0].Deals.size(), 3u);
+  EXPECT_FALSE(history.Games[0].Deals[1].ThrownIn);
+  EXPECT_TRUE(history.Games[0].Deals[1].Made);
+  EXPECT_EQ(history.Games[0].Deals[2].SheetRows, 3);
+}
+
+TEST(HistoryDb, TakingBackLeavesFinishedGamesAndOtherMembersAlone) {
+  TempCwd cwd;
+  auto db = Open();
+  db->AddDeal(SampleDeal("Аня", 1, 0, 100, true));
+  db->AddGame(SampleGame("Аня", 1, true, 500, 500));
+  db->AddDeal(SampleDeal("Боря", 1, 0, 100, true));
+  ASSERT_EQ(db->TakeBackDeal("Аня"), std::nullopt);
+  ASSERT_EQ(db->TakeBackDeal("Вера"), std::nullopt);
+  EXPECT_EQ(db->Read("Аня").Games.at(0).Deals.size(), 1u);
+  // A game whose only deal goes goes with it.
+  ASSERT_EQ(db->TakeBackDeal("Боря"), std::nullopt);
+  EXPECT_TRUE(db->Read("Боря").Games.empty());
+  db->AddDeal(SampleDeal("Боря", 1, 0, 100, true));
+  EXPECT_EQ(db->Read("Боря").Games.size(), 1u);
+}
+
 TEST(HistoryDb, MissingFileReadsAsEmptyAndIsNotMade) {
   TempCwd cwd;
   std::string why;

@@ -192,6 +192,43 @@ TEST_F(ProgramHistory, ADamagedHistoryIsPutAsideWithAMessageAndANewOneWritten) {
   EXPECT_GE(db->Read("Тестер").Games[0].Deals.size(), 2u);
 }
 
+// Ctrl+Z after a deal has ended takes its last card back: the deal is played again and the
+// history keeps the replay in its place, one game with the score sheet's deals.
+TEST_F(ProgramHistory, ADealTakenBackAfterItEndedIsKeptOnceAsReplayed) {
+  bool tookBack = false;
+  Robot::Plan plan;
+  plan.dealsToFinish = 3;
+  plan.closeWhen = HumanToPlay;
+  plan.watch = [&tookBack](Program& program) {
+    const GameState& game = program.game();
+    auto* undo = program.mainWindow().findChild<QMenu*>(QStringLiteral("playMenu"))->actions()[0];
+    if (tookBack || QApplication::activeModalWidget() != nullptr || game.Sheet.size() != 1 ||
+        game.Waiting != Wait::Deal || !undo->isEnabled())
+      return;
+    tookBack = true;
+    undo->trigger();
+  };
+  const Played played = Play(std::move(plan));
+  ASSERT_FALSE(played.stuck);
+  ASSERT_TRUE(tookBack) << "the first deal could be taken back";
+  std::string why;
+  auto db = HistoryDb::OpenForReading(HistoryFile, why);
+  ASSERT_TRUE(db) << why;
+  const MemberHistory history = db->Read("Тестер");
+  ASSERT_EQ(history.Games.size(), 1u);
+  std::vector<const DealRecord*> scored;
+  for (const DealRecord& deal : history.Games[0].Deals) {
+    if (!deal.ThrownIn)
+      scored.push_back(&deal);
+  }
+  ASSERT_EQ(scored.size(), played.sheet.size());
+  for (std::size_t row = 0; row < scored.size(); ++row) {
+    EXPECT_EQ(scored[row]->SheetRows, static_cast<int>(row) + 1);
+    EXPECT_EQ(scored[row]->Seats[Human].Score,
+              ShownScore(played.sheet[row].Cells[ScoreColumn(Human)]));
+  }
+}
+
 // The history lives where the other files do: in the folder --data-dir or --user-data chose.
 TEST_F(ProgramHistory, TheHistoryIsWrittenInTheDataFolder) {
   fs::create_directory("data");
