@@ -10,11 +10,8 @@ bool IsPrikupReason(ThrowInReason reason) {
   return reason == ThrowInReason::TwoNinesInPrikup || reason == ThrowInReason::PrikupUnder5;
 }
 
-// The prikup lies open from its showing until the declarer takes it; after
-// that, as it was shown.
-CardList ShownPrikup(const GameState& g) {
-  if (!g.Memory.ShownPrikup.empty())
-    return g.Memory.ShownPrikup;
+// The prikup lies open from its showing, for its throw-in offers, until the declarer takes it.
+CardList OpenPrikup(const GameState& g) {
   if (g.Waiting == Wait::ThrowIn && IsPrikupReason(g.Offer.Reason))
     return g.Prikup;
   return {};
@@ -148,7 +145,8 @@ SeatView ViewOf(const GameState& g, int seat) {
   v.Played = g.Played;
   v.LastTrick = g.LastTrick;
   v.LastTrickWinner = g.LastTrickWinner;
-  v.Prikup = ShownPrikup(g);
+  v.Prikup = OpenPrikup(g);
+  v.ShownPrikup = g.Memory.ShownPrikup;
   v.Given = GivenTo(g, seat);
   v.Dealer = g.Dealer;
   v.Declarer = g.Declarer;

@@ -20,8 +20,8 @@ namespace drevik {
 //   face up (a computer declarer's pass), and every other card lies face down
 //   (Num 0, Seat the seat it goes to);
 // - the played cards and the last trick, with who played them;
-// - the prikup from the moment it is shown (its throw-in offers, then as it was
-//   shown once taken); before that it is empty;
+// - the prikup from the moment it is shown: Prikup while it lies open (its
+//   throw-in offers), ShownPrikup as it was shown once the declarer took it;
 // - Given: the cards passed to the seat, or all of them when it declared, each
 //   with the seat it went to;
 // - the bids, the contract, the trump, the marriages, the voids play showed,
@@ -44,6 +44,7 @@ struct SeatView {
   CardList LastTrick;
   std::uint8_t LastTrickWinner = 0;
   CardList Prikup;
+  CardList ShownPrikup;
   CardList Given;
 
   std::int32_t Dealer = 0;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/view/view_text.h"
+
 namespace drevik {
 
 GameState StateSeenIn(const SeatView& v) {
@@ -27,6 +29,7 @@ GameState StateSeenIn(const SeatView& v) {
   g.DealPoints = v.DealPoints;
   g.Voids = v.Voids;
   g.Log = v.Log;
+  g.Memory.ShownPrikup = v.ShownPrikup;
   g.Memory.Passed = v.Given;
   g.Memory.Marriages = v.Marriages;
   g.Standings = v.Standings;
@@ -59,6 +62,7 @@ SeatView ViewFromSeen(const GameState& g, int seat, const CardList& desk,
   v.LastTrick = g.LastTrick;
   v.LastTrickWinner = g.LastTrickWinner;
   v.Prikup = g.Prikup;
+  v.ShownPrikup = g.Memory.ShownPrikup;
   v.Given = g.Memory.Passed;
   v.Dealer = g.Dealer;
   v.Declarer = g.Declarer;
@@ -89,7 +93,8 @@ SeatView ViewFromSeen(const GameState& g, int seat, const CardList& desk,
 }
 
 std::optional<Hint> HintFromView(const SeatView& v) {
-  if (v.Asked != v.Seat)
+  // A view from elsewhere is worked on only when it holds together.
+  if (v.Asked != v.Seat || CheckView(v))
     return std::nullopt;
   return HintFor(StateSeenIn(v));
 }

@@ -20,7 +20,8 @@ SeatView ViewFromSeen(const GameState& seen, int seat, const CardList& desk,
                       std::vector<Decision> choices);
 
 // The hint to the view's seat, from the view alone; nullopt when the wait does
-// not ask it or there is nothing to choose. The same as HintFor on the game.
+// not ask it, there is nothing to choose or the view fails CheckView. The same
+// as HintFor on the game.
 std::optional<Hint> HintFromView(const SeatView& view);
 
 }  // namespace drevik

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <vector>
 
+#include "game/text/state_check.h"
 #include "game/text/state_text.h"
+#include "game/text/state_words.h"
 #include "game/view/view_hint.h"
 
 namespace drevik {
@@ -15,7 +17,8 @@ namespace {
 constexpr std::string_view ViewTag = "view1";
 constexpr std::string_view Empty = "-";
 
-// The fields the game's own text writes the same way, in the line's order after down.
+// The fields the game's own text writes the same way, in the line's order after down (hands,
+// prikup, shown, played and desk come before it).
 constexpr std::string_view StateFields[] = {
     "last",    "dealer", "declarer", "bid",     "trump", "marriage", "turn",  "trick", "passed",
     "golden",  "points", "voids",    "scores",  "sheet", "rules",    "over",  "wait",  "offer",
@@ -39,19 +42,16 @@ bool ReadNumber(std::string_view text, int& value) {
   return ec == std::errc{} && ptr == end && !text.empty();
 }
 
-// A card's name as the game's text writes it, through its hands field.
-std::string CardText(int num) {
-  GameState g;
-  g.Hand(0).push_back(CardOfNum(num));
-  const std::string hands = *StateFieldText(g, "hands");
-  return hands.substr(0, hands.find('|'));
-}
-
+// A card named as the game's text names it: "10S".
 std::optional<int> CardNumber(std::string_view name) {
-  GameState g;
-  if (ReadStateField("prikup", name, g) || g.Prikup.size() != 1)
+  if (name.size() < 2)
     return std::nullopt;
-  return g.Prikup.front().Num;
+  const std::size_t suit = SuitLetters.find(name.back());
+  const auto rank =
+      std::find(std::begin(RankNames), std::end(RankNames), name.substr(0, name.size() - 1));
+  if (suit == std::string_view::npos || rank == std::end(RankNames))
+    return std::nullopt;
+  return static_cast<int>(rank - std::begin(RankNames)) * 4 + static_cast<int>(suit) + 1;
 }
 
 std::string ChoiceText(const Decision& d) {
@@ -65,7 +65,7 @@ std::string ChoiceText(const Decision& d) {
     case Decision::Kind::Answer:
       return d.Ok ? "ok:" + std::to_string(d.Value) : "no";
     case Decision::Kind::Card:
-      return "card:" + CardText(d.Value);
+      return "card:" + CardName(CardOfNum(d.Value));
     case Decision::Kind::NewGame:
       break;
   }
@@ -119,7 +119,7 @@ std::string ViewText(const SeatView& v) {
   };
   add("seat", std::to_string(v.Seat));
   add("sizes", Joined(SeatCount, [&v](std::size_t s) { return std::to_string(v.HandSizes[s]); }));
-  for (std::string_view key : {"hands", "prikup", "played", "desk"})
+  for (std::string_view key : {"hands", "prikup", "shown", "played", "desk"})
     add(key, *StateFieldText(seen, key));
   std::vector<std::string> down;
   for (std::size_t i = 0; i < v.Desk.size(); ++i) {
@@ -147,8 +147,8 @@ std::optional<SeatView> ReadViewText(std::string_view text, std::string* error) 
   if (words.front() != ViewTag)
     return fail("unknown tag '" + std::string(words.front()) + "', expected " +
                 std::string(ViewTag));
-  std::vector<std::string_view> keys = {"seat",   "sizes", "hands", "prikup",
-                                        "played", "desk",  "down"};
+  std::vector<std::string_view> keys = {"seat",  "sizes",  "hands", "prikup",
+                                        "shown", "played", "desk",  "down"};
   keys.insert(keys.end(), std::begin(StateFields), std::end(StateFields));
   keys.insert(keys.end(), {"asked", "choices"});
   if (words.size() != keys.size() + 1)
@@ -272,6 +272,12 @@ std::optional<std::string> CheckView(const SeatView& v) {
                        });
     if (!held && !given)
       return "choice of card " + std::to_string(d.Value) + ", which the seat does not hold";
+  }
+  // Asked, the seat sees all its decision needs: what it sees is a position the game can go on
+  // from (taking a pass, the other seat's card lies face down, where the seen state has none).
+  if (v.Asked == v.Seat && v.Waiting != Wait::TakeCards) {
+    if (auto why = CheckState(StateSeenIn(v), Reach::Position))
+      return "the position seen: " + *why;
   }
   return std::nullopt;
 }

@@ -64,7 +64,8 @@ struct Ledger : EventSink {
 // Every card the view names anywhere.
 Seen Named(const SeatView& v) {
   Seen named;
-  for (const CardList* list : {&v.Hand, &v.Desk, &v.Played, &v.LastTrick, &v.Prikup, &v.Given}) {
+  for (const CardList* list :
+       {&v.Hand, &v.Desk, &v.Played, &v.LastTrick, &v.Prikup, &v.ShownPrikup, &v.Given}) {
     for (const Card& k : *list)
       named.set(k.Num);
   }
@@ -223,7 +224,7 @@ TEST(ViewText, RefusesAGarbledLineWithAReason) {
     const char* because;
   } cases[] = {
       {"view9" + line.substr(5), "unknown tag 'view9'"},
-      {line.substr(0, line.rfind(' ')), "expected 34 fields"},
+      {line.substr(0, line.rfind(' ')), "expected 35 fields"},
       {replaced("seat=", "seat=3"), "is not a seat"},
       {replaced("sizes=", "sizes=9,"), "sizes"},
       {replaced("choices=", "choices=jump,"), "unknown choice 'jump'"},
