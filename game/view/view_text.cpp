@@ -106,6 +106,154 @@ bool IsSeat(int seat) {
   return seat >= 0 && seat < SeatCount;
 }
 
+using Fault = std::optional<std::string>;
+
+// The line's keys in order.
+std::vector<std::string_view> LineKeys() {
+  std::vector<std::string_view> keys = {"seat",  "sizes",  "hands", "prikup",
+                                        "shown", "played", "desk",  "down"};
+  keys.insert(keys.end(), std::begin(StateFields), std::end(StateFields));
+  keys.insert(keys.end(), {"asked", "choices"});
+  return keys;
+}
+
+// What a line gives, field by field, before it becomes a view.
+struct Reading {
+  GameState seen;  // the fields written as the game's own text writes them
+  int seat = 0, asked = 0;
+  std::array<std::uint8_t, SeatCount> sizes{};
+  std::vector<std::pair<int, int>> down;  // position on the desk, seat the card goes to
+  std::vector<Decision> choices;
+};
+
+std::vector<std::string_view> Parts(std::string_view value) {
+  return value == Empty ? std::vector<std::string_view>{} : Split(value, ',');
+}
+
+Fault ReadSizes(std::string_view value, std::array<std::uint8_t, SeatCount>& sizes) {
+  const auto parts = Split(value, ',');
+  if (parts.size() != SeatCount)
+    return "sizes: needs 3 seats";
+  for (std::size_t s = 0; s < parts.size(); ++s) {
+    int n = -1;
+    if (!ReadNumber(parts[s], n) || n < 0 || n > HandSize + PrikupSize)
+      return "sizes: '" + std::string(parts[s]) + "' is not a hand's size";
+    sizes[s] = static_cast<std::uint8_t>(n);
+  }
+  return std::nullopt;
+}
+
+Fault ReadDown(std::string_view value, std::vector<std::pair<int, int>>& down) {
+  for (std::string_view part : Parts(value)) {
+    const auto pair = Split(part, ':');
+    int at = -1, to = -1;
+    if (pair.size() != 2 || !ReadNumber(pair[0], at) || !ReadNumber(pair[1], to) || at < 0 ||
+        at >= SeatCount || !IsSeat(to))
+      return "down: '" + std::string(part) + "' is not position:seat";
+    down.emplace_back(at, to);
+  }
+  return std::nullopt;
+}
+
+Fault ReadChoices(std::string_view value, std::vector<Decision>& choices) {
+  for (std::string_view part : Parts(value)) {
+    const std::optional<Decision> choice = ReadChoice(part);
+    if (!choice)
+      return "choices: unknown choice '" + std::string(part) + "'";
+    choices.push_back(*choice);
+  }
+  return std::nullopt;
+}
+
+Fault ReadField(std::string_view key, std::string_view value, Reading& r) {
+  if (key == "seat" || key == "asked") {
+    int& to = key == "seat" ? r.seat : r.asked;
+    if (!ReadNumber(value, to) || !IsSeat(to))
+      return std::string(key) + ": '" + std::string(value) + "' is not a seat";
+    return std::nullopt;
+  }
+  if (key == "sizes")
+    return ReadSizes(value, r.sizes);
+  if (key == "down")
+    return ReadDown(value, r.down);
+  if (key == "choices")
+    return ReadChoices(value, r.choices);
+  return ReadStateField(key, value, r.seen);
+}
+
+// The desk: the open cards fill, in order, the places the face-down ones leave.
+Fault PlaceDown(const Reading& r, CardList& desk) {
+  const CardList& open = r.seen.DeskCards;
+  const std::size_t places = open.size() + r.down.size();
+  if (places > static_cast<std::size_t>(SeatCount))
+    return "desk holds " + std::to_string(places) + " cards";
+  std::size_t next = 0;
+  for (std::size_t at = 0; at < places; ++at) {
+    const auto hidden = std::find_if(r.down.begin(), r.down.end(), [at](const auto& d) {
+      return d.first == static_cast<int>(at);
+    });
+    if (hidden != r.down.end()) {
+      Card back;
+      back.Seat = static_cast<std::uint8_t>(hidden->second);
+      desk.push_back(back);
+    } else if (next < open.size()) {
+      desk.push_back(open[next++]);
+    } else {
+      return "down: position " + std::to_string(at) + " twice";
+    }
+  }
+  for (const auto& d : r.down) {
+    if (static_cast<std::size_t>(d.first) >= places)
+      return "down: position " + std::to_string(d.first) + " is past the desk";
+  }
+  return std::nullopt;
+}
+
+// Each open card in at most one place, the hand its size, the desk and the pile possible.
+Fault CheckCardsSeen(const SeatView& v) {
+  if (v.HandSizes[v.Seat] != v.Hand.size())
+    return "the hand holds " + std::to_string(v.Hand.size()) + " cards, sizes say " +
+           std::to_string(v.HandSizes[v.Seat]);
+  if (v.Desk.size() > static_cast<std::size_t>(SeatCount))
+    return "desk holds " + std::to_string(v.Desk.size()) + " cards";
+  if (v.Played.size() % SeatCount != 0)
+    return "played pile holds " + std::to_string(v.Played.size()) + " cards, not whole tricks";
+  std::array<bool, CardCount + 1> seen{};
+  for (const CardList* list : {&v.Hand, &v.Desk, &v.Played}) {
+    for (const Card& k : *list) {
+      if (k.Num == 0)
+        continue;
+      if (k.Num > CardCount || seen[k.Num])
+        return "card " + std::to_string(k.Num) + " is in two places or none";
+      seen[k.Num] = true;
+    }
+  }
+  for (const Card& k : v.Desk) {
+    if (!IsSeat(k.Seat))
+      return "a desk card has seat " + std::to_string(k.Seat);
+  }
+  return std::nullopt;
+}
+
+// Choices only for the seat asked, and cards among them only the seat's own.
+Fault CheckChoices(const SeatView& v) {
+  if (!v.Choices.empty() && v.Asked != v.Seat)
+    return "choices for a seat the wait does not ask";
+  for (const Decision& d : v.Choices) {
+    if (d.What != Decision::Kind::Card)
+      continue;
+    const bool held =
+        std::any_of(v.Hand.begin(), v.Hand.end(), [&d](const Card& k) { return k.Num == d.Value; });
+    const bool given = v.Waiting == Wait::TakeCards &&
+                       std::any_of(v.Desk.begin(), v.Desk.end(), [&](const Card& k) {
+                         return k.Num == d.Value && k.Seat == v.Seat;
+                       });
+    if (!held && !given)
+      return "choice of card " + std::to_string(d.Value) + ", which the seat does not hold";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string ViewText(const SeatView& v) {
@@ -135,8 +283,6 @@ std::string ViewText(const SeatView& v) {
   return text;
 }
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity,readability-function-size)
 std::optional<SeatView> ReadViewText(std::string_view text, std::string* error) {
   const auto fail = [error](std::string why) -> std::optional<SeatView> {
     if (error)
@@ -147,132 +293,37 @@ std::optional<SeatView> ReadViewText(std::string_view text, std::string* error) 
   if (words.front() != ViewTag)
     return fail("unknown tag '" + std::string(words.front()) + "', expected " +
                 std::string(ViewTag));
-  std::vector<std::string_view> keys = {"seat",  "sizes",  "hands", "prikup",
-                                        "shown", "played", "desk",  "down"};
-  keys.insert(keys.end(), std::begin(StateFields), std::end(StateFields));
-  keys.insert(keys.end(), {"asked", "choices"});
+  const std::vector<std::string_view> keys = LineKeys();
   if (words.size() != keys.size() + 1)
     return fail("expected " + std::to_string(keys.size()) + " fields separated by single " +
                 "spaces, found " + std::to_string(words.size() - 1));
-  GameState seen;
-  int seat = 0, asked = 0;
-  std::array<std::uint8_t, SeatCount> sizes{};
-  std::vector<std::pair<int, int>> down;
-  std::vector<Decision> choices;
+  Reading r;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const std::string_view word = words[i + 1];
     const std::size_t eq = word.find('=');
     if (eq == std::string_view::npos || word.substr(0, eq) != keys[i])
       return fail("field " + std::to_string(i + 1) + " is '" + std::string(word) + "', expected " +
                   std::string(keys[i]) + "=...");
-    const std::string_view value = word.substr(eq + 1);
-    const std::string key(keys[i]);
-    if (key == "seat" || key == "asked") {
-      int& to = key == "seat" ? seat : asked;
-      if (!ReadNumber(value, to) || !IsSeat(to))
-        return fail(key + ": '" + std::string(value) + "' is not a seat");
-    } else if (key == "sizes") {
-      const auto parts = Split(value, ',');
-      for (std::size_t s = 0; s < parts.size() && parts.size() == SeatCount; ++s) {
-        int n = -1;
-        if (!ReadNumber(parts[s], n) || n < 0 || n > 10)
-          return fail("sizes: '" + std::string(parts[s]) + "' is not a hand's size");
-        sizes[s] = static_cast<std::uint8_t>(n);
-      }
-      if (parts.size() != SeatCount)
-        return fail("sizes: needs 3 seats");
-    } else if (key == "down") {
-      for (std::string_view part :
-           value == Empty ? std::vector<std::string_view>{} : Split(value, ',')) {
-        const auto pair = Split(part, ':');
-        int at = -1, to = -1;
-        if (pair.size() != 2 || !ReadNumber(pair[0], at) || !ReadNumber(pair[1], to) || at < 0 ||
-            at >= SeatCount || !IsSeat(to))
-          return fail("down: '" + std::string(part) + "' is not position:seat");
-        down.emplace_back(at, to);
-      }
-    } else if (key == "choices") {
-      for (std::string_view part :
-           value == Empty ? std::vector<std::string_view>{} : Split(value, ',')) {
-        const std::optional<Decision> choice = ReadChoice(part);
-        if (!choice)
-          return fail("choices: unknown choice '" + std::string(part) + "'");
-        choices.push_back(*choice);
-      }
-    } else if (auto why = ReadStateField(key, value, seen)) {
+    if (Fault why = ReadField(keys[i], word.substr(eq + 1), r))
       return fail(*why);
-    }
-  }
-  // The open cards fill the places the face-down ones leave, in order.
-  const std::size_t places = seen.DeskCards.size() + down.size();
-  if (places > static_cast<std::size_t>(SeatCount))
-    return fail("desk holds " + std::to_string(places) + " cards");
-  for (const auto& [at, to] : down) {
-    if (static_cast<std::size_t>(at) >= places)
-      return fail("down: position " + std::to_string(at) + " is past the desk");
   }
   CardList desk;
-  std::size_t open = 0;
-  for (std::size_t at = 0; at < places; ++at) {
-    const auto hidden = std::find_if(
-        down.begin(), down.end(), [at](const auto& d) { return d.first == static_cast<int>(at); });
-    if (hidden != down.end()) {
-      Card back;
-      back.Seat = static_cast<std::uint8_t>(hidden->second);
-      desk.push_back(back);
-    } else if (open < seen.DeskCards.size()) {
-      desk.push_back(seen.DeskCards[open++]);
-    } else {
-      return fail("down: position " + std::to_string(at) + " twice");
-    }
-  }
-  SeatView view = ViewFromSeen(seen, seat, desk, sizes, asked, std::move(choices));
-  if (auto why = CheckView(view))
+  if (Fault why = PlaceDown(r, desk))
+    return fail(*why);
+  SeatView view = ViewFromSeen(r.seen, r.seat, desk, r.sizes, r.asked, std::move(r.choices));
+  if (Fault why = CheckView(view))
     return fail(*why);
   return view;
 }
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::optional<std::string> CheckView(const SeatView& v) {
   if (!IsSeat(v.Seat) || !IsSeat(v.Asked))
     return "seat " + std::to_string(v.Seat) + " or the seat asked " + std::to_string(v.Asked) +
            " is not a seat";
-  if (v.HandSizes[v.Seat] != v.Hand.size())
-    return "the hand holds " + std::to_string(v.Hand.size()) + " cards, sizes say " +
-           std::to_string(v.HandSizes[v.Seat]);
-  if (v.Desk.size() > static_cast<std::size_t>(SeatCount))
-    return "desk holds " + std::to_string(v.Desk.size()) + " cards";
-  if (v.Played.size() % SeatCount != 0)
-    return "played pile holds " + std::to_string(v.Played.size()) + " cards, not whole tricks";
-  std::array<bool, CardCount + 1> seen{};
-  for (const CardList* list : {&v.Hand, &v.Desk, &v.Played}) {
-    for (const Card& k : *list) {
-      if (k.Num == 0)
-        continue;
-      if (k.Num > CardCount || seen[k.Num])
-        return "card " + std::to_string(k.Num) + " is in two places or none";
-      seen[k.Num] = true;
-    }
-  }
-  for (const Card& k : v.Desk) {
-    if (!IsSeat(k.Seat))
-      return "a desk card has seat " + std::to_string(k.Seat);
-  }
-  if (!v.Choices.empty() && v.Asked != v.Seat)
-    return "choices for a seat the wait does not ask";
-  for (const Decision& d : v.Choices) {
-    if (d.What != Decision::Kind::Card)
-      continue;
-    const bool held =
-        std::any_of(v.Hand.begin(), v.Hand.end(), [&d](const Card& k) { return k.Num == d.Value; });
-    const bool given = v.Waiting == Wait::TakeCards &&
-                       std::any_of(v.Desk.begin(), v.Desk.end(), [&](const Card& k) {
-                         return k.Num == d.Value && k.Seat == v.Seat;
-                       });
-    if (!held && !given)
-      return "choice of card " + std::to_string(d.Value) + ", which the seat does not hold";
-  }
+  if (Fault why = CheckCardsSeen(v))
+    return why;
+  if (Fault why = CheckChoices(v))
+    return why;
   // Asked, the seat sees all its decision needs: what it sees is a position the game can go on
   // from (taking a pass, the other seat's card lies face down, where the seen state has none).
   if (v.Asked == v.Seat && v.Waiting != Wait::TakeCards) {
