@@ -1,6 +1,7 @@
 #include "net/address_failures.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace drevik::net {
 
@@ -23,9 +24,27 @@ int AddressFailures::DelayMs(const QHostAddress& address, const QDateTime& now) 
 }
 
 void AddressFailures::Failed(const QHostAddress& address, const QDateTime& now) {
+  if (!records_.contains(address) && records_.size() >= kMostAddresses) {
+    Forget(now);
+  }
   Record& record = records_[address];
   record.Count = Count(address, now) + 1;
   record.Last = now;
+}
+
+void AddressFailures::Forget(const QDateTime& now) {
+  for (auto it = records_.begin(); it != records_.end();) {
+    it = it->Last.secsTo(now) > kForgetSeconds ? records_.erase(it) : std::next(it);
+  }
+  while (records_.size() >= kMostAddresses) {
+    auto oldest = records_.begin();
+    for (auto it = records_.begin(); it != records_.end(); ++it) {
+      if (it->Last < oldest->Last) {
+        oldest = it;
+      }
+    }
+    records_.erase(oldest);
+  }
 }
 
 void AddressFailures::Succeeded(const QHostAddress& address) {

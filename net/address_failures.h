@@ -21,12 +21,18 @@ class AddressFailures {
   static constexpr int kMaxDelayMs = 30'000;
   // An address that has not failed for this long starts afresh.
   static constexpr int kForgetSeconds = 600;
+  // The addresses remembered at most: guessers from very many addresses (IPv6 gives anyone
+  // plenty) cannot grow the host's memory; past it the longest quiet are forgotten first.
+  static constexpr int kMostAddresses = 4096;
+  int Remembered() const { return static_cast<int>(records_.size()); }
 
  private:
   struct Record {
     int Count = 0;
     QDateTime Last;
   };
+  void Forget(const QDateTime& now);
+
   QHash<QHostAddress, Record> records_;
 };
 

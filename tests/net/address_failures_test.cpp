@@ -41,5 +41,24 @@ TEST(AddressFailures, ASuccessOrTenQuietMinutesStartAfresh) {
   EXPECT_EQ(failures.DelayMs(address, now), 0);
 }
 
+TEST(AddressFailures, GuessersFromVeryManyAddressesAreRememberedUpToABound) {
+  AddressFailures failures;
+  const QDateTime start = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
+  const QHostAddress first(QStringLiteral("2001:db8::1"));
+  failures.Failed(first, start);
+  failures.Failed(first, start);
+  constexpr int kGuessers = AddressFailures::kMostAddresses + 100;
+  for (int guesser = 0; guesser < kGuessers; ++guesser) {
+    failures.Failed(QHostAddress(QStringLiteral("2001:db8:1::%1").arg(guesser + 1, 0, 16)),
+                    start.addSecs(1 + guesser / 1000));
+  }
+  EXPECT_EQ(failures.Remembered(), AddressFailures::kMostAddresses);
+  // The quietest went first; the last guessers are still slowed.
+  EXPECT_EQ(failures.DelayMs(first, start.addSecs(10)), 0);
+  EXPECT_EQ(failures.DelayMs(QHostAddress(QStringLiteral("2001:db8:1::%1").arg(kGuessers, 0, 16)),
+                             start.addSecs(10)),
+            AddressFailures::kFirstDelayMs);
+}
+
 }  // namespace
 }  // namespace drevik::net
