@@ -1172,10 +1172,6 @@
         <translation>Auction: %1.</translation>
     </message>
     <message>
-        <source>Прикуп взял %1; снос: %2.</source>
-        <translation>%1 took the prikup; passed: %2.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1226,10 +1222,6 @@
     <message>
         <source>контракт не выполнить</source>
         <translation>the contract cannot be made</translation>
-    </message>
-    <message>
-        <source>%1 играет %2; при лучшей игре с обеих сторон разыгрывающий берет %3: %4.</source>
-        <translation>%1 plays %2; with best play on both sides the declarer takes %3: %4.</translation>
     </message>
     <message>
         <source>Идет разбор сдачи…</source>
@@ -1314,6 +1306,14 @@
     <message>
         <source>По тому, что было видно, сильный игрок заказал бы %1.</source>
         <translation>On what could be seen, the strong player would have declared %1.</translation>
+    </message>
+    <message>
+        <source>Прикуп достался: %1; снос: %2.</source>
+        <translation>The prikup went to: %1; passed: %2.</translation>
+    </message>
+    <message>
+        <source>Разыгрывающий: %1, заказ %2; при лучшей игре с обеих сторон — %3 очков: %4.</source>
+        <translation>Declarer: %1, contract %2; with best play on both sides, %3 points: %4.</translation>
     </message>
 </context>
 <context>

@@ -258,9 +258,7 @@ QString AnalysisWindow::StepText() const {
   }
   if (s.What == CourseStep::Kind::Passed) {
     QStringList bids, passed;
-    const auto bidText = [](int value) {
-      return value > 0 ? QString::number(value) : tr("пас");
-    };
+    const auto bidText = [](int value) { return value > 0 ? QString::number(value) : tr("пас"); };
     for (std::size_t i = 0; i < record_.Actions.size(); ++i) {
       const DealAction& a = record_.Actions[i];
       if (a.What == DealAction::Kind::Bid) {
@@ -274,7 +272,7 @@ QString AnalysisWindow::StepText() const {
     }
     if (!bids.isEmpty())
       lines << tr("Торговля: %1.").arg(bids.join(QStringLiteral(", ")));
-    lines << tr("Прикуп взял %1; снос: %2.")
+    lines << tr("Прикуп достался: %1; снос: %2.")
                  .arg(SeatName(course_.size() > 1 ? PlayStartOf(record_)->Declarer : 0),
                       passed.join(QStringLiteral(", ")));
     if (const std::optional<PassVerdict> pass = analysis_ ? analysis_->Pass() : std::nullopt) {
@@ -344,7 +342,7 @@ QString AnalysisWindow::ContractText() const {
     return tr("Контракт: идет разбор…");
   const QString made =
       c->Makeable >= c->Contract ? tr("контракт выполним") : tr("контракт не выполнить");
-  QString text = tr("%1 играет %2; при лучшей игре с обеих сторон разыгрывающий берет %3: %4.")
+  QString text = tr("Разыгрывающий: %1, заказ %2; при лучшей игре с обеих сторон — %3 очков: %4.")
                      .arg(SeatName(c->Declarer))
                      .arg(c->Contract)
                      .arg(c->Makeable)

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "game/analysis/deal_course.h"
 #include "game/analysis/deal_text.h"
 #include "tests/game/analysis/played_deals.h"
 #include "ui/deal_log_text.h"
@@ -90,6 +91,38 @@ TEST(AnalysisWindow, NamesTheCostliestMistakeAndWhatItGaveUp) {
     marked += w.decisions()->item(i)->text().contains(QStringLiteral("? −")) ? 1 : 0;
   EXPECT_EQ(marked, s.Mistakes);
   EXPECT_EQ(w.decisions()->count(), TricksPerDeal);
+}
+
+TEST(AnalysisWindow, TheAuctionsStepJudgesThePassAndTheContract) {
+  std::optional<RecordedDeal> declared;
+  for (const PlayedDeal& d : PlayDeals(8, 7, PlayerKind::Classic)) {
+    std::optional<RecordedDeal> r = RecordOfDeal(d.after, &d.before);
+    const std::optional<OpenDeal> start = PlayStartOf(*r);
+    if (start && start->Declarer == Human && !IsGolden(d.before)) {
+      declared = r;
+      break;
+    }
+  }
+  ASSERT_TRUE(declared);
+  AnalysisWindow w(nullptr, {});
+  w.ShowDeal(*declared);
+  w.show();
+  ASSERT_TRUE(AwaitAnalysis(w));
+  w.GoTo(1);
+  const ContractVerdict c = *w.analysis()->Contract();
+  const PassVerdict p = *w.analysis()->Pass();
+  const QString text = w.verdict()->text();
+  EXPECT_TRUE(text.contains(QStringLiteral("Разыгрывающий: %1, заказ %2; при лучшей игре с "
+                                           "обеих сторон — %3 очков")
+                                .arg(SeatName(Human))
+                                .arg(c.Contract)
+                                .arg(c.Makeable)))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("при лучшей игре %1 очков").arg(p.Makeable)))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("сильный игрок снес бы"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("сильный игрок заказал бы %1").arg(*c.Fair)))
+      << text.toStdString();
 }
 
 TEST(AnalysisWindow, ACopiedDealOpensBackAsTheSameDeal) {
