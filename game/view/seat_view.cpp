@@ -1,6 +1,7 @@
 #include "game/view/seat_view.h"
 
 #include "game/flow/flow.h"
+#include "game/view/view_hint.h"
 
 namespace drevik {
 
@@ -134,50 +135,25 @@ std::vector<Decision> ChoicesOf(const GameState& g) {
 }
 
 SeatView ViewOf(const GameState& g, int seat) {
-  SeatView v;
-  v.Seat = static_cast<std::uint8_t>(seat);
-  v.People = g.Players.People;
-  v.Kinds = g.Players.Kinds;
-  v.Hand = g.Hand(seat);
-  for (int s = 0; s < SeatCount; ++s)
-    v.HandSizes[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(g.Hand(s).size());
-  v.Desk = DeskSeenBy(g, seat);
-  v.Played = g.Played;
-  v.LastTrick = g.LastTrick;
-  v.LastTrickWinner = g.LastTrickWinner;
-  v.Prikup = OpenPrikup(g);
-  v.ShownPrikup = g.Memory.ShownPrikup;
-  v.Given = GivenTo(g, seat);
-  v.Dealer = g.Dealer;
-  v.Declarer = g.Declarer;
-  v.Bid = g.Bid;
-  v.Trump = g.Trump;
-  v.MarriageSeat = g.MarriageSeat;
-  v.Turn = g.Turn;
-  v.PassCount = g.PassCount;
-  v.TrickNo = g.TrickNo;
-  v.GoldenRound = g.GoldenRound;
-  v.AuctionSeat = g.AuctionSeat;
-  v.AuctionTurn = g.AuctionTurn;
-  v.InAuction = g.InAuction;
-  v.DealPoints = g.DealPoints;
-  v.Voids = g.Voids;
-  v.Marriages = g.Memory.Marriages;
-  v.Standings = g.Standings;
-  v.Sheet = g.Sheet;
-  v.Rules = g.Rules;
-  v.GameOver = g.GameOver;
-  v.Log = LogSeenBy(g, seat);
-  v.Waiting = g.Waiting;
-  v.Asked = static_cast<std::uint8_t>(AskedSeat(g));
-  if (v.Asked == seat) {
-    if (g.Waiting == Wait::ThrowIn)
-      v.Offer = g.Offer;
-    if (g.Waiting == Wait::Marriage)
-      v.LedCard = g.LedCard;
-    v.Choices = ChoicesOf(g);
+  // The game as the seat sees it: what it may not see left out.
+  GameState seen = g;
+  for (int s = 0; s < SeatCount; ++s) {
+    if (s != seat)
+      seen.Hand(s).clear();
   }
-  return v;
+  seen.Prikup = OpenPrikup(g);
+  seen.Memory.Passed = GivenTo(g, seat);
+  seen.Log = LogSeenBy(g, seat);
+  const int asked = AskedSeat(g);
+  if (asked != seat || g.Waiting != Wait::ThrowIn)
+    seen.Offer = {};
+  if (asked != seat || g.Waiting != Wait::Marriage)
+    seen.LedCard = 0;
+  std::array<std::uint8_t, SeatCount> sizes{};
+  for (int s = 0; s < SeatCount; ++s)
+    sizes[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(g.Hand(s).size());
+  return ViewFromSeen(seen, seat, DeskSeenBy(g, seat), sizes, asked,
+                      asked == seat ? ChoicesOf(g) : std::vector<Decision>{});
 }
 
 }  // namespace drevik
