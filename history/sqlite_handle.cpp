@@ -27,12 +27,6 @@ Statement& Statement::Bind(int index, std::string_view text) {
   return *this;
 }
 
-Statement& Statement::BindNull(int index) {
-  if (statement_)
-    sqlite3_bind_null(statement_, index + 1);
-  return *this;
-}
-
 int Statement::Step() {
   return statement_ ? sqlite3_step(statement_) : first_;
 }

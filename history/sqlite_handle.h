@@ -20,7 +20,6 @@ class Statement {
   bool Prepared() const { return statement_ != nullptr; }
   Statement& Bind(int index, std::int64_t value);
   Statement& Bind(int index, std::string_view text);
-  Statement& BindNull(int index);
   // SQLITE_ROW with a row to read, SQLITE_DONE at the end, or an error code.
   int Step();
   std::int64_t Integer(int column) const;

@@ -253,7 +253,6 @@ HistoryFilter StatisticsWindow::Filter() const {
 }
 
 void StatisticsWindow::Reload() {
-  loaded_ = false;
   status_->setText(tr("Читается история..."));
   exportButton_->setEnabled(false);
   reader_.Read(++asked_, path_, member_, Filter());
@@ -280,7 +279,6 @@ void StatisticsWindow::Show(LoadedHistory loaded) {
                        ? QString::fromStdString(*shown_.Trouble)
                        : tr("Партий: %1, сдач: %2").arg(games).arg(shown_.Counted.Deals));
   exportButton_->setEnabled(shown_.Counted.Deals > 0);
-  loaded_ = true;
   emit shown();
 }
 

@@ -37,8 +37,7 @@ class StatisticsWindow : public QDialog {
   void Open(const std::string& member);
   // Writes the deals shown as CSV; the trouble, when there is one, is told in a message.
   bool ExportTo(const std::filesystem::path& file);
-  // Whether the latest count is shown: for tests and tools.
-  bool Loaded() const { return loaded_; }
+  // The history and its count as shown now.
   const LoadedHistory& Shown() const { return shown_; }
 
  signals:
@@ -56,7 +55,6 @@ class StatisticsWindow : public QDialog {
   std::filesystem::path path_;
   std::string member_;
   LoadedHistory shown_;
-  bool loaded_ = false;
   unsigned asked_ = 0;    // the count last asked for; an older one coming back is dropped
   bool filling_ = false;  // the member's list is being filled: its choice is not the player's
 
