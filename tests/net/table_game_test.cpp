@@ -102,7 +102,7 @@ int CheckWire(const QStringList& wire, const std::map<qint64, GameState>& journa
     for (const int card : held[deal][seat]) {
       hidden.erase(card);
     }
-    if (!view->Seen.Prikup.empty()) {
+    if (!view->Seen.Prikup.empty() || !view->Seen.ShownPrikup.empty()) {
       for (const int card : prikups[deal]) {
         hidden.erase(card);
       }
