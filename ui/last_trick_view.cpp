@@ -1,5 +1,6 @@
 #include "ui/last_trick_view.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,7 +17,23 @@ namespace {
 
 constexpr int Gap = 24;  // between the cards, room for the names under them
 constexpr int NameHeight = 18;
+constexpr int TextPadding = 8;  // the backdrop's room either side of a line of text
 const QColor Veil(0, 0, 0, 150);
+// The cards of the table show through the veil: a line of text stands on a backdrop of its own.
+const QColor TextBackdrop(0, 0, 0);
+
+QFont LineFont(const TableScale& scale, const QFont& base, bool bold) {
+  QFont font = scale.Font(base);
+  font.setBold(bold);
+  return font;
+}
+
+// A line centred across the view at top, on its backdrop: as wide as its text.
+QRect LineBox(const QFont& font, const QString& text, int viewWidth, int top, int height,
+              int padding) {
+  const int width = QFontMetrics(font).horizontalAdvance(text) + 2 * padding;
+  return {(viewWidth - width) / 2, top, width, height};
+}
 
 }  // namespace
 
@@ -55,17 +72,33 @@ QString LastTrickView::Caption() const {
                           : tr("Последняя взятка: взял %1").arg(SeatName(winner_));
 }
 
+QString LastTrickView::CloseHint() const {
+  return tr("Щелкни или нажми любую клавишу");
+}
+
+QRect LastTrickView::CaptionBox() const {
+  const TableScale scale = Scale();
+  const int line = scale.Pixels(NameHeight);
+  return LineBox(LineFont(scale, font(), true), Caption(), width(),
+                 CardPlace(LeftSeat).top() - 3 * line, line, scale.Pixels(TextPadding));
+}
+
+QRect LastTrickView::CloseHintBox() const {
+  const TableScale scale = Scale();
+  const int line = scale.Pixels(NameHeight);
+  return LineBox(LineFont(scale, font(), false), CloseHint(), width(), height() - 2 * line, line,
+                 scale.Pixels(TextPadding));
+}
+
 void LastTrickView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Veil);
   p.setPen(Qt::white);
   const TableScale scale = Scale();
-  QFont font = scale.Font(p.font());
-  font.setBold(true);
-  p.setFont(font);
+  p.setFont(LineFont(scale, font(), true));
   const int line = scale.Pixels(NameHeight), gap = scale.Pixels(Gap), ring = scale.Pixels(3);
-  const QRect first = CardPlace(LeftSeat);
-  p.drawText(QRect(0, first.top() - 3 * line, width(), line), Qt::AlignCenter, Caption());
+  p.fillRect(CaptionBox(), TextBackdrop);
+  p.drawText(CaptionBox(), Qt::AlignCenter, Caption());
   const qreal dpr = devicePixelRatioF();
   for (const Card& k : trick_) {
     const QRect place = CardPlace(k.Seat);
@@ -78,10 +111,9 @@ void LastTrickView::paintEvent(QPaintEvent*) {
     p.drawText(QRect(place.left() - gap / 2, place.bottom() + ring + 1, place.width() + gap, line),
                Qt::AlignCenter, SeatName(k.Seat));
   }
-  font.setBold(false);
-  p.setFont(font);
-  p.drawText(QRect(0, height() - 2 * line, width(), line), Qt::AlignCenter,
-             tr("Щелкни или нажми любую клавишу"));
+  p.setFont(LineFont(scale, font(), false));
+  p.fillRect(CloseHintBox(), TextBackdrop);
+  p.drawText(CloseHintBox(), Qt::AlignCenter, CloseHint());
 }
 
 void LastTrickView::mousePressEvent(QMouseEvent* event) {

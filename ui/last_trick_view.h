@@ -21,6 +21,10 @@ class LastTrickView : public QWidget {
   // Where seat's card stands, in the table's coordinates.
   QRect CardPlace(int seat) const;
   QString Caption() const;
+  QString CloseHint() const;
+  // Where the caption and the hint how to close stand, each on its backdrop.
+  QRect CaptionBox() const;
+  QRect CloseHintBox() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
