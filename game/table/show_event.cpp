@@ -1,8 +1,11 @@
 #include "game/table/show_event.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 #include <variant>
 
+#include "game/model/deal_log.h"
 #include "game/model/player_kind.h"
 #include "game/table/layout.h"
 #include "game/table/turn.h"
@@ -326,10 +329,12 @@ Talk WaitLine(const GameState& g) {
       return {.Id = Say::PressTake};
     case Wait::NextTrick:
       return {.Id = Say::TookTrick, .Seat = g.Turn};
+    case Wait::Card:
+      // The table talk drawn as the turn came is not kept: the first of its lines.
+      return {.Id = Say::YourMove};
     case Wait::Bid:
     case Wait::ThrowIn:
     case Wait::Contract:
-    case Wait::Card:
     case Wait::Marriage:
     case Wait::Deal:
       break;
@@ -361,6 +366,82 @@ void ShowEvent(Table& t, TableView& view, const Event& event, const GameState& g
 
 namespace drevik {
 
+namespace {
+
+// Each seat's talk as the deal's events leave it, from the deal's log: its last bid, the golden
+// deal's words, the declarer's contract; nothing once the deal is thrown in. The log is the last
+// deal's until the next is dealt.
+void SayTalkOfTheDeal(Table& t, const GameState& g) {
+  for (const LogEntry& e : g.Log) {
+    switch (e.What) {
+      case LogEntry::Kind::Bid:
+        SayText(t, TalkLabel(e.Seat), {.Id = e.Value > 0 ? Say::Bid : Say::Pass, .Value = e.Value});
+        break;
+      case LogEntry::Kind::Declarer:
+        if (e.Detail != 0) {
+          for (int seat = 0; seat < SeatCount; ++seat)
+            SayText(t, TalkLabel(seat), {.Id = seat == e.Seat ? Say::MyGolden : Say::Pass});
+        }
+        break;
+      case LogEntry::Kind::Contract:
+        SayText(t, TalkLabel(e.Seat), {.Id = Say::Contract, .Value = e.Value});
+        break;
+      case LogEntry::Kind::ThrowIn:
+        for (int seat = 0; seat < SeatCount; ++seat)
+          t.SetText(TalkLabel(seat), {});
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// In the pass the declarer's row keeps the places its cards took as the prikup joined it (the
+// dealt cards, then the prikup's): a card given lies on the desk, its place in the row empty.
+CardList RowBeforeThePass(const GameState& g) {
+  const auto held = [&g](int num) {
+    const auto in = [num](const CardList& list) {
+      return std::any_of(list.begin(), list.end(), [num](const Card& k) { return k.Num == num; });
+    };
+    return in(g.Hand(g.Declarer)) || in(g.DeskCards);
+  };
+  CardList row;
+  const int dealt = g.Declarer * HandSize;
+  for (int i = 0; i < CardCount; ++i) {
+    const bool declarers = (i >= dealt && i < dealt + HandSize) || i >= SeatCount * HandSize;
+    const int num = g.Deck[static_cast<std::size_t>(i)];
+    if (declarers && held(num))
+      row.push_back(CardOfNum(num));
+  }
+  return row;
+}
+
+// The running points as the table last showed them, which is after each trick has gone from
+// the desk: the tricks swept and the marriages declared before, from the deal's log. A trick
+// awaiting "Дальше", and a marriage declared in the trick under way, are not counted yet.
+std::array<std::int32_t, SeatCount> ShownPoints(const GameState& g) {
+  std::array<std::int32_t, SeatCount> shown{}, pending{};
+  bool taken = false;  // a trick was taken: whatever comes next, it has been swept
+  const auto sweep = [&] {
+    for (std::size_t seat = 0; seat < SeatCount; ++seat)
+      shown[seat] += std::exchange(pending[seat], 0);
+    taken = false;
+  };
+  for (const LogEntry& e : g.Log) {
+    if (taken)
+      sweep();
+    const bool counts = e.What == LogEntry::Kind::Trick || e.What == LogEntry::Kind::Marriage;
+    if (counts && e.Seat < SeatCount)
+      pending[e.Seat] += e.Value;
+    taken = e.What == LogEntry::Kind::Trick;
+  }
+  if (taken && g.Waiting != Wait::NextTrick)
+    sweep();
+  return shown;
+}
+
+}  // namespace
+
 void ShowPosition(Table& t, TableView& view, const GameState& g) {
   for (int num = 1; num <= CardCount; ++num) {
     if (t.CardExists(num))
@@ -376,25 +457,31 @@ void ShowPosition(Table& t, TableView& view, const GameState& g) {
     // The card a computer declarer passes to the human takes the pass like "Берем".
     Join(t, view, k.Num, g.Waiting == Wait::TakeCards && k.Seat == Human);
   }
-  LayOutTable(t, view, g);
+  const bool passing = g.TrickNo == 0 && (g.Waiting == Wait::Pass || g.Waiting == Wait::TakeCards);
+  if (passing && g.Declarer < SeatCount) {
+    GameState laid = g;
+    laid.Hand(g.Declarer) = RowBeforeThePass(g);
+    LayOutTable(t, view, laid);
+  } else {
+    LayOutTable(t, view, g);
+  }
   for (const Card& k : g.DeskCards)
     t.SetCardState(k.Num, CardFace);
   if (IsPrikupOffer(g))
     LayOutPrikup(t, g);
   PositionButtons(t, g);
-  ShowPoints(t, g);
+  const std::array<std::int32_t, SeatCount> points = ShownPoints(g);
+  for (const auto& [label, seat] :
+       {std::pair{TextId::LeftPoints, LeftSeat}, std::pair{TextId::RightPoints, RightSeat},
+        std::pair{TextId::HumanPoints, Human}})
+    SayText(t, label, {.Id = Say::Number, .Value = points[static_cast<std::size_t>(seat)]});
   for (TextId id :
        {TextId::Message2, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk, TextId::Status})
     t.SetText(id, {});
   SayText(t, TextId::Message, WaitLine(g));
   t.ShowTurn(SeatToAct(g));
   t.MarkLedCard(LedCard(g));
-  const bool declared = g.TrickNo > 0 || g.Waiting == Wait::Pass || g.Waiting == Wait::TakeCards ||
-                        g.Waiting == Wait::Contract;
-  if (declared && g.Waiting != Wait::Deal) {
-    const bool contract = g.TrickNo > 0;
-    SayText(t, TalkLabel(g.Declarer), {.Id = contract ? Say::Contract : Say::Bid, .Value = g.Bid});
-  }
+  SayTalkOfTheDeal(t, g);
   if (g.Waiting == Wait::Deal && !g.Sheet.empty() && !g.GameOver)
     SayText(t, TextId::Status, {.Id = Say::NextDeal});
 }
