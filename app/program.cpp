@@ -200,6 +200,12 @@ std::vector<int> Program::KeyCandidates() const {
 }
 
 void Program::Wire() {
+  WireSignals();
+  WireTableDialogs();
+  WireMainWindow();
+}
+
+void Program::WireSignals() {
   QObject::connect(
       clubWindow_.get(), &ClubWindow::statisticsAsked, clubWindow_.get(),
       [this](const QString& member) { ShowStatistics(*clubWindow_, member.toStdString()); });
@@ -219,6 +225,9 @@ void Program::Wire() {
   });
   QObject::connect(bidDialog_.get(), &BidDialog::hintAsked, bidDialog_.get(),
                    [this] { ShowHint(); });
+}
+
+void Program::WireTableDialogs() {
   table_->SetDialogs({
       .Announce =
           [this](const QuestionRequest& request, TableDialogs::Done done) {
@@ -249,6 +258,9 @@ void Program::Wire() {
           },
       .Settings = [this](TableDialogs::Done done) { OpenSettings(std::move(done)); },
   });
+}
+
+void Program::WireMainWindow() {
   mainWindow_->SetLayout([this] { LayOutTable(*table_, view_, shown()); });
   mainWindow_->SetCommands({
       .Login =

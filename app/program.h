@@ -80,6 +80,12 @@ class Program {
 
  private:
   void Wire();
+  // The club window's and the bidding dialog's signals.
+  void WireSignals();
+  // The windows the table opens.
+  void WireTableDialogs();
+  // The main window's layout and commands.
+  void WireMainWindow();
   // Takes a decision of the human; it is acted on once what is being shown is done.
   void Decide(Decision decision);
   // "Ноая игра": at once between games, after a question during one.

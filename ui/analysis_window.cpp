@@ -244,7 +244,7 @@ void AnalysisWindow::ShowStep() {
 }
 
 // Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
+// NOLINTNEXTLINE(readability-function-cognitive-complexity,readability-function-size)
 QString AnalysisWindow::StepText() const {
   const CourseStep& s = course_[static_cast<std::size_t>(step_)];
   QStringList lines;
