@@ -103,6 +103,32 @@ TEST_F(TableTransport, AWrongPasswordIsRefusedPlainlyAndTheAddressWaitsLongerEac
   EXPECT_TRUE(seated.Answers(1));
 }
 
+TEST_F(TableTransport, ManyWrongPasswordsAtOnceAreAllRefusedAndTheSeatedFriendPlaysOn) {
+  TableProcess host;
+  Friend seated(host.Port(), QStringLiteral("Вася"));
+  ASSERT_TRUE(seated.Await<Welcome>());
+  constexpr int kGuessers = 12;
+  std::vector<std::unique_ptr<Friend>> guessers;
+  for (int guess = 0; guess < kGuessers; ++guess) {
+    guessers.push_back(std::make_unique<Friend>(host.Port(), QStringLiteral("Петя"),
+                                                QStringLiteral("угадаю %1").arg(guess)));
+  }
+  // Some find the table full, the others fail their handshake; none sits down.
+  ASSERT_TRUE(Await(
+      [&] {
+        return std::all_of(guessers.begin(), guessers.end(),
+                           [](const auto& guesser) { return guesser->Ended(); });
+      },
+      60'000));
+  for (const auto& guesser : guessers) {
+    EXPECT_FALSE(guesser->Last<Welcome>());
+    EXPECT_FALSE(guesser->Failure().isEmpty());
+  }
+  EXPECT_GT(host.LogCount(QStringLiteral("неудачное рукопожатие")), 0);
+  EXPECT_GT(host.LogCount(QStringLiteral("стол полон")), 0);
+  EXPECT_TRUE(seated.Answers(1));
+}
+
 TEST_F(TableTransport, AnotherTableAtAKnownAddressIsToldApart) {
   TableProcess host(QStringLiteral("12"), 5, QStringLiteral("fedcba9876543210"));
   Friend moved(host.Port(), QStringLiteral("Вася"), kPassword, kTableId);

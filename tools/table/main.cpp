@@ -147,7 +147,10 @@ int main(int argc, char** argv) {
               .arg(standings[2].Score));
     }
   });
-  if (!listener.Listen(QHostAddress(options->Listen), options->Port)) {
+  const QHostAddress address = options->Listen == QStringLiteral("any")
+                                   ? QHostAddress(QHostAddress::Any)
+                                   : QHostAddress(options->Listen);
+  if (!listener.Listen(address, options->Port)) {
     Log(QStringLiteral("drevik-table: cannot listen on %1 port %2: %3")
             .arg(options->Listen)
             .arg(options->Port)

@@ -14,7 +14,7 @@ const char kTableUsage[] =
     "  --name NAME            the table's name, shown to the friends (Drevik)\n"
     "  --seats A,B,C          who sits at seats 0, 1, 2: friend, classic or strong\n"
     "                         (friend,friend,classic); at least one friend\n"
-    "  --listen ADDRESS       the address to listen on (0.0.0.0, every IPv4 address)\n"
+    "  --listen ADDRESS       the address to listen on (any: every IPv4 and IPv6 address)\n"
     "  --port N               the port (41000)\n"
     "  --password-file FILE   the table password, the file's first line; or the\n"
     "                         environment variable DREVIK_TABLE_PASSWORD\n"
@@ -88,8 +88,8 @@ std::optional<TableOptions> ParseTableOptions(const QStringList& arguments, QStr
         return wrong("at least one friend");
       }
     } else if (option == "--listen") {
-      if (QHostAddress(value).isNull()) {
-        return wrong("an IP address");
+      if (value != QStringLiteral("any") && QHostAddress(value).isNull()) {
+        return wrong("an IP address or any");
       }
       options.Listen = value;
     } else if (option == "--port") {

@@ -18,7 +18,7 @@ enum class SeatRole { Friend, Classic, Strong };
 struct TableOptions {
   QString Name = QStringLiteral("Drevik");
   std::array<SeatRole, net::kSeats> Seats{SeatRole::Friend, SeatRole::Friend, SeatRole::Classic};
-  QString Listen = QStringLiteral("0.0.0.0");
+  QString Listen = QStringLiteral("any");  // "any": every address, IPv4 and IPv6
   quint16 Port = 0;
   QString Password;
   QString DataDir;
