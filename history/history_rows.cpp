@@ -117,6 +117,19 @@ std::optional<std::string> HistoryDb::AddDeal(const DealRecord& deal) {
     // A scored deal adds a row to its game's sheet; a thrown-in one does not.
     const std::int64_t rowsBefore = deal.ThrownIn ? deal.SheetRows : deal.SheetRows - 1;
     std::optional<std::int64_t> game = OpenGame(db_, deal.Member, rowsBefore);
+    // A later row the game already has is that deal played again: the program ended between
+    // writing it here and keeping the game, and took the game up from before it. The first
+    // row cannot be told from a new game's, which starts a game of its own.
+    if (!game && !deal.ThrownIn && deal.SheetRows >= 2) {
+      game = OpenGame(db_, deal.Member, deal.SheetRows);
+      if (game) {
+        Statement replaced(db_,
+                           "DELETE FROM deals WHERE game = ? AND sheet_rows = ? AND thrown_in = 0");
+        replaced.Bind(0, *game).Bind(1, deal.SheetRows);
+        if (replaced.Step() != SQLITE_DONE)
+          return false;
+      }
+    }
     if (!game) {
       Statement start(db_, "INSERT INTO games(member, started, sheet_rows) VALUES(?, ?, ?)");
       start.Bind(0, deal.Member).Bind(1, deal.When).Bind(2, rowsBefore);

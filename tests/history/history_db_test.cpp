@@ -137,6 +137,25 @@ TEST(HistoryDb, ADealTakenBackIsReplacedByItsReplay) {
   EXPECT_EQ(history.Games[0].Deals[2].SheetRows, 3);
 }
 
+// The program ended after a deal was written here but before the game was kept: the game
+// taken up again plays that deal anew, which replaces it; the first deal cannot be told from
+// a new game's.
+TEST(HistoryDb, ADealWrittenAgainReplacesItsRow) {
+  TempCwd cwd;
+  auto db = Open();
+  db->AddDeal(SampleDeal("Аня", 1, 0, 100, true));
+  db->AddDeal(SampleDeal("Аня", 2, 1, 100, false));
+  db->AddDeal(SampleDeal("Аня", 2, 1, 110, true));
+  db->AddDeal(SampleDeal("Аня", 3, 2, 100, true));
+  db->AddDeal(SampleDeal("Аня", 1, 0, 100, true));
+  const MemberHistory history = db->Read("Аня");
+  ASSERT_EQ(history.Games.size(), 2u);
+  ASSERT_EQ(history.Games[0].Deals.size(), 3u);
+  EXPECT_EQ(history.Games[0].Deals[1].Contract, 110);
+  EXPECT_EQ(history.Games[0].Deals[2].SheetRows, 3);
+  EXPECT_EQ(history.Games[1].Deals.size(), 1u);
+}
+
 TEST(HistoryDb, TakingBackLeavesFinishedGamesAndOtherMembersAlone) {
   TempCwd cwd;
   auto db = Open();
