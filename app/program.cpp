@@ -40,6 +40,7 @@
 #include "ui/key_play.h"
 #include "ui/last_trick_view.h"
 #include "ui/main_window.h"
+#include "ui/pass_turn_curtain.h"
 #include "ui/play_menu.h"
 #include "ui/rules_window.h"
 #include "ui/score_sheet_dialog.h"
@@ -82,6 +83,7 @@ Program::Program(std::uint32_t seed) {
                    [this] { OpenAnalysis(); });
   standings_ = new StandingsStrip(*mainWindow_->scorePanel());
   notice_ = new TableNotice(*mainWindow_->tablePanel());
+  curtain_ = new PassTurnCurtain(*mainWindow_->tablePanel());
   lastTrickView_ = new LastTrickView(mainWindow_->tablePanel());
   playMenu_ = new PlayMenu(*mainWindow_, *mainWindow_->fileMenu(), *mainWindow_->helpMenu(),
                            *mainWindow_->tableMenu(),
@@ -95,7 +97,8 @@ Program::Program(std::uint32_t seed) {
                                 },
                             .Hint = [this] { ShowHint(); },
                             .Analysis = [this] { OpenAnalysis(); },
-                            .Rules = [this] { rulesWindow_->ShowRules(game_.Rules); }});
+                            .Rules = [this] { rulesWindow_->ShowRules(game_.Rules); },
+                            .PlayForAll = [this](bool on) { AskNewGame(on); }});
   keys_ = new KeyPlay(*mainWindow_, {.Candidates = [this] { return KeyCandidates(); },
                                      .CardWidget = [this](int num) -> QWidget* {
                                        return mainWindow_->CardWidget(num);
@@ -116,6 +119,10 @@ Program::~Program() = default;
 
 const GameState& Program::shown() const {
   return pump_->shown();
+}
+
+int Program::chair() const {
+  return pump_->chair();
 }
 
 void Program::MakePump() {
@@ -171,6 +178,10 @@ void Program::MakePump() {
               [this](std::function<void()> task) {
                 QMetaObject::invokeMethod(mainWindow_.get(), std::move(task), Qt::QueuedConnection);
               },
+          .PassTurn = [this](
+                          int seat,
+                          std::function<void()> ready) { curtain_->Cover(seat, std::move(ready)); },
+          .People = [this] { return playForAll_ ? PersonAtEverySeat : PersonAtSeat0; },
       });
 }
 
@@ -181,7 +192,7 @@ CardList ChoosableCards(const GameState& game) {
   if (game.Waiting == Wait::Card)
     return PlayableCards(game);
   if (game.Waiting == Wait::Pass && game.PassCount < 2)
-    return game.Hand(Human);
+    return game.Hand(AskedSeat(game));
   return {};
 }
 
@@ -269,7 +280,7 @@ void Program::WireMainWindow() {
           },
       .ShowClubMenu = [this] { clubWindow_->Open(ClubMode::Standing); },
       .ShowAbout = [this] { aboutDialog_->open(); },
-      .NewGame = [this] { AskNewGame(); },
+      .NewGame = [this] { AskNewGame(playForAll_); },
       .StartGame = [this] { StartGame(); },
       .Deal = [this] { Decide(Decision::Deal()); },
       .Next = [this] { Decide(Decision::Next()); },
@@ -295,10 +306,14 @@ void Program::Decide(Decision decision) {
   pump_->Decide(decision);
 }
 
-void Program::AskNewGame() {
+void Program::AskNewGame(bool playForAll) {
   EndPractice();
-  if (game_.GameOver || !mainWindow_->HasCards()) {
+  const auto begin = [this, playForAll] {
+    playForAll_ = playForAll;
     Decide(Decision::NewGame());
+  };
+  if (game_.GameOver || !mainWindow_->HasCards()) {
+    begin();
     return;
   }
   // A game under way is not thrown away by a slip of the key.
@@ -309,9 +324,11 @@ void Program::AskNewGame() {
   box->setObjectName(QStringLiteral("newGameQuestion"));
   box->setDefaultButton(QMessageBox::No);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(box, &QMessageBox::finished, box, [this, box] {
+  QObject::connect(box, &QMessageBox::finished, box, [this, box, begin] {
     if (box->clickedButton() == box->button(QMessageBox::Yes))
-      Decide(Decision::NewGame());
+      begin();
+    // The game goes on as it was: so does the menu's check.
+    playMenu_->playForAllAction()->setChecked(playForAll_);
   });
   box->open();
 }
@@ -325,7 +342,7 @@ void Program::AskUndo() {
 
 void Program::ShowHint() {
   // From what the person may see, as every person's hint is.
-  const std::optional<Hint> hint = HintFromView(ViewOf(game_, Human));
+  const std::optional<Hint> hint = HintFromView(ViewOf(game_, pump_->chair()));
   if (!hint)
     return;
   QString text;
@@ -378,7 +395,7 @@ void Program::UpdateCommands() {
   const GameState& shown = pump_->shown();
   const bool idle = shown.Waiting == game_.Waiting;
   playMenu_->Enable(pump_->CanUndo(), shown.LastTrick.size() == SeatCount,
-                    idle && HintFromView(ViewOf(game_, Human)).has_value());
+                    idle && HintFromView(ViewOf(game_, pump_->chair())).has_value());
   if (dealLogWindow_->isVisible())
     dealLogWindow_->ShowLog(shown.Log);
   standings_->ShowStandings(shown.Standings);
@@ -439,6 +456,8 @@ void Program::StartGame() {
       SeatPlayers players = game_.Players;
       players.Kinds = state->Players.Kinds;
       players.People = state->Players.People;
+      playForAll_ = players.People == PersonAtEverySeat;
+      playMenu_->playForAllAction()->setChecked(playForAll_);
       game_ = std::move(*state);
       game_.Player = record;
       game_.Players = players;

@@ -37,6 +37,7 @@ class AnalysisWindow;
 struct RecordedDeal;
 class DecisionPump;
 class StatisticsWindow;
+class PassTurnCurtain;
 
 // The running program: the game, its windows and the wiring between them. The
 // windows are created once, in a fixed order, and live as long as the program;
@@ -56,8 +57,11 @@ class Program {
   void Start();
 
   GameState& game() { return game_; }
-  // The game as the table shows it: behind game() while events are being shown.
+  // The game as the table shows it: behind game() while events are being shown,
+  // turned to the chair.
   const GameState& shown() const;
+  // The seat the table is drawn from: the person at the screen.
+  int chair() const;
   TableView& view() { return view_; }
   MainWindow& mainWindow() { return *mainWindow_; }
   SettingsDialog& settingsDialog() { return *settingsDialog_; }
@@ -77,6 +81,7 @@ class Program {
   AnalysisWindow& analysisWindow() { return *analysisWindow_; }
   // A practice deal is being played: nothing is saved, nothing reaches the club.
   bool Practising() const { return practice_.Active(); }
+  PassTurnCurtain& passTurnCurtain() { return *curtain_; }
 
  private:
   void Wire();
@@ -88,8 +93,9 @@ class Program {
   void WireMainWindow();
   // Takes a decision of the human; it is acted on once what is being shown is done.
   void Decide(Decision decision);
-  // "Ноая игра": at once between games, after a question during one.
-  void AskNewGame();
+  // "Ноая игра": at once between games, after a question during one. The new
+  // game is played by one person, or by one for every seat (playForAll).
+  void AskNewGame(bool playForAll);
   // Takes the human's last decision of the deal back, once what is being shown is done.
   void AskUndo();
   // The computer players' choice for the human, in the status line, until the human's next
@@ -133,6 +139,8 @@ class Program {
   bool savingHeld_ = false;
   QString hint_;              // the hint the status line shows, if any
   QString statusBeforeHint_;  // and what it showed before
+  // "Играть за всех": the games begun from now on have a person in every seat.
+  bool playForAll_ = false;
   // Declared in creation order, so they are released in the reverse order.
   std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<SettingsDialog> settingsDialog_;
@@ -155,6 +163,7 @@ class Program {
   StandingsStrip* standings_ = nullptr;     // owned by the table
   KeyPlay* keys_ = nullptr;                 // owned by the main window
   TableNotice* notice_ = nullptr;           // owned by the table
+  PassTurnCurtain* curtain_ = nullptr;      // owned by the table
   // Released first: closing waits for a search under way, whose result is dropped.
   std::unique_ptr<DecisionPump> pump_;
 };

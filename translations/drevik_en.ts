@@ -1604,6 +1604,17 @@
     </message>
 </context>
 <context>
+    <name>drevik::PassTurnCurtain</name>
+    <message>
+        <source>Я за столом</source>
+        <translation>I am at the table</translation>
+    </message>
+    <message>
+        <source>Передайте ход: %1</source>
+        <translation>Pass the turn: %1</translation>
+    </message>
+</context>
+<context>
     <name>drevik::PasswordDialog</name>
     <message>
         <source>Пароль</source>
@@ -1663,6 +1674,10 @@
     <message>
         <source>Разбор сдачи</source>
         <translation>Deal analysis</translation>
+    </message>
+    <message>
+        <source>Играть за всех</source>
+        <translation>Play for everyone</translation>
     </message>
 </context>
 <context>

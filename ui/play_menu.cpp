@@ -36,6 +36,15 @@ PlayMenu::PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& helpMenu, QMenu&
   hint_ = add(menu_, tr("Подсказка"), Qt::Key_F9, commands.Hint);
   analysis_ = add(menu_, tr("Разбор сдачи"), Qt::Key_F10, commands.Analysis);
   rules_ = add(&helpMenu, tr("Правила игры"), QKeySequence(Qt::SHIFT | Qt::Key_F1), commands.Rules);
+  menu_->addSeparator();
+  playForAll_ = menu_->addAction(tr("Играть за всех"));
+  playForAll_->setObjectName(QStringLiteral("playForAll"));
+  playForAll_->setCheckable(true);
+  connect(playForAll_, &QAction::triggered, &window,
+          [run = std::move(commands.PlayForAll)](bool on) {
+            if (run)
+              run(on);
+          });
 
   // The table's menu offers the same actions, keys and all.
   tableMenu.addSeparator();

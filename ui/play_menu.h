@@ -17,10 +17,13 @@ struct PlayCommands {
   std::function<void()> Hint;       // "Подсказка"
   std::function<void()> Analysis;   // "Разбор сдачи"
   std::function<void()> Rules;      // "Правила игры"
+  // "Играть за всех", checked or not: one person plays every seat in turn.
+  std::function<void(bool)> PlayForAll;
 };
 
 // The "Игра" menu beside "Файл", its twins at the end of the table's menu, and
-// "Правила игры" under "Справка"; each with its key.
+// "Правила игры" under "Справка"; each with its key. "Играть за всех" ends the
+// "Игра" menu.
 class PlayMenu : public QObject {
   Q_OBJECT
 
@@ -38,6 +41,7 @@ class PlayMenu : public QObject {
   QAction* hintAction() const { return hint_; }
   QAction* analysisAction() const { return analysis_; }
   QAction* rulesAction() const { return rules_; }
+  QAction* playForAllAction() const { return playForAll_; }
 
  private:
   QMenu* menu_;
@@ -47,6 +51,7 @@ class PlayMenu : public QObject {
   QAction* hint_;
   QAction* analysis_;
   QAction* rules_;
+  QAction* playForAll_;
 };
 
 }  // namespace drevik

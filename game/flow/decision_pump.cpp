@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/flow/flow.h"
+#include "game/table/chair.h"
 #include "game/table/show_event.h"
 #include "game/table/turn.h"
 
@@ -35,6 +36,9 @@ void DecisionPump::Happened(const Event& event, const GameState& now) {
 }
 
 void DecisionPump::Decide(Decision decision) {
+  // Behind the curtain the table is not there to decide on.
+  if (curtained_)
+    return;
   held_.push_back({decision});
   Run();
 }
@@ -61,9 +65,9 @@ bool DecisionPump::WithdrawQuestion() {
 }
 
 void DecisionPump::TakeUp() {
-  shown_ = game_;
+  chair_ = FirstPerson(game_.Players);
   history_.Clear();
-  ShowPosition(table_, view_, shown_);
+  ShowFromChair();
   hooks_.Changed();
   Run();
 }
@@ -71,7 +75,7 @@ void DecisionPump::TakeUp() {
 void DecisionPump::Run() {
   // A decision taken while this runs (inside a window it opened) waits for the loop;
   // while the bidding dialog asks, the answer comes first.
-  if (running_ || asking_ || thinking_)
+  if (running_ || asking_ || thinking_ || curtained_)
     return;
   running_ = true;
   while (!hooks_.Closed()) {
@@ -95,8 +99,8 @@ void DecisionPump::Run() {
 }
 
 void DecisionPump::ShowNextEvent() {
-  const Event event = events_.front().first;
-  const GameState now = std::move(events_.front().second);
+  const Event event = TurnedEvent(events_.front().first, chair_);
+  const GameState now = TurnedGame(events_.front().second, chair_);
   events_.pop_front();
   // What the table shows follows the events as their effects take place.
   pace_.Then([this, now] {
@@ -114,12 +118,18 @@ bool DecisionPump::ActOnHeld() {
     TakeBack();
     return true;
   }
+  // A new game starts with its people, at the first person's chair.
+  if (held.decision.What == Decision::Kind::NewGame) {
+    if (hooks_.People)
+      game_.Players.People = hooks_.People();
+    chair_ = FirstPerson(game_.Players);
+  }
   if (Searches(held.decision)) {
     ApplyOnWorker(held.decision);
     return false;
   }
   const GameState before = game_;
-  if (Changed(Apply(game_, Human, held.decision, this)))
+  if (Changed(Apply(game_, DecidingSeat(held.decision), held.decision, this)))
     Applied(before, held.decision);
   return true;
 }
@@ -127,9 +137,12 @@ bool DecisionPump::ActOnHeld() {
 void DecisionPump::Settle() {
   // The table stands where the game does, its wait included, which the game may set
   // after its last event.
-  shown_ = game_;
+  shown_ = TurnedGame(game_, chair_);
   hooks_.Changed();
-  table_.ShowTurn(SeatToAct(game_));
+  const int toAct = SeatToAct(game_);
+  table_.ShowTurn(toAct == NoSeat ? NoSeat : TurnedSeat(toAct, chair_));
+  if (TurnToAsked())
+    return;
   if (view_.TakeTrickItself && game_.Waiting == Wait::NextTrick && !takingTrick_)
     TakeTrickLater();
   if (const auto question = PendingQuestion(game_)) {
@@ -159,9 +172,8 @@ void DecisionPump::TakeBack() {
   if (!earlier)
     return;
   game_ = std::move(*earlier);
-  shown_ = game_;
   hooks_.Undone();
-  ShowPosition(table_, view_, shown_);
+  ShowFromChair();
   hooks_.Save();
   hooks_.Changed();
 }
@@ -170,6 +182,33 @@ void DecisionPump::Applied(const GameState& before, Decision decision) {
   history_.Applied(before, decision, game_);
   hooks_.Save();
   hooks_.Changed();
+}
+
+int DecisionPump::DecidingSeat(Decision decision) const {
+  const bool firstPersons =
+      decision.What == Decision::Kind::Deal || decision.What == Decision::Kind::NewGame;
+  return firstPersons ? FirstPerson(game_.Players) : chair_;
+}
+
+bool DecisionPump::TurnToAsked() {
+  const int asked = AskedSeat(game_);
+  // The deal button waits for whoever is at the screen.
+  if (asked == chair_ || game_.Waiting == Wait::Deal || !IsPerson(game_.Players, asked))
+    return false;
+  curtained_ = true;
+  hooks_.PassTurn(TurnedSeat(asked, chair_), [this, asked] {
+    curtained_ = false;
+    chair_ = asked;
+    ShowFromChair();
+    hooks_.Changed();
+    Run();
+  });
+  return true;
+}
+
+void DecisionPump::ShowFromChair() {
+  shown_ = TurnedGame(game_, chair_);
+  ShowPosition(table_, view_, shown_);
 }
 
 const std::array<PlayerKind, SeatCount>& DecisionPump::KindsFor(Decision decision) const {
@@ -197,24 +236,25 @@ void DecisionPump::ApplyOnWorker(Decision decision) {
   table_.ShowThinking(StrongSeats(decision));
   if (worker_.joinable())
     worker_.join();
-  worker_ = std::jthread([this, decision, game = game_, before = game_]() mutable {
-    auto collected = std::make_shared<Collected>();
-    const bool taken = Changed(Apply(game, Human, decision, collected.get()));
-    hooks_.Post([this, decision, game = std::move(game), before = std::move(before), collected,
-                 taken]() mutable {
-      thinking_ = false;
-      table_.ShowThinking(0);
-      // What the player changed meanwhile stands: the opponents for the next deal.
-      game.Players.Chosen = game_.Players.Chosen;
-      game.Player = game_.Player;
-      game_ = std::move(game);
-      for (const auto& [event, now] : collected->events)
-        Happened(event, now);
-      if (taken)
-        Applied(before, decision);
-      Run();
-    });
-  });
+  worker_ = std::jthread(
+      [this, decision, seat = DecidingSeat(decision), game = game_, before = game_]() mutable {
+        auto collected = std::make_shared<Collected>();
+        const bool taken = Changed(Apply(game, seat, decision, collected.get()));
+        hooks_.Post([this, decision, game = std::move(game), before = std::move(before), collected,
+                     taken]() mutable {
+          thinking_ = false;
+          table_.ShowThinking(0);
+          // What the player changed meanwhile stands: the opponents for the next deal.
+          game.Players.Chosen = game_.Players.Chosen;
+          game.Player = game_.Player;
+          game_ = std::move(game);
+          for (const auto& [event, now] : collected->events)
+            Happened(event, now);
+          if (taken)
+            Applied(before, decision);
+          Run();
+        });
+      });
 }
 
 }  // namespace drevik

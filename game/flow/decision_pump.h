@@ -41,6 +41,13 @@ struct PumpHooks {
   std::function<void(const Event&, const GameState&)> Happened;
   // Runs task later on the pump's own thread; called from the worker thread.
   std::function<void(std::function<void()> task)> Post;
+  // More than one person at this screen: the game now asks another of them. The
+  // program hides the table until that person is at the screen (the curtain)
+  // and then calls ready once. seat is theirs as the present chair sees it.
+  std::function<void(int seat, std::function<void()> ready)> PassTurn;
+  // The seats people play in a game about to begin (SeatPlayers::People); none:
+  // as they are.
+  std::function<std::uint8_t()> People;
 };
 
 // Drives the game for the program: takes the human's decisions, acts on each
@@ -50,6 +57,12 @@ struct PumpHooks {
 // its outcome comes back through PumpHooks::Post. Keeps the decisions of the
 // deal that can be taken back.
 //
+// The table is drawn from one seat's chair (chair.h): the person at the screen.
+// With one person that is always their seat; with several at one screen (a game
+// for three at one computer) the chair turns to the person the game asks, behind
+// the PassTurn curtain. Decisions are that person's; the deal button and a new
+// game are the first person's, whoever presses them.
+//
 // Everything but the worker runs on one thread, the program's.
 class DecisionPump : public EventSink {
  public:
@@ -58,8 +71,11 @@ class DecisionPump : public EventSink {
   DecisionPump(const DecisionPump&) = delete;
   DecisionPump& operator=(const DecisionPump&) = delete;
 
-  // The game as the table shows it: behind the game while events are being shown.
+  // The game as the table shows it, turned to the chair: behind the game while
+  // events are being shown.
   const GameState& shown() const { return shown_; }
+  // The seat the table is drawn from.
+  int chair() const { return chair_; }
   bool CanUndo() const { return history_.CanUndo(); }
   // The game at the latest deal's button (see UndoHistory::DealStart).
   const std::optional<GameState>& DealStart() const { return history_.DealStart(); }
@@ -106,6 +122,13 @@ class DecisionPump : public EventSink {
   const std::array<PlayerKind, SeatCount>& KindsFor(Decision decision) const;
   // The seats of the strong computer players among them, a bit 1 << seat each.
   int StrongSeats(Decision decision) const;
+  // The seat a decision made at this screen comes from.
+  int DecidingSeat(Decision decision) const;
+  // The table from the chair of the person the game asks, once they are at the
+  // screen; false when that is already the chair.
+  bool TurnToAsked();
+  // Lays the game out afresh from the chair.
+  void ShowFromChair();
   // Does acting on the decision let a strong player search?
   bool Searches(Decision decision) const;
   // Acts on the decision on a copy of the game on the worker; the copy, its
@@ -126,6 +149,8 @@ class DecisionPump : public EventSink {
   bool asking_ = false;
   bool thinking_ = false;     // a step is being taken on the worker
   bool takingTrick_ = false;  // a finished trick waits to go by itself
+  bool curtained_ = false;    // the table is hidden until the next person is at the screen
+  int chair_ = Human;
   // Released first: destruction waits for a search under way, whose result is dropped.
   std::jthread worker_;
 };

@@ -26,6 +26,8 @@ inline constexpr std::uint32_t DefaultStrongWork = 6'000'000;
 // The seats a person plays, a bit 1 << seat each: the game stops for their
 // decisions. The program's own table has its person in seat 0.
 inline constexpr std::uint8_t PersonAtSeat0 = 1;
+// Every seat a person's: three people at one screen, or at a networked table.
+inline constexpr std::uint8_t PersonAtEverySeat = 7;
 
 // Who plays each seat and how much a strong one may search. A seat is a
 // person's (People), or a computer's of the kind in Kinds; a tool may let a

@@ -29,6 +29,7 @@
 #include "tests/temp_cwd.h"
 #include "ui/bid_dialog.h"
 #include "ui/main_window.h"
+#include "ui/play_menu.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/settings_file.h"
 
@@ -69,7 +70,8 @@ Settings FirstStart() {
 
 struct Outcome {
   int exitCode = -1;
-  int scoreSheets = 0, bids = 0, passes = 0, tricks = 0, cardsLeft = 0;
+  int scoreSheets = 0, bids = 0, passes = 0, tricks = 0, cardsLeft = 0, curtains = 0;
+  bool playForAll = false;  // "Играть за всех" checked at the end
   bool took = false, closed = false, stuck = false, quitting = false;
   bool strong = false;  // the deal was played by the strong opponents
   std::string lastAction;
@@ -98,6 +100,8 @@ class EndToEndTest : public ::testing::Test {
     out.passes = robot.passesMade();
     out.took = robot.tookPassedCards();
     out.tricks = robot.tricksSeen();
+    out.curtains = robot.curtainsPassed();
+    out.playForAll = program.playMenu().playForAllAction()->isChecked();
     out.closed = robot.closed();
     out.stuck = robot.stuck();
     out.quitting = program.mainWindow().IsShutDown();
@@ -342,6 +346,32 @@ TEST_F(EndToEndTest, AGameSavedByThePreviousVersionIsTakenUpAndPlayedOn) {
   ASSERT_FALSE(played.stuck) << played.log;
   EXPECT_EQ(played.rows, 1u) << "the deal taken up is scored";
   EXPECT_EQ(played.state.rfind("drevik4 ", 0), 0u) << played.state;
+}
+
+// "Играть за всех" before the first game: three people at one screen, each
+// seated behind the curtain in turn, play a deal to the score sheet; closed in the
+// next deal, the game is taken up again as a game for three.
+TEST_F(EndToEndTest, AGameForThreeAtOneScreenIsPlayedAndTakenUpAgain) {
+  const auto playForAll = [](Program& p) { p.playMenu().playForAllAction()->trigger(); };
+  Robot::Plan plan;
+  plan.bid = false;
+  plan.dealsToFinish = 1;
+  plan.closeWhen = HumanToPlay;
+  const Outcome first = Run(std::move(plan), playForAll);
+  ASSERT_FALSE(first.stuck) << first.log;
+  EXPECT_GE(first.scoreSheets, 1) << first.log;
+  EXPECT_GE(first.tricks, 8) << first.log;
+  EXPECT_GT(first.curtains, 8) << "the turn passes at least once a trick\n" << first.log;
+  EXPECT_NE(first.state.find(" people=7"), std::string::npos) << first.state;
+  EXPECT_TRUE(first.playForAll);
+
+  Robot::Plan again;
+  again.dealsToFinish = 0;
+  again.closeWhen = [](Program& p) { return p.mainWindow().HasCards(); };
+  const Outcome second = Run(std::move(again));
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_EQ(second.state, first.state) << second.log;
+  EXPECT_TRUE(second.playForAll) << "the menu says what the game taken up is";
 }
 
 TEST_F(EndToEndTest, AnotherMembersSavedGameIsLeftForThem) {

@@ -14,8 +14,10 @@
 #include "card/hot_card.h"
 #include "club/club_window.h"
 #include "club/password_dialog.h"
+#include "game/flow/flow.h"
 #include "ui/bid_dialog.h"
 #include "ui/main_window.h"
+#include "ui/pass_turn_curtain.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/settings_dialog.h"
 
@@ -156,6 +158,12 @@ bool Robot::ActOnModal(QWidget* modal) {
 void Robot::ActOnTable() {
   MainWindow& form = program_.mainWindow();
   GameState& game = program_.game();
+  // A game for three at one screen: the next person sits down.
+  if (PassTurnCurtain& curtain = program_.passTurnCurtain(); curtain.Covering()) {
+    ++curtains_;
+    Post("pass the turn", [&curtain] { curtain.readyButton()->click(); });
+    return;
+  }
   if (plan_.keys) {
     const bool choosing =
         game.Waiting == Wait::Card || (game.Waiting == Wait::Pass && game.PassCount < 2);
@@ -182,7 +190,8 @@ void Robot::ActOnTable() {
     const int num = (nextCard_ + i - 1) % CardCount + 1;
     HotCard* card = form.CardWidget(num);
     const bool asked = game.Waiting == Wait::Card || game.Waiting == Wait::Pass;
-    if (card == nullptr || !card->isVisible() || !asked || !HoldsCard(game.Hand(Human), num) ||
+    if (card == nullptr || !card->isVisible() || !asked ||
+        !HoldsCard(game.Hand(AskedSeat(game)), num) ||
         card->cursor().shape() != Qt::PointingHandCursor) {
       continue;
     }

@@ -45,6 +45,7 @@ class Robot : public QObject {
   bool closed() const { return closed_; }
   bool stuck() const { return stuck_; }
   int tricksSeen() const { return tricks_; }
+  int curtainsPassed() const { return curtains_; }
   const std::vector<std::string>& log() const { return log_; }
 
  private:
@@ -64,6 +65,7 @@ class Robot : public QObject {
   int cardClicks_ = 0;
   int passes_ = 0;
   int tricks_ = 0;
+  int curtains_ = 0;
   int nextCard_ = 1;
   bool took_ = false;
   bool closed_ = false;

@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "game/flow/flow.h"
+#include "game/table/chair.h"
 #include "game/table/table_pace.h"
 #include "game/text/state_text.h"
 #include "tests/game/moments.h"
+#include "tests/game/random_deals.h"
 
 namespace drevik::test {
 namespace {
@@ -104,6 +107,12 @@ struct PumpFixture {
               tasks.push_back(std::move(task));
               posted.notify_one();
             },
+        .PassTurn =
+            [this](int seat, std::function<void()> ready) {
+              passedTo.push_back(seat);
+              curtain = std::move(ready);
+            },
+        .People = [this] { return people; },
     };
   }
 
@@ -152,6 +161,9 @@ struct PumpFixture {
   std::vector<QuestionRequest> asked;
   std::function<void(QuestionAnswer)> answer;  // the open dialog's, until it closes
   int withdrawn = 0, saves = 0, undone = 0;
+  std::uint8_t people = PersonAtSeat0;  // for the games begun
+  std::vector<int> passedTo;            // the curtains' seats, as the chair saw them
+  std::function<void()> curtain;        // the curtain's, until the next person is ready
   std::mutex mutex;
   std::condition_variable posted;
   std::deque<std::function<void()>> tasks;
@@ -315,6 +327,57 @@ TEST(DecisionPump, OpponentsChangedWhileTheWorkerSearchesStandForTheNextDeal) {
   p.pump.Decide(Decision::Deal());
   EXPECT_FALSE(p.pump.Searching()) << "the next deal is the classic players'";
   EXPECT_EQ(p.f.game.Players.Kinds, OpponentsOf(PlayerKind::Classic));
+}
+
+// Three people at one screen: the table turns to each person the game asks, behind
+// the curtain; a click behind the curtain is not the next person's.
+TEST(DecisionPump, AGameForThreeTurnsTheTableToEachPersonBehindTheCurtain) {
+  PumpFixture p(5);
+  p.people = PersonAtEverySeat;
+  std::mt19937 rng(5);
+  p.pump.Decide(Decision::NewGame());
+  EXPECT_EQ(p.f.game.Players.People, PersonAtEverySeat);
+  int curtains = 0, decisions = 0;
+  for (int deal = 0; deal < 3; ++deal) {
+    p.pump.Decide(Decision::Deal());
+    for (int steps = 0; p.f.game.Waiting != Wait::Deal || p.table.Busy() || p.curtain; ++steps) {
+      ASSERT_LT(steps, TableFixture::MaxSteps);
+      if (p.table.Busy()) {
+        p.table.ReleaseAll();
+        continue;
+      }
+      if (p.curtain) {
+        const int before = p.pump.chair();
+        const int asked = AskedSeat(p.f.game);
+        EXPECT_EQ(p.passedTo.back(), TurnedSeat(asked, before));
+        const std::string state = StateText(p.f.game);
+        p.pump.Decide(Decision::Next());
+        EXPECT_EQ(StateText(p.f.game), state) << "behind the curtain nothing is decided";
+        std::exchange(p.curtain, nullptr)();
+        ++curtains;
+        EXPECT_EQ(p.pump.chair(), asked);
+        continue;
+      }
+      // The person asked sits at the bottom with their own hand, face up; the
+      // others' hands lie face down.
+      const int chair = p.pump.chair();
+      ASSERT_EQ(chair, AskedSeat(p.f.game)) << StateText(p.f.game);
+      EXPECT_EQ(p.pump.shown().Hand(Human), p.f.game.Hand(chair));
+      for (int seat = 0; seat < SeatCount; ++seat) {
+        for (const Card& k : p.f.game.Hand(seat))
+          ASSERT_EQ(p.table.card(k.Num).state, seat == chair ? CardFace : CardBack)
+              << k.Num << " of seat " << seat << " from chair " << chair;
+      }
+      EXPECT_FALSE(p.pump.CanUndo()) << "no taking back between people";
+      ++decisions;
+      if (p.Asking())
+        p.Answer(PumpFixture::PlainAnswer(p.asked.back()));
+      else
+        p.pump.Decide(RandomDecision(p.f.game, rng));
+    }
+  }
+  EXPECT_GT(curtains, 10);
+  EXPECT_GT(decisions, curtains);
 }
 
 }  // namespace
