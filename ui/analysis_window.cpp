@@ -164,8 +164,8 @@ void AnalysisWindow::hideEvent(QHideEvent* event) {
 
 void AnalysisWindow::ShowDeal(RecordedDeal record) {
   StopAnalysis();
-  // The analysis before this one ends its position under way, then goes.
-  analysis_.reset();
+  if (analysis_)
+    retired_.push_back(std::move(analysis_));
   record_ = std::move(record);
   course_ = CourseOf(record_);
   analysis_ = std::make_unique<DealAnalysis>(record_, AnalysisOptions{});
@@ -184,16 +184,17 @@ void AnalysisWindow::ShowDeal(RecordedDeal record) {
 }
 
 void AnalysisWindow::Refresh() {
+  std::erase_if(retired_, [](const std::unique_ptr<DealAnalysis>& a) { return a->idle(); });
   if (!analysis_)
     return;
   if (analysis_->ready()) {
     progress_->setRange(0, std::max(1, analysis_->total()));
     progress_->setValue(analysis_->done());
   }
-  if (analysis_->finished()) {
-    poll_->stop();
+  if (analysis_->finished())
     progress_->hide();
-  }
+  if (analysis_->finished() && retired_.empty())
+    poll_->stop();
   FillDecisions();
   summary_->setText(SummaryText());
   ShowStep();

@@ -83,6 +83,9 @@ class AnalysisWindow : public QDialog {
   RecordedDeal record_;
   std::vector<CourseStep> course_;
   std::unique_ptr<DealAnalysis> analysis_;
+  // Analyses stopped for another deal, kept until their last position ends, so
+  // that opening a deal never waits for one.
+  std::vector<std::unique_ptr<DealAnalysis>> retired_;
   int step_ = 0;
   QLabel* summary_;
   QLabel* caption_;

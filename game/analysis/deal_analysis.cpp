@@ -97,6 +97,7 @@ void DealAnalysis::Start() {
     return;
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int count = std::max(1, options_.Threads > 0 ? options_.Threads : cores);
+  working_ = count;
   for (int t = 0; t < count; ++t)
     threads_.emplace_back([this, t](const std::stop_token& stop) { Work(stop, t == 0); });
 }
@@ -116,6 +117,10 @@ void DealAnalysis::Wait() {
 }
 
 void DealAnalysis::Work(const std::stop_token& stop, bool first) {
+  struct Leaving {
+    std::atomic<int>& working;
+    ~Leaving() { --working; }
+  } leaving{working_};
   if (first) {
     Prepare();
     {

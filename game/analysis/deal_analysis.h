@@ -50,6 +50,8 @@ class DealAnalysis {
   // No position is begun after this; those under way finish on their own.
   void Stop();
   bool stopped() const { return stopped_.load(); }
+  // No thread works any more: all done, or stopped and the last position ended.
+  bool idle() const { return working_.load() == 0; }
   // Waits for the work to end (all done, or stopped).
   void Wait();
 
@@ -100,6 +102,7 @@ class DealAnalysis {
   std::atomic<int> done_{0};
   std::atomic<bool> ready_{false};
   std::atomic<bool> stopped_{false};
+  std::atomic<int> working_{0};
   mutable std::mutex mutex_;
   std::condition_variable_any readyChanged_;
   std::vector<std::optional<CardVerdict>> verdicts_;

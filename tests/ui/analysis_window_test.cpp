@@ -162,10 +162,15 @@ TEST(AnalysisWindow, ClosingStopsTheAnalysis) {
   // No position is begun after this; the one under way ends on its own.
   EXPECT_TRUE(w.analysis()->stopped());
   EXPECT_FALSE(w.isVisible());
-  // Opened again on a deal, a new analysis runs.
+  // Opened again on a deal, a new analysis runs, and again at once on another
+  // while the first runs: neither waits for the one before.
   w.ShowDeal(w.record());
   EXPECT_FALSE(w.analysis()->stopped());
+  const DealAnalysis* first = w.analysis();
+  w.ShowDeal(w.record());
+  EXPECT_NE(w.analysis(), first);
   ASSERT_TRUE(AwaitAnalysis(w));
+  EXPECT_TRUE(w.analysis()->idle());
 }
 
 TEST(AnalysisWindow, TheScoreSheetsButtonClosesTheSheetAndAsksForTheAnalysis) {
