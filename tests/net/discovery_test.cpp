@@ -137,7 +137,7 @@ TEST_F(Discovery, ATableIsFoundWithItsAddressPortIdAndFreeSeatsAndLostWhenItClos
   ASSERT_TRUE(avahi.Started()) << avahi.Log().toStdString();
   const QString name = QStringLiteral("Стол Пети");
   auto host = std::make_unique<HeadlessTable>(
-      dir_.path(), QStringList{"--name", name, "--seats", "friend,friend,classic"});
+      dir_.path(), QStringList{"--name", name, "--seats", "friend,friend,classic"}, 0, true);
   ASSERT_TRUE(host->AwaitLog(QStringLiteral("announced on the local network as ") + name))
       << host->Log().toStdString();
   QFile id(dir_.filePath(QStringLiteral("table-id")));
@@ -173,7 +173,7 @@ TEST_F(Discovery, WithoutTheDaemonTheFinderSaysSoAndTheAddressAloneSeatsAFriend)
   EXPECT_EQ(why, QStringLiteral("Поиск столов в локальной сети не работает: служба Avahi "
                                 "(avahi-daemon) не запущена. Введите адрес стола."));
 
-  HeadlessTable host(dir_.path(), {"--seats", "friend,classic,classic"});
+  HeadlessTable host(dir_.path(), {"--seats", "friend,classic,classic"}, 0, true);
   ASSERT_TRUE(host.AwaitLog(why)) << host.Log().toStdString();
   Friend vasya(host.Port(), QStringLiteral("Вася"), kGamePassword);
   EXPECT_TRUE(vasya.Await<View>());

@@ -21,14 +21,17 @@ inline const QString kGamePassword = QStringLiteral("три слова паро�
 // drevik-table as its own process on 127.0.0.1, its files in a folder of the test's.
 class HeadlessTable {
  public:
-  HeadlessTable(const QString& dir, const QStringList& options, quint16 port = 0) {
+  // Announced on the local network only when the test asks: with the machine's own Avahi
+  // daemon running, an announcement would leave the loopback interface.
+  HeadlessTable(const QString& dir, const QStringList& options, quint16 port = 0,
+                bool announce = false) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DREVIK_TABLE_PASSWORD"), kGamePassword);
     process_.setProcessEnvironment(environment);
     process_.start(QStringLiteral(DREVIK_TABLE_PROGRAM),
                    QStringList{"--listen", "127.0.0.1", "--port", QString::number(port),
                                "--data-dir", dir, "--journal", dir + "/journal"} +
-                       options);
+                       (announce ? QStringList() : QStringList{"--no-announce"}) + options);
     Await([this] {
       out_ += process_.readAllStandardOutput();
       return out_.contains('\n') || process_.state() == QProcess::NotRunning;

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "game/flow/flow.h"
 #include "game/model/random.h"
@@ -169,13 +170,17 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, Quit);
 
   // Announced on the local network while the Avahi daemon runs; the address alone works without.
-  TableAnnouncer announcer(options->Name, listener.Port(), tableId, table.FreeSeats());
-  QObject::connect(&announcer, &TableAnnouncer::Announced, [](const QString& name) {
-    Log(QStringLiteral("announced on the local network as %1").arg(name));
-  });
-  QObject::connect(&announcer, &TableAnnouncer::Unavailable, Log);
-  QObject::connect(&table, &HostTable::SeatsChanged,
-                   [&] { announcer.SetFreeSeats(table.FreeSeats()); });
+  std::unique_ptr<TableAnnouncer> announcer;
+  if (options->Announce) {
+    announcer = std::make_unique<TableAnnouncer>(options->Name, listener.Port(), tableId,
+                                                 table.FreeSeats());
+    QObject::connect(announcer.get(), &TableAnnouncer::Announced, [](const QString& name) {
+      Log(QStringLiteral("announced on the local network as %1").arg(name));
+    });
+    QObject::connect(announcer.get(), &TableAnnouncer::Unavailable, Log);
+    QObject::connect(&table, &HostTable::SeatsChanged,
+                     [&] { announcer->SetFreeSeats(table.FreeSeats()); });
+  }
 
   std::printf("drevik-table: table %s (id %s) on %s port %d\n", qPrintable(options->Name),
               qPrintable(tableId), qPrintable(options->Listen), listener.Port());

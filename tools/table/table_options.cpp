@@ -22,6 +22,7 @@ const char kTableUsage[] =
     "  --data-dir DIR         where the table keeps its id and its game (the current folder)\n"
     "  --absent-seconds N     how long a dropped friend's seat waits for them (45)\n"
     "  --seed N               the first shuffle's seed (the clock)\n"
+    "  --no-announce          does not announce the table on the local network\n"
     "  --journal FILE         adds every decision's whole state to FILE, every hand\n"
     "                         included: for tests and bug reports\n";
 
@@ -51,6 +52,10 @@ std::optional<TableOptions> ParseTableOptions(const QStringList& arguments, QStr
     if (option == "--help") {
       error->clear();
       return std::nullopt;
+    }
+    if (option == "--no-announce") {
+      options.Announce = false;
+      continue;
     }
     if (i + 1 >= arguments.size()) {
       *error = QStringLiteral("%1 wants a value").arg(option);

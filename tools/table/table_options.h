@@ -23,6 +23,7 @@ struct TableOptions {
   QString Password;
   QString DataDir;
   QString Journal;
+  bool Announce = true;
   int Rules = 0;
   int AbsentSeconds = 0;
   std::optional<std::uint64_t> Seed;

@@ -142,7 +142,7 @@ bool PlayGame(Measured& measured, const QString& table, unsigned seed) {
   host.setProcessEnvironment(environment);
   host.setStandardErrorFile(QProcess::nullDevice());
   host.start(table, {"--listen", "127.0.0.1", "--port", "0", "--data-dir", dir.path(), "--seats",
-                     "friend,friend,classic", "--seed", QString::number(seed)});
+                     "friend,friend,classic", "--no-announce", "--seed", QString::number(seed)});
   if (!host.waitForReadyRead(10'000)) {
     std::fprintf(stderr, "drevik-table-measure: %s did not start\n", qPrintable(table));
     return false;
