@@ -478,6 +478,11 @@ void ShowPosition(Table& t, TableView& view, const GameState& g) {
   for (TextId id :
        {TextId::Message2, TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk, TextId::Status})
     t.SetText(id, {});
+  // The message lines show from the first deal on: a game taken up has had one.
+  if (g.Waiting != Wait::Deal || !g.Log.empty() || !g.Sheet.empty()) {
+    t.ShowText(TextId::Message, true);
+    t.ShowText(TextId::Message2, true);
+  }
   SayText(t, TextId::Message, WaitLine(g));
   t.ShowTurn(SeatToAct(g));
   t.MarkLedCard(LedCard(g));

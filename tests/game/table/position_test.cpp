@@ -25,7 +25,8 @@ std::string Seen(FakeTable& t, const GameState& g) {
   std::ostringstream out;
   for (TextId id : {TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk, TextId::Message,
                     TextId::Message2, TextId::LeftPoints, TextId::HumanPoints, TextId::RightPoints})
-    out << FakeTable::Name(id) << "=" << Talk(t.text(id)) << "\n";
+    out << FakeTable::Name(id) << (t.textVisible[id] ? "=" : " (hidden)=") << Talk(t.text(id))
+        << "\n";
   for (ButtonId id : {ButtonId::Deal, ButtonId::TakeBack, ButtonId::Next}) {
     const FakeTable::ButtonView& b = t.button(id);
     out << FakeTable::Name(id) << (b.visible ? " shown" : " hidden")
