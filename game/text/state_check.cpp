@@ -135,33 +135,45 @@ Fault CheckDeck(const GameState& g) {
   return std::nullopt;
 }
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
+// A seat's points in the deal, its score and its barrels within what play reaches; its
+// voids name suits only.
+Fault CheckSeat(const GameState& g, int seat) {
+  const std::string s = " of seat " + std::to_string(seat);
+  if (auto e = Range("deal points" + s, g.Points(seat), -MaxDealPoints, MaxDealPoints))
+    return e;
+  if (auto e = Range("score" + s, g.Score(seat).Score, -ScoreLimit, ScoreLimit))
+    return e;
+  if (auto e = Range("barrels" + s, g.Score(seat).Barrels, 0, MaxBarrels))
+    return e;
+  if (g.Voids[static_cast<std::size_t>(seat)][0])
+    return "voids" + s + " name suit 0";
+  return std::nullopt;
+}
+
+// A row of the score sheet: each cell's value and kind, and the declarer and contract of
+// the deal it scores, where it has one.
+Fault CheckSheetRow(const ScoreRow& row) {
+  for (const ScoreCell& cell : row.Cells) {
+    if (auto e = Range("score sheet value", cell.Value, -ScoreLimit, ScoreLimit))
+      return e;
+    if (auto e = Range("score sheet kind", cell.Kind, KindScore, LastKind))
+      return e;
+  }
+  if (row.Declarer == ScoreRow::NoDeclarer)
+    return std::nullopt;
+  if (auto e = Range("score sheet declarer", row.Declarer, 0, SeatCount - 1))
+    return e;
+  return Range("score sheet contract", row.Contract, OpeningBid, BidCeiling);
+}
+
 Fault CheckScores(const GameState& g) {
   for (int seat = 0; seat < SeatCount; ++seat) {
-    const std::string s = " of seat " + std::to_string(seat);
-    if (auto e = Range("deal points" + s, g.Points(seat), -MaxDealPoints, MaxDealPoints))
+    if (auto e = CheckSeat(g, seat))
       return e;
-    if (auto e = Range("score" + s, g.Score(seat).Score, -ScoreLimit, ScoreLimit))
-      return e;
-    if (auto e = Range("barrels" + s, g.Score(seat).Barrels, 0, MaxBarrels))
-      return e;
-    if (g.Voids[static_cast<std::size_t>(seat)][0])
-      return "voids" + s + " name suit 0";
   }
   for (const ScoreRow& row : g.Sheet) {
-    for (const ScoreCell& cell : row.Cells) {
-      if (auto e = Range("score sheet value", cell.Value, -ScoreLimit, ScoreLimit))
-        return e;
-      if (auto e = Range("score sheet kind", cell.Kind, KindScore, LastKind))
-        return e;
-    }
-    if (row.Declarer != ScoreRow::NoDeclarer) {
-      if (auto e = Range("score sheet declarer", row.Declarer, 0, SeatCount - 1))
-        return e;
-      if (auto e = Range("score sheet contract", row.Contract, OpeningBid, BidCeiling))
-        return e;
-    }
+    if (auto e = CheckSheetRow(row))
+      return e;
   }
   return std::nullopt;
 }
