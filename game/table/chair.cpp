@@ -266,7 +266,7 @@ Event TurnedEvent(const Event& event, int chair) {
   return std::visit([chair](const auto& e) -> Event { return Turn(e, chair); }, event);
 }
 
-Event SeenBy(const Event& event, const GameState& now, int seat) {
+Event EventSeenBy(const Event& event, const GameState& now, int seat) {
   Event seen = event;
   std::visit(Hider{.seat = seat, .declarer = now.Declarer}, seen);
   return TurnedEvent(seen, seat);

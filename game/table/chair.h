@@ -10,7 +10,7 @@
 //   - TurnedGame(game, chair) and TurnedEvent(event, chair): everything as the
 //     chair's seat has it in front of it, seats renumbered, nothing hidden; what
 //     a screen that holds every card (a game for three at one computer) draws.
-//   - SeenBy(event, now, seat): the event turned to seat's chair with every card
+//   - EventSeenBy(event, now, seat): the event turned to seat's chair with every card
 //     the seat was not shown replaced by NoCard: a card passed face down between
 //     the declarer and another seat is "a card passed to that seat" for the third.
 //     Cards are never turned: card numbers are the same at every chair.
@@ -46,6 +46,6 @@ Event TurnedEvent(const Event& event, int chair);
 
 // The event as seat saw it, turned to its chair, with NoCard for the cards it was
 // not shown. now is the game right after the event.
-Event SeenBy(const Event& event, const GameState& now, int seat);
+Event EventSeenBy(const Event& event, const GameState& now, int seat);
 
 }  // namespace drevik

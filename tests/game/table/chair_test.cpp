@@ -209,7 +209,7 @@ struct SeatEventsCheck : EventSink {
   void Happened(const Event& e, const GameState& now) override {
     ledger.After(e, now);
     for (int seat = 0; seat < SeatCount; ++seat) {
-      const Event seen = SeenBy(e, now, seat);
+      const Event seen = EventSeenBy(e, now, seat);
       ASSERT_EQ(seen.index(), e.index());
       ++events;
       for (int num : CardsNamed(seen)) {
