@@ -1,7 +1,6 @@
 #include "game/flow/flow.h"
 
 #include "game/flow/flow_steps.h"
-#include "game/flow/seat_players.h"
 #include "game/model/trick.h"
 #include "game/text/state_check.h"
 
@@ -205,61 +204,7 @@ auto Checked([[maybe_unused]] GameState& game, Stepping step) {
 #endif
 }
 
-// One step of a computer in the seat the wait asks.
-void ComputerStep(Steps& s) {
-  GameState& g = s.game;
-  switch (g.Waiting) {
-    case Wait::Deal:
-      break;
-    case Wait::ThrowIn:
-      flow::AnswerThrowIn(s, PlayerRefuses(g, g.Offer));
-      break;
-    case Wait::Bid:
-      flow::ContinueAuction(s);
-      break;
-    case Wait::Pass:
-      // The cards the person had given come back; the computer passes its own.
-      if (!g.DeskCards.empty())
-        flow::TakeBack(s);
-      flow::ComputerPass(s, g.Declarer);
-      break;
-    case Wait::TakeCards:
-      flow::FinishPass(s);
-      break;
-    case Wait::Contract:
-      flow::Declare(s);
-      break;
-    case Wait::Marriage:
-      // The card held back is the person's; the computer chooses afresh.
-      g.LedCard = 0;
-      g.Waiting = Wait::Card;
-      flow::ContinueTrick(s);
-      break;
-    case Wait::Card:
-      flow::ContinueTrick(s);
-      break;
-    case Wait::NextTrick:
-      flow::NextTrick(s);
-      break;
-  }
-}
-
 }  // namespace
-
-Refusal PlayOn(GameState& game, EventSink* out) {
-  if (PhaseOf(game) == Phase::GameOver)
-    return Refusal::GameWon;
-  if (game.Waiting == Wait::Deal || IsPerson(game.Players, AskedSeat(game)))
-    return Refusal::NotInWait;
-  Steps s{game, out};
-  // Each step ends a wait; a deal has far fewer than this.
-  for (int step = 0; step < 1000; ++step) {
-    if (game.Waiting == Wait::Deal || IsPerson(game.Players, AskedSeat(game)))
-      break;
-    ComputerStep(s);
-  }
-  return Refusal::None;
-}
 
 Refusal Apply(GameState& game, int seat, Decision decision, EventSink* out) {
   return Checked(game, [&] { return Step(game, seat, decision, out); });

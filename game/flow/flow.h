@@ -65,12 +65,6 @@ Refusal Apply(GameState& game, int seat, Decision decision, EventSink* out = nul
 bool DealAgain(GameState& game, const std::array<std::uint8_t, CardCount>& deck,
                EventSink* out = nullptr);
 
-// After a person has left a seat (its People bit cleared), or wherever the wait
-// asks a seat no person plays: the computers play on from the present wait up to
-// the next decision a person must make, or the deal button. NotInWait, with
-// nothing changed, when the wait asks a person already; GameWon for a won game.
-Refusal PlayOn(GameState& game, EventSink* out = nullptr);
-
 // The bidding dialog the present wait shows the seat asked: the auction, the
 // contract, a throw-in or a marriage question; nullopt for other waits.
 std::optional<QuestionRequest> PendingQuestion(const GameState& game);

@@ -32,8 +32,6 @@ void Bid(Steps& s, int value) {
   ++g.AuctionTurn;
 }
 
-}  // namespace
-
 // Turns go round until one seat is left or a person is to bid.
 void ContinueAuction(Steps& s) {
   GameState& g = s.game;
@@ -56,6 +54,8 @@ void ContinueAuction(Steps& s) {
   s.Emit(DeclarerFixed{.Seat = g.Declarer, .Bid = g.Bid});
   ShowPrikup(s);
 }
+
+}  // namespace
 
 QuestionRequest BidRequest(const GameState& g) {
   const int seat = g.AuctionSeat;

@@ -28,19 +28,6 @@ void GivePrikup(Steps& s) {
   s.Emit(taken);
 }
 
-void StartPass(Steps& s) {
-  GameState& g = s.game;
-  GivePrikup(s);
-  if (PersonAt(g, g.Declarer)) {
-    g.Waiting = Wait::Pass;
-    s.Emit(PassStarted{.Declarer = g.Declarer});
-  } else {
-    ComputerPass(s, g.Declarer);
-  }
-}
-
-}  // namespace
-
 // A computer declarer puts its two cards on the desk, in seat order, for the
 // people they go to to take; with none among them the pass closes at once.
 void ComputerPass(Steps& s, int declarer) {
@@ -67,6 +54,17 @@ void ComputerPass(Steps& s, int declarer) {
     FinishPass(s);
 }
 
+void StartPass(Steps& s) {
+  GameState& g = s.game;
+  GivePrikup(s);
+  if (PersonAt(g, g.Declarer)) {
+    g.Waiting = Wait::Pass;
+    s.Emit(PassStarted{.Declarer = g.Declarer});
+  } else {
+    ComputerPass(s, g.Declarer);
+  }
+}
+
 // The contract: a person is asked; a computer declares by its rule.
 void Declare(Steps& s) {
   GameState& g = s.game;
@@ -79,6 +77,8 @@ void Declare(Steps& s) {
   s.Emit(ContractDeclared{.Seat = g.Declarer, .Contract = g.Bid});
   StartTricks(s);
 }
+
+}  // namespace
 
 void ShowPrikup(Steps& s) {
   s.Emit(PrikupShown{});

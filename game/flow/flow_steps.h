@@ -33,7 +33,6 @@ void AnswerThrowIn(Steps& s, bool thrown);
 
 // flow_auction.cpp
 void StartAuction(Steps& s);
-void ContinueAuction(Steps& s);  // seats bid in turn until one is left or a person is to bid
 void AnswerBid(Steps& s, QuestionAnswer answer);
 QuestionRequest BidRequest(const GameState& game);
 
@@ -43,14 +42,11 @@ void ContinuePrikupOffers(Steps& s, const ThrowInOffer* after);
 Refusal PassCard(Steps& s, int num);
 Refusal TakeBack(Steps& s);
 Refusal FinishPass(Steps& s);
-void ComputerPass(Steps& s, int declarer);
-void Declare(Steps& s);  // the contract: a person is asked, a computer declares
 void AnswerContract(Steps& s, QuestionAnswer answer);
 QuestionRequest ContractRequest(const GameState& game);
 
 // flow_tricks.cpp
 void StartTricks(Steps& s);
-void ContinueTrick(Steps& s);  // seats play in turn until a person is to play or the trick is full
 Refusal PlayCard(Steps& s, int num);  // the card of the seat whose turn it is
 void AnswerMarriage(Steps& s, bool wanted);
 Refusal NextTrick(Steps& s);

@@ -78,28 +78,6 @@ void EndOfDeal(Steps& s) {
     g.GoldenRound = 0;
 }
 
-void StartTrick(Steps& s) {
-  GameState& g = s.game;
-  g.DeskCards.clear();
-  ++g.TrickNo;
-  g.PassCount = 0;
-  s.Emit(TrickStarted{});
-  ContinueTrick(s);
-}
-
-// The person's card goes to the desk and the trick goes on.
-void PersonPlays(Steps& s, int num, bool declares) {
-  GameState& g = s.game;
-  const std::uint8_t trump = g.Trump;
-  s.Text(TextId::Message, {});
-  if (declares)
-    DeclareMarriage(g, g.Turn, SuitOfNum(num));
-  PutCard(s, num, trump);
-  ContinueTrick(s);
-}
-
-}  // namespace
-
 // Cards from the seats in turn until a person is to play or the trick is full.
 void ContinueTrick(Steps& s) {
   GameState& g = s.game;
@@ -128,6 +106,28 @@ void ContinueTrick(Steps& s) {
   g.Waiting = Wait::NextTrick;
   s.Emit(TrickTaken{.Seat = g.Turn, .Points = points});
 }
+
+void StartTrick(Steps& s) {
+  GameState& g = s.game;
+  g.DeskCards.clear();
+  ++g.TrickNo;
+  g.PassCount = 0;
+  s.Emit(TrickStarted{});
+  ContinueTrick(s);
+}
+
+// The person's card goes to the desk and the trick goes on.
+void PersonPlays(Steps& s, int num, bool declares) {
+  GameState& g = s.game;
+  const std::uint8_t trump = g.Trump;
+  s.Text(TextId::Message, {});
+  if (declares)
+    DeclareMarriage(g, g.Turn, SuitOfNum(num));
+  PutCard(s, num, trump);
+  ContinueTrick(s);
+}
+
+}  // namespace
 
 void StartTricks(Steps& s) {
   s.game.Turn = s.game.Declarer;

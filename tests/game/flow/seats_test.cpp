@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -249,47 +247,6 @@ TEST(Seats, OnlySeatZerosPersonGetsAClubResultAndOnlyAloneMayUndo) {
     EXPECT_EQ(g.Player.Games, c.games) << int{c.people};
     EXPECT_EQ(undo, c.undo) << int{c.people};
   }
-}
-
-// A person leaves the seat the game asks, at any wait: the computer plays on from there
-// and no wait names that seat again.
-TEST(Seats, WhenAPersonLeavesTheComputersPlayOnFromThePresentWait) {
-  std::mt19937 rng(41);
-  int left = 0;
-  std::set<Wait> leftAt;
-  for (int gameNo = 0; gameNo < 300; ++gameNo) {
-    GameState g = TableWithPeople(static_cast<std::uint8_t>(1 + rng() % 7),
-                                  static_cast<std::uint32_t>(gameNo + 100));
-    if (std::popcount(unsigned{g.Players.People}) < 2)
-      g.Players.People = 0b111;
-    const int host = FirstPerson(g.Players);
-    ASSERT_EQ(Apply(g, host, Decision::NewGame()), Refusal::None);
-    ASSERT_EQ(Apply(g, host, Decision::Deal()), Refusal::None);
-    int gone = -1;
-    while (g.Waiting != Wait::Deal) {
-      const int seat = AskedSeat(g);
-      ASSERT_NE(seat, gone) << StateText(g);
-      if (gone < 0 && seat != FirstPerson(g.Players) && rng() % 6 == 0) {
-        const std::string before = StateText(g);
-        EXPECT_EQ(PlayOn(g), Refusal::NotInWait) << "a person is asked";
-        EXPECT_EQ(StateText(g), before);
-        gone = seat;
-        leftAt.insert(g.Waiting);
-        g.Players.People = static_cast<std::uint8_t>(g.Players.People & ~(1 << seat));
-        // "Дальше" or the pass to take may fall to another person at once.
-        const bool handedOn = IsPerson(g.Players, AskedSeat(g));
-        ASSERT_EQ(PlayOn(g), handedOn ? Refusal::NotInWait : Refusal::None) << before;
-        ASSERT_TRUE(g.Waiting == Wait::Deal || IsPerson(g.Players, AskedSeat(g))) << StateText(g);
-        EXPECT_EQ(CheckState(g), std::nullopt) << StateText(g);
-        ++left;
-        continue;
-      }
-      ASSERT_EQ(Apply(g, seat, RandomDecision(g, rng)), Refusal::None) << StateText(g);
-    }
-  }
-  EXPECT_GT(left, 100);
-  for (Wait wait : {Wait::Bid, Wait::Pass, Wait::Contract, Wait::Card, Wait::NextTrick})
-    EXPECT_TRUE(leftAt.count(wait)) << "no person left at wait " << static_cast<int>(wait);
 }
 
 // A person's card the rules forbid: the table talk says why, nothing else moves.
