@@ -81,6 +81,13 @@ Program::Program(std::uint32_t seed) {
       mainWindow_.get(), [this](const RecordedDeal& record) { PlayAgain(record); });
   QObject::connect(scoreSheetDialog_.get(), &ScoreSheetDialog::analysisAsked, analysisWindow_.get(),
                    [this] { OpenAnalysis(); });
+  MakeTableHelp();
+  Wire();
+}
+
+Program::~Program() = default;
+
+void Program::MakeTableHelp() {
   standings_ = new StandingsStrip(*mainWindow_->scorePanel());
   notice_ = new TableNotice(*mainWindow_->tablePanel());
   curtain_ = new PassTurnCurtain(*mainWindow_->tablePanel());
@@ -112,10 +119,7 @@ Program::Program(std::uint32_t seed) {
                                              Decide(Decision::Deal());
                                          },
                                      .TakeBack = [this] { Decide(Decision::TakeBack()); }});
-  Wire();
 }
-
-Program::~Program() = default;
 
 const GameState& Program::shown() const {
   return pump_->shown();

@@ -111,6 +111,9 @@ class Program {
   void MarkChoosable();
   // The pump's hooks into the windows.
   void MakePump();
+  // What stands over the table and the commands that help at it: the standings, the
+  // notice, the curtain, the last trick, the "Игра" menu and the keys.
+  void MakeTableHelp();
   // After log-in: the member's game in progress where it stopped, or a new game.
   void StartGame();
   // Keeps the game in progress for its member after every decision: a finished or
