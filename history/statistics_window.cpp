@@ -102,13 +102,31 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path path, QWidget* parent)
 
 StatisticsWindow::~StatisticsWindow() = default;
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-size)
 void StatisticsWindow::Build() {
   setObjectName(QStringLiteral("statisticsWindow"));
   setWindowTitle(tr("Статистика"));
   resize(WindowSize);
 
+  QHBoxLayout* filters = BuildFilters();
+  QVBoxLayout* left = BuildNumbers();
+  BuildCharts();
+  auto* middle = new QHBoxLayout;
+  middle->addLayout(left, 2);
+  middle->addWidget(charts_, 3);
+
+  QDialogButtonBox* buttons = nullptr;
+  QHBoxLayout* bottom = BuildBottom(buttons);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(filters);
+  layout->addLayout(middle, 1);
+  layout->addLayout(bottom);
+
+  Connect(*buttons);
+}
+
+// The member, the period and the opponents' kind the numbers are counted over.
+QHBoxLayout* StatisticsWindow::BuildFilters() {
   memberChoice_ = new QComboBox(this);
   memberChoice_->setObjectName(QStringLiteral("memberChoice"));
   memberChoice_->setMinimumContentsLength(16);
@@ -140,6 +158,11 @@ void StatisticsWindow::Build() {
   filters->addWidget(opponentsChoice_);
   filters->addStretch();
 
+  return filters;
+}
+
+// The counts, and the contracts made by their size.
+QVBoxLayout* StatisticsWindow::BuildNumbers() {
   numbers_ = new QFormLayout;
   for (const Row& row : Rows) {
     auto* value = new QLabel(this);
@@ -158,6 +181,11 @@ void StatisticsWindow::Build() {
   left->addWidget(new QLabel(tr("Сыгранные заказы по размеру:"), this));
   left->addWidget(contractGrid_, 1);
 
+  return left;
+}
+
+// The rating over the games, and one game's standings deal by deal.
+void StatisticsWindow::BuildCharts() {
   charts_ = new QTabWidget(this);
   charts_->setObjectName(QStringLiteral("charts"));
   ratingView_ = ChartView(charts_, "ratingChart");
@@ -176,28 +204,26 @@ void StatisticsWindow::Build() {
   gameLayout->addLayout(gameChoice);
   gameLayout->addWidget(gameView_, 1);
   charts_->addTab(gamePage, tr("Партия по сдачам"));
+}
 
-  auto* middle = new QHBoxLayout;
-  middle->addLayout(left, 2);
-  middle->addWidget(charts_, 3);
-
+// The count's status, the export of the deals and the closing.
+QHBoxLayout* StatisticsWindow::BuildBottom(QDialogButtonBox*& buttons) {
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("status"));
   exportButton_ = new QPushButton(tr("Сдачи в CSV..."), this);
   exportButton_->setObjectName(QStringLiteral("exportButton"));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(status_, 1);
   bottom->addWidget(exportButton_);
   bottom->addWidget(buttons);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(filters);
-  layout->addLayout(middle, 1);
-  layout->addLayout(bottom);
+  return bottom;
+}
 
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+void StatisticsWindow::Connect(QDialogButtonBox& buttons) {
+  connect(&buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(memberChoice_, &QComboBox::currentIndexChanged, this, [this] {
     if (filling_ || memberChoice_->currentIndex() < 0)
       return;

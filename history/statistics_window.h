@@ -11,6 +11,9 @@
 class QCheckBox;
 class QChartView;
 class QComboBox;
+class QDialogButtonBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QDateEdit;
 class QFileDialog;
 class QFormLayout;
@@ -46,6 +49,12 @@ class StatisticsWindow : public QDialog {
 
  private:
   void Build();
+  QHBoxLayout* BuildFilters();
+  QVBoxLayout* BuildNumbers();
+  void BuildCharts();
+  QHBoxLayout* BuildBottom(QDialogButtonBox*& buttons);
+  // What the filters, the game's number and the buttons do.
+  void Connect(QDialogButtonBox& buttons);
   void Reload();
   void Show(LoadedHistory loaded);
   void ShowNumbers();
