@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bitset>
+#include <cstdint>
+#include <iostream>
 #include <random>
 #include <variant>
 #include <vector>
 
-#include "game/flow/record_in_log.h"
 #include "tests/game/random_deals.h"
 #include "tests/game/table_fixture.h"
 
