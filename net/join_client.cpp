@@ -43,11 +43,22 @@ JoinClient::JoinClient(QObject* parent) : QObject(parent) {
   // The error of a failed handshake comes after the disconnection: the end is told once both
   // have been seen.
   connect(&socket_, &QWebSocket::disconnected, this, &JoinClient::Ended, Qt::QueuedConnection);
+  retry_.setSingleShot(true);
+  connect(&retry_, &QTimer::timeout, this, &JoinClient::Connect);
 }
 
 void JoinClient::Open(const Target& target) {
   target_ = target;
+  seated_ = false;
+  closing_ = false;
+  retries_ = 0;
+  retry_.stop();
+  Connect();
+}
+
+void JoinClient::Connect() {
   failure_.clear();
+  for_good_ = false;
   other_table_ = false;
   key_offered_ = false;
   handshaken_ = false;
@@ -55,8 +66,8 @@ void JoinClient::Open(const Target& target) {
   error_ = QAbstractSocket::UnknownSocketError;
   QUrl url;
   url.setScheme(QStringLiteral("wss"));
-  url.setHost(target.Host);
-  url.setPort(target.Port);
+  url.setHost(target_.Host);
+  url.setPort(target_.Port);
   url.setPath(QLatin1String(kWebSocketPath));
   socket_.open(url);
 }
@@ -66,6 +77,8 @@ void JoinClient::Send(const ClientMessage& message) {
 }
 
 void JoinClient::Close() {
+  closing_ = true;
+  retry_.stop();
   socket_.close();
 }
 
@@ -78,8 +91,13 @@ void JoinClient::Read(const QString& text) {
     return;
   }
   const HostMessage& read = std::get<HostMessage>(message);
-  if (const auto* goodbye = std::get_if<Goodbye>(&read)) {
+  if (std::holds_alternative<Welcome>(read)) {
+    seated_ = true;
+    retries_ = 0;
+  } else if (const auto* goodbye = std::get_if<Goodbye>(&read)) {
     failure_ = ReasonText(goodbye->Why);
+    // A host closing its table may open it again; any other goodbye stands.
+    for_good_ = goodbye->Why != Reason::HostClosing;
   }
   emit Received(read);
 }
@@ -89,6 +107,19 @@ void JoinClient::Ended() {
     return;
   }
   ended_ = true;
+  const QString why = Why();
+  // A wrong key now means another table at the address: no coming back to it.
+  const bool refused = other_table_ || (!handshaken_ && key_offered_);
+  if (seated_ && !closing_ && !for_good_ && !refused && retries_ < kMostRetries) {
+    ++retries_;
+    emit Reconnecting(why, retries_);
+    retry_.start(kRetryMs);
+    return;
+  }
+  emit Failed(why);
+}
+
+QString JoinClient::Why() const {
   QString why = failure_;
   if (why.isEmpty()) {
     if (other_table_) {
@@ -105,7 +136,7 @@ void JoinClient::Ended() {
       why = tr("Связь со столом прервалась: %1").arg(socket_.errorString());
     }
   }
-  emit Failed(why);
+  return why;
 }
 
 }  // namespace drevik::net

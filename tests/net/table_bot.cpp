@@ -1,5 +1,5 @@
 // A scripted friend at a table: joins, decides at random among the decisions its view offers
-// (never taking a pass back), reconnects when the connection drops, and ends with the game:
+// (never taking a pass back), comes back when the connection drops, and ends with the game:
 //   table_bot PORT NAME PASSWORD SEED WIRE_FILE [DROP_AT_TRICK]
 // Every message's text goes to WIRE_FILE, one a line. With DROP_AT_TRICK it closes its
 // connection once, in the middle of that trick, and comes back after the seat's wait has run
@@ -18,9 +18,6 @@ namespace {
 using namespace drevik;
 using namespace drevik::net;
 
-// How long the bot keeps trying to reach its table, and how often.
-constexpr int kRetryMs = 300;
-constexpr int kMostRetries = 100;
 // How long a dropped bot stays away: longer than the tests' wait for an absent friend.
 constexpr int kAwayMs = 3000;
 
@@ -42,28 +39,26 @@ int main(int argc, char** argv) {
   }
   int dropAtTrick = args.size() > 6 ? args[6].toInt() : -1;
   int seat = -1;
-  int retries = 0;
   // The step last decided at: a view sent again (on a return) asks nothing new.
   qint64 decided = -1;
   bool away = false;
   JoinClient client;
   QObject::connect(&client, &JoinClient::Arrived,
                    [&](const QString& text) { wire.write(text.toUtf8() + '\n'); });
+  // The client itself tries to come back to the seat when the connection breaks.
+  QObject::connect(&client, &JoinClient::Reconnecting, [&](const QString& why, int attempt) {
+    std::fprintf(stderr, "%s: %s (attempt %d)\n", qPrintable(target.Name), qPrintable(why),
+                 attempt);
+  });
   QObject::connect(&client, &JoinClient::Failed, [&](const QString& why) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(target.Name), qPrintable(why));
-    if (away) {
-      return;
-    }
-    if (++retries > kMostRetries) {
+    if (!away) {
       app.exit(1);
-      return;
     }
-    QTimer::singleShot(kRetryMs, [&] { client.Open(target); });
   });
   QObject::connect(&client, &JoinClient::Received, [&](const HostMessage& message) {
     if (const auto* welcome = std::get_if<Welcome>(&message)) {
       seat = welcome->Seat;
-      retries = 0;
       // A decision sent as the connection broke may never have arrived: the view that follows
       // asks again.
       decided = -1;

@@ -84,6 +84,10 @@ class Friend {
       failure_ = why;
       ended_ = true;
     });
+    QObject::connect(&client_, &JoinClient::Reconnecting, [this](const QString& why, int attempt) {
+      failure_ = why;
+      attempts_ = attempt;
+    });
     client_.Open({QStringLiteral("127.0.0.1"), port, name, password, knownTableId});
   }
   template <typename Message>
@@ -116,6 +120,8 @@ class Friend {
   void Close() { client_.Close(); }
   bool Ended() const { return ended_; }
   const QString& Failure() const { return failure_; }
+  // The attempts to come back made since the connection broke.
+  int Attempts() const { return attempts_; }
   const std::vector<HostMessage>& Received() const { return received_; }
 
  private:
@@ -123,6 +129,7 @@ class Friend {
   std::vector<HostMessage> received_;
   QString failure_;
   bool ended_ = false;
+  int attempts_ = 0;
 };
 
 // A hostile client that knows the password: any text or bytes, straight onto the WebSocket.

@@ -274,6 +274,20 @@ TEST_F(TableTransport, ADecisionForAnotherSeatIsRefusedAndTheConnectionStays) {
   EXPECT_FALSE(host.Log().contains(QStringLiteral("decision of seat 2")));
 }
 
+TEST_F(TableTransport, AFriendWhoseHostStopsIsToldSoAndKeepsTryingToComeBack) {
+  auto host = std::make_unique<TableProcess>();
+  Friend vasya(host->Port(), QStringLiteral("Вася"));
+  ASSERT_TRUE(vasya.Await<Welcome>());
+  host.reset();
+  ASSERT_TRUE(Await([&] { return vasya.Attempts() >= 2; }, 10'000));
+  EXPECT_FALSE(vasya.Ended());
+  EXPECT_FALSE(vasya.Failure().isEmpty());
+  // A friend who never sat down has no seat to come back to: no table at the address.
+  Friend closing(0, QStringLiteral("Петя"));
+  ASSERT_TRUE(closing.AwaitEnd());
+  EXPECT_EQ(closing.Attempts(), 0);
+}
+
 TEST_F(TableTransport, NoTableAtTheAddressIsSaidSo) {
   quint16 port = 0;
   {
