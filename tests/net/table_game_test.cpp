@@ -208,6 +208,26 @@ TEST_F(TableGame, AHostKilledMidDealTakesItsGameUpAtTheLastDecision) {
   EXPECT_GT(CheckWire(ReadLines(Path("wire1")), journal), 100);
 }
 
+TEST_F(TableGame, ADamagedSavedGameStopsTheTableWithTheReasonAndIsLeftAsItWas) {
+  const QByteArray damaged[] = {
+      "garbage",
+      R"({"version":2,"step":3,"names":["","",""],"state":"drevik5"})",
+      R"({"version":1,"step":3,"names":["",""],"state":"drevik5"})",
+      R"({"version":1,"step":3,"names":["","",""],"state":"drevik5 hands=9S|9S|9S"})",
+  };
+  for (const QByteArray& text : damaged) {
+    QFile saved(Path("table-game.json"));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    saved.write(text);
+    saved.close();
+    HeadlessTable host(dir_.path(), {"--seats", "friend,friend,classic"});
+    ASSERT_TRUE(Await([&] { return host.Finished(); })) << text.toStdString();
+    EXPECT_TRUE(host.Log().contains(QStringLiteral("повреждена"))) << host.Log().toStdString();
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), text);
+  }
+}
+
 // Sends the decision and waits for the host's answer to it: a refusal, or the next view.
 Reason RefusalOf(Friend& person, const DecisionMessage& decision) {
   const std::size_t before = person.Received().size();
