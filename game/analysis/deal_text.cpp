@@ -127,6 +127,44 @@ std::optional<std::string> ReadAction(const std::vector<std::string_view>& w, Re
   return std::nullopt;
 }
 
+std::optional<std::string> ReadStart(std::string_view text, RecordedDeal& r) {
+  std::string why;
+  std::optional<GameState> start = ReadStateText(text, &why);
+  if (!start)
+    return "the deal's start: " + why;
+  if (start->Waiting != Wait::Deal)
+    return "the deal's start does not wait for a deal";
+  r.Start = std::move(*start);
+  return std::nullopt;
+}
+
+// A deal read so far, with what it must hold before its end line.
+struct DealReading {
+  RecordedDeal Deal;
+  bool Started = false;
+  bool Decked = false;
+};
+
+// One line between the tag and the end: the start, the deck or a decision.
+std::optional<std::string> ReadDealLine(std::string_view line, DealReading& d) {
+  if (line.starts_with("start ")) {
+    if (std::optional<std::string> why = ReadStart(line.substr(6), d.Deal))
+      return why;
+    d.Started = true;
+    return std::nullopt;
+  }
+  if (line.starts_with("deck ")) {
+    if (std::optional<std::string> why = ReadDeck(line.substr(5), d.Deal))
+      return why;
+    d.Decked = true;
+    return std::nullopt;
+  }
+  const std::vector<std::string_view> words = Words(line);
+  if (words.empty())
+    return "an empty line inside the deal";
+  return ReadAction(words, d.Deal);
+}
+
 }  // namespace
 
 std::string DealText(const RecordedDeal& r) {
@@ -159,16 +197,14 @@ std::string DealText(const RecordedDeal& r) {
   return out;
 }
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::optional<RecordedDeal> ReadDealText(std::string_view text, std::string* error) {
   const auto fail = [error](std::string why) -> std::optional<RecordedDeal> {
     if (error)
       *error = std::move(why);
     return std::nullopt;
   };
-  RecordedDeal r;
-  bool inDeal = false, started = false, decked = false;
+  DealReading d;
+  bool inDeal = false;
   std::size_t lineNo = 0, at = 0;
   while (at < text.size()) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
@@ -184,31 +220,11 @@ std::optional<RecordedDeal> ReadDealText(std::string_view text, std::string* err
       continue;
     }
     if (line == EndLine) {
-      if (!started || !decked)
+      if (!d.Started || !d.Decked)
         return fail(where + "the deal ends before its start and its deck");
-      return r;
+      return std::move(d.Deal);
     }
-    if (line.starts_with("start ")) {
-      std::string why;
-      std::optional<GameState> start = ReadStateText(line.substr(6), &why);
-      if (!start)
-        return fail(where + "the deal's start: " + why);
-      if (start->Waiting != Wait::Deal)
-        return fail(where + "the deal's start does not wait for a deal");
-      r.Start = std::move(*start);
-      started = true;
-      continue;
-    }
-    if (line.starts_with("deck ")) {
-      if (std::optional<std::string> why = ReadDeck(line.substr(5), r))
-        return fail(where + *why);
-      decked = true;
-      continue;
-    }
-    const std::vector<std::string_view> words = Words(line);
-    if (words.empty())
-      return fail(where + "an empty line inside the deal");
-    if (std::optional<std::string> why = ReadAction(words, r))
+    if (std::optional<std::string> why = ReadDealLine(line, d))
       return fail(where + *why);
   }
   return fail(inDeal ? "the deal's text is cut short: it has no end line"
