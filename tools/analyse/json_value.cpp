@@ -62,53 +62,64 @@ class Reader {
     ++at_;
     return s;
   }
-  // Over the size limits as first written; left whole for its next change to split.
-  // NOLINTNEXTLINE(readability-function-cognitive-complexity)
   std::optional<JsonValue> Value(int depth) {
     if (depth > MaxDepth)
       return Fail("nested too deep");
     Space();
     if (at_ >= text_.size())
       return Fail("a value is missing");
-    JsonValue v;
     const char c = text_[at_];
-    if (c == '[') {
-      ++at_;
-      v.What = JsonValue::Kind::Array;
-      if (Eat(']'))
-        return v;
-      do {
-        std::optional<JsonValue> item = Value(depth + 1);
-        if (!item)
-          return std::nullopt;
-        v.Items.push_back(std::move(*item));
-      } while (Eat(','));
-      return Eat(']') ? std::optional(v) : Fail("an array is not closed");
-    }
-    if (c == '{') {
-      ++at_;
-      v.What = JsonValue::Kind::Object;
-      if (Eat('}'))
-        return v;
-      do {
-        std::optional<std::string> name = String();
-        if (!name || !Eat(':'))
-          return Fail("a field is damaged");
-        std::optional<JsonValue> field = Value(depth + 1);
-        if (!field)
-          return std::nullopt;
-        v.Fields[*name] = std::move(*field);
-      } while (Eat(','));
-      return Eat('}') ? std::optional(v) : Fail("an object is not closed");
-    }
-    if (c == '"') {
-      std::optional<std::string> s = String();
-      if (!s)
-        return Fail("a string is damaged");
-      v.What = JsonValue::Kind::String;
-      v.Text = std::move(*s);
+    if (c == '[')
+      return Array(depth);
+    if (c == '{')
+      return Object(depth);
+    if (c == '"')
+      return StringValue();
+    return Scalar();
+  }
+  std::optional<JsonValue> Array(int depth) {
+    ++at_;
+    JsonValue v;
+    v.What = JsonValue::Kind::Array;
+    if (Eat(']'))
       return v;
-    }
+    do {
+      std::optional<JsonValue> item = Value(depth + 1);
+      if (!item)
+        return std::nullopt;
+      v.Items.push_back(std::move(*item));
+    } while (Eat(','));
+    return Eat(']') ? std::optional(v) : Fail("an array is not closed");
+  }
+  std::optional<JsonValue> Object(int depth) {
+    ++at_;
+    JsonValue v;
+    v.What = JsonValue::Kind::Object;
+    if (Eat('}'))
+      return v;
+    do {
+      std::optional<std::string> name = String();
+      if (!name || !Eat(':'))
+        return Fail("a field is damaged");
+      std::optional<JsonValue> field = Value(depth + 1);
+      if (!field)
+        return std::nullopt;
+      v.Fields[*name] = std::move(*field);
+    } while (Eat(','));
+    return Eat('}') ? std::optional(v) : Fail("an object is not closed");
+  }
+  std::optional<JsonValue> StringValue() {
+    std::optional<std::string> s = String();
+    if (!s)
+      return Fail("a string is damaged");
+    JsonValue v;
+    v.What = JsonValue::Kind::String;
+    v.Text = std::move(*s);
+    return v;
+  }
+  // A flag, null or a number.
+  std::optional<JsonValue> Scalar() {
+    JsonValue v;
     if (Word("true") || Word("false")) {
       v.What = JsonValue::Kind::Bool;
       v.Flag = text_.substr(at_ - 4, 4) == "true";
