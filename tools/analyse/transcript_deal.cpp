@@ -46,50 +46,59 @@ std::uint8_t PlayerOf(const JsonValue& actions, long card) {
   return 0;
 }
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-std::optional<std::string> ReadActions(const JsonValue& actions, TranscriptDeal& d) {
+// Whether action has size items, a seat after its name and numbers or flags after that.
+bool Seated(const JsonValue& action, std::size_t size) {
+  if (action.Items.size() != size)
+    return false;
+  for (std::size_t i = 1; i < size; ++i) {
+    if (action.Items[i].What != Kind::Number && action.Items[i].What != Kind::Bool)
+      return false;
+  }
+  return action.Items[1].Number >= 0 && action.Items[1].Number < SeatCount;
+}
+
+// One named action a of the deal's actions into d's record; declarer is the seat
+// the last "declarer" action named, which the pass and the contract belong to.
+std::optional<std::string> ReadAction(const JsonValue& a, const JsonValue& actions,
+                                      std::uint8_t& declarer, TranscriptDeal& d) {
   using Action = DealAction::Kind;
+  const std::string& name = a.Items[0].Text;
+  const auto number = [&a](std::size_t i) { return a.Items[i].Number; };
+  if (name == "bid" && Seated(a, 3)) {
+    d.Record.Actions.push_back({.What = Action::Bid,
+                                .Seat = static_cast<std::uint8_t>(number(1)),
+                                .Value = static_cast<std::int32_t>(number(2))});
+  } else if (name == "declarer" && Seated(a, 3)) {
+    declarer = static_cast<std::uint8_t>(number(1));
+  } else if (name == "pass" && a.Items.size() == 3) {
+    for (std::size_t i = 1; i < 3; ++i)
+      d.Record.Actions.push_back({.What = Action::Pass,
+                                  .Seat = declarer,
+                                  .To = PlayerOf(actions, number(i)),
+                                  .Value = static_cast<std::int32_t>(number(i))});
+  } else if (name == "contract" && a.Items.size() == 2) {
+    d.Record.Actions.push_back({.What = Action::Contract,
+                                .Seat = declarer,
+                                .Value = static_cast<std::int32_t>(number(1))});
+  } else if (name == "play" && Seated(a, 4)) {
+    d.Record.Actions.push_back({.What = Action::Card,
+                                .Seat = static_cast<std::uint8_t>(number(1)),
+                                .Value = static_cast<std::int32_t>(number(2))});
+  } else if (name == "refuse" && a.Items.size() == 3) {
+    d.Thrown = d.Thrown || a.Items[2].Flag;
+  } else if (name != "trick") {
+    return "an unknown action '" + name + "'";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadActions(const JsonValue& actions, TranscriptDeal& d) {
   std::uint8_t declarer = 0;
   for (const JsonValue& a : actions.Items) {
     if (a.What != Kind::Array || a.Items.empty() || a.Items[0].What != Kind::String)
       return "a damaged action";
-    const std::string& name = a.Items[0].Text;
-    const auto number = [&a](std::size_t i) { return a.Items[i].Number; };
-    const auto seated = [&](std::size_t size) {
-      if (a.Items.size() != size)
-        return false;
-      for (std::size_t i = 1; i < size; ++i) {
-        if (a.Items[i].What != Kind::Number && a.Items[i].What != Kind::Bool)
-          return false;
-      }
-      return number(1) >= 0 && number(1) < SeatCount;
-    };
-    if (name == "bid" && seated(3)) {
-      d.Record.Actions.push_back({.What = Action::Bid,
-                                  .Seat = static_cast<std::uint8_t>(number(1)),
-                                  .Value = static_cast<std::int32_t>(number(2))});
-    } else if (name == "declarer" && seated(3)) {
-      declarer = static_cast<std::uint8_t>(number(1));
-    } else if (name == "pass" && a.Items.size() == 3) {
-      for (std::size_t i = 1; i < 3; ++i)
-        d.Record.Actions.push_back({.What = Action::Pass,
-                                    .Seat = declarer,
-                                    .To = PlayerOf(actions, number(i)),
-                                    .Value = static_cast<std::int32_t>(number(i))});
-    } else if (name == "contract" && a.Items.size() == 2) {
-      d.Record.Actions.push_back({.What = Action::Contract,
-                                  .Seat = declarer,
-                                  .Value = static_cast<std::int32_t>(number(1))});
-    } else if (name == "play" && seated(4)) {
-      d.Record.Actions.push_back({.What = Action::Card,
-                                  .Seat = static_cast<std::uint8_t>(number(1)),
-                                  .Value = static_cast<std::int32_t>(number(2))});
-    } else if (name == "refuse" && a.Items.size() == 3) {
-      d.Thrown = d.Thrown || a.Items[2].Flag;
-    } else if (name != "trick") {
-      return "an unknown action '" + name + "'";
-    }
+    if (std::optional<std::string> why = ReadAction(a, actions, declarer, d))
+      return why;
   }
   return std::nullopt;
 }
