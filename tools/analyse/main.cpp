@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/analysis/deal_analysis.h"
@@ -129,47 +130,65 @@ struct Totals {
   std::array<SeatTotal, SeatCount> seats{};
 };
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity,readability-function-size)
-void Report(const std::string& name, const RecordedDeal& record, const Options& o, Totals& t) {
-  ++t.deals;
-  DealAnalysis analysis(record, {.AllSeats = true, .Fair = o.fair, .Threads = o.threads});
-  analysis.Start();
-  analysis.Wait();
-  const ReplayedDeal& replayed = analysis.replayed();
+// Counts a deal that could not be played again or had no card play, and says so;
+// false for a deal with a play to analyse.
+bool ReportUnplayed(const std::string& name, const ReplayedDeal& replayed, Totals& t) {
   if (replayed.Error) {
     ++t.refused;
     std::printf("%s: not analysed: %s\n", name.c_str(), replayed.Error->c_str());
-    return;
+    return true;
   }
   if (!replayed.Play) {
     ++t.thrown;
     std::printf("%s: no card play\n", name.c_str());
-    return;
+    return true;
   }
-  ++t.analysed;
-  const ContractVerdict c = *analysis.Contract();
-  std::printf("%s: %s declares %d (bid %d), best play makes %d, value at the start %s\n",
-              name.c_str(), SeatNames[c.Declarer], c.Contract, c.Least, c.Makeable,
-              Signed(c.StartValue).c_str());
+  return false;
+}
+
+void PrintBids(const RecordedDeal& record, const DealAnalysis& analysis) {
   for (std::size_t i = 0; i < record.Actions.size(); ++i) {
     if (const std::optional<BidVerdict> b = analysis.Bid(i))
       std::printf("  bid %-5s %3d, the strong player %3d\n", SeatNames[record.Actions[i].Seat],
                   b->Bid, b->Strong);
   }
-  if (c.Fair)
-    std::printf("  contract: the strong player %d  %s\n", *c.Fair, MarkText(c.Verdict));
-  if (const std::optional<PassVerdict> pass = analysis.Pass()) {
-    std::printf("  pass %s, %s: makes %d", DealCardName(pass->Passed[0]).c_str(),
-                DealCardName(pass->Passed[1]).c_str(), pass->Makeable);
-    if (pass->Cost > 0)
-      std::printf("; best %s, %s makes %d  %d", DealCardName(pass->Best[0]).c_str(),
-                  DealCardName(pass->Best[1]).c_str(), pass->BestMakeable, -pass->Cost);
-    if (pass->Fair)
-      std::printf("; the strong player %s, %s", DealCardName((*pass->Fair)[0]).c_str(),
-                  DealCardName((*pass->Fair)[1]).c_str());
-    std::printf("  %s\n", MarkText(pass->Verdict));
-  }
+}
+
+void PrintPass(const PassVerdict& pass) {
+  std::printf("  pass %s, %s: makes %d", DealCardName(pass.Passed[0]).c_str(),
+              DealCardName(pass.Passed[1]).c_str(), pass.Makeable);
+  if (pass.Cost > 0)
+    std::printf("; best %s, %s makes %d  %d", DealCardName(pass.Best[0]).c_str(),
+                DealCardName(pass.Best[1]).c_str(), pass.BestMakeable, -pass.Cost);
+  if (pass.Fair)
+    std::printf("; the strong player %s, %s", DealCardName((*pass.Fair)[0]).c_str(),
+                DealCardName((*pass.Fair)[1]).c_str());
+  std::printf("  %s\n", MarkText(pass.Verdict));
+}
+
+void CountCard(const CardVerdict& v, SeatTotal& seat) {
+  ++seat.decisions;
+  seat.cost += v.OpenCost;
+  seat.mistakes += v.Verdict == Mark::Mistake ? 1 : 0;
+  seat.excused += v.Verdict == Mark::Excused ? 1 : 0;
+}
+
+// The card numbered cardNo (from 1) of the play.
+void PrintCard(int cardNo, const CardVerdict& v) {
+  std::printf("  trick %d card %d  %-5s %-3s", (cardNo - 1) / SeatCount + 1,
+              (cardNo - 1) % SeatCount + 1, SeatNames[v.Seat], DealCardName(v.Played).c_str());
+  if (v.OpenCost > 0)
+    std::printf(" %5d instead of %-3s", -v.OpenCost, DealCardName(v.OpenBest).c_str());
+  else
+    std::printf(" %5d %14s", 0, "");
+  if (v.Fair)
+    std::printf("  on the evidence %s %.1f", DealCardName(v.FairBest).c_str(), -v.FairCost);
+  std::printf("  %s\n", MarkText(v.Verdict));
+}
+
+// Each card that was a choice: into its seat's totals, and printed unless quiet.
+void ReportCards(const RecordedDeal& record, const DealAnalysis& analysis, const Options& o,
+                 Totals& t) {
   int cardNo = 0;
   for (std::size_t i = 0; i < record.Actions.size(); ++i) {
     if (record.Actions[i].What != DealAction::Kind::Card)
@@ -178,23 +197,13 @@ void Report(const std::string& name, const RecordedDeal& record, const Options& 
     const std::optional<CardVerdict> v = analysis.Verdict(i);
     if (!v || v->Verdict == Mark::Forced)
       continue;
-    SeatTotal& seat = t.seats[v->Seat];
-    ++seat.decisions;
-    seat.cost += v->OpenCost;
-    seat.mistakes += v->Verdict == Mark::Mistake ? 1 : 0;
-    seat.excused += v->Verdict == Mark::Excused ? 1 : 0;
-    if (o.quiet)
-      continue;
-    std::printf("  trick %d card %d  %-5s %-3s", (cardNo - 1) / SeatCount + 1,
-                (cardNo - 1) % SeatCount + 1, SeatNames[v->Seat], DealCardName(v->Played).c_str());
-    if (v->OpenCost > 0)
-      std::printf(" %5d instead of %-3s", -v->OpenCost, DealCardName(v->OpenBest).c_str());
-    else
-      std::printf(" %5d %14s", 0, "");
-    if (v->Fair)
-      std::printf("  on the evidence %s %.1f", DealCardName(v->FairBest).c_str(), -v->FairCost);
-    std::printf("  %s\n", MarkText(v->Verdict));
+    CountCard(*v, t.seats[v->Seat]);
+    if (!o.quiet)
+      PrintCard(cardNo, *v);
   }
+}
+
+void PrintSummaries(const RecordedDeal& record, const DealAnalysis& analysis) {
   for (int seat = 0; seat < SeatCount; ++seat) {
     const DealSummary s = Summarise(analysis, seat);
     std::printf("  %s gave up %d", SeatNames[seat], s.Cost);
@@ -202,6 +211,27 @@ void Report(const std::string& name, const RecordedDeal& record, const Options& 
       std::printf(", most with %s", DealCardName(record.Actions[*s.Costliest].Value).c_str());
     std::printf("\n");
   }
+}
+
+void Report(const std::string& name, const RecordedDeal& record, const Options& o, Totals& t) {
+  ++t.deals;
+  DealAnalysis analysis(record, {.AllSeats = true, .Fair = o.fair, .Threads = o.threads});
+  analysis.Start();
+  analysis.Wait();
+  if (ReportUnplayed(name, analysis.replayed(), t))
+    return;
+  ++t.analysed;
+  const ContractVerdict c = *analysis.Contract();
+  std::printf("%s: %s declares %d (bid %d), best play makes %d, value at the start %s\n",
+              name.c_str(), SeatNames[c.Declarer], c.Contract, c.Least, c.Makeable,
+              Signed(c.StartValue).c_str());
+  PrintBids(record, analysis);
+  if (c.Fair)
+    std::printf("  contract: the strong player %d  %s\n", *c.Fair, MarkText(c.Verdict));
+  if (const std::optional<PassVerdict> pass = analysis.Pass())
+    PrintPass(*pass);
+  ReportCards(record, analysis, o, t);
+  PrintSummaries(record, analysis);
 }
 
 // Where a game's state line begins in line: the line itself, or after the
@@ -217,56 +247,69 @@ std::size_t StateLineAt(std::string_view line) {
   return space != std::string_view::npos && isState(space + 1) ? space + 1 : std::string_view::npos;
 }
 
+// A deal's text, from its tag through its end line, that ends at name's line.
+void ReportDealText(const std::string& name, const std::string& text, const Options& o, Totals& t) {
+  std::string why;
+  const std::optional<RecordedDeal> record = ReadDealText(text, &why);
+  if (record)
+    Report(name, *record, o, t);
+  else
+    std::printf("%s: not a deal: %s\n", name.c_str(), why.c_str());
+}
+
+// A game's state line: the deal it is in, as far as it went.
+void ReportStateLine(const std::string& name, std::string_view line, const Options& o, Totals& t) {
+  std::string why;
+  const std::optional<GameState> game = ReadStateText(line, &why);
+  std::optional<RecordedDeal> record = game ? RecordOfDeal(*game, nullptr) : std::nullopt;
+  if (record)
+    Report(name, *record, o, t);
+  else
+    std::printf("%s: no deal to analyse%s%s\n", name.c_str(), game ? "" : ": ", why.c_str());
+}
+
+// A drevik-selfplay transcript's line: one deal of one game.
+void ReportTranscriptLine(const std::string& file, long lineNo, const std::string& line,
+                          const Options& o, Totals& t) {
+  std::string why;
+  const std::optional<TranscriptDeal> deal = ReadTranscriptDeal(line, o.players, &why);
+  if (!deal) {
+    std::printf("%s:%ld: %s\n", file.c_str(), lineNo, why.c_str());
+    ++t.refused;
+    return;
+  }
+  if (deal->Thrown) {
+    ++t.deals;
+    ++t.thrown;
+    return;
+  }
+  Report("game " + std::to_string(deal->Game) + " deal " + std::to_string(deal->Deal), deal->Record,
+         o, t);
+}
+
 // Reads one file: transcript lines, deals as text, or games' state lines.
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 bool ReadFile(const std::string& file, std::istream& in, const Options& o, Totals& t) {
   std::string line, text;
   long lineNo = 0;
   bool inText = false;
   while (std::getline(in, line)) {
     ++lineNo;
+    const std::string name = file + ":" + std::to_string(lineNo);
     if (inText) {
       text += line + '\n';
       if (line == "end" || line == "end\r") {
         inText = false;
-        std::string why;
-        const std::optional<RecordedDeal> record = ReadDealText(text, &why);
-        const std::string name = file + ":" + std::to_string(lineNo);
-        if (record)
-          Report(name, *record, o, t);
-        else
-          std::printf("%s: not a deal: %s\n", name.c_str(), why.c_str());
+        ReportDealText(name, text, o, t);
       }
       continue;
     }
     if (const std::size_t at = StateLineAt(line); at != std::string_view::npos) {
-      std::string why;
-      const std::string name = file + ":" + std::to_string(lineNo);
-      const std::optional<GameState> game = ReadStateText(std::string_view(line).substr(at), &why);
-      std::optional<RecordedDeal> record = game ? RecordOfDeal(*game, nullptr) : std::nullopt;
-      if (record)
-        Report(name, *record, o, t);
-      else
-        std::printf("%s: no deal to analyse%s%s\n", name.c_str(), game ? "" : ": ", why.c_str());
+      ReportStateLine(name, std::string_view(line).substr(at), o, t);
     } else if (line.starts_with("drevik-deal")) {
       inText = true;
       text = line + '\n';
     } else if (line.starts_with("{")) {
-      std::string why;
-      const std::optional<TranscriptDeal> deal = ReadTranscriptDeal(line, o.players, &why);
-      if (!deal) {
-        std::printf("%s:%ld: %s\n", file.c_str(), lineNo, why.c_str());
-        ++t.refused;
-        continue;
-      }
-      if (deal->Thrown) {
-        ++t.deals;
-        ++t.thrown;
-        continue;
-      }
-      Report("game " + std::to_string(deal->Game) + " deal " + std::to_string(deal->Deal),
-             deal->Record, o, t);
+      ReportTranscriptLine(file, lineNo, line, o, t);
     }
   }
   if (inText)
