@@ -244,8 +244,42 @@ std::string FormatSavedGames(const std::vector<SavedGame>& games) {
   return text;
 }
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
+namespace {
+
+// One game's line, after the file's tag: the name, the member's key where the file keeps
+// keys, and the game. The fault of the line, if any, for the line numbered line.
+std::optional<std::string> ReadGameLine(std::string_view content, std::size_t line, bool keyed,
+                                        const std::vector<SavedGame>& earlier, SavedGame& game) {
+  const std::size_t gap = content.find(Separator);
+  if (gap == std::string_view::npos) {
+    return LineFault(line, DREVIK_SAY("SavedGames", "нет пробела между именем и игрой"));
+  }
+  std::optional<std::string> name = ParseName(content.substr(0, gap));
+  if (!name) {
+    return LineFault(line, DREVIK_SAY("SavedGames", "неверно записано имя"));
+  }
+  for (const SavedGame& other : earlier) {
+    if (other.name == *name) {
+      return LineFault(line, DREVIK_SAY("SavedGames", "имя повторяется"));
+    }
+  }
+  std::string_view rest = content.substr(gap + 1);
+  std::string member;
+  if (keyed) {
+    const std::size_t keyEnd = rest.find(Separator);
+    const std::string_view key = rest.substr(0, keyEnd);
+    if (keyEnd == std::string_view::npos || (key != NoMember && !IsMemberKey(key))) {
+      return LineFault(line, DREVIK_SAY("SavedGames", "неверно записан ключ члена клуба"));
+    }
+    member = key == NoMember ? std::string() : std::string(key);
+    rest.remove_prefix(keyEnd + 1);
+  }
+  game = {std::move(*name), std::string(rest), std::move(member)};
+  return std::nullopt;
+}
+
+}  // namespace
+
 ParsedSavedGames ParseSavedGames(std::string_view text) {
   ParsedSavedGames parsed;
   bool keyed = true;
@@ -269,31 +303,11 @@ ParsedSavedGames ParseSavedGames(std::string_view text) {
       keyed = content == SavedGamesTag;
       continue;
     }
-    const std::size_t gap = content.find(Separator);
-    if (gap == std::string_view::npos) {
-      return Fault(LineFault(line, DREVIK_SAY("SavedGames", "нет пробела между именем и игрой")));
+    SavedGame game;
+    if (std::optional<std::string> fault = ReadGameLine(content, line, keyed, parsed.games, game)) {
+      return Fault(std::move(*fault));
     }
-    std::optional<std::string> name = ParseName(content.substr(0, gap));
-    if (!name) {
-      return Fault(LineFault(line, DREVIK_SAY("SavedGames", "неверно записано имя")));
-    }
-    for (const SavedGame& earlier : parsed.games) {
-      if (earlier.name == *name) {
-        return Fault(LineFault(line, DREVIK_SAY("SavedGames", "имя повторяется")));
-      }
-    }
-    std::string_view rest = content.substr(gap + 1);
-    std::string member;
-    if (keyed) {
-      const std::size_t keyEnd = rest.find(Separator);
-      const std::string_view key = rest.substr(0, keyEnd);
-      if (keyEnd == std::string_view::npos || (key != NoMember && !IsMemberKey(key))) {
-        return Fault(LineFault(line, DREVIK_SAY("SavedGames", "неверно записан ключ члена клуба")));
-      }
-      member = key == NoMember ? std::string() : std::string(key);
-      rest.remove_prefix(keyEnd + 1);
-    }
-    parsed.games.push_back({std::move(*name), std::string(rest), std::move(member)});
+    parsed.games.push_back(std::move(game));
   }
   return parsed;
 }
