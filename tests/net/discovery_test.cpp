@@ -67,6 +67,8 @@ class AvahiOnLoopback {
           "[wide-area]\nenable-wide-area=no\n"
           "[publish]\npublish-hinfo=no\npublish-workstation=no\npublish-domain=no\n");
     environment_.emplace("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + bus.toUtf8());
+    DieWithTest(dbus_);
+    DieWithTest(avahi_);
     dbus_.start(QStringLiteral("dbus-daemon"),
                 {"--nofork", "--config-file", dir_.filePath(QStringLiteral("bus.conf"))});
     if (!Await([&] { return QFile::exists(bus); }, 10'000)) {

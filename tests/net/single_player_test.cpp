@@ -57,6 +57,7 @@ TEST(SinglePlayer, TheProgramOpensNoPort) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   drevik.setProcessEnvironment(environment);
+  DieWithTest(drevik);
   drevik.start(QStringLiteral(DREVIK_PROGRAM), {"--data-dir", dir.path()});
   ASSERT_TRUE(
       Await([&] { return QFile::exists(dir.filePath(QStringLiteral("drevik.re"))); }, 30'000));

@@ -28,6 +28,7 @@ class HeadlessTable {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DREVIK_TABLE_PASSWORD"), kGamePassword);
     process_.setProcessEnvironment(environment);
+    DieWithTest(process_);
     process_.start(QStringLiteral(DREVIK_TABLE_PROGRAM),
                    QStringList{"--listen", "127.0.0.1", "--port", QString::number(port),
                                "--data-dir", dir, "--journal", dir + "/journal"} +
@@ -68,6 +69,7 @@ class Bot {
     if (dropAtTrick >= 0) {
       args << QString::number(dropAtTrick);
     }
+    DieWithTest(process_);
     process_.start(QStringLiteral(DREVIK_TABLE_BOT), args);
   }
   ~Bot() {

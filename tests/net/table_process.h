@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/prctl.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -7,13 +9,13 @@
 #include <QString>
 #include <QStringList>
 #include <QWebSocket>
+#include <csignal>
+#include <ostream>
 #include <vector>
 
 #include "net/join_client.h"
 #include "net/message.h"
 #include "net/table_key.h"
-
-#include <ostream>
 
 // GoogleTest shows a QString as its text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -36,6 +38,12 @@ bool Await(Done done, int ms = 8000) {
   return true;
 }
 
+// The programs a test starts die with it, even when the test itself is killed (a time limit):
+// a table left behind would listen on for ever.
+inline void DieWithTest(QProcess& process) {
+  process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 inline const QString kTableId = QStringLiteral("0123456789abcdef");
 inline const QString kPassword = QStringLiteral("пароль стола");
 
@@ -44,6 +52,7 @@ class TableProcess {
  public:
   explicit TableProcess(const QString& friendSeats = QStringLiteral("12"), int capacity = 5,
                         const QString& tableId = kTableId, const QString& password = kPassword) {
+    DieWithTest(process_);
     process_.start(QStringLiteral(DREVIK_TABLE_HOST_PROGRAM),
                    {tableId, password, friendSeats, QString::number(capacity)});
     Await([this] {
