@@ -11,7 +11,10 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/quit_signals.h"
 #include "card/hot_card.h"
@@ -430,6 +433,56 @@ std::string MemberName(const MemberRecord& member) {
 
 }  // namespace
 
+namespace {
+
+// The room a saved game's line leaves for the game and those before: the name and the key
+// take the rest.
+constexpr std::size_t SavedGameRoom = MaxSavedGameLine - 256;
+
+// The game, then the games before the decisions that can be taken back, the earliest first,
+// each after a tab: as many of the latest as the line has room for.
+std::string SavedText(const GameState& game, const std::vector<GameState>& undoable) {
+  std::string text = StateText(game);
+  std::vector<std::string> before;
+  std::size_t size = text.size();
+  for (auto it = undoable.rbegin(); it != undoable.rend(); ++it) {
+    std::string state = StateText(*it);
+    if (size + 1 + state.size() > SavedGameRoom)
+      break;
+    size += 1 + state.size();
+    before.push_back(std::move(state));
+  }
+  for (auto it = before.rbegin(); it != before.rend(); ++it)
+    text += UndoSeparator + *it;
+  return text;
+}
+
+// A saved game's text read back: the game, or why not; and the games before the decisions that
+// can be taken back, none when one of them is not a game.
+struct SavedPlay {
+  std::optional<GameState> game;
+  std::vector<GameState> undoable;
+};
+
+SavedPlay ReadSavedText(std::string_view text, std::string* why) {
+  SavedPlay play;
+  const std::size_t end = text.find(UndoSeparator);
+  play.game = ReadStateText(GameOfState(text), why);
+  for (std::size_t at = end; play.game && at != std::string_view::npos;) {
+    const std::size_t next = text.find(UndoSeparator, at + 1);
+    std::optional<GameState> before = ReadStateText(text.substr(at + 1, next - at - 1), nullptr);
+    if (!before) {
+      play.undoable.clear();
+      break;
+    }
+    play.undoable.push_back(std::move(*before));
+    at = next;
+  }
+  return play;
+}
+
+}  // namespace
+
 void Program::StartGame() {
   if (!mainWindow_->HasCards() || mainWindow_->IsShutDown())
     return;
@@ -443,11 +496,12 @@ void Program::StartGame() {
     if (entry.name != name)
       continue;
     std::string why;
-    std::optional<GameState> state;
+    SavedPlay play;
+    std::optional<GameState>& state = play.game;
     if (!BelongsTo(entry, name, member)) {
       why = QCoreApplication::translate("Program", "её начал прежний член клуба с тем же именем")
                 .toStdString();
-    } else if (!(state = ReadStateText(entry.state, &why))) {
+    } else if (!(play = ReadSavedText(entry.state, &why)).game) {
       // The reader's reason is for whoever mends the file; the player is told in words.
       std::cerr << "drevik: the saved game in " << SavedGamesFile << " is refused: " << why << "\n";
       why = QCoreApplication::translate("Program", "её запись повреждена").toStdString();
@@ -465,7 +519,7 @@ void Program::StartGame() {
       game_ = std::move(*state);
       game_.Player = record;
       game_.Players = players;
-      pump_->TakeUp();
+      pump_->TakeUp(std::move(play.undoable));
       return;
     }
     // Kept aside, never written over by the new game.
@@ -484,8 +538,9 @@ void Program::SaveGame() {
   if (name.empty())
     return;
   const std::optional<std::string> trouble =
-      game_.GameOver ? RemoveSavedGame(name)
-                     : StoreSavedGame({name, StateText(game_), MemberKey(game_.Player)});
+      game_.GameOver
+          ? RemoveSavedGame(name)
+          : StoreSavedGame({name, SavedText(game_, pump_->Undoable()), MemberKey(game_.Player)});
   // Said once: the game goes on, unsaved, rather than a message at every card.
   if (trouble)
     WarnOnce(*trouble);

@@ -28,10 +28,19 @@ inline constexpr char KeylessSavedGamesTag[] = "drevik-sav 1";
 inline constexpr std::size_t MaxSavedGameLine = 64 * 1024;
 inline constexpr std::size_t MaxSavedGamesSize = 16 * 1024 * 1024;
 
+inline constexpr char UndoSeparator = '\t';
+
+// The game of a saved game's state, without the games that follow it.
+inline std::string_view GameOfState(std::string_view state) {
+  return state.substr(0, state.find(UndoSeparator));
+}
+
 // One member's game in progress.
 struct SavedGame {
-  std::string name;   // as the club stores it: code page 1251, any byte but NUL
-  std::string state;  // the game as one line of text, without a line break
+  std::string name;  // as the club stores it: code page 1251, any byte but NUL
+  // The game as one line of text, without a line break; the program follows it with the games
+  // before the decisions that can be taken back, each after an UndoSeparator.
+  std::string state;
   // Whose game it is beyond the name: the member's key (club/record.h), sixteen hex digits;
   // empty for a game saved before there were keys, which is its name's.
   std::string member;

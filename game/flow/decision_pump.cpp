@@ -64,9 +64,9 @@ bool DecisionPump::WithdrawQuestion() {
   return true;
 }
 
-void DecisionPump::TakeUp() {
+void DecisionPump::TakeUp(std::vector<GameState> undoable) {
   chair_ = FirstPerson(game_.Players);
-  history_.Clear();
+  history_.Restore(std::move(undoable));
   ShowFromChair();
   hooks_.Changed();
   Run();

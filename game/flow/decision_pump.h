@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "game/flow/undo_history.h"
 #include "game/model/decision.h"
@@ -77,6 +78,8 @@ class DecisionPump : public EventSink {
   // The seat the table is drawn from.
   int chair() const { return chair_; }
   bool CanUndo() const { return history_.CanUndo(); }
+  // The games before the decisions that can be taken back, the earliest first.
+  const std::vector<GameState>& Undoable() const { return history_.Kept(); }
   // The game at the latest deal's button (see UndoHistory::DealStart).
   const std::optional<GameState>& DealStart() const { return history_.DealStart(); }
   // A step is being taken on the worker; decisions wait for its outcome.
@@ -95,7 +98,8 @@ class DecisionPump : public EventSink {
   bool WithdrawQuestion();
   // Shows the game as it stands, with nothing to take back, and goes on from it:
   // a game taken up again.
-  void TakeUp();
+  // The decisions saved with it can be taken back: undoable, the earliest first.
+  void TakeUp(std::vector<GameState> undoable = {});
 
   // Shows the events, acts on the held decisions and asks what the game waits
   // for, until there is nothing left to do or the window has closed.

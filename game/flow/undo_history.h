@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/model/decision.h"
@@ -24,6 +25,10 @@ class UndoHistory {
   // The game as it stood before the latest decision kept, which is forgotten.
   std::optional<GameState> Undo();
   void Clear() { states_.clear(); }
+  // The games before the decisions kept, the earliest first: kept with a saved game, and taken
+  // up again with it.
+  const std::vector<GameState>& Kept() const { return states_; }
+  void Restore(std::vector<GameState> states) { states_ = std::move(states); }
   // The game at the button of the latest deal, kept until a new game: what the
   // deal's analysis and its playing again start from. A game taken up again
   // may have been dealt from another: see RecordOfDeal.

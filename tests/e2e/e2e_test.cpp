@@ -337,7 +337,7 @@ TEST_F(EndToEndTest, AGameSavedByThePreviousVersionIsTakenUpAndPlayedOn) {
   const Outcome taken = Run(std::move(look));
   EXPECT_EQ(taken.state, saved) << taken.log;
   ASSERT_EQ(ReadSavedGames().games.size(), 1u);
-  EXPECT_EQ(ReadSavedGames().games[0].state, saved);
+  EXPECT_EQ(GameOfState(ReadSavedGames().games[0].state), saved);
 
   Robot::Plan play;
   play.dealsToFinish = 1;
@@ -387,7 +387,7 @@ TEST_F(EndToEndTest, AnotherMembersSavedGameIsLeftForThem) {
   const SavedGames saved = ReadSavedGames();
   ASSERT_EQ(saved.games.size(), 2u);
   EXPECT_EQ(saved.games[0], (SavedGame{other, theirs}));
-  EXPECT_EQ(saved.games[1].state, out.state);
+  EXPECT_EQ(GameOfState(saved.games[1].state), out.state);
 }
 
 // The message boxes the robot saw, each a line.
@@ -428,7 +428,7 @@ TEST_F(EndToEndTest, AMembersDamagedGameIsKeptAsideAndSaidOnceInWords) {
   EXPECT_EQ(ReadText("drevik.sav.bak"), "an older damaged file");
   EXPECT_EQ(ParseSavedGames(ReadText("drevik.sav.bak.2")).games, games) << "kept as it was";
   ASSERT_EQ(ReadSavedGames().games.size(), 1u);
-  EXPECT_EQ(ReadSavedGames().games[0].state, second.state) << "the new game is saved";
+  EXPECT_EQ(GameOfState(ReadSavedGames().games[0].state), second.state) << "the new game is saved";
 }
 
 // A member deleted while the file kept their game (or a club file from elsewhere): the new

@@ -79,7 +79,7 @@ TEST(PracticeDeal, CountsNowhereAndTheGameGoesOnAfterIt) {
   EXPECT_EQ(ReadText("drevik.re"), club);
   const SavedGames kept = ReadSavedGames();
   ASSERT_EQ(kept.games.size(), 1u);
-  EXPECT_EQ(kept.games[0].state, before);
+  EXPECT_EQ(GameOfState(kept.games[0].state), before);
 }
 
 }  // namespace

@@ -52,9 +52,12 @@ std::string Position(std::string text) {
   return text.erase(chance, end - chance);
 }
 
+// The saved game without the games before the decisions that can be taken back.
 std::string SavedState() {
   const SavedGames saved = ReadSavedGames();
-  return saved.games.empty() ? std::string() : saved.games.front().state;
+  if (saved.games.empty())
+    return {};
+  return std::string(GameOfState(saved.games.front().state));
 }
 
 std::string Tail(const std::vector<std::string>& log) {
@@ -129,6 +132,60 @@ TEST_F(TableHelpTest, HintLastTrickLogAndUndoInARealDeal) {
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(robot.stuck()) << Tail(robot.log());
   EXPECT_EQ(step, 3);
+}
+
+// A game taken up again keeps the decisions saved with it: the last card played in the deal is
+// taken back as it would have been before the restart; a damaged one of them takes nothing away.
+TEST_F(TableHelpTest, UndoStaysAfterARestartForTheDecisionsSavedWithIt) {
+  std::vector<std::string> asked;  // the game each time the human was asked for a card
+  {
+    Program program(20261215);
+    Robot::Plan plan;
+    plan.dealsToFinish = 0;
+    plan.watch = [&](Program& p) {
+      if (Settled(p) && p.game().Waiting == Wait::Card &&
+          (asked.empty() || asked.back() != Position(StateText(p.game()))))
+        asked.push_back(Position(StateText(p.game())));
+    };
+    plan.closeWhen = [](Program& p) {
+      return Settled(p) && p.game().Waiting == Wait::Card && p.game().TrickNo >= 3;
+    };
+    Robot robot(program, std::move(plan));
+    program.Start();
+    ASSERT_EQ(QApplication::exec(), 0);
+    ASSERT_FALSE(robot.stuck()) << Tail(robot.log());
+  }
+  ASSERT_GE(asked.size(), 2u);
+  for (const bool damaged : {false, true}) {
+    if (damaged) {
+      SavedGames saved = ReadSavedGames();
+      ASSERT_EQ(saved.games.size(), 1u);
+      saved.games[0].state += std::string(1, UndoSeparator) + "not a game";
+      WriteText("drevik.sav", FormatSavedGames(saved.games));
+    }
+    Program program(20261215);
+    bool undone = false, offered = false;
+    Robot::Plan plan;
+    plan.dealsToFinish = 0;
+    // Once logged in the robot only looks.
+    plan.pauseWhen = [](Program& p) { return p.mainWindow().HasCards(); };
+    plan.watch = [&](Program& p) {
+      if (undone || !p.mainWindow().HasCards() || !Settled(p))
+        return;
+      offered = p.playMenu().undoAction()->isEnabled();
+      if (offered) {
+        p.playMenu().undoAction()->trigger();
+        EXPECT_EQ(Position(StateText(p.game())), asked[asked.size() - 2]) << "the card before";
+      }
+      undone = true;
+      p.mainWindow().close();
+    };
+    Robot robot(program, std::move(plan));
+    program.Start();
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(undone);
+    EXPECT_EQ(offered, !damaged) << "undo after the restart";
+  }
 }
 
 // A hint stands until the decision it was for: once the human has bid or played, the status line
