@@ -78,58 +78,68 @@ QRect AnalysisBoard::DeskPlace(int seat) const {
   return {x, y, CardWidth, CardHeight};
 }
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-void AnalysisBoard::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), Felt);
-  p.setPen(Qt::white);
-  const TableScale scale;
-  const qreal dpr = devicePixelRatioF();
-  const auto card = [&](int num, const QRect& place) {
-    p.drawPixmap(place.topLeft(), scale.Picture(CardResName(CardOfNum(num).Code), dpr));
-  };
+void AnalysisBoard::PaintCard(QPainter& p, int num, const QRect& place) const {
+  p.drawPixmap(place.topLeft(),
+               TableScale().Picture(CardResName(CardOfNum(num).Code), devicePixelRatioF()));
+}
+
+void AnalysisBoard::PaintHand(QPainter& p, int seat) const {
+  const std::vector<int> nums = Ordered(step_.Hands[static_cast<std::size_t>(seat)]);
+  const int count = static_cast<int>(nums.size());
+  const QRect first = HandPlace(seat, 0, std::max(1, count));
+  const QRect name = seat == Human ? QRect(first.left(), first.top() - NameHeight, 200, NameHeight)
+                                   : QRect(first.left(), Margin, 200, NameHeight);
+  // The points each seat has taken so far, marriages included, once the play is on.
+  const int points = step_.Points[static_cast<std::size_t>(seat)];
+  p.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+             step_.What == CourseStep::Kind::Card ? tr("%1: %2").arg(SeatName(seat)).arg(points)
+                                                  : SeatName(seat));
+  for (int i = 0; i < count; ++i)
+    PaintCard(p, nums[static_cast<std::size_t>(i)], HandPlace(seat, i, count));
+}
+
+void AnalysisBoard::PaintPrikup(QPainter& p) const {
+  const std::vector<int> prikup = Ordered(step_.Prikup);
+  for (std::size_t i = 0; i < prikup.size(); ++i) {
+    const int seat = i == 0 ? LeftSeat : i == 1 ? Human : RightSeat;
+    PaintCard(p, prikup[i], DeskPlace(seat).translated(0, seat == Human ? -Gap : Gap / 2));
+  }
+  const QRect under = DeskPlace(LeftSeat);
+  p.drawText(QRect(0, under.top() - NameHeight - Gap / 2, width(), NameHeight), Qt::AlignCenter,
+             tr("Прикуп"));
+}
+
+void AnalysisBoard::PaintDesk(QPainter& p) const {
   std::optional<int> played;
   if (step_.What == CourseStep::Kind::Card)
     played = step_.Desk[static_cast<std::size_t>(step_.DeskCount - 1)];
-  for (int seat = 0; seat < SeatCount; ++seat) {
-    const std::vector<int> nums = Ordered(step_.Hands[static_cast<std::size_t>(seat)]);
-    const int count = static_cast<int>(nums.size());
-    const QRect first = HandPlace(seat, 0, std::max(1, count));
-    const QRect name = seat == Human
-                           ? QRect(first.left(), first.top() - NameHeight, 200, NameHeight)
-                           : QRect(first.left(), Margin, 200, NameHeight);
-    // The points each seat has taken so far, marriages included, once the play is on.
-    const int points = step_.Points[static_cast<std::size_t>(seat)];
-    p.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-               step_.What == CourseStep::Kind::Card ? tr("%1: %2").arg(SeatName(seat)).arg(points)
-                                                    : SeatName(seat));
-    for (int i = 0; i < count; ++i)
-      card(nums[static_cast<std::size_t>(i)], HandPlace(seat, i, count));
-  }
-  if (step_.What == CourseStep::Kind::Dealt) {
-    const std::vector<int> prikup = Ordered(step_.Prikup);
-    for (std::size_t i = 0; i < prikup.size(); ++i) {
-      const int seat = i == 0 ? LeftSeat : i == 1 ? Human : RightSeat;
-      card(prikup[i], DeskPlace(seat).translated(0, seat == Human ? -Gap : Gap / 2));
-    }
-    const QRect under = DeskPlace(LeftSeat);
-    p.drawText(QRect(0, under.top() - NameHeight - Gap / 2, width(), NameHeight), Qt::AlignCenter,
-               tr("Прикуп"));
-    return;
-  }
   for (int i = 0; i < step_.DeskCount; ++i) {
     const int seat = (step_.Leader + i) % SeatCount;
     const int num = step_.Desk[static_cast<std::size_t>(i)];
     const QRect place = DeskPlace(seat);
-    card(num, place);
-    if (played && num == *played) {
-      const int ring = 3;
-      p.setPen(QPen(mark_ == Mark::Mistake ? MistakeRing : Ring, ring));
-      p.drawRoundedRect(place.adjusted(-ring, -ring, ring, ring), 2 * ring, 2 * ring);
-      p.setPen(Qt::white);
-    }
+    PaintCard(p, num, place);
+    if (played && num == *played)
+      PaintRing(p, place);
   }
+}
+
+void AnalysisBoard::PaintRing(QPainter& p, const QRect& place) const {
+  const int ring = 3;
+  p.setPen(QPen(mark_ == Mark::Mistake ? MistakeRing : Ring, ring));
+  p.drawRoundedRect(place.adjusted(-ring, -ring, ring, ring), 2 * ring, 2 * ring);
+  p.setPen(Qt::white);
+}
+
+void AnalysisBoard::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Felt);
+  p.setPen(Qt::white);
+  for (int seat = 0; seat < SeatCount; ++seat)
+    PaintHand(p, seat);
+  if (step_.What == CourseStep::Kind::Dealt)
+    PaintPrikup(p);
+  else
+    PaintDesk(p);
 }
 
 }  // namespace drevik

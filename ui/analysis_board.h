@@ -5,6 +5,8 @@
 #include "game/analysis/deal_course.h"
 #include "game/analysis/verdict.h"
 
+class QPainter;
+
 namespace drevik {
 
 // The deal's cards at one step of its analysis, every hand face up: the left
@@ -29,6 +31,14 @@ class AnalysisBoard : public QWidget {
   // Where a hand's card number i (left to right) or the desk's card of seat stands.
   QRect HandPlace(int seat, int i, int count) const;
   QRect DeskPlace(int seat) const;
+
+  // The steps of a paint: a card, a seat's name and hand, the prikup as dealt, the
+  // trick on the desk, and the ring round the card just played.
+  void PaintCard(QPainter& p, int num, const QRect& place) const;
+  void PaintHand(QPainter& p, int seat) const;
+  void PaintPrikup(QPainter& p) const;
+  void PaintDesk(QPainter& p) const;
+  void PaintRing(QPainter& p, const QRect& place) const;
 
   CourseStep step_;
   Mark mark_ = Mark::Forced;
