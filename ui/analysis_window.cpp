@@ -52,13 +52,19 @@ QString Minus(long value) {
 
 }  // namespace
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-size)
 AnalysisWindow::AnalysisWindow(QWidget* mainWindow, PlayAgain playAgain)
     : QDialog(mainWindow), playAgainCommand_(std::move(playAgain)) {
   setObjectName(QStringLiteral("analysisWindow"));
   setWindowTitle(tr("Разбор сдачи"));
   setModal(false);
+  BuildViews();
+  BuildButtons();
+  LayOut();
+  Connect();
+  resize(900, 560);
+}
+
+void AnalysisWindow::BuildViews() {
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("analysisSummary"));
   summary_->setWordWrap(true);
@@ -80,9 +86,12 @@ AnalysisWindow::AnalysisWindow(QWidget* mainWindow, PlayAgain playAgain)
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("analysisProgress"));
   progress_->setFormat(tr("Разбор: %p%"));
-  auto* back = new QPushButton(QStringLiteral("←"), this);
-  auto* forth = new QPushButton(QStringLiteral("→"), this);
-  for (QPushButton* b : {back, forth}) {
+}
+
+void AnalysisWindow::BuildButtons() {
+  back_ = new QPushButton(QStringLiteral("←"), this);
+  forth_ = new QPushButton(QStringLiteral("→"), this);
+  for (QPushButton* b : {back_, forth_}) {
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
   }
@@ -92,10 +101,12 @@ AnalysisWindow::AnalysisWindow(QWidget* mainWindow, PlayAgain playAgain)
   copy_->setObjectName(QStringLiteral("analysisCopy"));
   open_ = new QPushButton(tr("Открыть сдачу…"), this);
   open_->setObjectName(QStringLiteral("analysisOpen"));
-  auto* close = new QPushButton(tr("Закрыть"), this);
-  for (QPushButton* b : {playAgain_, copy_, open_, close})
+  close_ = new QPushButton(tr("Закрыть"), this);
+  for (QPushButton* b : {playAgain_, copy_, open_, close_})
     b->setAutoDefault(false);
+}
 
+QVBoxLayout* AnalysisWindow::SideColumn() {
   auto* side = new QVBoxLayout;
   side->addWidget(caption_);
   side->addWidget(verdict_, 1);
@@ -106,32 +117,38 @@ AnalysisWindow::AnalysisWindow(QWidget* mainWindow, PlayAgain playAgain)
                            this);
   units->setWordWrap(true);
   side->addWidget(units);
+  return side;
+}
+
+void AnalysisWindow::LayOut() {
   auto* middle = new QHBoxLayout;
   middle->addWidget(board_, 2);
-  middle->addLayout(side, 1);
+  middle->addLayout(SideColumn(), 1);
   auto* steps = new QHBoxLayout;
-  steps->addWidget(back);
+  steps->addWidget(back_);
   steps->addWidget(slider_, 1);
-  steps->addWidget(forth);
+  steps->addWidget(forth_);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(playAgain_);
   buttons->addWidget(copy_);
   buttons->addWidget(open_);
   buttons->addStretch(1);
-  buttons->addWidget(close);
+  buttons->addWidget(close_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
   layout->addLayout(middle, 1);
   layout->addLayout(steps);
   layout->addWidget(progress_);
   layout->addLayout(buttons);
+}
 
+void AnalysisWindow::Connect() {
   poll_ = new QTimer(this);
   poll_->setInterval(PollMs);
   connect(poll_, &QTimer::timeout, this, [this] { Refresh(); });
   connect(slider_, &QSlider::valueChanged, this, [this](int value) { GoTo(value); });
-  connect(back, &QPushButton::clicked, this, [this] { GoTo(step_ - 1); });
-  connect(forth, &QPushButton::clicked, this, [this] { GoTo(step_ + 1); });
+  connect(back_, &QPushButton::clicked, this, [this] { GoTo(step_ - 1); });
+  connect(forth_, &QPushButton::clicked, this, [this] { GoTo(step_ + 1); });
   connect(decisions_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { GoTo(item->data(Qt::UserRole).toInt()); });
   connect(playAgain_, &QPushButton::clicked, this, [this] {
@@ -140,8 +157,7 @@ AnalysisWindow::AnalysisWindow(QWidget* mainWindow, PlayAgain playAgain)
   });
   connect(copy_, &QPushButton::clicked, this, [this] { CopyDeal(); });
   connect(open_, &QPushButton::clicked, this, [this] { OpenDeal(); });
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
-  resize(900, 560);
+  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
@@ -244,60 +260,93 @@ void AnalysisWindow::ShowStep() {
   verdict_->setText(StepText());
 }
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity,readability-function-size)
 QString AnalysisWindow::StepText() const {
   const CourseStep& s = course_[static_cast<std::size_t>(step_)];
   QStringList lines;
   if (analysis_ && analysis_->ready() && analysis_->replayed().Error)
     lines << tr("Сдачу не удалось разыграть заново: %1.")
                  .arg(QString::fromStdString(*analysis_->replayed().Error));
-  if (s.What == CourseStep::Kind::Dealt) {
-    lines << tr("Сдавал: %1.").arg(SeatName(NextSeat(record_.Start.Dealer)));
-    lines << tr("Все руки открыты, прикуп — посередине.");
-    return lines.join(QLatin1Char('\n'));
+  switch (s.What) {
+    case CourseStep::Kind::Dealt:
+      lines << DealtLines();
+      break;
+    case CourseStep::Kind::Passed:
+      lines << AuctionLines();
+      break;
+    case CourseStep::Kind::Card:
+      lines << CardLines(s);
+      break;
   }
-  if (s.What == CourseStep::Kind::Passed) {
-    QStringList bids, passed;
-    const auto bidText = [](int value) { return value > 0 ? QString::number(value) : tr("пас"); };
-    for (std::size_t i = 0; i < record_.Actions.size(); ++i) {
-      const DealAction& a = record_.Actions[i];
-      if (a.What == DealAction::Kind::Bid) {
-        QString bid = QStringLiteral("%1 %2").arg(SeatName(a.Seat), bidText(a.Value));
-        if (const std::optional<BidVerdict> v = analysis_ ? analysis_->Bid(i) : std::nullopt)
-          bid += tr(" (сильный игрок: %1)").arg(bidText(v->Strong));
-        bids << bid;
-      }
-      if (a.What == DealAction::Kind::Pass)
-        passed << tr("%1 — %2").arg(CardShortName(a.Value), SeatName(a.To));
-    }
-    if (!bids.isEmpty())
-      lines << tr("Торговля: %1.").arg(bids.join(QStringLiteral(", ")));
-    lines << tr("Прикуп достался: %1; снос: %2.")
-                 .arg(SeatName(course_.size() > 1 ? PlayStartOf(record_)->Declarer : 0),
-                      passed.join(QStringLiteral(", ")));
-    if (const std::optional<PassVerdict> pass = analysis_ ? analysis_->Pass() : std::nullopt) {
-      const int left = NextSeat(pass->Declarer), right = NextSeat(left);
-      const auto named = [&](const std::array<std::uint8_t, 2>& cards) {
-        return tr("%1 — %2, %3 — %4")
-            .arg(CardShortName(cards[0]), SeatName(left), CardShortName(cards[1]), SeatName(right));
-      };
-      if (pass->Cost > 0)
-        lines << tr("%1  Снос: при лучшей игре %2 очков; лучший снос (%3) дал бы %4: %5.")
-                     .arg(MarkSign(pass->Verdict))
-                     .arg(pass->Makeable)
-                     .arg(named(pass->Best))
-                     .arg(pass->BestMakeable)
-                     .arg(Minus(pass->Cost));
-      else
-        lines << tr("✓  Снос из лучших: при лучшей игре %1 очков.").arg(pass->Makeable);
-      if (pass->Fair)
-        lines << tr("По тому, что было видно, сильный игрок снес бы: %1.").arg(named(*pass->Fair));
-    }
-    lines << ContractText();
-    return lines.join(QLatin1Char('\n'));
+  return lines.join(QLatin1Char('\n'));
+}
+
+QStringList AnalysisWindow::DealtLines() const {
+  return {tr("Сдавал: %1.").arg(SeatName(NextSeat(record_.Start.Dealer))),
+          tr("Все руки открыты, прикуп — посередине.")};
+}
+
+QStringList AnalysisWindow::AuctionLines() const {
+  QStringList lines;
+  const QStringList bids = BidTexts();
+  if (!bids.isEmpty())
+    lines << tr("Торговля: %1.").arg(bids.join(QStringLiteral(", ")));
+  lines << tr("Прикуп достался: %1; снос: %2.")
+               .arg(SeatName(course_.size() > 1 ? PlayStartOf(record_)->Declarer : 0),
+                    PassedTexts().join(QStringLiteral(", ")));
+  if (const std::optional<PassVerdict> pass = analysis_ ? analysis_->Pass() : std::nullopt)
+    lines << PassLines(*pass);
+  lines << ContractText();
+  return lines;
+}
+
+QStringList AnalysisWindow::BidTexts() const {
+  const auto bidText = [](int value) { return value > 0 ? QString::number(value) : tr("пас"); };
+  QStringList bids;
+  for (std::size_t i = 0; i < record_.Actions.size(); ++i) {
+    const DealAction& a = record_.Actions[i];
+    if (a.What != DealAction::Kind::Bid)
+      continue;
+    QString bid = QStringLiteral("%1 %2").arg(SeatName(a.Seat), bidText(a.Value));
+    if (const std::optional<BidVerdict> v = analysis_ ? analysis_->Bid(i) : std::nullopt)
+      bid += tr(" (сильный игрок: %1)").arg(bidText(v->Strong));
+    bids << bid;
   }
+  return bids;
+}
+
+QStringList AnalysisWindow::PassedTexts() const {
+  QStringList passed;
+  for (const DealAction& a : record_.Actions) {
+    if (a.What == DealAction::Kind::Pass)
+      passed << tr("%1 — %2").arg(CardShortName(a.Value), SeatName(a.To));
+  }
+  return passed;
+}
+
+QStringList AnalysisWindow::PassLines(const PassVerdict& pass) const {
+  const int left = NextSeat(pass.Declarer), right = NextSeat(left);
+  const auto named = [&](const std::array<std::uint8_t, 2>& cards) {
+    return tr("%1 — %2, %3 — %4")
+        .arg(CardShortName(cards[0]), SeatName(left), CardShortName(cards[1]), SeatName(right));
+  };
+  QStringList lines;
+  if (pass.Cost > 0)
+    lines << tr("%1  Снос: при лучшей игре %2 очков; лучший снос (%3) дал бы %4: %5.")
+                 .arg(MarkSign(pass.Verdict))
+                 .arg(pass.Makeable)
+                 .arg(named(pass.Best))
+                 .arg(pass.BestMakeable)
+                 .arg(Minus(pass.Cost));
+  else
+    lines << tr("✓  Снос из лучших: при лучшей игре %1 очков.").arg(pass.Makeable);
+  if (pass.Fair)
+    lines << tr("По тому, что было видно, сильный игрок снес бы: %1.").arg(named(*pass.Fair));
+  return lines;
+}
+
+QStringList AnalysisWindow::CardLines(const CourseStep& s) const {
   const DealAction& a = record_.Actions[s.Action];
+  QStringList lines;
   lines << tr("%1: %2").arg(SeatName(a.Seat), CardShortName(a.Value));
   if (s.Taker)
     lines << tr("Взятку взял: %1.").arg(SeatName(*s.Taker));
@@ -307,7 +356,7 @@ QString AnalysisWindow::StepText() const {
     else if (IsPerson(record_.Start.Players, a.Seat))
       lines << tr("Идет разбор хода…");
   }
-  return lines.join(QLatin1Char('\n'));
+  return lines;
 }
 
 QString AnalysisWindow::CardVerdictText(const CardVerdict& v) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ class QProgressBar;
 class QPushButton;
 class QSlider;
 class QTimer;
+class QVBoxLayout;
 
 namespace drevik {
 
@@ -68,10 +70,25 @@ class AnalysisWindow : public QDialog {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // The steps of building the window: the board and the texts, the buttons, where
+  // each stands (the side column: the step's caption, its verdict and the
+  // person's decisions), and what each control does.
+  void BuildViews();
+  void BuildButtons();
+  QVBoxLayout* SideColumn();
+  void LayOut();
+  void Connect();
   // Reads what the analysis has found since; stops polling once it is done.
   void Refresh();
   void ShowStep();
   QString StepText() const;
+  // What StepText says of the deal as dealt, of the auction and the pass, and of a card.
+  QStringList DealtLines() const;
+  QStringList AuctionLines() const;
+  QStringList BidTexts() const;
+  QStringList PassedTexts() const;
+  QStringList PassLines(const PassVerdict& pass) const;
+  QStringList CardLines(const CourseStep& s) const;
   QString CardVerdictText(const CardVerdict& v) const;
   QString ContractText() const;
   QString SummaryText() const;
@@ -97,6 +114,9 @@ class AnalysisWindow : public QDialog {
   QPushButton* playAgain_;
   QPushButton* copy_;
   QPushButton* open_;
+  QPushButton* back_;
+  QPushButton* forth_;
+  QPushButton* close_;
   QTimer* poll_;
 };
 
