@@ -406,6 +406,8 @@ void Program::UpdateCommands() {
   if (dealLogWindow_->isVisible())
     dealLogWindow_->ShowLog(shown.Log);
   standings_->ShowStandings(shown.Standings);
+  mainWindow_->NameSeats(pump_->chair());
+  scoreSheetDialog_->SetChair(pump_->chair());
   keys_->Refresh();
   if (!table_->Busy())
     MarkChoosable();

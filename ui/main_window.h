@@ -65,6 +65,9 @@ class MainWindow : public QMainWindow, public Appearance {
   void ShutDown();
   // The rest of the start-up once a member has logged in.
   void LoggedIn();
+  // The names over the scores as the seat at the screen sees the table: its own in the
+  // middle, the seat on its left on the left.
+  void NameSeats(int chair);
   bool IsShutDown() const { return closed_; }
 
   // The 24 card controls while they exist.

@@ -160,6 +160,13 @@ void MainWindow::LoggedIn() {
   }
 }
 
+void MainWindow::NameSeats(int chair) {
+  const QString names[SeatCount] = {PlayerName(game_.Player), tr("Левый"), tr("Правый")};
+  playerName_->setText(names[chair]);
+  leftName_->setText(names[NextSeat(chair)]);
+  rightName_->setText(names[NextSeat(NextSeat(chair))]);
+}
+
 void MainWindow::ShowAsStored() {
   // Placed before it is created, the window is placed by its frame's corner, which is what was
   // stored: the platform settles at creation whether a place is the frame's or the inside's.

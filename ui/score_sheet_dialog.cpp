@@ -242,7 +242,7 @@ QString ScoreSheetDialog::SummaryText() const {
   const std::optional<GameSummary> s = SummaryOf(game_);
   if (!s)
     return {};
-  const auto name = [this](int seat) { return HeaderText(ScoreColumn(seat)); };
+  const auto name = [this](int seat) { return SeatName(seat); };
   QString text = tr("Партию выиграл %1: %2, на %3 больше, чем %4.")
                      .arg(name(s->Winner))
                      .arg(s->WinnerScore)
@@ -269,10 +269,19 @@ void ScoreSheetDialog::ShowLatestDeals() {
     grid_->setFocus();
 }
 
+int ScoreSheetDialog::SeatOfColumn(int col) const {
+  // The chair's seat in the middle, the seat on its left in the left column.
+  return col == 1 ? chair_ : col == 0 ? NextSeat(chair_) : NextSeat(NextSeat(chair_));
+}
+
 QString ScoreSheetDialog::HeaderText(int col) const {
-  if (col == 0)
+  return SeatName(SeatOfColumn(col));
+}
+
+QString ScoreSheetDialog::SeatName(int seat) const {
+  if (seat == LeftSeat)
     return tr("Левый");
-  if (col == 2)
+  if (seat == RightSeat)
     return tr("Правый");
   // A damaged length must not read past the name.
   const auto& name = game_.Player.Name;
@@ -292,10 +301,10 @@ void ScoreSheetDialog::DrawCell(QPainter& painter, int col, int row, const QRect
   if (row > n || col >= ScoreGrid::Columns)
     return;
   const ScoreRow& scored = game_.Sheet[static_cast<std::size_t>(row - 1)];
-  const bool declared =
-      scored.Declarer != ScoreRow::NoDeclarer && ScoreColumn(scored.Declarer) == col;
+  const int seat = SeatOfColumn(col);
+  const bool declared = scored.Declarer != ScoreRow::NoDeclarer && scored.Declarer == seat;
   DrawScoreCell(painter, declared ? DrawContract(painter, rect, scored, selected) : rect,
-                scored.Cells[col], selected);
+                scored.Cells[ScoreColumn(seat)], selected);
   if (declared)
     DrawDeclarerMark(painter, rect);
 }
@@ -306,8 +315,7 @@ QString ScoreSheetDialog::ContractText(int row) const {
   const ScoreRow& scored = game_.Sheet[static_cast<std::size_t>(row - 1)];
   if (scored.Declarer < 0 || scored.Declarer >= SeatCount)
     return {};
-  const QString text =
-      tr("Играл %1: %2").arg(HeaderText(ScoreColumn(scored.Declarer))).arg(scored.Contract);
+  const QString text = tr("Играл %1: %2").arg(SeatName(scored.Declarer)).arg(scored.Contract);
   if (scored.Result == ContractResult::Made)
     return text + tr(", сыграл");
   if (scored.Result == ContractResult::Failed)

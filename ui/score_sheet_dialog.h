@@ -23,8 +23,14 @@ class ScoreSheetDialog : public QDialog {
   void PlaceOverMainWindow();
   // Sizes the grid to the sheet and brings the latest deal into view.
   void ShowLatestDeals();
-  // The header of a column: the two computer players and the member who plays.
+  // The columns as a seat sees them from its chair: its own in the middle, the seat on its
+  // left in the left column; seat 0's chair, the member's, unless told.
+  void SetChair(int chair) { chair_ = chair; }
+  int SeatOfColumn(int col) const;
+  // The header of a column: the name of its seat.
   QString HeaderText(int col) const;
+  // The left and the right player, and the member who plays seat 0.
+  QString SeatName(int seat) const;
   // Who declared the deal of a row and for how much; empty where the sheet does not say.
   QString ContractText(int row) const;
   // What the finished game came to, under the sheet; empty while the game goes on.
@@ -53,6 +59,7 @@ class ScoreSheetDialog : public QDialog {
   ScoreGrid* grid_;
   QPushButton* okButton_;
   QLabel* summary_;
+  int chair_ = 0;
   QPushButton* analysisButton_;
 };
 

@@ -383,6 +383,24 @@ TEST_F(MainWindowTest, ThePlayersNameIsShownAsTyped) {
   EXPECT_LT(form.playerName()->sizeHint().height(), 2 * metrics.height()) << "no large heading";
 }
 
+TEST_F(MainWindowTest, TheNamesOverTheScoresTurnWithTheChair) {
+  game.Player = NewMember("Vasya", "p");
+  Start();
+  const auto names = [this] {
+    return std::vector<QString>{form.leftName()->text(), form.playerName()->text(),
+                                form.rightName()->text()};
+  };
+  const std::vector<QString> fromSeat0 = names();
+  EXPECT_EQ(fromSeat0, (std::vector<QString>{QStringLiteral("Левый"), QStringLiteral("Vasya"),
+                                             QStringLiteral("Правый")}));
+  form.NameSeats(RightSeat);
+  EXPECT_EQ(names(), (std::vector<QString>{QStringLiteral("Vasya"), QStringLiteral("Правый"),
+                                           QStringLiteral("Левый")}))
+      << "the right player's chair: seat 0 sits on its left";
+  form.NameSeats(Human);
+  EXPECT_EQ(names(), fromSeat0);
+}
+
 // Stored window bounds no screen can show, from a hand-edited or damaged file.
 class WindowPlaceTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
 

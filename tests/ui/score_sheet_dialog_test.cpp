@@ -194,6 +194,27 @@ TEST_F(ScoreSheetDialogTest, AFinishedGameIsSummedUpUnderTheSheet) {
   EXPECT_EQ(sheet.okButton()->y(), okTop);
 }
 
+TEST_F(ScoreSheetDialogTest, FromAnotherChairTheColumnsTurnWithTheTable) {
+  const char name[] = "\xC2\xE0\xF1\xFF";  // "Вася" in code page 1251
+  game.Player.Name.Length = 4;
+  std::copy(name, name + 4, game.Player.Name.Chars.begin());
+  game.Sheet.push_back(Row({120, KindScore}, {-120, KindScore}, {35, KindScore}));
+  game.Sheet[0].Declarer = LeftSeat;
+  game.Sheet[0].Contract = 120;
+  sheet.SetChair(LeftSeat);
+  sheet.ShowLatestDeals();
+  EXPECT_EQ(sheet.HeaderText(0), QStringLiteral("Правый")) << "the seat on the left's left";
+  EXPECT_EQ(sheet.HeaderText(1), QStringLiteral("Левый")) << "the chair's own, in the middle";
+  EXPECT_EQ(sheet.HeaderText(2), QStringLiteral("Вася"));
+  const QColor flag(0, 0, 128);
+  EXPECT_EQ(Cell(1, 1).pixelColor(1, 1), flag) << "the left player declared: the middle now";
+  EXPECT_NE(Cell(0, 1).pixelColor(1, 1), flag);
+  EXPECT_EQ(sheet.ContractText(1), QStringLiteral("Играл Левый: 120"));
+  sheet.SetChair(0);
+  EXPECT_EQ(sheet.HeaderText(0), QStringLiteral("Левый")) << "seat 0's chair as always";
+  EXPECT_EQ(sheet.HeaderText(1), QStringLiteral("Вася"));
+}
+
 struct ScrollCase {
   int deals;
   int topRow;
