@@ -156,6 +156,98 @@ std::optional<Reason> ReasonOf(const QJsonValue& value) {
   return value.isString() ? ReasonOfCode(value.toString()) : std::nullopt;
 }
 
+// The host's messages, one reader each; the envelope has been checked already.
+ReadResult<HostMessage> WelcomeOf(const QJsonObject& object) {
+  const auto seat = SeatOf(object.value("seat"));
+  const auto names = NamesOf(object.value("names"));
+  const QJsonValue table = object.value("table");
+  if (!seat || !names || !table.isString() || !IsFitName(table.toString())) {
+    return Reason::BadField;
+  }
+  return Welcome{*seat, table.toString(), *names};
+}
+
+ReadResult<HostMessage> SeatsOf(const QJsonObject& object) {
+  const auto names = NamesOf(object.value("names"));
+  const QJsonValue connected = object.value("connected");
+  if (!names || !connected.isArray() || connected.toArray().size() != kSeats) {
+    return Reason::BadField;
+  }
+  Seats seats{*names};
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const QJsonValue present = connected.toArray().at(seat);
+    if (!present.isBool()) {
+      return Reason::BadField;
+    }
+    seats.Connected[seat] = present.toBool();
+  }
+  return seats;
+}
+
+ReadResult<HostMessage> ViewOf(const QJsonObject& object) {
+  const auto step = IntegerIn(object.value("step"), 0, kMaxPingId);
+  const QJsonValue line = object.value("view");
+  if (!step || !line.isString()) {
+    return Reason::BadField;
+  }
+  auto seen = ReadViewText(line.toString().toStdString());
+  if (!seen) {
+    return Reason::BadField;
+  }
+  return View{*step, std::move(*seen)};
+}
+
+ReadResult<HostMessage> AbsentOf(const QJsonObject& object) {
+  const auto seat = SeatOf(object.value("seat"));
+  const auto seconds = IntegerIn(object.value("seconds"), -1, kMaxAbsentSeconds);
+  if (!seat || !seconds) {
+    return Reason::BadField;
+  }
+  return Absent{*seat, static_cast<int>(*seconds)};
+}
+
+ReadResult<HostMessage> GoodbyeOf(const QJsonObject& object) {
+  const auto why = ReasonOf(object.value("reason"));
+  if (!why) {
+    return Reason::BadField;
+  }
+  return Goodbye{*why};
+}
+
+ReadResult<HostMessage> RefusedOf(const QJsonObject& object) {
+  const auto why = ReasonOf(object.value("reason"));
+  if (!why) {
+    return Reason::BadField;
+  }
+  return Refused{*why};
+}
+
+ReadResult<HostMessage> HostChatOf(const QJsonObject& object) {
+  const auto seat = SeatOf(object.value("seat"));
+  const QJsonValue line = object.value("text");
+  if (!seat || !line.isString() || !IsFitChat(line.toString())) {
+    return Reason::BadField;
+  }
+  return ChatLine{*seat, line.toString()};
+}
+
+ReadResult<HostMessage> PongOf(const QJsonObject& object) {
+  const auto id = IntegerIn(object.value("id"), 0, kMaxPingId);
+  if (!id) {
+    return Reason::BadField;
+  }
+  return Pong{*id};
+}
+
+// The host's message types by their names on the wire.
+struct HostReader {
+  const char* Type;
+  ReadResult<HostMessage> (*Read)(const QJsonObject&);
+};
+constexpr HostReader kHostReaders[] = {
+    {"welcome", WelcomeOf}, {"seats", SeatsOf},     {"view", ViewOf},     {"absent", AbsentOf},
+    {"goodbye", GoodbyeOf}, {"refused", RefusedOf}, {"chat", HostChatOf}, {"pong", PongOf}};
+
 }  // namespace
 
 bool IsFitName(const QString& name) {
@@ -212,8 +304,6 @@ ReadResult<ClientMessage> ReadClientMessage(const QByteArray& text) {
   return Reason::BadType;
 }
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity,readability-function-size)
 ReadResult<HostMessage> ReadHostMessage(const QByteArray& text) {
   auto envelope = Envelope(text);
   if (const Reason* why = std::get_if<Reason>(&envelope)) {
@@ -221,75 +311,10 @@ ReadResult<HostMessage> ReadHostMessage(const QByteArray& text) {
   }
   const QJsonObject& object = std::get<QJsonObject>(envelope);
   const QString type = object.value("type").toString();
-  if (type == "welcome") {
-    const auto seat = SeatOf(object.value("seat"));
-    const auto names = NamesOf(object.value("names"));
-    const QJsonValue table = object.value("table");
-    if (!seat || !names || !table.isString() || !IsFitName(table.toString())) {
-      return Reason::BadField;
+  for (const HostReader& reader : kHostReaders) {
+    if (type == QLatin1String(reader.Type)) {
+      return reader.Read(object);
     }
-    return Welcome{*seat, table.toString(), *names};
-  }
-  if (type == "seats") {
-    const auto names = NamesOf(object.value("names"));
-    const QJsonValue connected = object.value("connected");
-    if (!names || !connected.isArray() || connected.toArray().size() != kSeats) {
-      return Reason::BadField;
-    }
-    Seats seats{*names};
-    for (int seat = 0; seat < kSeats; ++seat) {
-      const QJsonValue present = connected.toArray().at(seat);
-      if (!present.isBool()) {
-        return Reason::BadField;
-      }
-      seats.Connected[seat] = present.toBool();
-    }
-    return seats;
-  }
-  if (type == "view") {
-    const auto step = IntegerIn(object.value("step"), 0, kMaxPingId);
-    const QJsonValue line = object.value("view");
-    if (!step || !line.isString()) {
-      return Reason::BadField;
-    }
-    auto seen = ReadViewText(line.toString().toStdString());
-    if (!seen) {
-      return Reason::BadField;
-    }
-    return View{*step, std::move(*seen)};
-  }
-  if (type == "absent") {
-    const auto seat = SeatOf(object.value("seat"));
-    const auto seconds = IntegerIn(object.value("seconds"), -1, kMaxAbsentSeconds);
-    if (!seat || !seconds) {
-      return Reason::BadField;
-    }
-    return Absent{*seat, static_cast<int>(*seconds)};
-  }
-  if (type == "goodbye" || type == "refused") {
-    const auto why = ReasonOf(object.value("reason"));
-    if (!why) {
-      return Reason::BadField;
-    }
-    if (type == "goodbye") {
-      return Goodbye{*why};
-    }
-    return Refused{*why};
-  }
-  if (type == "chat") {
-    const auto seat = SeatOf(object.value("seat"));
-    const QJsonValue line = object.value("text");
-    if (!seat || !line.isString() || !IsFitChat(line.toString())) {
-      return Reason::BadField;
-    }
-    return ChatLine{*seat, line.toString()};
-  }
-  if (type == "pong") {
-    const auto id = IntegerIn(object.value("id"), 0, kMaxPingId);
-    if (!id) {
-      return Reason::BadField;
-    }
-    return Pong{*id};
   }
   return Reason::BadType;
 }
