@@ -1,6 +1,7 @@
 #include "net/table_listener.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QSslPreSharedKeyAuthenticator>
 #include <QSslSocket>
 #include <QTimer>
@@ -52,21 +53,43 @@ QString TableListener::ErrorText() const {
   return tcp_->errorString();
 }
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-size)
 void TableListener::Incoming(qintptr descriptor) {
   auto* socket = new QSslSocket(this);
   if (!socket->setSocketDescriptor(descriptor)) {
     delete socket;
     return;
   }
-  const QString peer = socket->peerAddress().toString();
   if (open_ >= capacity_) {
-    emit Logged(tr("%1: стол полон (%2 соединений), соединение закрыто").arg(peer).arg(open_));
-    socket->abort();
-    socket->deleteLater();
+    TurnAway(socket);
     return;
   }
+  HoldPlace(socket);
+  socket->setSslConfiguration(tls_);
+  // Each message is sent whole at once: holding its tail back for an acknowledgement
+  // (Nagle's algorithm) cost each decision tens of milliseconds.
+  socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  const Handshake handshake = ConnectHandshake(socket);
+  const auto start = [this, socket, handshake] { StartHandshake(socket, handshake); };
+  const int delay = failures_.DelayMs(socket->peerAddress(), QDateTime::currentDateTimeUtc());
+  if (delay == 0) {
+    start();
+    return;
+  }
+  emit Logged(tr("%1: рукопожатие ждёт %2 мс после неудачных попыток")
+                  .arg(socket->peerAddress().toString())
+                  .arg(delay));
+  QTimer::singleShot(delay, socket, start);
+}
+
+void TableListener::TurnAway(QSslSocket* socket) {
+  emit Logged(tr("%1: стол полон (%2 соединений), соединение закрыто")
+                  .arg(socket->peerAddress().toString())
+                  .arg(open_));
+  socket->abort();
+  socket->deleteLater();
+}
+
+void TableListener::HoldPlace(QSslSocket* socket) {
   ++open_;
   // The place is a child of the socket, so it goes when the socket does, whoever deletes it:
   // the WebSocket takes the socket's signals over and cuts them.
@@ -75,49 +98,42 @@ void TableListener::Incoming(qintptr descriptor) {
     upgrading_.remove(port);
     Closed();
   });
-  socket->setSslConfiguration(tls_);
-  // Each message is sent whole at once: holding its tail back for an acknowledgement
-  // (Nagle's algorithm) cost each decision tens of milliseconds.
-  socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-  // The handshake's connections, cut once it is over so that the WebSocket owns the socket.
+}
+
+TableListener::Handshake TableListener::ConnectHandshake(QSslSocket* socket) {
   auto handshake = std::make_shared<QList<QMetaObject::Connection>>();
   *handshake << connect(socket, &QSslSocket::preSharedKeyAuthenticationRequired, this,
                         [this](QSslPreSharedKeyAuthenticator* authenticator) {
                           authenticator->setPreSharedKey(key_);
                         });
   *handshake << connect(socket, &QSslSocket::encrypted, this, [this, socket, handshake] {
-    for (const auto& connection : *handshake) {
-      disconnect(connection);
-    }
+    Cut(*handshake);
     failures_.Succeeded(socket->peerAddress());
     upgrading_.insert(socket->peerPort(), socket);
     websockets_.handleConnection(socket);
   });
   *handshake << connect(socket, &QSslSocket::errorOccurred, this, [this, socket, handshake] {
-    for (const auto& connection : *handshake) {
-      disconnect(connection);
-    }
+    Cut(*handshake);
     HandshakeFailed(socket, socket->errorString());
   });
-  const auto start = [this, socket, handshake] {
-    socket->startServerEncryption();
-    // A handshake that never ends holds a place at the table; it is cut off.
-    QTimer::singleShot(kHandshakeMs, socket, [this, socket, handshake] {
-      if (!socket->isEncrypted()) {
-        for (const auto& connection : *handshake) {
-          disconnect(connection);
-        }
-        HandshakeFailed(socket, tr("рукопожатие не закончено вовремя"));
-      }
-    });
-  };
-  const int delay = failures_.DelayMs(socket->peerAddress(), QDateTime::currentDateTimeUtc());
-  if (delay == 0) {
-    start();
-    return;
+  return handshake;
+}
+
+void TableListener::StartHandshake(QSslSocket* socket, const Handshake& handshake) {
+  socket->startServerEncryption();
+  // A handshake that never ends holds a place at the table; it is cut off.
+  QTimer::singleShot(kHandshakeMs, socket, [this, socket, handshake] {
+    if (!socket->isEncrypted()) {
+      Cut(*handshake);
+      HandshakeFailed(socket, tr("рукопожатие не закончено вовремя"));
+    }
+  });
+}
+
+void TableListener::Cut(const QList<QMetaObject::Connection>& connections) {
+  for (const auto& connection : connections) {
+    disconnect(connection);
   }
-  emit Logged(tr("%1: рукопожатие ждёт %2 мс после неудачных попыток").arg(peer).arg(delay));
-  QTimer::singleShot(delay, socket, start);
 }
 
 void TableListener::HandshakeFailed(QSslSocket* socket, const QString& why) {

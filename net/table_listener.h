@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QSslConfiguration>
 #include <QString>
@@ -46,8 +47,18 @@ class TableListener : public QObject {
 
  private:
   class Server;
+  // The handshake's connections, cut once it is over so that the WebSocket owns the socket.
+  using Handshake = std::shared_ptr<QList<QMetaObject::Connection>>;
+
   void Incoming(qintptr descriptor);
-  void StartHandshake(QSslSocket* socket);
+  // Closes a connection beyond the capacity.
+  void TurnAway(QSslSocket* socket);
+  // Counts the connection open until its socket is gone.
+  void HoldPlace(QSslSocket* socket);
+  Handshake ConnectHandshake(QSslSocket* socket);
+  // Begins the TLS handshake, cut off if it does not end in time.
+  void StartHandshake(QSslSocket* socket, const Handshake& handshake);
+  static void Cut(const QList<QMetaObject::Connection>& connections);
   void HandshakeFailed(QSslSocket* socket, const QString& why);
   void Upgraded();
   void Closed();
