@@ -37,16 +37,158 @@ std::optional<long> Number(const QString& text, long low, long high) {
   return value;
 }
 
-}  // namespace
+// An option's value read into the options: an empty text, or why the value is wrong.
+using Setter = QString (*)(const QString& option, const QString& value, TableOptions& options);
 
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity,readability-function-size)
-std::optional<TableOptions> ParseTableOptions(const QStringList& arguments, QString* error) {
+QString Wants(const QString& option, const char* what) {
+  return QStringLiteral("%1 wants %2").arg(option, QLatin1String(what));
+}
+
+QString SetName(const QString& option, const QString& value, TableOptions& options) {
+  if (!net::IsFitName(value)) {
+    return Wants(option, "a name of 1 to 20 printable characters");
+  }
+  options.Name = value;
+  return {};
+}
+
+std::optional<SeatRole> RoleOf(const QString& text) {
+  if (text == "friend") {
+    return SeatRole::Friend;
+  }
+  if (text == "classic") {
+    return SeatRole::Classic;
+  }
+  if (text == "strong") {
+    return SeatRole::Strong;
+  }
+  return std::nullopt;
+}
+
+QString SetSeats(const QString& option, const QString& value, TableOptions& options) {
+  const QStringList seats = value.split(',');
+  if (seats.size() != net::kSeats) {
+    return Wants(option, "three seats");
+  }
+  bool friendly = false;
+  for (int seat = 0; seat < net::kSeats; ++seat) {
+    const auto role = RoleOf(seats[seat]);
+    if (!role) {
+      return Wants(option, "friend, classic or strong for each seat");
+    }
+    options.Seats[seat] = *role;
+    friendly = friendly || *role == SeatRole::Friend;
+  }
+  if (!friendly) {
+    return Wants(option, "at least one friend");
+  }
+  return {};
+}
+
+QString SetListen(const QString& option, const QString& value, TableOptions& options) {
+  if (value != QStringLiteral("any") && QHostAddress(value).isNull()) {
+    return Wants(option, "an IP address or any");
+  }
+  options.Listen = value;
+  return {};
+}
+
+QString SetPort(const QString& option, const QString& value, TableOptions& options) {
+  const auto port = Number(value, 0, 65535);
+  if (!port) {
+    return Wants(option, "a number from 0 to 65535");
+  }
+  options.Port = static_cast<quint16>(*port);
+  return {};
+}
+
+QString SetPasswordFile(const QString& /*option*/, const QString& value, TableOptions& options) {
+  QFile file(value);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return QStringLiteral("cannot read %1: %2").arg(value, file.errorString());
+  }
+  options.Password = QString::fromUtf8(file.readLine()).trimmed();
+  return {};
+}
+
+QString SetRules(const QString& option, const QString& value, TableOptions& options) {
+  const auto rules = Number(value, 0, (1 << RuleNoSettingsAtNew) * 2 - 1);
+  if (!rules) {
+    return Wants(option, "the rules' number");
+  }
+  options.Rules = static_cast<int>(*rules);
+  return {};
+}
+
+QString SetDataDir(const QString& /*option*/, const QString& value, TableOptions& options) {
+  options.DataDir = value;
+  return {};
+}
+
+QString SetJournal(const QString& /*option*/, const QString& value, TableOptions& options) {
+  options.Journal = value;
+  return {};
+}
+
+QString SetAbsentSeconds(const QString& option, const QString& value, TableOptions& options) {
+  const auto seconds = Number(value, 1, net::kMaxAbsentSeconds);
+  if (!seconds) {
+    return Wants(option, "a number of seconds from 1 to 3600");
+  }
+  options.AbsentSeconds = static_cast<int>(*seconds);
+  return {};
+}
+
+QString SetSeed(const QString& option, const QString& value, TableOptions& options) {
+  bool ok = false;
+  const qulonglong seed = value.toULongLong(&ok);
+  if (!ok) {
+    return Wants(option, "a whole number");
+  }
+  options.Seed = seed;
+  return {};
+}
+
+// The options that take a value, by their names on the command line.
+struct ValueOption {
+  const char* Name;
+  Setter Set;
+};
+constexpr ValueOption kValueOptions[] = {
+    {"--name", SetName},
+    {"--seats", SetSeats},
+    {"--listen", SetListen},
+    {"--port", SetPort},
+    {"--password-file", SetPasswordFile},
+    {"--rules", SetRules},
+    {"--data-dir", SetDataDir},
+    {"--journal", SetJournal},
+    {"--absent-seconds", SetAbsentSeconds},
+    {"--seed", SetSeed},
+};
+
+Setter SetterOf(const QString& option) {
+  for (const ValueOption& known : kValueOptions) {
+    if (option == QLatin1String(known.Name)) {
+      return known.Set;
+    }
+  }
+  return nullptr;
+}
+
+TableOptions Defaults() {
   TableOptions options;
   options.Port = net::kDefaultPort;
   options.AbsentSeconds = net::kDefaultAbsentSeconds;
   options.Rules = DefaultRules;
   options.Password = qEnvironmentVariable("DREVIK_TABLE_PASSWORD");
+  return options;
+}
+
+}  // namespace
+
+std::optional<TableOptions> ParseTableOptions(const QStringList& arguments, QString* error) {
+  TableOptions options = Defaults();
   for (int i = 1; i < arguments.size(); ++i) {
     const QString& option = arguments[i];
     if (option == "--help") {
@@ -62,79 +204,11 @@ std::optional<TableOptions> ParseTableOptions(const QStringList& arguments, QStr
       return std::nullopt;
     }
     const QString value = arguments[++i];
-    const auto wrong = [&](const char* what) {
-      *error = QStringLiteral("%1 wants %2").arg(option, QLatin1String(what));
-      return std::nullopt;
-    };
-    if (option == "--name") {
-      if (!net::IsFitName(value)) {
-        return wrong("a name of 1 to 20 printable characters");
-      }
-      options.Name = value;
-    } else if (option == "--seats") {
-      const QStringList seats = value.split(',');
-      if (seats.size() != net::kSeats) {
-        return wrong("three seats");
-      }
-      bool friendly = false;
-      for (int seat = 0; seat < net::kSeats; ++seat) {
-        if (seats[seat] == "friend") {
-          options.Seats[seat] = SeatRole::Friend;
-          friendly = true;
-        } else if (seats[seat] == "classic") {
-          options.Seats[seat] = SeatRole::Classic;
-        } else if (seats[seat] == "strong") {
-          options.Seats[seat] = SeatRole::Strong;
-        } else {
-          return wrong("friend, classic or strong for each seat");
-        }
-      }
-      if (!friendly) {
-        return wrong("at least one friend");
-      }
-    } else if (option == "--listen") {
-      if (value != QStringLiteral("any") && QHostAddress(value).isNull()) {
-        return wrong("an IP address or any");
-      }
-      options.Listen = value;
-    } else if (option == "--port") {
-      const auto port = Number(value, 0, 65535);
-      if (!port) {
-        return wrong("a number from 0 to 65535");
-      }
-      options.Port = static_cast<quint16>(*port);
-    } else if (option == "--password-file") {
-      QFile file(value);
-      if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(value, file.errorString());
-        return std::nullopt;
-      }
-      options.Password = QString::fromUtf8(file.readLine()).trimmed();
-    } else if (option == "--rules") {
-      const auto rules = Number(value, 0, (1 << RuleNoSettingsAtNew) * 2 - 1);
-      if (!rules) {
-        return wrong("the rules' number");
-      }
-      options.Rules = static_cast<int>(*rules);
-    } else if (option == "--data-dir") {
-      options.DataDir = value;
-    } else if (option == "--journal") {
-      options.Journal = value;
-    } else if (option == "--absent-seconds") {
-      const auto seconds = Number(value, 1, net::kMaxAbsentSeconds);
-      if (!seconds) {
-        return wrong("a number of seconds from 1 to 3600");
-      }
-      options.AbsentSeconds = static_cast<int>(*seconds);
-    } else if (option == "--seed") {
-      bool ok = false;
-      const qulonglong seed = value.toULongLong(&ok);
-      if (!ok) {
-        return wrong("a whole number");
-      }
-      options.Seed = seed;
-    } else {
-      *error = QStringLiteral("unknown option %1").arg(option);
+    const Setter set = SetterOf(option);
+    const QString fault = set != nullptr ? set(option, value, options)
+                                         : QStringLiteral("unknown option %1").arg(option);
+    if (!fault.isEmpty()) {
+      *error = fault;
       return std::nullopt;
     }
   }
