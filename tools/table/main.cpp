@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "game/flow/flow.h"
 #include "game/model/random.h"
@@ -62,83 +63,89 @@ void Quit(int) {
   (void)!write(quit_pipe[1], "q", 1);
 }
 
-}  // namespace
-
-// Over the size limits as first written; left whole for its next change to split.
-// NOLINTNEXTLINE(readability-function-size)
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  QString error;
-  const auto options = tools::ParseTableOptions(app.arguments(), &error);
-  if (!options && error.isEmpty()) {
+// The exit status when no table is hosted: 0 after the usage asked for by --help, 2 for wrong
+// options.
+int NoTable(const QString& error) {
+  if (error.isEmpty()) {
     std::fputs(tools::kTableUsage, stdout);
     return 0;
   }
-  if (!options) {
-    std::fprintf(stderr, "drevik-table: %s\n%s", qPrintable(error), tools::kTableUsage);
-    return 2;
-  }
-  const QDir dir(options->DataDir.isEmpty() ? QDir::currentPath() : options->DataDir);
+  std::fprintf(stderr, "drevik-table: %s\n%s", qPrintable(error), tools::kTableUsage);
+  return 2;
+}
+
+// The data folder, made if it is not there yet.
+std::optional<QDir> DataDirOf(const tools::TableOptions& options) {
+  const QDir dir(options.DataDir.isEmpty() ? QDir::currentPath() : options.DataDir);
   if (!dir.exists() && !QDir().mkpath(dir.path())) {
     Log(QStringLiteral("drevik-table: cannot make %1").arg(dir.path()));
-    return 1;
+    return std::nullopt;
   }
-  const QString tableId = TableIdIn(dir, &error);
-  if (tableId.isEmpty()) {
-    Log(QStringLiteral("drevik-table: %1").arg(error));
-    return 1;
-  }
+  return dir;
+}
 
-  HostTable::Setup seats{.TableName = options->Name};
-  GameState game;
-  game.Rules = IntToRules(options->Rules);
+// Who sits where, and the new game they start unless a saved one is taken up.
+struct Seating {
+  HostTable::Setup Seats;
+  GameState Game;
+  int Friends = 0;
+};
+
+Seating SeatingOf(const tools::TableOptions& options) {
+  Seating seating;
+  seating.Seats.TableName = options.Name;
+  GameState& game = seating.Game;
+  game.Rules = IntToRules(options.Rules);
   game.Chance = Random(
-      options->Seed.value_or(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())));
+      options.Seed.value_or(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())));
   game.Players.People = 0;
-  int friends = 0;
   for (int seat = 0; seat < kSeats; ++seat) {
-    switch (options->Seats[seat]) {
+    switch (options.Seats[seat]) {
       case tools::SeatRole::Friend:
-        seats.ForFriend[seat] = true;
+        seating.Seats.ForFriend[seat] = true;
         game.Players.People |= static_cast<std::uint8_t>(1 << seat);
-        ++friends;
+        ++seating.Friends;
         break;
       case tools::SeatRole::Classic:
-        seats.Names[seat] = QStringLiteral("Классик");
+        seating.Seats.Names[seat] = QStringLiteral("Классик");
         break;
       case tools::SeatRole::Strong:
         game.Players.Kinds[seat] = game.Players.Chosen[seat] = PlayerKind::Strong;
-        seats.Names[seat] = QStringLiteral("Сильный");
+        seating.Seats.Names[seat] = QStringLiteral("Сильный");
         break;
     }
   }
-  const std::filesystem::path savePath =
-      std::filesystem::path(dir.filePath(QStringLiteral("table-game.json")).toStdString());
-  qint64 step = 0;
-  if (const auto saved = HostSession::Load(savePath, &error)) {
-    game = saved->Game;
-    step = saved->Step;
-    for (int seat = 0; seat < kSeats; ++seat) {
-      if (seats.ForFriend[seat]) {
-        seats.Names[seat] = saved->Names[seat];
-      }
-    }
-    Log(QStringLiteral("the table's game taken up at decision %1").arg(step));
-  } else if (!error.isEmpty()) {
-    Log(QStringLiteral("drevik-table: %1").arg(error));
-    return 1;
-  }
+  return seating;
+}
 
-  HostTable table(seats);
-  TableListener listener(tableId, TableKey(options->Password, tableId),
-                         friends + kPendingConnections);
-  HostSession session(table, game, step,
-                      {savePath, options->AbsentSeconds, options->Journal.toStdString()});
+// The decision the game goes on from: the saved game's, taken into the seating with its
+// friends' names, or 0 without a saved game; nothing for a saved game that cannot be read.
+std::optional<qint64> TakeUpSaved(const std::filesystem::path& savePath, Seating& seating) {
+  QString error;
+  const auto saved = HostSession::Load(savePath, &error);
+  if (!saved) {
+    if (error.isEmpty()) {
+      return 0;
+    }
+    Log(QStringLiteral("drevik-table: %1").arg(error));
+    return std::nullopt;
+  }
+  seating.Game = saved->Game;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (seating.Seats.ForFriend[seat]) {
+      seating.Seats.Names[seat] = saved->Names[seat];
+    }
+  }
+  Log(QStringLiteral("the table's game taken up at decision %1").arg(saved->Step));
+  return saved->Step;
+}
+
+// Every part's log lines, and each game's end with its scores.
+void LogTable(const TableListener& listener, const HostTable& table, const HostSession& session) {
   QObject::connect(&listener, &TableListener::Logged, Log);
   QObject::connect(&table, &HostTable::Logged, Log);
   QObject::connect(&session, &HostSession::Logged, Log);
-  QObject::connect(&listener, &TableListener::Joined, &table, &HostTable::Take);
-  QObject::connect(&session, &HostSession::Changed, [&] {
+  QObject::connect(&session, &HostSession::Changed, [&session] {
     if (PhaseOf(session.Game()) == Phase::GameOver) {
       const auto& standings = session.Game().Standings;
       Log(QStringLiteral("game over at decision %1: %2 %3 %4")
@@ -148,39 +155,95 @@ int main(int argc, char** argv) {
               .arg(standings[2].Score));
     }
   });
-  const QHostAddress address = options->Listen == QStringLiteral("any")
+}
+
+bool Listen(TableListener& listener, const tools::TableOptions& options) {
+  const QHostAddress address = options.Listen == QStringLiteral("any")
                                    ? QHostAddress(QHostAddress::Any)
-                                   : QHostAddress(options->Listen);
-  if (!listener.Listen(address, options->Port)) {
+                                   : QHostAddress(options.Listen);
+  if (!listener.Listen(address, options.Port)) {
     Log(QStringLiteral("drevik-table: cannot listen on %1 port %2: %3")
-            .arg(options->Listen)
-            .arg(options->Port)
+            .arg(options.Listen)
+            .arg(options.Port)
             .arg(listener.ErrorText()));
-    return 1;
+    return false;
   }
+  return true;
+}
+
+// The watch on the quit pipe that SIGTERM and SIGINT write to: it closes every connection and
+// quits the loop. Nothing when the pipe cannot be made.
+std::unique_ptr<QSocketNotifier> QuitOnSignals(QCoreApplication& app, HostTable& table) {
   if (pipe(quit_pipe) != 0) {
-    return 1;
+    return nullptr;
   }
-  QSocketNotifier quit(quit_pipe[0], QSocketNotifier::Read);
-  QObject::connect(&quit, &QSocketNotifier::activated, [&] {
+  auto quit = std::make_unique<QSocketNotifier>(quit_pipe[0], QSocketNotifier::Read);
+  QObject::connect(quit.get(), &QSocketNotifier::activated, [&app, &table] {
     table.CloseAll();
     app.quit();
   });
   std::signal(SIGTERM, Quit);
   std::signal(SIGINT, Quit);
+  return quit;
+}
 
-  // Announced on the local network while the Avahi daemon runs; the address alone works without.
-  std::unique_ptr<TableAnnouncer> announcer;
-  if (options->Announce) {
-    announcer = std::make_unique<TableAnnouncer>(options->Name, listener.Port(), tableId,
-                                                 table.FreeSeats());
-    QObject::connect(announcer.get(), &TableAnnouncer::Announced, [](const QString& name) {
-      Log(QStringLiteral("announced on the local network as %1").arg(name));
-    });
-    QObject::connect(announcer.get(), &TableAnnouncer::Unavailable, Log);
-    QObject::connect(&table, &HostTable::SeatsChanged,
-                     [&] { announcer->SetFreeSeats(table.FreeSeats()); });
+// Announced on the local network while the Avahi daemon runs; the address alone works without.
+std::unique_ptr<TableAnnouncer> Announce(const tools::TableOptions& options, const QString& tableId,
+                                         const TableListener& listener, HostTable& table) {
+  auto announcer =
+      std::make_unique<TableAnnouncer>(options.Name, listener.Port(), tableId, table.FreeSeats());
+  QObject::connect(announcer.get(), &TableAnnouncer::Announced, [](const QString& name) {
+    Log(QStringLiteral("announced on the local network as %1").arg(name));
+  });
+  QObject::connect(announcer.get(), &TableAnnouncer::Unavailable, Log);
+  QObject::connect(&table, &HostTable::SeatsChanged, [announcer = announcer.get(), &table] {
+    announcer->SetFreeSeats(table.FreeSeats());
+  });
+  return announcer;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QString error;
+  const auto options = tools::ParseTableOptions(app.arguments(), &error);
+  if (!options) {
+    return NoTable(error);
   }
+  const auto dir = DataDirOf(*options);
+  if (!dir) {
+    return 1;
+  }
+  const QString tableId = TableIdIn(*dir, &error);
+  if (tableId.isEmpty()) {
+    Log(QStringLiteral("drevik-table: %1").arg(error));
+    return 1;
+  }
+
+  Seating seating = SeatingOf(*options);
+  const std::filesystem::path savePath =
+      std::filesystem::path(dir->filePath(QStringLiteral("table-game.json")).toStdString());
+  const auto step = TakeUpSaved(savePath, seating);
+  if (!step) {
+    return 1;
+  }
+
+  HostTable table(seating.Seats);
+  TableListener listener(tableId, TableKey(options->Password, tableId),
+                         seating.Friends + kPendingConnections);
+  HostSession session(table, seating.Game, *step,
+                      {savePath, options->AbsentSeconds, options->Journal.toStdString()});
+  LogTable(listener, table, session);
+  QObject::connect(&listener, &TableListener::Joined, &table, &HostTable::Take);
+  if (!Listen(listener, *options)) {
+    return 1;
+  }
+  const auto quit = QuitOnSignals(app, table);
+  if (!quit) {
+    return 1;
+  }
+  const auto announcer = options->Announce ? Announce(*options, tableId, listener, table) : nullptr;
 
   std::printf("drevik-table: table %s (id %s) on %s port %d\n", qPrintable(options->Name),
               qPrintable(tableId), qPrintable(options->Listen), listener.Port());
