@@ -7,6 +7,7 @@
 #include "game/model/deal_log.h"
 #include "game/model/deal_memory.h"
 #include "game/model/score_types.h"
+#include "game/model/seats_moved.h"
 
 namespace drevik {
 
@@ -22,23 +23,6 @@ std::array<T, SeatCount> TurnedArray(const std::array<T, SeatCount>& bySeat, int
   std::array<T, SeatCount> out{};
   for (int seat = 0; seat < SeatCount; ++seat)
     out[static_cast<std::size_t>(TurnedSeat(seat, chair))] = bySeat[static_cast<std::size_t>(seat)];
-  return out;
-}
-
-// Cards whose Seat names a seat (who played it, or whom it was passed to).
-void TurnSeatsOf(CardList& cards, int chair) {
-  for (Card& k : cards) {
-    if (k.Seat < SeatCount)
-      k.Seat = Turned(k.Seat, chair);
-  }
-}
-
-std::uint8_t TurnedBits(std::uint8_t bySeat, int chair) {
-  std::uint8_t out = 0;
-  for (int seat = 0; seat < SeatCount; ++seat) {
-    if ((bySeat >> seat & 1) != 0)
-      out = static_cast<std::uint8_t>(out | 1 << TurnedSeat(seat, chair));
-  }
   return out;
 }
 
@@ -66,17 +50,6 @@ DealLog TurnedLog(const DealLog& log, int chair) {
     }
     entry.Seat = Turned(entry.Seat, chair);
     out.push_back(entry);
-  }
-  return out;
-}
-
-ScoreSheet TurnedSheet(const ScoreSheet& sheet, int chair) {
-  ScoreSheet out = sheet;
-  for (std::size_t row = 0; row < sheet.size(); ++row) {
-    for (int seat = 0; seat < SeatCount; ++seat)
-      out[row].Cells[ScoreColumn(TurnedSeat(seat, chair))] = sheet[row].Cells[ScoreColumn(seat)];
-    if (sheet[row].Declarer != ScoreRow::NoDeclarer)
-      out[row].Declarer = static_cast<std::int8_t>(TurnedSeat(sheet[row].Declarer, chair));
   }
   return out;
 }
@@ -235,30 +208,15 @@ struct Hider {
 }  // namespace
 
 GameState TurnedGame(const GameState& g, int chair) {
-  GameState out = g;
-  out.Hands = TurnedArray(g.Hands, chair);
-  TurnSeatsOf(out.Played, chair);
-  TurnSeatsOf(out.DeskCards, chair);
-  TurnSeatsOf(out.LastTrick, chair);
-  out.LastTrickWinner = Turned(g.LastTrickWinner, chair);
+  // The seats move as they do for the classic players' move of a seat; what those do not
+  // read turns besides: the deal's order of the cards, the log, who declared each row.
+  GameState out = SeatsMoved(g, (SeatCount - chair) % SeatCount);
   out.Deck = TurnedDeck(g.Deck, chair);
-  out.Dealer = TurnedSeat(g.Dealer, chair);
-  out.Declarer = Turned(g.Declarer, chair);
-  out.MarriageSeat = Turned(g.MarriageSeat, chair);
-  out.Turn = Turned(g.Turn, chair);
-  out.DealPoints = TurnedArray(g.DealPoints, chair);
-  out.Voids = TurnedArray(g.Voids, chair);
   out.Log = TurnedLog(g.Log, chair);
-  TurnSeatsOf(out.Memory.Passed, chair);
-  out.Memory.Marriages = TurnedArray(g.Memory.Marriages, chair);
-  out.Standings = TurnedArray(g.Standings, chair);
-  out.Sheet = TurnedSheet(g.Sheet, chair);
-  out.Players.Kinds = TurnedArray(g.Players.Kinds, chair);
-  out.Players.Chosen = TurnedArray(g.Players.Chosen, chair);
-  out.Players.People = TurnedBits(g.Players.People, chair);
-  out.Offer = TurnedOffer(g.Offer, chair);
-  out.AuctionSeat = Turned(g.AuctionSeat, chair);
-  out.InAuction = TurnedBits(g.InAuction, chair);
+  for (ScoreRow& row : out.Sheet) {
+    if (row.Declarer != ScoreRow::NoDeclarer)
+      row.Declarer = static_cast<std::int8_t>(TurnedSeat(row.Declarer, chair));
+  }
   return out;
 }
 
