@@ -409,8 +409,10 @@ Fault CheckTurns(const GameState& g) {
   return std::nullopt;
 }
 
-// The cards passed lie on the desk, one for each opponent.
+// The cards passed lie on the desk, one for each opponent; none is passed before the pass.
 Fault CheckPassed(const GameState& g) {
+  if ((g.Waiting == Wait::Bid || g.Waiting == Wait::ThrowIn) && g.PassCount != 0)
+    return "pass count " + std::to_string(g.PassCount) + " before the pass";
   if (g.Waiting != Wait::Pass && g.Waiting != Wait::TakeCards)
     return std::nullopt;
   if (g.Waiting == Wait::Pass && g.PassCount != g.DeskCards.size())

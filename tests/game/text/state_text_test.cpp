@@ -440,6 +440,8 @@ TEST(CheckState, RefusesWhatPlayNeverReaches) {
       {"hand 0 holds 6 cards where wait card at trick 4 has 5", mid,
        [](GameState& g) { g.TrickNo = 4; }},
       {"trick 3 at wait deal", mid, [](GameState& g) { g.Waiting = Wait::Deal; }},
+      // Found by the fuzzer: declining the throw-in took the prikup into a pass counted done.
+      {"pass count 2 before the pass", bidding.game, [](GameState& g) { g.PassCount = 2; }},
       {"trick 3 at wait bid", mid,
        [](GameState& g) {
          g.Waiting = Wait::Bid;
