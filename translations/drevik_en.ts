@@ -1280,7 +1280,7 @@
         <translation>%1 to %2, %3 to %4</translation>
     </message>
     <message>
-        <source>✓  Снос из лучших: при лучшей игре %1 очков.</source>
+        <source>✓  Снос из лучших: очков при лучшей игре — %1.</source>
         <translation>✓  One of the best passes: %1 points with best play.</translation>
     </message>
     <message>
@@ -1292,7 +1292,7 @@
         <translation> (the strong player: %1)</translation>
     </message>
     <message>
-        <source>%1  Снос: при лучшей игре %2 очков; лучший снос (%3) дал бы %4: %5.</source>
+        <source>%1  Снос: очков при лучшей игре — %2; лучший снос (%3) дал бы %4: %5.</source>
         <translation>%1  The pass: %2 points with best play; the best pass (%3) would have given %4: %5.</translation>
     </message>
     <message>
@@ -1300,7 +1300,7 @@
         <translation>On what could be seen, the strong player would have passed: %1.</translation>
     </message>
     <message>
-        <source>%1  Заказ стоил %2 очков результата.</source>
+        <source>%1  Заказ стоил очков результата: %2.</source>
         <translation>%1  The contract cost %2 points of the result.</translation>
     </message>
     <message>
@@ -1312,7 +1312,7 @@
         <translation>The prikup went to: %1; passed: %2.</translation>
     </message>
     <message>
-        <source>Разыгрывающий: %1, заказ %2; при лучшей игре с обеих сторон — %3 очков: %4.</source>
+        <source>Разыгрывающий: %1, заказ %2; очков при лучшей игре с обеих сторон — %3: %4.</source>
         <translation>Declarer: %1, contract %2; with best play on both sides, %3 points: %4.</translation>
     </message>
 </context>

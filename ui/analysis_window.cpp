@@ -331,14 +331,14 @@ QStringList AnalysisWindow::PassLines(const PassVerdict& pass) const {
   };
   QStringList lines;
   if (pass.Cost > 0)
-    lines << tr("%1  Снос: при лучшей игре %2 очков; лучший снос (%3) дал бы %4: %5.")
+    lines << tr("%1  Снос: очков при лучшей игре — %2; лучший снос (%3) дал бы %4: %5.")
                  .arg(MarkSign(pass.Verdict))
                  .arg(pass.Makeable)
                  .arg(named(pass.Best))
                  .arg(pass.BestMakeable)
                  .arg(Minus(pass.Cost));
   else
-    lines << tr("✓  Снос из лучших: при лучшей игре %1 очков.").arg(pass.Makeable);
+    lines << tr("✓  Снос из лучших: очков при лучшей игре — %1.").arg(pass.Makeable);
   if (pass.Fair)
     lines << tr("По тому, что было видно, сильный игрок снес бы: %1.").arg(named(*pass.Fair));
   return lines;
@@ -392,14 +392,14 @@ QString AnalysisWindow::ContractText() const {
     return tr("Контракт: идет разбор…");
   const QString made =
       c->Makeable >= c->Contract ? tr("контракт выполним") : tr("контракт не выполнить");
-  QString text = tr("Разыгрывающий: %1, заказ %2; при лучшей игре с обеих сторон — %3 очков: %4.")
+  QString text = tr("Разыгрывающий: %1, заказ %2; очков при лучшей игре с обеих сторон — %3: %4.")
                      .arg(SeatName(c->Declarer))
                      .arg(c->Contract)
                      .arg(c->Makeable)
                      .arg(made);
   if (IsPerson(record_.Start.Players, c->Declarer) && c->Cost > 0)
     text += QLatin1Char('\n') +
-            tr("%1  Заказ стоил %2 очков результата.").arg(MarkSign(c->Verdict), Minus(c->Cost));
+            tr("%1  Заказ стоил очков результата: %2.").arg(MarkSign(c->Verdict), Minus(c->Cost));
   if (c->Fair)
     text += QLatin1Char('\n') +
             tr("По тому, что было видно, сильный игрок заказал бы %1.").arg(*c->Fair);

@@ -112,13 +112,13 @@ TEST(AnalysisWindow, TheAuctionsStepJudgesThePassAndTheContract) {
   const ContractVerdict c = *w.analysis()->Contract();
   const PassVerdict p = *w.analysis()->Pass();
   const QString text = w.verdict()->text();
-  EXPECT_TRUE(text.contains(QStringLiteral("Разыгрывающий: %1, заказ %2; при лучшей игре с "
-                                           "обеих сторон — %3 очков")
+  EXPECT_TRUE(text.contains(QStringLiteral("Разыгрывающий: %1, заказ %2; очков при лучшей игре с "
+                                           "обеих сторон — %3")
                                 .arg(SeatName(Human))
                                 .arg(c.Contract)
                                 .arg(c.Makeable)))
       << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("при лучшей игре %1 очков").arg(p.Makeable)))
+  EXPECT_TRUE(text.contains(QStringLiteral("очков при лучшей игре — %1").arg(p.Makeable)))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("сильный игрок снес бы"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("сильный игрок заказал бы %1").arg(*c.Fair)))
