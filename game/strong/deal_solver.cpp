@@ -64,11 +64,24 @@ bool SameSide(const OpenDeal& d, int a, int b) {
   return a == b || (a != d.Declarer && b != d.Declarer);
 }
 
+// The moves by points, the ace and ten first; how many there are.
+int ByPoints(CardMask moves, std::array<std::uint8_t, 10>& byPoints) {
+  int count = 0;
+  for (int place = CardsPerSuit - 1; place >= 0; --place) {
+    for (int suit = Hearts; suit >= Spades; --suit) {
+      const int bit = (suit - 1) * CardsPerSuit + place;
+      if (moves >> bit & 1u)
+        byPoints[static_cast<std::size_t>(count++)] = ToBit(bit);
+    }
+  }
+  return count;
+}
+
 // Cards in the order the search tries them, so that the cutoffs come early: a
 // lead tries marriages and then high cards; a follower gives points to a trick
 // its side holds, else tries its cheapest winner and then its cheapest card.
-// Kept whole: it runs at every node of the search, before its moves are tried.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
+// The two orders share take and stay here: split off with it, the search's code
+// came out slower.
 int OrderedMoves(const OpenDeal& d, CardMask moves, std::uint8_t best,
                  std::array<std::uint8_t, 10>& out) {
   int n = 0;
@@ -97,14 +110,7 @@ int OrderedMoves(const OpenDeal& d, CardMask moves, std::uint8_t best,
   const bool ours = SameSide(d, (d.Leader + top) % SeatCount, d.ToMove());
   // By points: the ace and ten first to a trick the side holds, last otherwise.
   std::array<std::uint8_t, 10> byPoints{};
-  int count = 0;
-  for (int place = CardsPerSuit - 1; place >= 0; --place) {
-    for (int suit = Hearts; suit >= Spades; --suit) {
-      const int bit = (suit - 1) * CardsPerSuit + place;
-      if (moves >> bit & 1u)
-        byPoints[static_cast<std::size_t>(count++)] = ToBit(bit);
-    }
-  }
+  const int count = ByPoints(moves, byPoints);
   if (ours) {
     for (int i = 0; i < count; ++i)
       take(byPoints[static_cast<std::size_t>(i)]);
