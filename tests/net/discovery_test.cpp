@@ -120,14 +120,7 @@ class AvahiOnLoopback {
 
 class Discovery : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "net_tests";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-      static QCoreApplication app(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { EnsureApplication(); }
   QTemporaryDir dir_;
 };
 

@@ -46,12 +46,7 @@ QStringList Entries(const QString& table, const QSet<QString>& inodes) {
 }
 
 TEST(SinglePlayer, TheProgramOpensNoPort) {
-  static int argc = 1;
-  static char name[] = "net_tests";
-  static char* argv[] = {name, nullptr};
-  if (QCoreApplication::instance() == nullptr) {
-    static QCoreApplication app(argc, argv);
-  }
+  EnsureApplication();
   QTemporaryDir dir;
   QProcess drevik;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

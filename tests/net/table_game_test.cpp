@@ -21,14 +21,7 @@ namespace {
 
 class TableGame : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "net_tests";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-      static QCoreApplication app(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { EnsureApplication(); }
   QString Path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
   QTemporaryDir dir_;
 };

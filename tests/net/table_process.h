@@ -40,6 +40,16 @@ bool Await(Done done, int ms = 8000) {
 
 // The programs a test starts die with it, even when the test itself is killed (a time limit):
 // a table left behind would listen on for ever.
+// The Qt application the tests' sockets and processes need, made once for the whole program.
+inline void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "net_tests";
+  static char* argv[] = {name, nullptr};
+  if (QCoreApplication::instance() == nullptr) {
+    static QCoreApplication app(argc, argv);
+  }
+}
+
 inline void DieWithTest(QProcess& process) {
   process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }

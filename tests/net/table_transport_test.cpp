@@ -15,14 +15,7 @@ namespace {
 
 class TableTransport : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "net_tests";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-      static QCoreApplication app(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { EnsureApplication(); }
 };
 
 TEST_F(TableTransport, FriendsSitDownInTurnAndAFourthFindsTheTableFull) {
