@@ -9,33 +9,12 @@
 
 #include "game/analysis/deal_analysis.h"
 #include "game/flow/flow.h"
+#include "tests/game/random_deals.h"
 
 namespace drevik {
 namespace {
 
 constexpr int DealCount = 8;
-
-// The seat asked plays a random legal decision; bids now and then.
-Decision AnyDecision(const GameState& g, std::mt19937& rng) {
-  switch (g.Waiting) {
-    case Wait::Bid:
-    case Wait::Contract: {
-      const QuestionRequest r = *PendingQuestion(g);
-      return Decision::Answer(!r.CancelEnabled || rng() % 3 == 0, r.TrackMin);
-    }
-    case Wait::ThrowIn:
-    case Wait::Marriage:
-      return Decision::Answer(false);
-    case Wait::Pass:
-      return g.PassCount >= 2 ? Decision::Next() : Decision::Card(g.Hand(AskedSeat(g))[0].Num);
-    case Wait::Card: {
-      const CardList legal = PlayableCards(g);
-      return Decision::Card(legal[rng() % legal.size()].Num);
-    }
-    default:
-      return Decision::Next();
-  }
-}
 
 // Finished deals of a game against two opponents of kind.
 std::vector<RecordedDeal> FinishedDeals(PlayerKind kind) {
@@ -52,7 +31,7 @@ std::vector<RecordedDeal> FinishedDeals(PlayerKind kind) {
     const GameState before = g;
     Apply(g, Human, Decision::Deal());
     while (g.Waiting != Wait::Deal)
-      Apply(g, AskedSeat(g), AnyDecision(g, rng));
+      Apply(g, AskedSeat(g), test::RandomDecision(g, rng));
     if (std::optional<RecordedDeal> r = RecordOfDeal(g, &before))
       deals.push_back(std::move(*r));
   }
