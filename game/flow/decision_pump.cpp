@@ -220,7 +220,7 @@ int DecisionPump::StrongSeats(Decision decision) const {
   int seats = 0;
   for (int seat = 0; seat < SeatCount; ++seat) {
     if (!IsPerson(game_.Players, seat) &&
-        KindsFor(decision)[static_cast<std::size_t>(seat)] == PlayerKind::Strong)
+        drevik::Searches(KindsFor(decision)[static_cast<std::size_t>(seat)]))
       seats |= 1 << seat;
   }
   return seats;
@@ -228,7 +228,7 @@ int DecisionPump::StrongSeats(Decision decision) const {
 
 bool DecisionPump::Searches(Decision decision) const {
   const auto& kinds = KindsFor(decision);
-  return std::find(kinds.begin(), kinds.end(), PlayerKind::Strong) != kinds.end();
+  return std::any_of(kinds.begin(), kinds.end(), &drevik::Searches);
 }
 
 void DecisionPump::ApplyOnWorker(Decision decision) {

@@ -12,8 +12,12 @@ namespace drevik {
 
 namespace {
 
+PlayerKind KindAt(const GameState& game, int seat) {
+  return game.Players.Kinds[static_cast<std::size_t>(seat)];
+}
+
 bool Strong(const GameState& game, int seat) {
-  return game.Players.Kinds[static_cast<std::size_t>(seat)] == PlayerKind::Strong;
+  return Searches(KindAt(game, seat));
 }
 
 // A lead that declares a marriage makes it trump and counts it.
@@ -47,7 +51,8 @@ int PlayerBid(const GameState& game, int turn, int cur, int seat) {
 }
 
 std::array<int, SeatCount> PlayerPass(const GameState& game, int declarer) {
-  return Strong(game, declarer) ? StrongPass(game, declarer) : ClassicPass(game, declarer);
+  return Strong(game, declarer) ? StrongPass(game, declarer, LevelOf(KindAt(game, declarer)))
+                                : ClassicPass(game, declarer);
 }
 
 int PlayerContract(const GameState& game, int declarer) {

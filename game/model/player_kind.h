@@ -10,8 +10,14 @@ namespace drevik {
 // Who plays a computer seat.
 enum class PlayerKind : std::uint8_t {
   Classic,  // the rule-based players: the default
-  Strong    // samples the hidden cards and searches each sample to the end of the deal
+  Strong,   // samples the hidden cards and searches each sample to the end of the deal
+  Master    // searches as the strong player, reading the table and racing for itself
 };
+
+// Does a seat of this kind search its decisions (rather than follow rules)?
+constexpr bool Searches(PlayerKind kind) {
+  return kind == PlayerKind::Strong || kind == PlayerKind::Master;
+}
 
 // The worlds a strong player samples for one card, and the threads it may use.
 // Fewer samples play weaker and faster (long measurements use fewer).

@@ -23,8 +23,6 @@ using classic::FinishExtra;
 // What a defender's deal is worth on average, against which a contract's
 // expected result is weighed.
 constexpr int DefenderValue = 35;
-// The least-kept cards among which a strong declarer chooses its pass.
-constexpr int PassCandidates = 3;
 
 std::uint64_t SeedOf(CardMask own, int seat, int salt) {
   std::uint64_t h = own * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(seat);
@@ -191,7 +189,8 @@ int StrongBid(const GameState& game, int turn, int cur, int seat) {
   return Expected(sampled(), next) > DefenderValue ? next : 0;
 }
 
-std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
+std::array<int, SeatCount> StrongPass(const GameState& game, int declarer,
+                                      const StrongLevel& level) {
   const CardList& hand = game.Hand(declarer);
   const CardMask own = MaskOf(hand);
   const CardMask unseen = WholeDeck & ~own;
@@ -200,7 +199,7 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
   CardList scored = KeepScores(hand);
   std::stable_sort(scored.begin(), scored.end(),
                    [](const Card& a, const Card& b) { return a.Keep < b.Keep; });
-  const int n = std::min(PassCandidates, static_cast<int>(scored.size()));
+  const int n = std::min(level.PassCandidates, static_cast<int>(scored.size()));
   struct Option {
     int toLeft = 0, toRight = 0;
     long value = 0;
@@ -216,7 +215,7 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer) {
   std::array<int, SeatCount> pass{};
   if (options.empty())
     return pass;
-  // The pass weighs six choices, each on every world.
+  // The pass weighs each choice on every world.
   const int samples = SampleShare(game.Players, 1, 4);
   const std::uint64_t seed = SeedOf(own, declarer, 2);
   // Every option meets the same worlds, so that luck does not choose between them.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/model/game_state.h"
+#include "game/strong/strong_level.h"
 
 namespace drevik {
 
@@ -20,8 +21,10 @@ namespace drevik {
 int StrongBid(const GameState& game, int turn, int cur, int seat);
 
 // The two cards a strong declarer holding the prikup passes: by seat, the card
-// number given to that seat (0 for the declarer's own).
-std::array<int, SeatCount> StrongPass(const GameState& game, int declarer);
+// number given to that seat (0 for the declarer's own), chosen among as many
+// of its least-kept cards as the level weighs.
+std::array<int, SeatCount> StrongPass(const GameState& game, int declarer,
+                                      const StrongLevel& level = StrongPlayerLevel);
 
 // The contract a strong declarer declares after its pass: never below Bid, and
 // on the barrel the least that finishes the game.

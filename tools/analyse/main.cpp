@@ -42,9 +42,9 @@ constexpr const char* Usage =
     "  games' state lines (a saved game's deal so far; drevik.sav itself too); \"-\" reads the\n"
     "  standard input.\n"
     "  seats: who played each seat of the transcripts: random (a person's seat: its decisions\n"
-    "  come from the transcript; the human's seat by default), classic (the default elsewhere)\n"
-    "  or strong, with the samples drevik-selfplay was given. Deals as text name their own\n"
-    "  players.\n"
+    "  come from the transcript; the human's seat by default), classic (the default elsewhere),\n"
+    "  strong or master, with the samples drevik-selfplay was given. Deals as text name their\n"
+    "  own players.\n"
     "  --fair: also the strong player's verdict on the people's cards, from what they saw.\n"
     "  --quiet: only each deal's summary and the totals.\n";
 
@@ -65,6 +65,8 @@ void ParseSeats(const std::string& value, SeatPlayers& players) {
       players.Kinds[i] = PlayerKind::Classic;
     else if (name == "strong")
       players.Kinds[i] = PlayerKind::Strong;
+    else if (name == "master")
+      players.Kinds[i] = PlayerKind::Master;
     else
       throw std::invalid_argument("--seats: unknown player " + name);
   }

@@ -1,10 +1,11 @@
 // drevik-duel: the same deals for every build, to screen a change of the strong
-// player. Deal n is dealt from a fixed seed at fixed random standings, with the
-// strong player in the left seat for even n and the right seat for odd n and
-// classic players in the other two seats. Prints a line per deal: its number,
-// the strong player's gain over the mean gain of its two rivals, the declarer
-// (-1 for a deal thrown in), the contract and the declarer's points. Two runs
-// over the same deals are compared deal by deal (scripts/duel).
+// player or the master. Deal n is dealt from a fixed seed at fixed random
+// standings, with the searching player in the left seat for even n and the
+// right seat for odd n and classic players in the other two seats. Prints a
+// line per deal: its number, the searching player's gain over the mean gain of
+// its two rivals, the declarer (-1 for a deal thrown in), the contract and the
+// declarer's points. Two runs over the same deals are compared deal by deal
+// (scripts/duel).
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -26,9 +27,11 @@ struct Options {
   long first = 0;
   long deals = 1200;
   SeatPlayers players;
+  PlayerKind searching = PlayerKind::Strong;  // the player screened: strong or master
 };
 
-constexpr const char* Usage = "usage: drevik-duel [--first N] [--deals N] [--strong-samples N]\n";
+constexpr const char* Usage =
+    "usage: drevik-duel [--first N] [--deals N] [--strong-samples N] [--player strong|master]\n";
 
 // A deal that ends the game is worth this much to its winner: more than any
 // deal's points, less than a whole game's worth of them.
@@ -54,6 +57,8 @@ Options Parse(int argc, char** argv) {
       o.deals = NumberOption(option, value.c_str(), 1, 100000000);
     else if (option == "--strong-samples")
       o.players.Samples = static_cast<std::uint8_t>(NumberOption(option, value.c_str(), 1, 255));
+    else if (option == "--player" && (value == "strong" || value == "master"))
+      o.searching = value == "master" ? PlayerKind::Master : PlayerKind::Strong;
     else
       throw std::invalid_argument("unknown option " + option + " " + value);
   }
@@ -69,7 +74,7 @@ GameState Before(const Options& o, long n) {
   g.Chance = Random(99991u * salt + 7);
   g.Players = o.players;
   g.Players.Chosen = {PlayerKind::Classic, PlayerKind::Classic, PlayerKind::Classic};
-  g.Players.Chosen[static_cast<std::size_t>(LeftSeat + n % 2)] = PlayerKind::Strong;
+  g.Players.Chosen[static_cast<std::size_t>(LeftSeat + n % 2)] = o.searching;
   Apply(g, Human, Decision::NewGame());
   for (int s = 0; s < SeatCount; ++s)
     g.Score(s).Score = BidStep * drawn.Below(MostDrawnScore / BidStep + 1);

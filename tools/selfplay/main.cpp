@@ -50,8 +50,8 @@ constexpr const char* Usage =
     "       [--seats HUMAN,LEFT,RIGHT] [--strong-samples N] [--strong-threads T]\n"
     "       [--history FILE]\n"
     "  seats: random (a person played by chance: the default in seat 0), classic (the\n"
-    "  default elsewhere; also spelt rules) or strong; in seat 0 classic and strong decide\n"
-    "  for its person\n";
+    "  default elsewhere; also spelt rules), strong or master; in seat 0 classic, strong\n"
+    "  and master decide for its person\n";
 
 using tools::NumberOption;
 
@@ -61,6 +61,8 @@ PlayerKind KindNamed(const std::string& name) {
     return PlayerKind::Classic;
   if (name == "strong")
     return PlayerKind::Strong;
+  if (name == "master")
+    return PlayerKind::Master;
   throw std::invalid_argument("--seats: unknown player " + name);
 }
 

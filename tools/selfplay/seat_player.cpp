@@ -48,13 +48,12 @@ Decision SeatPlayer::Decide(const GameState& g) {
 }
 
 Decision SeatPlayer::Bid(const GameState& g) const {
-  const int value =
-      kind_ == PlayerKind::Strong ? StrongBid(g, g.AuctionTurn, g.Bid, Human) : HintFor(g)->Bid;
+  const int value = Searches(kind_) ? StrongBid(g, g.AuctionTurn, g.Bid, Human) : HintFor(g)->Bid;
   return Answered(g, value);
 }
 
 Decision SeatPlayer::Contract(const GameState& g) const {
-  const int value = kind_ == PlayerKind::Strong ? StrongContract(g, Human) : HintFor(g)->Bid;
+  const int value = Searches(kind_) ? StrongContract(g, Human) : HintFor(g)->Bid;
   return Answered(g, value);
 }
 
@@ -64,8 +63,8 @@ Decision SeatPlayer::Pass(const GameState& g) {
   if (g.PassCount == 1)
     return Decision::Card(secondPass_);
   int toLeft = 0, toRight = 0;
-  if (kind_ == PlayerKind::Strong) {
-    const auto pass = StrongPass(g, Human);
+  if (Searches(kind_)) {
+    const auto pass = StrongPass(g, Human, LevelOf(kind_));
     toLeft = pass[LeftSeat];
     toRight = pass[RightSeat];
   } else {
@@ -78,7 +77,7 @@ Decision SeatPlayer::Pass(const GameState& g) {
 }
 
 Decision SeatPlayer::Card(const GameState& g) const {
-  if (kind_ == PlayerKind::Strong)
+  if (Searches(kind_))
     return Decision::Card(StrongCard(g, Human));
   return Decision::Card(HintFor(g)->Card);
 }

@@ -7,8 +7,8 @@
 namespace drevik::selfplay {
 
 // The human's seat played by a computer player, through the decisions the
-// human makes: the classic player (deciding as they would in a computer seat)
-// or the strong player. A throw-in is answered by the classic rule for both,
+// human makes: the classic player (deciding as they would in a computer seat),
+// the strong player or the master. A throw-in is answered by the classic rule for both,
 // and the marriage question on the first trick plays the card without one, as
 // the rule of that trick asks.
 class SeatPlayer {

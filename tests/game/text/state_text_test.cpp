@@ -202,10 +202,12 @@ TEST(ReadStateText, RejectsMalformedLinesWithAReason) {
 
 TEST(ReadStateText, ReadsThePlayersAndWhatTheTableSawAndRejectsBadOnes) {
   const std::string before = "drevik4" + Position("AS,10S|9C|QD", "KH0").substr(7) + " log=- ";
+  std::string why;
   const std::optional<GameState> read = ReadPosition(
-      before + "players=rules,strong,strong shown=AS,9C,KD given=KD1,9H0 married=0,0,20");
-  ASSERT_TRUE(read);
-  EXPECT_EQ(read->Players.Kinds, OpponentsOf(PlayerKind::Strong));
+      before + "players=rules,strong,master shown=AS,9C,KD given=KD1,9H0 married=0,0,20", &why);
+  ASSERT_TRUE(read) << why;
+  EXPECT_EQ(read->Players.Kinds,
+            (std::array{PlayerKind::Classic, PlayerKind::Strong, PlayerKind::Master}));
   EXPECT_EQ(read->Memory.ShownPrikup, Cards("AS 9C KD"));
   EXPECT_EQ(read->Memory.Passed, (CardList{CardNamed("KD", 1), CardNamed("9H", 0)}));
   EXPECT_EQ(read->Memory.Marriages, (std::array<std::uint8_t, 3>{0, 0, 1 << Clubs | 1 << Hearts}));
