@@ -47,14 +47,6 @@ OpenDeal FirstTrick(const GameState& game, int declarer, std::array<CardMask, Se
   return d;
 }
 
-// The share of the sampled deals in which the declarer made the contract.
-double MadeShare(const std::vector<int>& points, int contract) {
-  int made = 0;
-  for (int p : points)
-    made += p >= contract;
-  return static_cast<double>(made) / static_cast<double>(points.size());
-}
-
 // The expected result of a contract over the sampled points the declarer made.
 double Expected(const std::vector<int>& points, int contract) {
   return contract * (2 * MadeShare(points, contract) - 1);
@@ -102,9 +94,15 @@ double OwnBarrelShare(int dealsOnBarrel) {
 // ends the game, a contract lost costs only points.
 constexpr double BlockShare = 0.25;
 
-// The declarer's points in worlds where the other 17 cards lie at random, with
-// seat's hand and the prikup passed by the classic rule; none when every
-// world was too long to search.
+}  // namespace
+
+double MadeShare(const std::vector<int>& points, int contract) {
+  int made = 0;
+  for (int p : points)
+    made += p >= contract;
+  return static_cast<double>(made) / static_cast<double>(points.size());
+}
+
 std::vector<int> BidPoints(const GameState& game, int seat) {
   const CardMask own = MaskOf(game.Hand(seat));
   const CardMask unseen = WholeDeck & ~own;
@@ -128,6 +126,8 @@ std::vector<int> BidPoints(const GameState& game, int seat) {
   });
   return FinishedOnly(points, finished);
 }
+
+namespace {
 
 // The declarer's points in the sampled worlds: drawn when a choice first hangs on
 // them, and once.
@@ -252,11 +252,7 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer,
   return pass;
 }
 
-int StrongContract(const GameState& game, int declarer) {
-  // On the barrel only the finish counts: a bigger contract finishes no better
-  // and costs more when lost.
-  if (game.Score(declarer).Score >= Barrel)
-    return LeastContract(game, declarer);
+std::vector<int> ContractPoints(const GameState& game, int declarer) {
   const CardList& hand = game.Hand(declarer);
   const CardMask own = MaskOf(hand);
   const CardMask unseen = WholeDeck & ~own;
@@ -283,9 +279,18 @@ int StrongContract(const GameState& game, int declarer) {
     points[static_cast<std::size_t>(i)] =
         solver.Solve(FirstTrick(game, declarer, hands), Goal::DeclarerPoints);
   });
-  points = FinishedOnly(points, finished);
+  return FinishedOnly(points, finished);
+}
+
+int StrongContract(const GameState& game, int declarer) {
+  // On the barrel only the finish counts: a bigger contract finishes no better
+  // and costs more when lost.
+  if (game.Score(declarer).Score >= Barrel)
+    return LeastContract(game, declarer);
+  const std::vector<int> points = ContractPoints(game, declarer);
   if (points.empty())
     return ClassicContract(game, declarer);
+  const CardList& hand = game.Hand(declarer);
   const int least = LeastContract(game, declarer);
   const int most = std::max(least, MaxBid(hand));
   int best = least;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/model/game_state.h"
 #include "game/strong/strong_level.h"
@@ -10,6 +11,18 @@ namespace drevik {
 // The strong player's auction, pass and contract. Each samples the cards its
 // seat cannot see and asks the solver how many points the declarer makes with
 // every hand open; seeds come from what the seat sees, as in its card play.
+
+// The declarer's points in the worlds a bid weighs: the other 17 cards at
+// random, seat's hand and the prikup passed by the classic rule. None when
+// every world was too long to search.
+std::vector<int> BidPoints(const GameState& game, int seat);
+
+// The declarer's points in the worlds its contract weighs, after its pass: the
+// cards it passed where they went, the rest at random. None as for BidPoints.
+std::vector<int> ContractPoints(const GameState& game, int declarer);
+
+// The share of those worlds in which the declarer made the contract.
+double MadeShare(const std::vector<int>& points, int contract);
 
 // The bid a strong seat makes on auction turn `turn` over the current bid
 // `cur`: the opening turn opens at 100, a later turn raises by one step while

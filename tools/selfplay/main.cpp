@@ -24,6 +24,7 @@
 #include "tools/selfplay/random_human.h"
 #include "tools/selfplay/recorder.h"
 #include "tools/selfplay/seat_player.h"
+#include "tools/selfplay/share_log.h"
 #include "tools/usage_error.h"
 
 namespace {
@@ -37,6 +38,7 @@ struct Options {
   int rules = DefaultRules;
   std::string transcript;
   std::string history;  // the history database to write seat 0's deals and games to
+  std::string shares;   // the file for seat 0's auction shares (ShareLog)
   long maxDeals = 10000;
   // The player deciding for seat 0, a person's: nullopt for the random player.
   std::optional<PlayerKind> human;
@@ -48,7 +50,7 @@ constexpr const char* Usage =
     "usage: drevik-selfplay [--games N] [--seed S] [--rules R] [--transcript FILE] "
     "[--max-deals M]\n"
     "       [--seats HUMAN,LEFT,RIGHT] [--strong-samples N] [--strong-threads T]\n"
-    "       [--history FILE]\n"
+    "       [--history FILE] [--shares FILE]\n"
     "  seats: random (a person played by chance: the default in seat 0), classic (the\n"
     "  default elsewhere; also spelt rules), strong or master; in seat 0 classic, strong\n"
     "  and master decide for its person\n";
@@ -105,6 +107,8 @@ Options Parse(int argc, char** argv) {
       o.transcript = value;
     else if (option == "--history")
       o.history = value;
+    else if (option == "--shares")
+      o.shares = value;
     else if (option == "--seats")
       ParseSeats(value, o);
     else if (option == "--strong-samples")
@@ -116,6 +120,8 @@ Options Parse(int argc, char** argv) {
     else
       throw std::invalid_argument("unknown option " + option);
   }
+  if (!o.shares.empty() && (!o.human || *o.human == PlayerKind::Classic))
+    throw std::invalid_argument("--shares wants a searching player in seat 0");
   return o;
 }
 
@@ -161,13 +167,17 @@ void CountWinner(const GameState& g, Totals& t) {
   ++t.seats[static_cast<std::size_t>(best)].won;
 }
 
-// The events go to the recorder and, when one is written, to the history.
+// The events go to the recorder and, when they are written, to the history
+// and the shares.
 struct Sinks : EventSink {
   Recorder& recorder;
   HistoryWriter* history;
-  Sinks(Recorder& r, HistoryWriter* h) : recorder(r), history(h) {}
+  ShareLog* shares;
+  Sinks(Recorder& r, HistoryWriter* h, ShareLog* s) : recorder(r), history(h), shares(s) {}
   void Happened(const Event& event, const GameState& now) override {
     recorder.Happened(event, now);
+    if (shares)
+      shares->Happened(event, now);
     if (!history)
       return;
     if (std::optional<HistoryRecord> record = HistoryRecordOf(event, now, SecondsNow()))
@@ -179,7 +189,7 @@ struct Sinks : EventSink {
 constexpr char HistoryMember[] = "selfplay";
 
 // One deal from the deal button to the next time the game waits for it.
-void PlayOneDeal(GameState& game, People& people, EventSink& recorder, Totals& t) {
+void PlayOneDeal(GameState& game, People& people, Sinks& recorder, Totals& t) {
   Apply(game, FirstPerson(game.Players), Decision::Deal(), &recorder);
   for (int decisions = 0; game.Waiting != Wait::Deal; ++decisions) {
     if (decisions == MaxDecisionsPerDeal)
@@ -188,6 +198,8 @@ void PlayOneDeal(GameState& game, People& people, EventSink& recorder, Totals& t
     std::optional<HumanPlayer>& player = people[static_cast<std::size_t>(seat)];
     if (!player)
       throw std::runtime_error("the game asked a computer's seat to decide");
+    if (recorder.shares && seat == Human)
+      recorder.shares->Before(game);
     const auto start = std::chrono::steady_clock::now();
     const Decision decision = std::visit([&game](auto& p) { return p.Decide(game); }, *player);
     const std::chrono::duration<double, std::milli> spent =
@@ -210,7 +222,7 @@ void PlayOneDeal(GameState& game, People& people, EventSink& recorder, Totals& t
   }
 }
 
-Totals Play(const Options& o, std::ostream* out) {
+Totals Play(const Options& o, std::ostream* out, std::ostream* sharesOut) {
   GameState game;
   game.Rules = IntToRules(o.rules);
   game.Chance = Random(o.seed);
@@ -237,7 +249,10 @@ Totals Play(const Options& o, std::ostream* out) {
     game.Player.Name.Length = static_cast<std::uint8_t>(sizeof HistoryMember - 1);
     std::copy_n(HistoryMember, sizeof HistoryMember - 1, game.Player.Name.Chars.begin());
   }
-  Sinks sinks(recorder, history ? &*history : nullptr);
+  std::optional<ShareLog> shares;
+  if (sharesOut)
+    shares.emplace();
+  Sinks sinks(recorder, history ? &*history : nullptr, shares ? &*shares : nullptr);
   Totals t;
   const int host = FirstPerson(game.Players);
   Apply(game, host, Decision::NewGame(), &sinks);
@@ -254,6 +269,8 @@ Totals Play(const Options& o, std::ostream* out) {
       ended = recorder.gameEnded();
       if (out)
         *out << recorder.FinishDeal();
+      if (shares)
+        *sharesOut << shares->FinishDeal();
     }
     ++t.games;
     if (ended)
@@ -269,6 +286,26 @@ Totals Play(const Options& o, std::ostream* out) {
   return t;
 }
 
+// An output file opened when it is named; false, said, when it cannot be written.
+bool Opened(const std::string& path, std::ofstream& file) {
+  if (path.empty())
+    return true;
+  file.open(path, std::ios::binary | std::ios::trunc);
+  if (!file)
+    std::cerr << "drevik-selfplay: cannot write " << path << '\n';
+  return static_cast<bool>(file);
+}
+
+// False, said, when what was written to an opened file did not reach it.
+bool Closed(const std::string& path, std::ofstream& file) {
+  if (!file.is_open())
+    return true;
+  file.close();
+  if (!file)
+    std::cerr << "drevik-selfplay: writing " << path << " failed\n";
+  return static_cast<bool>(file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -278,31 +315,21 @@ int main(int argc, char** argv) {
   } catch (const std::invalid_argument& e) {
     return drevik::tools::UsageError("drevik-selfplay", e, Usage);
   }
-  std::ofstream file;
-  if (!o.transcript.empty()) {
-    file.open(o.transcript, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      std::cerr << "drevik-selfplay: cannot write " << o.transcript << '\n';
-      return 2;
-    }
-  }
+  std::ofstream file, sharesFile;
+  if (!Opened(o.transcript, file) || !Opened(o.shares, sharesFile))
+    return 2;
   const std::clock_t start = std::clock();
   Totals t;
   try {
-    t = Play(o, file.is_open() ? &file : nullptr);
+    t = Play(o, file.is_open() ? &file : nullptr, sharesFile.is_open() ? &sharesFile : nullptr);
   } catch (const std::exception& e) {
     std::cerr << "drevik-selfplay: " << e.what() << '\n';
     return 1;
   }
   // Processor time, so that a busy machine does not make the core look slow.
   const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-  if (file.is_open()) {
-    file.close();
-    if (!file) {
-      std::cerr << "drevik-selfplay: writing " << o.transcript << " failed\n";
-      return 1;
-    }
-  }
+  if (!Closed(o.transcript, file) || !Closed(o.shares, sharesFile))
+    return 1;
   if (t.messages > 0)
     std::cerr << "drevik-selfplay: the game showed " << t.messages
               << " message boxes (a computer player found no card by its rules)\n";
