@@ -47,7 +47,8 @@ CardChoice PlayerCard(GameState& game, int seat) {
 }
 
 int PlayerBid(const GameState& game, int turn, int cur, int seat) {
-  return Strong(game, seat) ? StrongBid(game, turn, cur, seat) : ClassicBid(game, turn, cur, seat);
+  return Strong(game, seat) ? StrongBid(game, turn, cur, seat, LevelOf(KindAt(game, seat)))
+                            : ClassicBid(game, turn, cur, seat);
 }
 
 std::array<int, SeatCount> PlayerPass(const GameState& game, int declarer) {
@@ -56,7 +57,8 @@ std::array<int, SeatCount> PlayerPass(const GameState& game, int declarer) {
 }
 
 int PlayerContract(const GameState& game, int declarer) {
-  return Strong(game, declarer) ? StrongContract(game, declarer) : ClassicContract(game, declarer);
+  return Strong(game, declarer) ? StrongContract(game, declarer, LevelOf(KindAt(game, declarer)))
+                                : ClassicContract(game, declarer);
 }
 
 bool PlayerRefuses(const GameState& game, ThrowInOffer offer) {

@@ -11,6 +11,7 @@
 #include "game/model/scoring.h"
 #include "game/strong/card_mask.h"
 #include "game/strong/sample_threads.h"
+#include "game/strong/share_calibration.h"
 #include "game/strong/world_sampler.h"
 
 namespace drevik {
@@ -47,10 +48,33 @@ OpenDeal FirstTrick(const GameState& game, int declarer, std::array<CardMask, Se
   return d;
 }
 
-// The expected result of a contract over the sampled points the declarer made.
-double Expected(const std::vector<int>& points, int contract) {
-  return contract * (2 * MadeShare(points, contract) - 1);
+// The expected result of a contract made in share of the deals.
+double Expected(double share, int contract) {
+  return contract * (2 * share - 1);
 }
+
+// The share of the sampled worlds that made a contract, as the level reads
+// it: as it is, or through its calibration for the decision and the seat's
+// place in the auction.
+class ShareReading {
+ public:
+  ShareReading(const GameState& game, int seat, ShareKind kind, const StrongLevel& level)
+      : table_(level.Calibration),
+        kind_(kind),
+        place_((seat - game.Dealer + SeatCount) % SeatCount) {}
+  bool Calibrated() const { return table_ != nullptr; }
+  double operator()(double share, int contract) const {
+    return table_ ? CalibratedShare(*table_, kind_, contract, place_, share) : share;
+  }
+  double operator()(const std::vector<int>& points, int contract) const {
+    return (*this)(MadeShare(points, contract), contract);
+  }
+
+ private:
+  const ShareCalibration* table_;
+  ShareKind kind_;
+  int place_;
+};
 
 // The least contract that finishes the game for a declarer on the barrel.
 int LeastContract(const GameState& game, int declarer) {
@@ -133,18 +157,35 @@ namespace {
 // them, and once.
 class SampledPoints {
  public:
-  SampledPoints(const GameState& game, int seat) : game_(game), seat_(seat) {}
+  SampledPoints(const GameState& game, int seat, const StrongLevel& level)
+      : game_(game), seat_(seat), reading_(game, seat, ShareKind::Bid, level) {}
   const std::vector<int>& operator()() {
     if (!points_)
       points_ = BidPoints(game_, seat_);
     return *points_;
   }
+  // The share of them that made contract, as the level reads it.
+  double Share(int contract) { return reading_((*this)(), contract); }
 
  private:
   const GameState& game_;
   int seat_;
+  ShareReading reading_;
   std::optional<std::vector<int>> points_;
 };
+
+// What a pass's worlds make of it, as the card play weighs a deal: the
+// contract made or lost, then the points. Read through a calibration, the
+// contract is made in the share of them the calibration gives.
+double PassValue(const std::vector<int>& points, int contract, const ShareReading& share) {
+  long sum = 0;
+  for (int p : points)
+    sum += share.Calibrated() ? p : 2 * (p >= contract ? contract : -contract) + p;
+  if (!share.Calibrated())
+    return static_cast<double>(sum);
+  const double worlds = static_cast<double>(points.size());
+  return 2 * worlds * Expected(share(points, contract), contract) + static_cast<double>(sum);
+}
 
 // Where a finish is at stake, its own or a rival's: the bid goes straight to the
 // finishing contract, and on while the deal would be made often enough. None when
@@ -160,7 +201,7 @@ std::optional<int> BidAtStake(const GameState& game, int turn, int cur, int seat
       return bid;
     if (sampled().empty())
       return ClassicBid(game, turn, cur, seat);
-    if (MadeShare(sampled(), bid) >= need)
+    if (sampled.Share(bid) >= need)
       return bid;
   }
   if (turn == 0)
@@ -172,21 +213,21 @@ std::optional<int> BidAtStake(const GameState& game, int turn, int cur, int seat
 
 }  // namespace
 
-int StrongBid(const GameState& game, int turn, int cur, int seat) {
+int StrongBid(const GameState& game, int turn, int cur, int seat, const StrongLevel& level) {
   const Stakes stakes = StakesOf(game, seat);
   if (turn == 0 && !stakes.OwnBarrel && !stakes.RivalMayFinish)
     return OpeningBid;
   const int next = turn == 0 ? OpeningBid : cur + BidStep;
   if (next > MaxBid(game.Hand(seat)))
     return 0;
-  SampledPoints sampled(game, seat);
+  SampledPoints sampled(game, seat, level);
   if (stakes.OwnBarrel || stakes.RivalMayFinish) {
     if (const std::optional<int> bid = BidAtStake(game, turn, cur, seat, stakes, next, sampled))
       return *bid;
   }
   if (sampled().empty())
     return ClassicBid(game, turn, cur, seat);
-  return Expected(sampled(), next) > DefenderValue ? next : 0;
+  return Expected(sampled.Share(next), next) > DefenderValue ? next : 0;
 }
 
 std::array<int, SeatCount> StrongPass(const GameState& game, int declarer,
@@ -202,7 +243,7 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer,
   const int n = std::min(level.PassCandidates, static_cast<int>(scored.size()));
   struct Option {
     int toLeft = 0, toRight = 0;
-    long value = 0;
+    double value = 0;
   };
   std::vector<Option> options;
   for (int i = 0; i < n; ++i) {
@@ -231,19 +272,17 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer,
       hands[static_cast<std::size_t>(declarer)] = own & ~l & ~r;
       hands[static_cast<std::size_t>(left)] = leftHand | l;
       hands[static_cast<std::size_t>(right)] = (unseen & ~leftHand) | r;
-      const int points = solver.Solve(FirstTrick(game, declarer, hands), Goal::DeclarerPoints);
-      const int contract = LeastContract(game, declarer);
-      // As the card play weighs a deal: the contract made or lost, then the points.
       values[o][static_cast<std::size_t>(s)] =
-          2 * (points >= contract ? contract : -contract) + points;
+          solver.Solve(FirstTrick(game, declarer, hands), Goal::DeclarerPoints);
     }
   });
   if (std::find(finished.begin(), finished.end(), 1) == finished.end())
     return ClassicPass(game, declarer);
+  const ShareReading share(game, declarer, ShareKind::Contract, level);
   std::size_t best = 0;
   for (std::size_t o = 0; o < options.size(); ++o) {
-    for (int v : FinishedOnly(values[o], finished))
-      options[o].value += v;
+    options[o].value =
+        PassValue(FinishedOnly(values[o], finished), LeastContract(game, declarer), share);
     if (options[o].value > options[best].value)
       best = o;
   }
@@ -282,7 +321,7 @@ std::vector<int> ContractPoints(const GameState& game, int declarer) {
   return FinishedOnly(points, finished);
 }
 
-int StrongContract(const GameState& game, int declarer) {
+int StrongContract(const GameState& game, int declarer, const StrongLevel& level) {
   // On the barrel only the finish counts: a bigger contract finishes no better
   // and costs more when lost.
   if (game.Score(declarer).Score >= Barrel)
@@ -293,9 +332,10 @@ int StrongContract(const GameState& game, int declarer) {
   const CardList& hand = game.Hand(declarer);
   const int least = LeastContract(game, declarer);
   const int most = std::max(least, MaxBid(hand));
+  const ShareReading share(game, declarer, ShareKind::Contract, level);
   int best = least;
   for (int c = least; c <= most; c += BidStep) {
-    if (Expected(points, c) > Expected(points, best))
+    if (Expected(share(points, c), c) > Expected(share(points, best), best))
       best = c;
   }
   return best;

@@ -31,7 +31,8 @@ double MadeShare(const std::vector<int>& points, int contract);
 // bids the finishing contract (or one step over the bid, when that is higher)
 // if the sampled deals make it often enough, on either turn: one finish wins
 // the game, the other loses it.
-int StrongBid(const GameState& game, int turn, int cur, int seat);
+int StrongBid(const GameState& game, int turn, int cur, int seat,
+              const StrongLevel& level = StrongPlayerLevel);
 
 // The two cards a strong declarer holding the prikup passes: by seat, the card
 // number given to that seat (0 for the declarer's own), chosen among as many
@@ -41,6 +42,7 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer,
 
 // The contract a strong declarer declares after its pass: never below Bid, and
 // on the barrel the least that finishes the game.
-int StrongContract(const GameState& game, int declarer);
+int StrongContract(const GameState& game, int declarer,
+                   const StrongLevel& level = StrongPlayerLevel);
 
 }  // namespace drevik

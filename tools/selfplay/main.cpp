@@ -120,7 +120,7 @@ Options Parse(int argc, char** argv) {
     else
       throw std::invalid_argument("unknown option " + option);
   }
-  if (!o.shares.empty() && (!o.human || *o.human == PlayerKind::Classic))
+  if (!o.shares.empty() && (!o.human || !Searches(*o.human)))
     throw std::invalid_argument("--shares wants a searching player in seat 0");
   return o;
 }
@@ -222,14 +222,8 @@ void PlayOneDeal(GameState& game, People& people, Sinks& recorder, Totals& t) {
   }
 }
 
-Totals Play(const Options& o, std::ostream* out, std::ostream* sharesOut) {
-  GameState game;
-  game.Rules = IntToRules(o.rules);
-  game.Chance = Random(o.seed);
-  game.Players = o.players;
-  std::array<Random, SeatCount> chances{Random(o.seed ^ HumanSeedSalt),
-                                        Random((o.seed ^ HumanSeedSalt) + SeatSeedStep),
-                                        Random((o.seed ^ HumanSeedSalt) + 2 * SeatSeedStep)};
+// The players of the people's seats; those played by chance draw from chances.
+People PeopleOf(const Options& o, std::array<Random, SeatCount>& chances) {
   People people;
   for (int seat = 0; seat < SeatCount; ++seat) {
     if (!IsPerson(o.players, seat))
@@ -240,6 +234,18 @@ Totals Play(const Options& o, std::ostream* out, std::ostream* sharesOut) {
     else
       player.emplace(RandomHuman(chances[static_cast<std::size_t>(seat)], seat));
   }
+  return people;
+}
+
+Totals Play(const Options& o, std::ostream* out, std::ostream* sharesOut) {
+  GameState game;
+  game.Rules = IntToRules(o.rules);
+  game.Chance = Random(o.seed);
+  game.Players = o.players;
+  std::array<Random, SeatCount> chances{Random(o.seed ^ HumanSeedSalt),
+                                        Random((o.seed ^ HumanSeedSalt) + SeatSeedStep),
+                                        Random((o.seed ^ HumanSeedSalt) + 2 * SeatSeedStep)};
+  People people = PeopleOf(o, chances);
   Recorder recorder(out != nullptr);
   std::optional<HistoryWriter> history;
   if (!o.history.empty()) {

@@ -48,12 +48,13 @@ Decision SeatPlayer::Decide(const GameState& g) {
 }
 
 Decision SeatPlayer::Bid(const GameState& g) const {
-  const int value = Searches(kind_) ? StrongBid(g, g.AuctionTurn, g.Bid, Human) : HintFor(g)->Bid;
+  const int value =
+      Searches(kind_) ? StrongBid(g, g.AuctionTurn, g.Bid, Human, LevelOf(kind_)) : HintFor(g)->Bid;
   return Answered(g, value);
 }
 
 Decision SeatPlayer::Contract(const GameState& g) const {
-  const int value = Searches(kind_) ? StrongContract(g, Human) : HintFor(g)->Bid;
+  const int value = Searches(kind_) ? StrongContract(g, Human, LevelOf(kind_)) : HintFor(g)->Bid;
   return Answered(g, value);
 }
 

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <random>
+#include <vector>
 
 #include "game/classic/hand_value.h"
 #include "game/flow/flow.h"
@@ -16,6 +19,8 @@
 #include "game/model/bid.h"
 #include "game/model/scoring.h"
 #include "game/strong/sample_threads.h"
+#include "game/strong/share_calibration.h"
+#include "game/strong/strong_level.h"
 #include "game/text/state_text.h"
 #include "tests/card_text.h"
 #include "tests/case_name.h"
@@ -104,6 +109,64 @@ TEST(StrongContract, BelowTheBarrelASureHandDeclaresMore) {
 TEST(StrongContract, OnTheBarrelTheLeastFinishIsDeclared) {
   EXPECT_EQ(StrongContract(DeclarerAfterPass(OnBarrel, 100), LeftSeat), 120);
   EXPECT_EQ(StrongContract(DeclarerAfterPass(OnBarrel, 135), LeftSeat), 135);
+}
+
+// A level reading its shares through a table with one bin of decisions: kind,
+// contract and place as a decision reads them, every decision at share made.
+struct OneBinLevel {
+  ShareCalibration table;
+  StrongLevel level;
+  OneBinLevel(ShareKind kind, int contract, int place, double share) {
+    table.Cells[static_cast<std::size_t>(CellIndex(kind, contract, place, share))] = {
+        1000, 1000, static_cast<std::uint32_t>(share * 1000 * 1000)};
+    level.Calibration = &table;
+  }
+};
+
+// The left seat after the human dealt: second in the auction.
+constexpr int LeftPlace = 1;
+
+TEST(CalibratedBidding, ABidTheWorldsMakeHalfTheTimeIsMadeWhenTheTableSaysSo) {
+  GameState g;
+  g.Rules = IntToRules(DefaultRules);
+  g.Players.Threads = 1;
+  g.Dealer = Human;
+  g.Hand(LeftSeat) = Cards("AS KS QS 10H JC 9D JD");
+  g.InAuction = Everyone;
+  g.Bid = 100;
+  // Half the worlds make 105: worth no more than defending, as the worlds say.
+  EXPECT_DOUBLE_EQ(MadeShare(BidPoints(g, LeftSeat), 105), 0.5);
+  EXPECT_EQ(StrongBid(g, 1, 100, LeftSeat), 0);
+  const OneBinLevel calibrated(ShareKind::Bid, 105, LeftPlace, 0.5);
+  EXPECT_EQ(StrongBid(g, 1, 100, LeftSeat, calibrated.level), 105);
+  // The table's other places and decisions leave the bid as the worlds say.
+  const OneBinLevel elsewhere(ShareKind::Contract, 105, LeftPlace, 0.5);
+  EXPECT_EQ(StrongBid(g, 1, 100, LeftSeat, elsewhere.level), 0);
+  g.Dealer = LeftSeat;
+  EXPECT_EQ(StrongBid(g, 1, 100, LeftSeat, calibrated.level), 0);
+}
+
+TEST(CalibratedBidding, AContractTheWorldsMakeOftenEnoughIsDeclared) {
+  GameState g;
+  g.Rules = IntToRules(DefaultRules);
+  g.Rules.set(RuleFinish120, true);
+  g.Players.Threads = 1;
+  g.Dealer = Human;
+  g.Hand(LeftSeat) = Cards("AS 10S KS QS 9H JC AD 10D");
+  g.Hand(RightSeat) = Cards("JS 9S AC 10C KC QC KD QD");
+  g.Hand(Human) = Cards("9C JD 9D AH 10H KH QH JH");
+  g.Declarer = LeftSeat;
+  g.Bid = 100;
+  const std::vector<int> points = ContractPoints(g, LeftSeat);
+  ASSERT_DOUBLE_EQ(MadeShare(points, 115), 1.0);
+  const double at120 = MadeShare(points, 120);
+  ASSERT_GT(at120, 0.5);
+  ASSERT_LT(at120, 0.6);
+  // 115 sure is worth more than 120 made a little more often than not ...
+  EXPECT_EQ(StrongContract(g, LeftSeat), 115);
+  // ... but not than 120 made nearly always.
+  const OneBinLevel calibrated(ShareKind::Contract, 120, LeftPlace, at120);
+  EXPECT_EQ(StrongContract(g, LeftSeat, calibrated.level), 120);
 }
 
 // Deals afresh the cards seat cannot see: the other two hands and the prikup,
