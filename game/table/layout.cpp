@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/table/row_as_laid.h"
+
 namespace drevik {
 
 namespace {
@@ -33,6 +35,12 @@ Point DeskFramePos(const Table& table) {
 }
 
 void LayOutRow(Table& table, int x, int width, int top, int state, CardList row, bool group) {
+  const CardList held = row;
+  LayOutRow(table, x, width, top, state, row, group, held);
+}
+
+void LayOutRow(Table& table, int x, int width, int top, int state, CardList row, bool group,
+               const CardList& held) {
   const int n = static_cast<int>(row.size());
   if (n == 0)
     return;
@@ -54,7 +62,7 @@ void LayOutRow(Table& table, int x, int width, int top, int state, CardList row,
       left += step;
       shift += step;
     }
-    if (!table.CardExists(num))
+    if (!table.CardExists(num) || !HoldsCard(held, num))
       continue;
     table.SetCardPos(num, left, top);
     table.SetCardState(num, state);
@@ -62,25 +70,35 @@ void LayOutRow(Table& table, int x, int width, int top, int state, CardList row,
   }
 }
 
-void LayOutHand(Table& table, const TableView& view, const GameState& shown, int seat, int state) {
+namespace {
+
+// Lays out a seat's row, its cards in held put in their places.
+void LayOutSeat(Table& table, const TableView& view, int seat, int state, const CardList& row,
+                const CardList& held) {
   const int w = table.TableWidth();
   const int h = table.TableHeight();
   switch (seat) {
     case Human:
       LayOutRow(table, TableMargin, w - 2 * TableMargin, h - HumanRowRise,
-                state == SeatDefaultState ? CardFace : state, shown.Hand(Human), true);
+                state == SeatDefaultState ? CardFace : state, row, true, held);
       break;
     case LeftSeat:
       LayOutRow(table, TableMargin, view.SideWidth, SideRowTop,
-                state == SeatDefaultState ? CardBack : state, shown.Hand(LeftSeat), false);
+                state == SeatDefaultState ? CardBack : state, row, false, held);
       break;
     case RightSeat:
       LayOutRow(table, w - view.SideWidth - TableMargin, view.SideWidth, SideRowTop,
-                state == SeatDefaultState ? CardBack : state, shown.Hand(RightSeat), false);
+                state == SeatDefaultState ? CardBack : state, row, false, held);
       break;
     default:
       break;
   }
+}
+
+}  // namespace
+
+void LayOutHand(Table& table, const TableView& view, const GameState& shown, int seat, int state) {
+  LayOutSeat(table, view, seat, state, shown.Hand(seat), shown.Hand(seat));
 }
 
 void ShowTrumpPicture(const GameState& game, Table& table) {
@@ -122,7 +140,7 @@ void LayOutTable(Table& table, TableView& view, const GameState& shown) {
   table.PlaceScorePanel((w - ScorePanelWidth) / 2, ScorePanelTop);
 
   for (int seat = 0; seat < SeatCount; ++seat)
-    LayOutHand(table, view, shown, seat, SeatDefaultState);
+    LayOutSeat(table, view, seat, SeatDefaultState, RowAsLaid(shown, seat), shown.Hand(seat));
 
   if (!shown.Prikup.empty() && shown.TrickNo == 0)
     LayOutRow(table, desk.X + TableMargin, DeskWidth - 2 * TableMargin,

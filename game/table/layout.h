@@ -34,8 +34,8 @@ constexpr TextId TalkLabel(int seat) {
 Point DeskFramePos(const Table& table);
 
 // Lays the whole table out for its current size as the game stands in shown:
-// rows, prikup, desk, labels, trump picture. Sets SideWidth and DeskPos; clears
-// Resized.
+// rows (each as last laid out, RowAsLaid), prikup, desk, labels, trump picture.
+// Sets SideWidth and DeskPos; clears Resized.
 void LayOutTable(Table& table, TableView& view, const GameState& shown);
 
 // Lays out one seat's hand; state SeatDefaultState gives the human's face up
@@ -46,6 +46,10 @@ void LayOutHand(Table& table, const TableView& view, const GameState& shown, int
 // over its left neighbour. With group the row is shown sorted by suit and each
 // change of suit leaves a gap of one step.
 void LayOutRow(Table& table, int x, int width, int top, int state, CardList row, bool group);
+// The same, with only the cards of row that are in held put there: the others' places stay
+// empty and the cards themselves where they are.
+void LayOutRow(Table& table, int x, int width, int top, int state, CardList row, bool group,
+               const CardList& held);
 
 // Brings the trump picture in line with Trump and MarriageSeat.
 void ShowTrumpPicture(const GameState& game, Table& table);

@@ -1,6 +1,5 @@
 #include "game/table/show_event.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 #include <variant>
@@ -396,26 +395,6 @@ void SayTalkOfTheDeal(Table& t, const GameState& g) {
   }
 }
 
-// In the pass the declarer's row keeps the places its cards took as the prikup joined it (the
-// dealt cards, then the prikup's): a card given lies on the desk, its place in the row empty.
-CardList RowBeforeThePass(const GameState& g) {
-  const auto held = [&g](int num) {
-    const auto in = [num](const CardList& list) {
-      return std::any_of(list.begin(), list.end(), [num](const Card& k) { return k.Num == num; });
-    };
-    return in(g.Hand(g.Declarer)) || in(g.DeskCards);
-  };
-  CardList row;
-  const int dealt = g.Declarer * HandSize;
-  for (int i = 0; i < CardCount; ++i) {
-    const bool declarers = (i >= dealt && i < dealt + HandSize) || i >= SeatCount * HandSize;
-    const int num = g.Deck[static_cast<std::size_t>(i)];
-    if (declarers && held(num))
-      row.push_back(CardOfNum(num));
-  }
-  return row;
-}
-
 // The running points as the table last showed them, which is after each trick has gone from
 // the desk: the tricks swept and the marriages declared before, from the deal's log. A trick
 // awaiting "Дальше", and a marriage declared in the trick under way, are not counted yet.
@@ -457,14 +436,7 @@ void ShowPosition(Table& t, TableView& view, const GameState& g) {
     // The card a computer declarer passes to the human takes the pass like "Берем".
     Join(t, view, k.Num, g.Waiting == Wait::TakeCards && k.Seat == Human);
   }
-  const bool passing = g.TrickNo == 0 && (g.Waiting == Wait::Pass || g.Waiting == Wait::TakeCards);
-  if (passing && g.Declarer < SeatCount) {
-    GameState laid = g;
-    laid.Hand(g.Declarer) = RowBeforeThePass(g);
-    LayOutTable(t, view, laid);
-  } else {
-    LayOutTable(t, view, g);
-  }
+  LayOutTable(t, view, g);
   for (const Card& k : g.DeskCards)
     t.SetCardState(k.Num, CardFace);
   if (IsPrikupOffer(g))

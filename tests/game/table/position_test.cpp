@@ -1,5 +1,6 @@
 // What the table shows follows from the state: a position drawn afresh (a game taken back or
-// taken up again) is the table the deal's events drew, for every moment the human decides in.
+// taken up again) is the table the deal's events drew, for every moment the human decides in,
+// the gaps the cards given and played left in the rows included.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -19,9 +20,8 @@ std::string Talk(const std::string& text) {
   return text;
 }
 
-// What a player sees of the table, as text: the labels, the buttons, every card's place; in the
-// tricks the places in the rows are left out (see below).
-std::string Seen(FakeTable& t, const GameState& g) {
+// What a player sees of the table, as text: the labels, the buttons, every card's place.
+std::string Seen(FakeTable& t) {
   std::ostringstream out;
   for (TextId id : {TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk, TextId::Message,
                     TextId::Message2, TextId::LeftPoints, TextId::HumanPoints, TextId::RightPoints})
@@ -34,20 +34,14 @@ std::string Seen(FakeTable& t, const GameState& g) {
   }
   for (int num = 1; num <= CardCount; ++num) {
     const FakeTable::CardView& c = t.card(num);
-    bool inRow = false;
-    for (int seat = 0; seat < SeatCount; ++seat)
-      inRow = inRow || HoldsCard(g.Hand(seat), num);
     out << "card " << num << " ";
     // Off the table a card is not seen, face or back.
     if (c.left == OffTable && c.top == OffTable) {
       out << "off\n";
       continue;
     }
-    // A row keeps the gaps of the cards played from it until the next deal, which a position
-    // drawn afresh does not know of: it closes them.
-    if (g.TrickNo == 0 || !inRow)
-      out << c.left << "," << c.top;
-    out << " state " << c.state << (c.clickable ? " clickable" : "") << "\n";
+    out << c.left << "," << c.top << " state " << c.state << (c.clickable ? " clickable" : "")
+        << "\n";
   }
   out << "trump " << t.trump.suit << " " << t.trump.left << "," << t.trump.top << "\n";
   return out.str();
@@ -71,7 +65,12 @@ TEST(Position, DrawnAfreshItIsTheTableTheDealDrew) {
           FakeTable afresh;
           TableView view = f.view;
           ShowPosition(afresh, view, f.game);
-          ASSERT_EQ(Seen(afresh, f.game), Seen(f.table, f.game))
+          ASSERT_EQ(Seen(afresh), Seen(f.table))
+              << "seed " << seed << " deal " << deal << " " << StateText(f.game);
+          // Laid out again at its size, as a resize does, the table stays as it is.
+          FakeTable resized = f.table;
+          LayOutTable(resized, view, f.game);
+          ASSERT_EQ(Seen(resized), Seen(f.table))
               << "seed " << seed << " deal " << deal << " " << StateText(f.game);
           f.Step(f.Decide());
         }
@@ -79,7 +78,7 @@ TEST(Position, DrawnAfreshItIsTheTableTheDealDrew) {
         FakeTable afresh;
         TableView view = f.view;
         ShowPosition(afresh, view, f.game);
-        ASSERT_EQ(Seen(afresh, f.game), Seen(f.table, f.game))
+        ASSERT_EQ(Seen(afresh), Seen(f.table))
             << "seed " << seed << " after deal " << deal << " " << StateText(f.game);
       }
     }
