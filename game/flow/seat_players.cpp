@@ -3,6 +3,7 @@
 #include "game/classic/card_choice.h"
 #include "game/classic/classic_choice.h"
 #include "game/classic/classic_limits.h"
+#include "game/classic/novice_card.h"
 #include "game/model/seats_moved.h"
 #include "game/model/trick.h"
 #include "game/strong/strong_bidding.h"
@@ -36,9 +37,23 @@ CardChoice ClassicCardChoice(GameState& game, int seat) {
   return choice;
 }
 
+// The classic player's card, looked up on a copy of the game, unless the
+// novice takes a weaker one.
+CardChoice NoviceCardChoice(GameState& game, int seat) {
+  GameState look = game;
+  const CardChoice classic = ClassicCardChoice(look, seat);
+  const int num = NoviceCard(game, seat, classic.Num);
+  if (num == classic.Num)
+    return ClassicCardChoice(game, seat);
+  DeclareIfMarriage(game, seat, num);
+  return {num, classic.ByRule};
+}
+
 }  // namespace
 
 CardChoice PlayerCard(GameState& game, int seat) {
+  if (KindAt(game, seat) == PlayerKind::Novice)
+    return NoviceCardChoice(game, seat);
   if (!Strong(game, seat))
     return ClassicCardChoice(game, seat);
   const int num = StrongCard(game, seat);

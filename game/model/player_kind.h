@@ -11,7 +11,8 @@ namespace drevik {
 enum class PlayerKind : std::uint8_t {
   Classic,  // the rule-based players: the default
   Strong,   // samples the hidden cards and searches each sample to the end of the deal
-  Master    // searches as the strong player, reading the table and racing for itself
+  Master,   // searches as the strong player, reading the table and racing for itself
+  Novice    // the classic player, but now and then a weaker card: for beginners
 };
 
 // Does a seat of this kind search its decisions (rather than follow rules)?

@@ -338,7 +338,7 @@ Error ReadFlag(std::string_view text, bool& flag) {
 
 // The players by name, in the order of PlayerKind. The classic players are
 // written "rules", the word every saved game has always held for them.
-constexpr std::string_view KindNames[] = {"rules", "strong", "master"};
+constexpr std::string_view KindNames[] = {"rules", "strong", "master", "novice"};
 
 // An enumeration's value by its name among names, listed in the enumeration's order.
 template <typename Enum, std::size_t Count>

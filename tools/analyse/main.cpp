@@ -43,8 +43,8 @@ constexpr const char* Usage =
     "  standard input.\n"
     "  seats: who played each seat of the transcripts: random (a person's seat: its decisions\n"
     "  come from the transcript; the human's seat by default), classic (the default elsewhere),\n"
-    "  strong or master, with the samples drevik-selfplay was given. Deals as text name their\n"
-    "  own players.\n"
+    "  strong, master or novice, with the samples drevik-selfplay was given. Deals as text name\n"
+    "  their own players.\n"
     "  --fair: also the strong player's verdict on the people's cards, from what they saw.\n"
     "  --quiet: only each deal's summary and the totals.\n";
 
@@ -67,6 +67,8 @@ void ParseSeats(const std::string& value, SeatPlayers& players) {
       players.Kinds[i] = PlayerKind::Strong;
     else if (name == "master")
       players.Kinds[i] = PlayerKind::Master;
+    else if (name == "novice")
+      players.Kinds[i] = PlayerKind::Novice;
     else
       throw std::invalid_argument("--seats: unknown player " + name);
   }

@@ -52,8 +52,8 @@ constexpr const char* Usage =
     "       [--seats HUMAN,LEFT,RIGHT] [--strong-samples N] [--strong-threads T]\n"
     "       [--history FILE] [--shares FILE]\n"
     "  seats: random (a person played by chance: the default in seat 0), classic (the\n"
-    "  default elsewhere; also spelt rules), strong or master; in seat 0 classic, strong\n"
-    "  and master decide for its person\n";
+    "  default elsewhere; also spelt rules), strong, master or novice; in seat 0 the\n"
+    "  computer players decide for its person\n";
 
 using tools::NumberOption;
 
@@ -65,6 +65,8 @@ PlayerKind KindNamed(const std::string& name) {
     return PlayerKind::Strong;
   if (name == "master")
     return PlayerKind::Master;
+  if (name == "novice")
+    return PlayerKind::Novice;
   throw std::invalid_argument("--seats: unknown player " + name);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/classic/novice_card.h"
 #include "game/flow/flow.h"
 #include "game/flow/hint.h"
 #include "game/model/question_answer.h"
@@ -80,6 +81,8 @@ Decision SeatPlayer::Pass(const GameState& g) {
 Decision SeatPlayer::Card(const GameState& g) const {
   if (Searches(kind_))
     return Decision::Card(StrongCard(g, Human));
+  if (kind_ == PlayerKind::Novice)
+    return Decision::Card(NoviceCard(g, Human, HintFor(g)->Card));
   return Decision::Card(HintFor(g)->Card);
 }
 

@@ -208,6 +208,10 @@ TEST(ReadStateText, ReadsThePlayersAndWhatTheTableSawAndRejectsBadOnes) {
   ASSERT_TRUE(read) << why;
   EXPECT_EQ(read->Players.Kinds,
             (std::array{PlayerKind::Classic, PlayerKind::Strong, PlayerKind::Master}));
+  const std::optional<GameState> novices =
+      ReadPosition(before + "players=rules,novice,novice shown=- given=- married=0,0,0", &why);
+  ASSERT_TRUE(novices) << why;
+  EXPECT_EQ(novices->Players.Kinds, OpponentsOf(PlayerKind::Novice));
   EXPECT_EQ(read->Memory.ShownPrikup, Cards("AS 9C KD"));
   EXPECT_EQ(read->Memory.Passed, (CardList{CardNamed("KD", 1), CardNamed("9H", 0)}));
   EXPECT_EQ(read->Memory.Marriages, (std::array<std::uint8_t, 3>{0, 0, 1 << Clubs | 1 << Hearts}));
