@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/friend_game.h"
 #include "app/quit_signals.h"
 #include "card/hot_card.h"
 #include "club/club_window.h"
@@ -40,6 +41,7 @@
 #include "ui/bid_dialog.h"
 #include "ui/deal_log_text.h"
 #include "ui/deal_log_window.h"
+#include "ui/join_dialog.h"
 #include "ui/key_play.h"
 #include "ui/last_trick_view.h"
 #include "ui/main_window.h"
@@ -84,6 +86,7 @@ Program::Program(std::uint32_t seed) {
       mainWindow_.get(), [this](const RecordedDeal& record) { PlayAgain(record); });
   QObject::connect(scoreSheetDialog_.get(), &ScoreSheetDialog::analysisAsked, analysisWindow_.get(),
                    [this] { OpenAnalysis(); });
+  MakeJoinDialog();
   MakeTableHelp();
   Wire();
 }
@@ -108,7 +111,9 @@ void Program::MakeTableHelp() {
                             .Hint = [this] { ShowHint(); },
                             .Analysis = [this] { OpenAnalysis(); },
                             .Rules = [this] { rulesWindow_->ShowRules(game_.Rules); },
-                            .PlayForAll = [this](bool on) { AskNewGame(on); }});
+                            .PlayForAll = [this](bool on) { AskNewGame(on); },
+                            .Join = [this] { OpenJoin(); },
+                            .Leave = [this] { LeaveTable(); }});
   keys_ = new KeyPlay(*mainWindow_, {.Candidates = [this] { return KeyCandidates(); },
                                      .CardWidget = [this](int num) -> QWidget* {
                                        return mainWindow_->CardWidget(num);
@@ -125,11 +130,12 @@ void Program::MakeTableHelp() {
 }
 
 const GameState& Program::shown() const {
-  return pump_->shown();
+  // A friend's table is drawn from its view, already turned to the friend's chair.
+  return seated_ ? game_ : pump_->shown();
 }
 
 int Program::chair() const {
-  return pump_->chair();
+  return seated_ ? Human : pump_->chair();
 }
 
 void Program::MakePump() {
@@ -307,6 +313,12 @@ void Program::Decide(Decision decision) {
     EndPractice();
     return;
   }
+  if (seated_) {
+    // The host's game decides; it is sent when the view asks for it.
+    EndHint();
+    friend_->Decide(decision);
+    return;
+  }
   if (decision.What == Decision::Kind::NewGame)
     game_.Rules = mainWindow_->ChosenRules();
   EndHint();
@@ -314,6 +326,11 @@ void Program::Decide(Decision decision) {
 }
 
 void Program::AskNewGame(bool playForAll) {
+  // At a friend's table the host begins the games.
+  if (seated_) {
+    playMenu_->playForAllAction()->setChecked(playForAll_);
+    return;
+  }
   EndPractice();
   const auto begin = [this, playForAll] {
     playForAll_ = playForAll;
@@ -341,15 +358,21 @@ void Program::AskNewGame(bool playForAll) {
 }
 
 void Program::AskUndo() {
-  if (!mainWindow_->HasCards() || mainWindow_->IsShutDown())
+  if (!mainWindow_->HasCards() || mainWindow_->IsShutDown() || seated_)
     return;
   EndHint();
   pump_->Undo();
 }
 
-void Program::ShowHint() {
+std::optional<Hint> Program::HintNow() const {
   // From what the person may see, as every person's hint is.
-  const std::optional<Hint> hint = HintFromView(ViewOf(game_, pump_->chair()));
+  if (seated_)
+    return friend_->Asked() ? HintFromView(friend_->view()) : std::nullopt;
+  return HintFromView(ViewOf(game_, pump_->chair()));
+}
+
+void Program::ShowHint() {
+  const std::optional<Hint> hint = HintNow();
   if (!hint)
     return;
   QString text;
@@ -392,22 +415,25 @@ void Program::EndHint() {
 }
 
 void Program::ShowLastTrick() {
-  const GameState& shown = pump_->shown();
+  const GameState& shown = this->shown();
   if (shown.LastTrick.size() != SeatCount)
     return;
   lastTrickView_->ShowTrick(shown.LastTrick, shown.LastTrickWinner);
 }
 
 void Program::UpdateCommands() {
-  const GameState& shown = pump_->shown();
+  const GameState& shown = this->shown();
   const bool idle = shown.Waiting == game_.Waiting;
-  playMenu_->Enable(pump_->CanUndo(), shown.LastTrick.size() == SeatCount,
-                    idle && HintFromView(ViewOf(game_, pump_->chair())).has_value());
+  playMenu_->Enable(!seated_ && pump_->CanUndo(), shown.LastTrick.size() == SeatCount,
+                    idle && HintNow().has_value());
   if (dealLogWindow_->isVisible())
     dealLogWindow_->ShowLog(shown.Log);
   standings_->ShowStandings(shown.Standings);
-  mainWindow_->NameSeats(pump_->chair());
-  scoreSheetDialog_->SetChair(pump_->chair());
+  if (seated_)
+    NameFriendSeats();
+  else
+    mainWindow_->NameSeats(pump_->chair());
+  scoreSheetDialog_->SetChair(chair());
   keys_->Refresh();
   if (!table_->Busy())
     MarkChoosable();
@@ -534,7 +560,8 @@ void Program::StartGame() {
 }
 
 void Program::SaveGame() {
-  if (practice_.Active() || savingHeld_)
+  // The game put aside was kept before; a friend's table is its host's to keep.
+  if (practice_.Active() || savingHeld_ || seated_)
     return;
   const std::string name = MemberName(game_.Player);
   if (name.empty())
@@ -564,6 +591,9 @@ void Program::WarnOnce(const std::string& text) {
 }
 
 void Program::OpenAnalysis() {
+  // A friend's table holds no deal of its own to take apart: the others' cards are not here.
+  if (seated_)
+    return;
   const GameState* start = practice_.Active()   ? practice_.Start()
                            : pump_->DealStart() ? &*pump_->DealStart()
                                                 : nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ struct RecordedDeal;
 class DecisionPump;
 class StatisticsWindow;
 class PassTurnCurtain;
+class FriendGame;
+struct Hint;
+class JoinDialog;
 
 // The running program: the game, its windows and the wiring between them. The
 // windows are created once, in a fixed order, and live as long as the program;
@@ -82,6 +86,9 @@ class Program {
   // A practice deal is being played: nothing is saved, nothing reaches the club.
   bool Practising() const { return practice_.Active(); }
   PassTurnCurtain& passTurnCurtain() { return *curtain_; }
+  JoinDialog& joinDialog() { return *joinDialog_; }
+  // The game at a table hosted elsewhere, while the member sits at one.
+  FriendGame* friendGame() { return friend_.get(); }
 
  private:
   void Wire();
@@ -101,6 +108,8 @@ class Program {
   // The computer players' choice for the human, in the status line, until the human's next
   // decision: then the line says again what it said before, unless the game has written it.
   void ShowHint();
+  // The hint the person at the screen may have now, from their view.
+  std::optional<Hint> HintNow() const;
   void EndHint();
   void ShowLastTrick();
   // The cards the keyboard may choose now, left to right on the table.
@@ -132,6 +141,22 @@ class Program {
   void PlayAgain(const RecordedDeal& record);
   // The practice deal is over: the game put aside goes on.
   void EndPractice();
+
+  // A table hosted elsewhere (program_friend.cpp). «Сесть за стол…»:
+  void OpenJoin();
+  // The friend's game, its connection not yet opened: JoinDialog's target opens it.
+  void MakeJoinDialog();
+  void JoinTable();
+  // The connection ended for good: the dialog says why, or the game put aside comes back.
+  void FriendEnded(const QString& why);
+  // «Выйти из-за стола»: the game put aside goes on.
+  void LeaveTable();
+  void DropFriend();
+  // The friend's table from the latest view, its question asked.
+  void DrawFriendTable();
+  void RecordFriendGame();
+  void NameFriendSeats();
+  void ShowChat(int seat, const QString& text);
 
   GameState game_;
   TableView view_;
@@ -167,6 +192,12 @@ class Program {
   KeyPlay* keys_ = nullptr;                 // owned by the main window
   TableNotice* notice_ = nullptr;           // owned by the table
   PassTurnCurtain* curtain_ = nullptr;      // owned by the table
+  std::unique_ptr<JoinDialog> joinDialog_;
+  // At a table hosted elsewhere: its game is game_, the one put aside waits in aside_.
+  std::unique_ptr<FriendGame> friend_;
+  bool seated_ = false;
+  GameState aside_;
+  int friendSheetRows_ = -1;  // the rows of the table's score sheet last recorded
   // Released first: closing waits for a search under way, whose result is dropped.
   std::unique_ptr<DecisionPump> pump_;
 };

@@ -274,6 +274,41 @@
     </message>
 </context>
 <context>
+    <name>FriendGame</name>
+    <message>
+        <source>Хозяин стола пропал, пробую снова… (попытка %1): %2</source>
+        <translation>The host is gone, trying again… (attempt %1): %2</translation>
+    </message>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Ждём %1… %2:%3</source>
+        <translation>Waiting for %1… %2:%3</translation>
+    </message>
+    <message>
+        <source>За %1 пока играет компьютер</source>
+        <translation>A computer plays for %1 meanwhile</translation>
+    </message>
+    <message>
+        <source>Стол не принял ход: %1</source>
+        <translation>The table did not take the move: %1</translation>
+    </message>
+    <message>
+        <source>Стол прислал игру раньше, чем дал место.</source>
+        <translation>The table sent a game before giving a seat.</translation>
+    </message>
+    <message>
+        <source>Стол прислал игру чужого места.</source>
+        <translation>The table sent the game of another seat.</translation>
+    </message>
+    <message>
+        <source>Стол прислал игру старше той, что уже была.</source>
+        <translation>The table sent a game older than the one already shown.</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>Историю игр в файле %1 вести нельзя: %2. Игра продолжается без записи истории.</source>
@@ -492,6 +527,26 @@
     <message>
         <source>её запись повреждена</source>
         <translation>its record is damaged</translation>
+    </message>
+    <message>
+        <source>Сесть за стол</source>
+        <translation>Join a table</translation>
+    </message>
+    <message>
+        <source>Компьютер обдумывает ход: сесть за другой стол можно, когда он походит.</source>
+        <translation>The computer is thinking over its move: you can join another table once it has moved.</translation>
+    </message>
+    <message>
+        <source>Drevik — стол %1</source>
+        <translation>Drevik — table %1</translation>
+    </message>
+    <message>
+        <source>Стол</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Игра за столом закончилась: %1</source>
+        <translation>The game at the table has ended: %1</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1553,65 @@
     </message>
 </context>
 <context>
+    <name>drevik::JoinDialog</name>
+    <message>
+        <source>Сесть за стол</source>
+        <translation>Join a table</translation>
+    </message>
+    <message>
+        <source>Столы в локальной сети:</source>
+        <translation>Tables on the local network:</translation>
+    </message>
+    <message>
+        <source>имя или адрес компьютера</source>
+        <translation>computer name or address</translation>
+    </message>
+    <message>
+        <source>Адрес стола:</source>
+        <translation>Table address:</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Ваше имя за столом:</source>
+        <translation>Your name at the table:</translation>
+    </message>
+    <message>
+        <source>Пароль стола:</source>
+        <translation>Table password:</translation>
+    </message>
+    <message>
+        <source>Сесть</source>
+        <translation>Sit down</translation>
+    </message>
+    <message>
+        <source>Ищу столы в локальной сети…</source>
+        <translation>Looking for tables on the local network…</translation>
+    </message>
+    <message>
+        <source>%1 — другая версия программы</source>
+        <translation>%1 — another version of the program</translation>
+    </message>
+    <message>
+        <source>%1 — свободных мест: %2</source>
+        <translation>%1 — free seats: %2</translation>
+    </message>
+    <message>
+        <source>Выберите стол или введите адрес.</source>
+        <translation>Choose a table or type an address.</translation>
+    </message>
+    <message>
+        <source>Выберите стол из списка или введите его адрес.</source>
+        <translation>Choose a table from the list or type its address.</translation>
+    </message>
+    <message>
+        <source>Подключаюсь к %1:%2…</source>
+        <translation>Connecting to %1:%2…</translation>
+    </message>
+</context>
+<context>
     <name>drevik::LastTrickView</name>
     <message>
         <source>Последняя взятка: взял ты</source>
@@ -1678,6 +1792,14 @@
     <message>
         <source>Играть за всех</source>
         <translation>Play for everyone</translation>
+    </message>
+    <message>
+        <source>Сесть за стол…</source>
+        <translation>Join a table…</translation>
+    </message>
+    <message>
+        <source>Выйти из-за стола</source>
+        <translation>Leave the table</translation>
     </message>
 </context>
 <context>

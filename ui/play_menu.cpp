@@ -45,6 +45,12 @@ PlayMenu::PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& helpMenu, QMenu&
             if (run)
               run(on);
           });
+  menu_->addSeparator();
+  join_ = add(menu_, tr("Сесть за стол…"), {}, std::move(commands.Join));
+  join_->setObjectName(QStringLiteral("joinTable"));
+  leave_ = add(menu_, tr("Выйти из-за стола"), {}, std::move(commands.Leave));
+  leave_->setObjectName(QStringLiteral("leaveTable"));
+  leave_->setEnabled(false);
 
   // The table's menu offers the same actions, keys and all.
   tableMenu.addSeparator();

@@ -19,11 +19,13 @@ struct PlayCommands {
   std::function<void()> Rules;      // "Правила игры"
   // "Играть за всех", checked or not: one person plays every seat in turn.
   std::function<void(bool)> PlayForAll;
+  std::function<void()> Join;   // "Сесть за стол…": a table hosted elsewhere
+  std::function<void()> Leave;  // "Выйти из-за стола": back to the game put aside
 };
 
 // The "Игра" menu beside "Файл", its twins at the end of the table's menu, and
 // "Правила игры" under "Справка"; each with its key. "Играть за всех" ends the
-// "Игра" menu.
+// "Игра" menu, then joining a table and leaving it.
 class PlayMenu : public QObject {
   Q_OBJECT
 
@@ -42,6 +44,8 @@ class PlayMenu : public QObject {
   QAction* analysisAction() const { return analysis_; }
   QAction* rulesAction() const { return rules_; }
   QAction* playForAllAction() const { return playForAll_; }
+  QAction* joinAction() const { return join_; }
+  QAction* leaveAction() const { return leave_; }
 
  private:
   QMenu* menu_;
@@ -52,6 +56,8 @@ class PlayMenu : public QObject {
   QAction* analysis_;
   QAction* rules_;
   QAction* playForAll_;
+  QAction* join_;
+  QAction* leave_;
 };
 
 }  // namespace drevik

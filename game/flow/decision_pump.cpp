@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "game/flow/flow.h"
 #include "game/table/chair.h"
@@ -37,7 +38,7 @@ void DecisionPump::Happened(const Event& event, const GameState& now) {
 
 void DecisionPump::Decide(Decision decision) {
   // Behind the curtain the table is not there to decide on.
-  if (curtained_)
+  if (curtained_ || aside_)
     return;
   held_.push_back({decision});
   Run();
@@ -64,7 +65,17 @@ bool DecisionPump::WithdrawQuestion() {
   return true;
 }
 
+void DecisionPump::PutAside() {
+  aside_ = true;
+  // Its question is asked again when it is taken up.
+  if (std::exchange(asking_, false))
+    hooks_.Withdraw();
+  held_.clear();
+  events_.clear();
+}
+
 void DecisionPump::TakeUp(std::vector<GameState> undoable) {
+  aside_ = false;
   chair_ = FirstPerson(game_.Players);
   history_.Restore(std::move(undoable));
   ShowFromChair();
@@ -75,7 +86,7 @@ void DecisionPump::TakeUp(std::vector<GameState> undoable) {
 void DecisionPump::Run() {
   // A decision taken while this runs (inside a window it opened) waits for the loop;
   // while the bidding dialog asks, the answer comes first.
-  if (running_ || asking_ || thinking_ || curtained_)
+  if (running_ || asking_ || thinking_ || curtained_ || aside_)
     return;
   running_ = true;
   while (!hooks_.Closed()) {

@@ -101,6 +101,10 @@ class DecisionPump : public EventSink {
   // The decisions saved with it can be taken back: undoable, the earliest first.
   void TakeUp(std::vector<GameState> undoable = {});
 
+  // The window plays a game hosted elsewhere: this game stands still, nothing of it is shown
+  // or acted on, until it is taken up again (TakeUp).
+  void PutAside();
+
   // Shows the events, acts on the held decisions and asks what the game waits
   // for, until there is nothing left to do or the window has closed.
   void Run();
@@ -154,6 +158,7 @@ class DecisionPump : public EventSink {
   bool thinking_ = false;     // a step is being taken on the worker
   bool takingTrick_ = false;  // a finished trick waits to go by itself
   bool curtained_ = false;    // the table is hidden until the next person is at the screen
+  bool aside_ = false;        // put aside for a game hosted elsewhere
   int chair_ = Human;
   // Released first: destruction waits for a search under way, whose result is dropped.
   std::jthread worker_;

@@ -1,0 +1,180 @@
+// Program's part in a game hosted elsewhere: the join dialog, the friend's table drawn from
+// each view, and the way back to the game put aside.
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <memory>
+#include <utility>
+
+#include "app/friend_game.h"
+#include "app/program.h"
+#include "club/club_window.h"
+#include "common/dialog_look.h"
+#include "game/flow/decision_pump.h"
+#include "game/flow/flow.h"
+#include "game/model/scoring.h"
+#include "game/table/show_event.h"
+#include "history/deal_record.h"
+#include "ui/bid_dialog.h"
+#include "ui/join_dialog.h"
+#include "ui/main_window.h"
+#include "ui/play_menu.h"
+#include "ui/widget_table.h"
+
+namespace drevik {
+
+void Program::OpenJoin() {
+  if (friend_ || !mainWindow_->HasCards() || mainWindow_->IsShutDown())
+    return;
+  // A search under way would come back into the friend's game.
+  if (pump_->Searching()) {
+    OpenMessage(
+        mainWindow_.get(), QMessageBox::Information,
+        QCoreApplication::translate("Program", "Сесть за стол"),
+        QCoreApplication::translate(
+            "Program", "Компьютер обдумывает ход: сесть за другой стол можно, когда он походит."));
+    return;
+  }
+  joinDialog_->Open(QString::fromStdString(HistoryName(game_.Player)));
+}
+
+void Program::MakeJoinDialog() {
+  joinDialog_ = std::make_unique<JoinDialog>(mainWindow_.get());
+  QObject::connect(joinDialog_.get(), &JoinDialog::joinAsked, joinDialog_.get(),
+                   [this](const net::JoinClient::Target& target) {
+                     if (friend_)
+                       return;
+                     JoinTable();
+                     friend_->Open(target);
+                   });
+  QObject::connect(joinDialog_.get(), &QDialog::rejected, joinDialog_.get(), [this] {
+    // Closed while connecting: no seat is taken.
+    if (!seated_)
+      LeaveTable();
+  });
+}
+
+void Program::JoinTable() {
+  FriendGame::Hooks hooks{
+      .Seated =
+          [this] {
+            // The game at this screen stands aside, as it is, until the friend leaves.
+            EndPractice();
+            aside_ = game_;
+            pump_->PutAside();
+            bidDialog_->Withdraw();
+            seated_ = true;
+            joinDialog_->Seated();
+            playMenu_->joinAction()->setEnabled(false);
+            playMenu_->leaveAction()->setEnabled(true);
+            mainWindow_->setWindowTitle(QCoreApplication::translate("Program", "Drevik — стол %1")
+                                            .arg(friend_->TableName()));
+          },
+      .Drawn = [this] { DrawFriendTable(); },
+      .Said =
+          [this](const QString& line) { mainWindow_->textLabel(TextId::Status)->setText(line); },
+      .Ended = [this](const QString& why) { FriendEnded(why); },
+      .Chatted = [this](int seat, const QString& text) { ShowChat(seat, text); },
+      .AbsentChanged = [this] { mainWindow_->message2()->setText(friend_->AbsentLine()); },
+      .NamesChanged = [this] { NameFriendSeats(); },
+  };
+  seated_ = false;
+  friendSheetRows_ = -1;
+  friend_ = std::make_unique<FriendGame>(std::move(hooks));
+}
+
+void Program::FriendEnded(const QString& why) {
+  if (!friend_)
+    return;
+  if (!seated_) {
+    // Never seated: the dialog says why and stays for another try.
+    joinDialog_->Failed(why);
+    DropFriend();
+    return;
+  }
+  LeaveTable();
+  OpenMessage(mainWindow_.get(), QMessageBox::Warning,
+              QCoreApplication::translate("Program", "Стол"),
+              QCoreApplication::translate("Program", "Игра за столом закончилась: %1").arg(why));
+}
+
+void Program::LeaveTable() {
+  if (!friend_)
+    return;
+  friend_->Leave();
+  DropFriend();
+  if (!std::exchange(seated_, false))
+    return;
+  const MemberRecord member = game_.Player;
+  game_ = std::move(aside_);
+  // The club's record as the table's games left it.
+  game_.Player = member;
+  bidDialog_->Withdraw();
+  playMenu_->joinAction()->setEnabled(true);
+  playMenu_->leaveAction()->setEnabled(false);
+  mainWindow_->setWindowTitle(QStringLiteral("Drevik"));
+  mainWindow_->message2()->clear();
+  pump_->TakeUp();
+}
+
+void Program::DropFriend() {
+  // Out of its own signal first: the connection is released by the loop.
+  QTimer::singleShot(0, mainWindow_.get(), [gone = std::move(friend_)] {});
+}
+
+void Program::DrawFriendTable() {
+  const TableOfView& table = friend_->table();
+  const GameState before = game_;
+  const MemberRecord member = game_.Player;
+  game_ = table.Game;
+  game_.Player = member;
+  game_.Players.Chosen = before.Players.Chosen;
+  bidDialog_->Withdraw();
+  ShowPosition(*table_, view_, game_);
+  for (const Card& down : table.DownOnDesk)
+    table_->SetCardState(down.Num, CardBack);
+  mainWindow_->message2()->setText(friend_->AbsentLine());
+  RecordFriendGame();
+  UpdateCommands();
+  if (!friend_->Asked())
+    return;
+  if (const std::optional<QuestionRequest> question = PendingQuestion(game_)) {
+    bidDialog_->Open(*question, [this](QuestionAnswer given) {
+      EndHint();
+      if (friend_)
+        friend_->Decide(Decision::Answer(given.Ok, given.Position));
+    });
+  }
+}
+
+void Program::RecordFriendGame() {
+  // The member's history: each deal as its row joins the score sheet, the game once it is won.
+  const auto rows = static_cast<int>(game_.Sheet.size());
+  const bool scored = friendSheetRows_ >= 0 && rows > friendSheetRows_;
+  friendSheetRows_ = rows;
+  if (!scored)
+    return;
+  historyWriter_->Add(ScoredDeal(game_, SecondsNow()));
+  if (!game_.GameOver)
+    return;
+  UpdatePlayer(game_);
+  historyWriter_->Add(FinishedGame(game_, SecondsNow()));
+  clubWindow_->Open(ClubMode::GameEnd);
+}
+
+void Program::NameFriendSeats() {
+  const std::array<QString, SeatCount> names = friend_->TurnedNames();
+  mainWindow_->playerName()->setText(names[Human]);
+  mainWindow_->leftName()->setText(names[LeftSeat]);
+  mainWindow_->rightName()->setText(names[RightSeat]);
+}
+
+void Program::ShowChat(int seat, const QString& text) {
+  QLabel* talk = seat == Human      ? mainWindow_->humanTalk()
+                 : seat == LeftSeat ? mainWindow_->leftTalk()
+                                    : mainWindow_->rightTalk();
+  talk->setText(text);
+}
+
+}  // namespace drevik

@@ -1,0 +1,142 @@
+// A friend's real window at a table hosted elsewhere: drevik-table as its own process on
+// 127.0.0.1, a scripted friend (table_bot) at another seat, and the program played by the
+// robot through «Игра → Сесть за стол…». At every moment the table shows what the friend's
+// view says, no more: their own hand face up at the bottom, every other card face down but
+// the open ones; the names at their seats; the standings as the bot and the host have them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <set>
+
+#include "app/friend_game.h"
+#include "app/program.h"
+#include "card/frame_pacer.h"
+#include "card/hot_card.h"
+#include "game/table/chair.h"
+#include "tests/e2e/robot.h"
+#include "tests/net/table_game.h"
+#include "tests/temp_cwd.h"
+#include "ui/join_dialog.h"
+#include "ui/main_window.h"
+#include "ui/play_menu.h"
+
+namespace drevik::test {
+namespace {
+
+// The cards a view lets its seat see: its hand, the open desk cards, the prikup lying open or
+// shown, the played cards and the last trick.
+std::set<int> KnownCards(const SeatView& view) {
+  std::set<int> known;
+  for (const CardList* list :
+       {&view.Hand, &view.Desk, &view.Prikup, &view.ShownPrikup, &view.Played, &view.LastTrick}) {
+    for (const Card& k : *list) {
+      if (k.Num != 0)
+        known.insert(k.Num);
+    }
+  }
+  return known;
+}
+
+// What the screen shows against the view: every card face up on the table is one the view
+// lets the seat see (a stand-in for an unseen card is never shown), and each of the friend's
+// own cards lies face up. Counts the cards checked.
+int CheckScreen(Program& program, const SeatView& view) {
+  const std::set<int> known = KnownCards(view);
+  int checked = 0;
+  for (int num = 1; num <= CardCount; ++num) {
+    const HotCard* card = program.mainWindow().CardWidget(num);
+    // Off the table (the pile, a deal not dealt) a card is nobody's to see.
+    if (card == nullptr || !card->isVisible() || card->x() < 0 || card->y() < 0)
+      continue;
+    ++checked;
+    if (card->CardState() == CardFace)
+      EXPECT_EQ(known.count(num), 1u) << "card " << num << " face up, unseen by the seat";
+  }
+  for (const Card& k : view.Hand) {
+    const HotCard* card = program.mainWindow().CardWidget(k.Num);
+    EXPECT_TRUE(card != nullptr && card->isVisible() && card->CardState() == CardFace)
+        << "own card " << int{k.Num} << " not shown face up, wait " << int(view.Waiting)
+        << " visible " << (card && card->isVisible()) << " state "
+        << (card ? int(card->CardState()) : -1) << " pos " << (card ? card->x() : 0) << ","
+        << (card ? card->y() : 0) << " hand " << view.Hand.size() << " passcount "
+        << int(view.PassCount) << " desk " << view.Desk.size();
+  }
+  return checked;
+}
+
+struct Joining {
+  bool asked = false;
+  bool seated = false;
+};
+
+void Join(Program& program, quint16 port, Joining& joining) {
+  joining.asked = true;
+  program.playMenu().joinAction()->trigger();
+  JoinDialog& dialog = program.joinDialog();
+  dialog.hostField()->setText(QStringLiteral("127.0.0.1"));
+  dialog.portField()->setValue(port);
+  dialog.passwordField()->setText(net::kGamePassword);
+  dialog.joinButton()->click();
+}
+
+TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings) {
+  FramePacer::SetEnabled(false);
+  TempCwd cwd;
+  QTemporaryDir dir;
+  net::HeadlessTable host(dir.path(), {"--seats", "friend,friend,classic", "--seed", "5"});
+  ASSERT_NE(host.Port(), 0) << host.Log().toStdString();
+  net::Bot bot(host.Port(), QStringLiteral("Вася"), 1, dir.filePath("wire1"));
+  Program program(7);
+  Joining joining;
+  int screens = 0, cards = 0, seat = -1;
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.maxTicks = 400000;
+  plan.watch = [&](Program& p) {
+    if (!joining.asked && QApplication::activeModalWidget() == nullptr && p.mainWindow().HasCards())
+      Join(p, host.Port(), joining);
+    FriendGame* game = p.friendGame();
+    if (game == nullptr || !game->HasView())
+      return;
+    joining.seated = true;
+    const SeatView& view = game->view();
+    seat = view.Seat;
+    cards += CheckScreen(p, view);
+    ++screens;
+    EXPECT_EQ(p.game().Hand(Human).size(), view.Hand.size());
+    EXPECT_EQ(p.mainWindow().playerName()->text(), QStringLiteral("Тестер"));
+    // The host names its computer's seat.
+    EXPECT_EQ(p.mainWindow().leftName()->text() + p.mainWindow().rightName()->text(),
+              view.Seat == 0 ? QStringLiteral("ВасяКлассик") : QStringLiteral("КлассикВася"));
+  };
+  plan.pauseWhen = [&](Program& p) { return joining.asked && p.friendGame() == nullptr; };
+  plan.closeWhen = [&](Program& p) {
+    // Over before its first deal too: over once its sheet has rows.
+    return p.friendGame() != nullptr && p.friendGame()->HasView() &&
+           p.friendGame()->view().GameOver && !p.friendGame()->view().Sheet.empty();
+  };
+  Robot robot(program, plan);
+  program.Start();
+  ASSERT_TRUE(net::Await([&] { return robot.closed(); }, 120'000)) << host.Log().toStdString();
+  EXPECT_FALSE(robot.stuck());
+  ASSERT_TRUE(bot.AwaitEnd());
+  ASSERT_TRUE(joining.seated);
+  EXPECT_GT(screens, 100);
+  EXPECT_GT(cards, 1000);
+  // The bot's last view and the window's agree on the standings (the bot names seats 0, 1, 2).
+  const QStringList scores = bot.Final().split(' ');
+  ASSERT_EQ(scores.size(), 4) << bot.Final().toStdString();
+  const GameState& shown = program.game();
+  for (int at = 0; at < SeatCount; ++at) {
+    EXPECT_EQ(scores[at + 1].toInt(), shown.Score(TurnedSeat(at, seat)).Score) << "seat " << at;
+  }
+}
+
+}  // namespace
+}  // namespace drevik::test
