@@ -13,7 +13,17 @@ Opponents OpponentsOf(const SeatPlayers& players) {
   const PlayerKind left = players.Kinds[LeftSeat], right = players.Kinds[RightSeat];
   if (left != right)
     return Opponents::Mixed;
-  return left == PlayerKind::Strong ? Opponents::Strong : Opponents::Classic;
+  switch (left) {
+    case PlayerKind::Classic:
+      break;
+    case PlayerKind::Strong:
+      return Opponents::Strong;
+    case PlayerKind::Master:
+      return Opponents::Master;
+    case PlayerKind::Novice:
+      return Opponents::Novice;
+  }
+  return Opponents::Classic;
 }
 
 std::string AuctionOf(const DealLog& log) {
@@ -50,6 +60,10 @@ std::int32_t CellScore(const ScoreCell& cell) {
 }
 
 }  // namespace
+
+Opponents StoredOpponents(std::int64_t value) {
+  return value >= 0 && value < OpponentKinds ? static_cast<Opponents>(value) : Opponents::Mixed;
+}
 
 std::string HistoryName(const MemberRecord& member) {
   const std::size_t length = std::min<std::size_t>(member.Name.Length, member.Name.Chars.size());

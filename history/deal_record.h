@@ -8,12 +8,20 @@
 
 namespace drevik {
 
-// The kinds of opponents a deal or a game was played against.
+// The kinds of opponents a deal or a game was played against, by the numbers
+// the history keeps.
 enum class Opponents : std::uint8_t {
   Classic = 0,  // both computer seats played by the classic players
   Strong = 1,   // both by the strong players
-  Mixed = 2     // one of each, or a game whose deals had different opponents
+  Mixed = 2,    // one of each, or a game whose deals had different opponents
+  Master = 3,   // both by the masters
+  Novice = 4    // both by the novices
 };
+inline constexpr int OpponentKinds = 5;
+
+// The opponents a kept number stands for; one the history never writes (a
+// damaged file) reads as Mixed, opponents it cannot name.
+Opponents StoredOpponents(std::int64_t value);
 
 // One seat's part in a finished deal, as the member's history keeps it.
 struct SeatResult {

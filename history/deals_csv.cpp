@@ -26,6 +26,10 @@ const char* OpponentsName(Opponents against) {
       return "classic";
     case Opponents::Strong:
       return "strong";
+    case Opponents::Master:
+      return "master";
+    case Opponents::Novice:
+      return "novice";
     case Opponents::Mixed:
       break;
   }

@@ -85,7 +85,7 @@ DealRecord ReadDeal(const Statement& row, const std::string& member) {
   d.Member = member;
   d.When = row.Integer(1);
   d.Rules = static_cast<std::int32_t>(row.Integer(2));
-  d.Against = static_cast<Opponents>(row.Integer(3));
+  d.Against = StoredOpponents(row.Integer(3));
   d.Dealer = static_cast<std::uint8_t>(row.Integer(4));
   d.Auction = row.Text(5);
   d.ThrownIn = row.Integer(6) != 0;

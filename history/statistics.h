@@ -40,7 +40,7 @@ struct GameTally {
 // What the statistics window shows of a member's history; the deals are the member's,
 // at the human's seat.
 struct Statistics {
-  std::array<GameTally, 3> Games{};  // finished games by Opponents
+  std::array<GameTally, OpponentKinds> Games{};  // finished games by Opponents
   std::vector<ContractTally> Contracts;
   int Deals = 0;  // finished deals, thrown-in ones included
   int DeclarerDeals = 0, DefenceDeals = 0;

@@ -38,6 +38,10 @@ constexpr Row Rows[] = {
     {"gamesClassic",
      QT_TRANSLATE_NOOP("drevik::StatisticsWindow", "Партий с классическими (выиграно):")},
     {"gamesStrong", QT_TRANSLATE_NOOP("drevik::StatisticsWindow", "Партий с сильными (выиграно):")},
+    {"gamesMaster",
+     QT_TRANSLATE_NOOP("drevik::StatisticsWindow", "Партий с мастерами (выиграно):")},
+    {"gamesNovice",
+     QT_TRANSLATE_NOOP("drevik::StatisticsWindow", "Партий с новичками (выиграно):")},
     {"gamesMixed",
      QT_TRANSLATE_NOOP("drevik::StatisticsWindow", "Партий со смешанными (выиграно):")},
     {"deals", QT_TRANSLATE_NOOP("drevik::StatisticsWindow", "Сдач сыграно:")},
@@ -143,8 +147,9 @@ QHBoxLayout* StatisticsWindow::BuildFilters() {
   }
   opponentsChoice_ = new QComboBox(this);
   opponentsChoice_->setObjectName(QStringLiteral("opponentsChoice"));
-  opponentsChoice_->addItems(
-      {tr("все соперники"), tr("классические"), tr("сильные"), tr("смешанные")});
+  // After "все соперники", in the order of Opponents.
+  opponentsChoice_->addItems({tr("все соперники"), tr("классические"), tr("сильные"),
+                              tr("смешанные"), tr("мастера"), tr("новички")});
   auto* filters = new QHBoxLayout;
   filters->addWidget(new QLabel(tr("Игрок:"), this));
   filters->addWidget(memberChoice_);
@@ -313,7 +318,9 @@ void StatisticsWindow::ShowNumbers() {
   const auto set = [this](const char* name, const QString& text) {
     findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
   };
-  const char* games[] = {"gamesClassic", "gamesStrong", "gamesMixed"};
+  // In the order of Opponents.
+  const char* games[OpponentKinds] = {"gamesClassic", "gamesStrong", "gamesMixed", "gamesMaster",
+                                      "gamesNovice"};
   for (std::size_t kind = 0; kind < s.Games.size(); ++kind)
     set(games[kind], QStringLiteral("%1 (%2)").arg(s.Games[kind].Played).arg(s.Games[kind].Won));
   set("deals", QString::number(s.Deals));

@@ -2006,6 +2006,22 @@
         <source>Взятка уходит взявшему сама, без «Дальше»</source>
         <translation>The trick goes to its winner by itself, without “Next”</translation>
     </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Играют по обычным правилам, но нет-нет да и пойдут картой послабее: для начинающих</source>
+        <translation>Play by the usual rules, but now and then lead or follow with a weaker card: for beginners</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Перебирают расклады, сверяясь с тем, как играли остальные, и торгуются по опыту сыгранных партий; с новой сдачи</source>
+        <translation>Search the possible deals, checking them against how the others played, and bid from the experience of games played; from the next deal</translation>
+    </message>
 </context>
 <context>
     <name>drevik::StandingsStrip</name>
@@ -2187,6 +2203,22 @@
     <message>
         <source>Сдачи не записаны в %1: %2.</source>
         <translation>The deals were not written to %1: %2.</translation>
+    </message>
+    <message>
+        <source>Партий с мастерами (выиграно):</source>
+        <translation>Games against masters (won):</translation>
+    </message>
+    <message>
+        <source>Партий с новичками (выиграно):</source>
+        <translation>Games against novices (won):</translation>
+    </message>
+    <message>
+        <source>мастера</source>
+        <translation>masters</translation>
+    </message>
+    <message>
+        <source>новички</source>
+        <translation>novices</translation>
     </message>
 </context>
 <context>

@@ -209,7 +209,7 @@ void MainWindow::ApplySettings(const Settings& s) {
   view_.TakeTrickItself = s.TakeTrickItself;
   game_.Rules = s.Rules;
   chosenRules_ = s.Rules;
-  game_.Players.Chosen = OpponentsOf(s.StrongOpponents ? PlayerKind::Strong : PlayerKind::Classic);
+  game_.Players.Chosen = OpponentsOf(s.Opponents);
   languageMenu_->SetChosen(s.Language);
 }
 
@@ -257,7 +257,7 @@ Settings MainWindow::CurrentSettings() const {
   s.CardPauseMs = view_.CardPauseMs;
   s.TakeTrickItself = view_.TakeTrickItself;
   s.Rules = chosenRules_;
-  s.StrongOpponents = game_.Players.Chosen[LeftSeat] == PlayerKind::Strong;
+  s.Opponents = game_.Players.Chosen[LeftSeat];
   s.Language = languageMenu_->Chosen();
   s.Left = pos().x();
   s.Top = pos().y();

@@ -1,6 +1,7 @@
 #include "ui/settings_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -123,8 +124,7 @@ SettingsDialog::SettingsDialog(GameState& game, TableView& view, Appearance& tab
                                                     {ruleNoSettingsAtNew_, "ruleNoSettingsAtNew"},
                                                     {finish120_, "finish120"},
                                                     {finish125_, "finish125"},
-                                                    {usualOpponents_, "usualOpponents"},
-                                                    {strongOpponents_, "strongOpponents"},
+                                                    {opponentsChoice_, "opponentsChoice"},
                                                     {okButton_, "okButton"},
                                                     {closeButton_, "closeButton"}};
   for (const auto& [widget, name] : names)
@@ -240,17 +240,31 @@ void SettingsDialog::BuildRules() {
 }
 
 // The opponents may change at any time: the choice applies from the next deal.
+// The levels from the weakest; the classic players are the default.
 void SettingsDialog::BuildOpponents() {
   auto* box = Group(tr("Соперники"), this);
   box->setGeometry(OpponentsRect);
-  usualOpponents_ = new QRadioButton(tr("Обычные"), box);
-  strongOpponents_ = new QRadioButton(tr("Сильные"), box);
-  usualOpponents_->setToolTip(tr("Играют по своим правилам, как всегда"));
-  strongOpponents_->setToolTip(tr("Перебирают возможные расклады до конца сдачи; с новой сдачи"));
+  opponentsChoice_ = new QComboBox(box);
+  const struct {
+    PlayerKind kind;
+    QString name, tip;
+  } levels[] = {
+      {PlayerKind::Novice, tr("Новичок"),
+       tr("Играют по обычным правилам, но нет-нет да и пойдут картой послабее: для начинающих")},
+      {PlayerKind::Classic, tr("Обычные"), tr("Играют по своим правилам, как всегда")},
+      {PlayerKind::Strong, tr("Сильные"),
+       tr("Перебирают возможные расклады до конца сдачи; с новой сдачи")},
+      {PlayerKind::Master, tr("Мастер"),
+       tr("Перебирают расклады, сверяясь с тем, как играли остальные, и торгуются по опыту "
+          "сыгранных партий; с новой сдачи")},
+  };
+  for (const auto& level : levels) {
+    opponentsChoice_->addItem(level.name, static_cast<int>(level.kind));
+    opponentsChoice_->setItemData(opponentsChoice_->count() - 1, level.tip, Qt::ToolTipRole);
+  }
   // Placed by hand over the whole width: a layout would keep the frame's margins.
   delete box->layout();
-  usualOpponents_->setGeometry(2, 16, OpponentsRect.width() - 3, 17);
-  strongOpponents_->setGeometry(2, 33, OpponentsRect.width() - 3, 17);
+  opponentsChoice_->setGeometry(2, 20, OpponentsRect.width() - 4, 24);
 }
 
 void SettingsDialog::BuildPace() {
@@ -319,7 +333,7 @@ void SettingsDialog::Open(std::function<void(bool)> closed) {
 void SettingsDialog::Apply(bool hotCards, std::uint32_t hotColor, std::int32_t back) {
   StoreRules();
   game_.Players.Chosen =
-      OpponentsOf(strongOpponents_->isChecked() ? PlayerKind::Strong : PlayerKind::Classic);
+      OpponentsOf(static_cast<PlayerKind>(opponentsChoice_->currentData().toInt()));
   if (view_.CardBack != back)
     table_.SetCardBacks(view_.CardBack);
   table_.SetMessageColor(messageColor_);
@@ -354,8 +368,8 @@ void SettingsDialog::FillFromSettings() {
   speedSlider_->setValue(view_.AnimationStep);
   cardPauseSlider_->setValue(view_.CardPauseMs / CardPauseStepMs);
   takeTrickBox_->setChecked(view_.TakeTrickItself);
-  const bool strong = game_.Players.Chosen[LeftSeat] == PlayerKind::Strong;
-  (strong ? strongOpponents_ : usualOpponents_)->setChecked(true);
+  opponentsChoice_->setCurrentIndex(
+      opponentsChoice_->findData(static_cast<int>(game_.Players.Chosen[LeftSeat])));
   hotCardsBox_->setChecked(view_.HighlightPlayable);
   ShowHotColourLink();
   ShowBackFrame();

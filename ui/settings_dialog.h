@@ -10,6 +10,7 @@
 #include "game/table/table_view.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QPushButton;
@@ -73,8 +74,8 @@ class SettingsDialog : public QDialog {
   QCheckBox* ruleNoSettingsAtNew() const { return ruleNoSettingsAtNew_; }
   QRadioButton* finish120() const { return finish120_; }
   QRadioButton* finish125() const { return finish125_; }
-  QRadioButton* usualOpponents() const { return usualOpponents_; }
-  QRadioButton* strongOpponents() const { return strongOpponents_; }
+  // The opponents' level; each item's data is its PlayerKind.
+  QComboBox* opponentsChoice() const { return opponentsChoice_; }
   QPushButton* okButton() const { return okButton_; }
   QPushButton* closeButton() const { return closeButton_; }
 
@@ -131,8 +132,7 @@ class SettingsDialog : public QDialog {
   QCheckBox* ruleNoSettingsAtNew_;
   QRadioButton* finish120_;
   QRadioButton* finish125_;
-  QRadioButton* usualOpponents_;
-  QRadioButton* strongOpponents_;
+  QComboBox* opponentsChoice_;
   QPushButton* okButton_;
   QPushButton* closeButton_;
 };

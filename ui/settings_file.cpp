@@ -20,7 +20,8 @@ constexpr const char* MessageColourKey = "MyWords";
 constexpr const char* TalkColourKey = "DFColor";
 constexpr const char* TableBackgroundKey = "DeskTop";
 constexpr const char* AnimationStepKey = "ASpeed";
-// 1 for the strong opponents; any other value keeps the classic ones.
+// The opponents by their PlayerKind: 1 the strong ones, 2 the masters, 3 the
+// novices; any other value (0 as written for them) keeps the classic ones.
 constexpr const char* OpponentsKey = "Opponents";
 // Milliseconds in steps of CardPauseStepMs up to MaxCardPauseMs; anything else is none.
 constexpr const char* CardPauseKey = "CardPause";
@@ -40,6 +41,19 @@ std::optional<std::string> ReadableText(const std::filesystem::path& path) {
       return std::string();
     default:
       return std::nullopt;
+  }
+}
+
+PlayerKind OpponentsOfValue(int value) {
+  switch (value) {
+    case static_cast<int>(PlayerKind::Strong):
+      return PlayerKind::Strong;
+    case static_cast<int>(PlayerKind::Master):
+      return PlayerKind::Master;
+    case static_cast<int>(PlayerKind::Novice):
+      return PlayerKind::Novice;
+    default:
+      return PlayerKind::Classic;
   }
 }
 
@@ -72,7 +86,7 @@ Settings SettingsOf(const IniFile& ini) {
   s.AnimationStep =
       speed >= MinAnimationStep && speed <= MaxAnimationStep ? speed : DefaultAnimationStep;
   s.Rules = IntToRules(read(SettingsSection, "Rules", DefaultRules));
-  s.StrongOpponents = read(SettingsSection, OpponentsKey, 0) == 1;
+  s.Opponents = OpponentsOfValue(read(SettingsSection, OpponentsKey, 0));
   const int pause = read(SettingsSection, CardPauseKey, 0);
   s.CardPauseMs = pause > 0 && pause <= MaxCardPauseMs && pause % CardPauseStepMs == 0 ? pause : 0;
   s.TakeTrickItself = read(SettingsSection, TakeTrickKey, 0) == 1;
@@ -101,8 +115,8 @@ void PutSettings(IniFile& ini, const Settings& s) {
   write(SettingsSection, AnimationStepKey, s.AnimationStep);
   write(SettingsSection, "Rules", RulesToInt(s.Rules));
   // The classic opponents leave a file without the key as it was.
-  if (s.StrongOpponents || ini.ReadInteger(SettingsSection, OpponentsKey))
-    write(SettingsSection, OpponentsKey, s.StrongOpponents ? 1 : 0);
+  if (s.Opponents != PlayerKind::Classic || ini.ReadInteger(SettingsSection, OpponentsKey))
+    write(SettingsSection, OpponentsKey, s.Opponents);
   // The table's old pace leaves a file without the keys as it was.
   if (s.CardPauseMs != 0 || ini.ReadInteger(SettingsSection, CardPauseKey))
     write(SettingsSection, CardPauseKey, s.CardPauseMs);

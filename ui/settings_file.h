@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/model/player_kind.h"
 #include "game/model/rules.h"
 #include "ui/language.h"
 
@@ -50,9 +51,9 @@ struct Settings {
   int Width = 600;
   int Height = 450;
   WindowState State = WindowState::Normal;
-  // "Соперники": the searching players in the computer seats instead of the
-  // classic ones. A file without the key has the classic ones.
-  bool StrongOpponents = false;
+  // "Соперники": the players of both computer seats. A file without the key
+  // has the classic ones.
+  PlayerKind Opponents = PlayerKind::Classic;
   // "Язык / Language": the language chosen in the menu; a file without the key follows
   // the desktop's.
   LanguageChoice Language;

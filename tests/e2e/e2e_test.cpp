@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "common/cp1251.h"
 #include "files/data_folder.h"
 #include "files/saved_games.h"
+#include "game/model/player_kind.h"
 #include "game/text/state_text.h"
 #include "tests/e2e/robot.h"
 #include "tests/scoped_variable.h"
@@ -73,7 +75,8 @@ struct Outcome {
   int scoreSheets = 0, bids = 0, passes = 0, tricks = 0, cardsLeft = 0, curtains = 0;
   bool playForAll = false;  // "Играть за всех" checked at the end
   bool took = false, closed = false, stuck = false, quitting = false;
-  bool strong = false;  // the deal was played by the strong opponents
+  // The players of the deal's computer seats.
+  std::array<PlayerKind, SeatCount> kinds{};
   std::string lastAction;
   std::string member;    // the name over the human's points
   std::size_t rows = 0;  // deals on the score sheet
@@ -107,8 +110,7 @@ class EndToEndTest : public ::testing::Test {
     out.quitting = program.mainWindow().IsShutDown();
     out.member = program.mainWindow().playerName()->text().toStdString();
     out.rows = program.game().Sheet.size();
-    out.strong = program.game().Players.Kinds[LeftSeat] == PlayerKind::Strong &&
-                 program.game().Players.Kinds[RightSeat] == PlayerKind::Strong;
+    out.kinds = program.game().Players.Kinds;
     out.state = StateText(program.game());
     for (int num = 1; num <= CardCount; ++num) {
       out.cardsLeft += program.mainWindow().CardWidget(num) != nullptr ? 1 : 0;
@@ -149,21 +151,31 @@ TEST_F(EndToEndTest, ANewMemberBidsPlaysADealAndClosesWhileToPlayACard) {
                 "\nWidth=600\nHeight=450\nState=0\n");
 }
 
-TEST_F(EndToEndTest, StrongOpponentsChosenInTheSettingsPlayADealAndTheChoiceIsKept) {
-  WriteText("drevik.ini", "[Settings]\nOpponents=1\n");
-  Robot::Plan plan;
-  plan.bid = true;
-  plan.dealsToFinish = 1;
-  plan.closeWhen = HumanToPlay;
-  // Few worlds: the searches run under the sanitizers too.
-  const Outcome out = Run(std::move(plan), [](Program& p) { p.game().Players.Samples = 4; });
-  EXPECT_EQ(out.exitCode, 0);
-  ASSERT_FALSE(out.stuck) << out.log;
-  EXPECT_TRUE(out.strong);
-  EXPECT_GE(out.tricks, 8) << out.log;
-  EXPECT_GE(out.rows, 1u);
-  EXPECT_EQ(out.cardsLeft, 0);
-  EXPECT_EQ(ReadSettings("drevik.ini").StrongOpponents, true);
+TEST_F(EndToEndTest, EachLevelOfOpponentsChosenInTheSettingsPlaysADealAndTheChoiceIsKept) {
+  const struct {
+    const char* ini;
+    PlayerKind kind;
+  } levels[] = {{"[Settings]\nOpponents=1\n", PlayerKind::Strong},
+                {"[Settings]\nOpponents=2\n", PlayerKind::Master},
+                {"[Settings]\nOpponents=3\n", PlayerKind::Novice}};
+  for (const auto& level : levels) {
+    // A new game each time: a deal taken up again keeps the players it was dealt to.
+    fs::remove("drevik.sav");
+    WriteText("drevik.ini", level.ini);
+    Robot::Plan plan;
+    plan.bid = true;
+    plan.dealsToFinish = 1;
+    plan.closeWhen = HumanToPlay;
+    // Few worlds: the searches run under the sanitizers too.
+    const Outcome out = Run(std::move(plan), [](Program& p) { p.game().Players.Samples = 4; });
+    EXPECT_EQ(out.exitCode, 0) << level.ini;
+    ASSERT_FALSE(out.stuck) << out.log;
+    EXPECT_EQ(out.kinds, OpponentsOf(level.kind)) << level.ini;
+    EXPECT_GE(out.tricks, 8) << out.log;
+    EXPECT_GE(out.rows, 1u);
+    EXPECT_EQ(out.cardsLeft, 0);
+    EXPECT_EQ(ReadSettings("drevik.ini").Opponents, level.kind) << level.ini;
+  }
 }
 
 TEST_F(EndToEndTest, PassingInTheAuctionTakesThePassedCardAndClosesInsideTheBiddingDialog) {
@@ -297,7 +309,7 @@ TEST_F(EndToEndTest, ADealTakenUpAgainKeepsItsStrongOpponents) {
   const Outcome second = Run(std::move(again), fewWorlds);
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_EQ(second.state, first.state) << second.log;
-  EXPECT_EQ(ReadSettings("drevik.ini").StrongOpponents, false);
+  EXPECT_EQ(ReadSettings("drevik.ini").Opponents, PlayerKind::Classic);
 }
 
 // The game goes on to the score sheet from where it was taken up.

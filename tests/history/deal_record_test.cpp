@@ -108,5 +108,30 @@ TEST(DealRecord, WholeGamesGiveConsistentRecords) {
   EXPECT_GE(golden, 18);
 }
 
+TEST(DealRecord, TheOpponentsAreKeptByLevelAndAnUnknownNumberReadsAsMixed) {
+  const struct {
+    std::array<PlayerKind, SeatCount> kinds;
+    Opponents against;
+  } seated[] = {{OpponentsOf(PlayerKind::Classic), Opponents::Classic},
+                {OpponentsOf(PlayerKind::Strong), Opponents::Strong},
+                {OpponentsOf(PlayerKind::Master), Opponents::Master},
+                {OpponentsOf(PlayerKind::Novice), Opponents::Novice},
+                {{PlayerKind::Classic, PlayerKind::Master, PlayerKind::Strong}, Opponents::Mixed}};
+  for (const auto& c : seated) {
+    GameState g;
+    g.Players.Kinds = c.kinds;
+    EXPECT_EQ(ThrownInDeal(g, {}, 0).Against, c.against);
+  }
+  // The numbers an older history holds read as they always did.
+  const struct {
+    std::int64_t kept;
+    Opponents read;
+  } stored[] = {{0, Opponents::Classic}, {1, Opponents::Strong}, {2, Opponents::Mixed},
+                {3, Opponents::Master},  {4, Opponents::Novice}, {5, Opponents::Mixed},
+                {-1, Opponents::Mixed},  {255, Opponents::Mixed}};
+  for (const auto& c : stored)
+    EXPECT_EQ(StoredOpponents(c.kept), c.read) << c.kept;
+}
+
 }  // namespace
 }  // namespace drevik::test

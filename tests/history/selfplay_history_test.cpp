@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                                // The shortest of the first few seeds: a few seconds.
                                "--games 1 --seed 4 --seats random,strong,strong "
                                "--strong-samples 1 --strong-threads 1",
-                               Opponents::Strong}),
+                               Opponents::Strong},
+                      SelfPlay{"NoviceOpponents", "--games 4 --seed 3 --seats random,novice,novice",
+                               Opponents::Novice}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

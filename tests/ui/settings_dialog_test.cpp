@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -193,22 +194,58 @@ TEST_F(Settings, FixedRulesAreAlwaysTickedAndTheirBitsNeverChange) {
   }
 }
 
+// Picks an opponents' level from the list by the keys, as a person may: to
+// the first, then down to it.
+void Choose(QComboBox* choice, int index) {
+  QTest::keyClick(choice, Qt::Key_Home);
+  for (int i = 0; i < index; ++i)
+    QTest::keyClick(choice, Qt::Key_Down);
+}
+
 TEST_F(Settings, TheOpponentsCanChangeDuringAGameForTheNextDeal) {
   game.GameOver = false;
   EXPECT_TRUE(Run([&] {
-    EXPECT_TRUE(dialog.usualOpponents()->isChecked());
-    EXPECT_TRUE(dialog.strongOpponents()->isEnabled());
-    Click(dialog.strongOpponents());
+    EXPECT_EQ(dialog.opponentsChoice()->currentText(), "Обычные");
+    EXPECT_TRUE(dialog.opponentsChoice()->isEnabled());
+    Choose(dialog.opponentsChoice(), 2);
+    EXPECT_EQ(dialog.opponentsChoice()->currentText(), "Сильные");
     Click(dialog.okButton());
   }));
   EXPECT_EQ(game.Players.Chosen, OpponentsOf(PlayerKind::Strong));
   EXPECT_EQ(game.Players.Kinds, OpponentsOf(PlayerKind::Classic)) << "this deal's players stay";
   EXPECT_FALSE(Run([&] {
-    EXPECT_TRUE(dialog.strongOpponents()->isChecked());
-    Click(dialog.usualOpponents());
+    EXPECT_EQ(dialog.opponentsChoice()->currentText(), "Сильные");
+    Choose(dialog.opponentsChoice(), 1);
     Click(dialog.closeButton());
   }));
   EXPECT_EQ(game.Players.Chosen, OpponentsOf(PlayerKind::Strong)) << "closing keeps the choice";
+}
+
+TEST_F(Settings, TheOpponentsComeInFourLevelsFromTheWeakest) {
+  const struct {
+    const char* name;
+    PlayerKind kind;
+  } levels[] = {{"Новичок", PlayerKind::Novice},
+                {"Обычные", PlayerKind::Classic},
+                {"Сильные", PlayerKind::Strong},
+                {"Мастер", PlayerKind::Master}};
+  ASSERT_EQ(dialog.opponentsChoice()->count(), 4);
+  for (int i = 0; i < 4; ++i) {
+    const auto& level = levels[i];
+    EXPECT_EQ(dialog.opponentsChoice()->itemText(i), level.name);
+    EXPECT_FALSE(dialog.opponentsChoice()->itemData(i, Qt::ToolTipRole).toString().isEmpty());
+    // Chosen and confirmed, the level seats both computer seats; shown again, it is the one shown.
+    EXPECT_TRUE(Run([&] {
+      Choose(dialog.opponentsChoice(), i);
+      Click(dialog.okButton());
+    }));
+    EXPECT_EQ(game.Players.Chosen, OpponentsOf(level.kind)) << level.name;
+    EXPECT_TRUE(Run([&] {
+      EXPECT_EQ(dialog.opponentsChoice()->currentText(), level.name);
+      Click(dialog.okButton());
+    }));
+    EXPECT_EQ(game.Players.Chosen, OpponentsOf(level.kind)) << level.name;
+  }
 }
 
 TEST_F(Settings, CancelKeepsTheRules) {

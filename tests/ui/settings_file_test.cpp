@@ -76,29 +76,37 @@ TEST_F(SettingsFileTest, SpeedOutsideItsRangeBecomesTwenty) {
   }
 }
 
-TEST_F(SettingsFileTest, OnlyOneChoosesTheStrongOpponents) {
+TEST_F(SettingsFileTest, TheOpponentsAreReadByTheirNumberAndAnyOtherValueKeepsTheClassicOnes) {
   const struct {
     const char* written;
-    bool strong;
-  } cases[] = {{"1", true},   {"0x1", true}, {"0", false},  {"2", false},
-               {"-1", false}, {"", false},   {"yes", false}};
+    PlayerKind read;
+  } cases[] = {
+      {"1", PlayerKind::Strong},    {"0x1", PlayerKind::Strong}, {"0", PlayerKind::Classic},
+      {"2", PlayerKind::Master},    {"3", PlayerKind::Novice},   {"0x3", PlayerKind::Novice},
+      {"4", PlayerKind::Classic},   {"-1", PlayerKind::Classic}, {"", PlayerKind::Classic},
+      {"yes", PlayerKind::Classic}, {"256", PlayerKind::Classic}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ReadWith("Opponents", c.written).StrongOpponents, c.strong) << c.written;
+    EXPECT_EQ(ReadWith("Opponents", c.written).Opponents, c.read) << c.written;
   }
 }
 
-TEST_F(SettingsFileTest, TheOpponentsKeyIsWrittenOnceTheStrongOnesWereChosen) {
+TEST_F(SettingsFileTest, TheOpponentsKeyIsWrittenOnceOthersThanTheClassicOnesWereChosen) {
   Settings s;
   ASSERT_TRUE(WriteSettings(file_, s));
   EXPECT_EQ(ReadFile().find("Opponents"), std::string::npos) << "a file as before";
-  s.StrongOpponents = true;
-  ASSERT_TRUE(WriteSettings(file_, s));
-  EXPECT_NE(ReadFile().find("Opponents=1\n"), std::string::npos);
-  EXPECT_TRUE(ReadSettings(file_).StrongOpponents);
-  s.StrongOpponents = false;
-  ASSERT_TRUE(WriteSettings(file_, s));
-  EXPECT_NE(ReadFile().find("Opponents=0\n"), std::string::npos);
-  EXPECT_FALSE(ReadSettings(file_).StrongOpponents);
+  const struct {
+    PlayerKind kind;
+    const char* line;
+  } rounds[] = {{PlayerKind::Strong, "Opponents=1\n"},
+                {PlayerKind::Master, "Opponents=2\n"},
+                {PlayerKind::Novice, "Opponents=3\n"},
+                {PlayerKind::Classic, "Opponents=0\n"}};
+  for (const auto& r : rounds) {
+    s.Opponents = r.kind;
+    ASSERT_TRUE(WriteSettings(file_, s));
+    EXPECT_NE(ReadFile().find(r.line), std::string::npos) << r.line;
+    EXPECT_EQ(ReadSettings(file_).Opponents, r.kind) << r.line;
+  }
 }
 
 TEST_F(SettingsFileTest, ThePaceIsReadOnlyFromValuesTheDialogOffers) {
