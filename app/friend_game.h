@@ -44,6 +44,8 @@ class FriendGame {
   // The game drawn, turned so that this seat is 0.
   const TableOfView& table() const { return table_; }
   int seat() const { return seat_; }
+  // How many decisions the host's game had taken at the latest view.
+  qint64 Step() const { return step_; }
   // Whether this seat is asked and has not answered yet.
   bool Asked() const;
   // The names at the table as the chair sees them: itself, on its left, on its right. A seat

@@ -59,6 +59,9 @@ void Program::JoinTable() {
   FriendGame::Hooks hooks{
       .Seated =
           [this] {
+            // Welcomed back after a broken connection: the seat is the same.
+            if (seated_)
+              return;
             // The game at this screen stands aside, as it is, until the friend leaves.
             EndPractice();
             aside_ = game_;

@@ -87,6 +87,8 @@ void JoinClient::Read(const QString& text) {
   auto message = ReadHostMessage(text.toUtf8());
   if (const Reason* why = std::get_if<Reason>(&message)) {
     failure_ = ReasonText(*why);
+    // A host that sent it once would send it again: no coming back.
+    for_good_ = true;
     socket_.abort();
     return;
   }

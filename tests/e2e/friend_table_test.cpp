@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <csignal>
+#include <memory>
 #include <set>
 
 #include "app/friend_game.h"
@@ -136,6 +138,69 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
   for (int at = 0; at < SeatCount; ++at) {
     EXPECT_EQ(scores[at + 1].toInt(), shown.Score(TurnedSeat(at, seat)).Score) << "seat " << at;
   }
+}
+
+// A friend cut off mid-trick is waited for on the window's table too; the host killed mid-deal
+// is told as gone and tried again, and once it is back the window draws the very position the
+// host took up, and plays on.
+TEST(FriendTable, TheCountdownTheHostGoneAndTheComeBackAreDrawn) {
+  FramePacer::SetEnabled(false);
+  TempCwd cwd;
+  QTemporaryDir dir;
+  const QStringList options{"--seats", "friend,friend,classic", "--seed",
+                            "9",       "--absent-seconds",      "2"};
+  auto host = std::make_unique<net::HeadlessTable>(dir.path(), options);
+  const quint16 port = host->Port();
+  ASSERT_NE(port, 0) << host->Log().toStdString();
+  net::Bot bot(port, QStringLiteral("Вася"), 3, dir.filePath("wire1"), 1);
+  Program program(7);
+  Joining joining;
+  bool countdown = false, gone = false, back = false;
+  qint64 killedAt = -1;
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.maxTicks = 400000;
+  plan.watch = [&](Program& p) {
+    if (!joining.asked && QApplication::activeModalWidget() == nullptr && p.mainWindow().HasCards())
+      Join(p, port, joining);
+    FriendGame* game = p.friendGame();
+    if (game == nullptr || !game->HasView())
+      return;
+    const SeatView& view = game->view();
+    countdown =
+        countdown || p.mainWindow().message2()->text().startsWith(QStringLiteral("Ждём Вася…"));
+    // Once Вася is back and a few tricks are played: the host killed.
+    if (killedAt < 0 && countdown && view.TrickNo >= 4 && view.Waiting == Wait::Card) {
+      killedAt = game->Step();
+      ::kill(static_cast<pid_t>(host->Pid()), SIGKILL);
+      host.reset();
+    }
+    if (killedAt >= 0 && !gone &&
+        p.mainWindow()
+            .textLabel(TextId::Status)
+            ->text()
+            .startsWith(QStringLiteral("Хозяин стола пропал"))) {
+      gone = true;
+      host = std::make_unique<net::HeadlessTable>(dir.path(), options, port);
+    }
+    if (gone && !back && game->TableName().size() > 0 && game->Step() >= killedAt &&
+        p.mainWindow().textLabel(TextId::Status)->text().isEmpty()) {
+      back = true;
+      CheckScreen(p, view);
+      EXPECT_EQ(p.game().Hand(Human).size(), view.Hand.size());
+    }
+  };
+  plan.pauseWhen = [&](Program& p) { return joining.asked && p.friendGame() == nullptr; };
+  plan.closeWhen = [&](Program& p) {
+    return back && p.friendGame() != nullptr && p.friendGame()->Step() > killedAt + 3;
+  };
+  Robot robot(program, plan);
+  program.Start();
+  ASSERT_TRUE(net::Await([&] { return robot.closed(); }, 60'000))
+      << "countdown " << countdown << " gone " << gone << " back " << back;
+  EXPECT_TRUE(countdown);
+  EXPECT_TRUE(gone);
+  EXPECT_TRUE(back);
 }
 
 }  // namespace
