@@ -21,6 +21,7 @@
 #include "game/flow/flow.h"
 #include "history/history_writer.h"
 #include "tools/number_option.h"
+#include "tools/selfplay/decision_times.h"
 #include "tools/selfplay/random_human.h"
 #include "tools/selfplay/recorder.h"
 #include "tools/selfplay/seat_player.h"
@@ -141,9 +142,7 @@ struct Totals {
   long games = 0, deals = 0, thrown = 0, unfinished = 0;
   int messages = 0;  // message boxes: the core met something it should not
   std::array<SeatTotals, SeatCount> seats{};
-  // Wall-clock milliseconds of each bid, pass, contract and card a computer
-  // player decided for seat 0's person.
-  std::vector<double> decisionMs;
+  DecisionTimes decisions;
 };
 
 // A person's seat: played by chance, or (seat 0) by a computer player.
@@ -206,11 +205,8 @@ void PlayOneDeal(GameState& game, People& people, Sinks& recorder, Totals& t) {
     const Decision decision = std::visit([&game](auto& p) { return p.Decide(game); }, *player);
     const std::chrono::duration<double, std::milli> spent =
         std::chrono::steady_clock::now() - start;
-    const bool chosen = game.Waiting == Wait::Bid || game.Waiting == Wait::Contract ||
-                        game.Waiting == Wait::Card ||
-                        (game.Waiting == Wait::Pass && game.PassCount == 0);
-    if (chosen && std::holds_alternative<SeatPlayer>(*player))
-      t.decisionMs.push_back(spent.count());
+    if (std::holds_alternative<SeatPlayer>(*player))
+      t.decisions.Add(game, spent.count());
     const std::size_t hand = game.Hand(seat).size();
     const Refusal why = Apply(game, seat, decision, &recorder);
     const RandomHuman* random = std::get_if<RandomHuman>(&*player);
@@ -350,11 +346,6 @@ int main(int argc, char** argv) {
                 names[seat], s.won, t.deals > 0 ? static_cast<double>(s.points) / t.deals : 0.0,
                 s.made, s.failed);
   }
-  if (!t.decisionMs.empty()) {
-    std::vector<double>& ms = t.decisionMs;
-    std::sort(ms.begin(), ms.end());
-    std::printf("human's seat decisions %zu, median %.1f ms, worst %.1f ms\n", ms.size(),
-                ms[ms.size() / 2], ms.back());
-  }
+  t.decisions.Print();
   return t.unfinished == 0 ? 0 : 1;
 }
