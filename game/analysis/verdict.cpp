@@ -58,8 +58,7 @@ void JudgeFair(CardVerdict& v, const GameState& game) {
   double best = std::numeric_limits<double>::lowest();
   double played = 0;
   for (CardValue& card : v.Cards) {
-    card.Fair = static_cast<double>(judged.Sum[static_cast<std::size_t>(BitOfNum(card.Num))]) /
-                judged.Worlds;
+    card.Fair = judged.Sum[static_cast<std::size_t>(BitOfNum(card.Num))] / judged.Weight;
     if (card.Fair > best) {
       best = card.Fair;
       v.FairBest = card.Num;

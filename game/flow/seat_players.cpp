@@ -56,7 +56,7 @@ CardChoice PlayerCard(GameState& game, int seat) {
     return NoviceCardChoice(game, seat);
   if (!Strong(game, seat))
     return ClassicCardChoice(game, seat);
-  const int num = StrongCard(game, seat);
+  const int num = StrongCard(game, seat, LevelOf(KindAt(game, seat)));
   DeclareIfMarriage(game, seat, num);
   return {num, true};
 }

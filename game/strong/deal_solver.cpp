@@ -143,13 +143,33 @@ int MarriagesLeft(const OpenDeal& d, int seat) {
   return sum;
 }
 
+int ContractMadeOrLost(const OpenDeal& d, int points) {
+  return points >= d.Bid ? d.Bid : -d.Bid;
+}
+
+// The least and the most a race can still be worth for the declarer's side:
+// the rounding is monotone, so the points' bounds bound the rounded points.
+std::pair<int, int> RaceBounds(const OpenDeal& d, int racer, int left) {
+  const int declared = d.Points[d.Declarer];
+  const int most = declared + left + MarriagesLeft(d, d.Declarer);
+  const int other = SeatCount - racer - d.Declarer;
+  const int own = d.Points[static_cast<std::size_t>(racer)];
+  const int others = d.Points[static_cast<std::size_t>(other)];
+  return {ContractMadeOrLost(d, declared) + RoundTo5(others) -
+              2 * RoundTo5(own + left + MarriagesLeft(d, racer)),
+          ContractMadeOrLost(d, most) + RoundTo5(others + left + MarriagesLeft(d, other)) -
+              2 * RoundTo5(own)};
+}
+
 // The least and the most the deal can still be worth for the declarer's side.
-std::pair<int, int> ValueBounds(const OpenDeal& d, Goal goal) {
+std::pair<int, int> ValueBounds(const OpenDeal& d, Goal goal, int racer) {
   const int left = PointsLeft(d);
   const int declared = d.Points[d.Declarer];
   const int most = declared + left + MarriagesLeft(d, d.Declarer);
   if (goal == Goal::DeclarerPoints)
     return {declared, most};
+  if (goal == Goal::Race)
+    return RaceBounds(d, racer, left);
   int defenders = 0, defendersMost = left;
   for (int seat = 0; seat < SeatCount; ++seat) {
     if (seat == d.Declarer)
@@ -225,10 +245,15 @@ void PlayCard(OpenDeal& d, int bit) {
   ++d.TrickNo;
 }
 
-int FinalValue(const OpenDeal& d, Goal goal) {
+int FinalValue(const OpenDeal& d, Goal goal, int racer) {
   const int declared = d.Points[d.Declarer];
   if (goal == Goal::DeclarerPoints)
     return declared;
+  if (goal == Goal::Race) {
+    const int other = SeatCount - racer - d.Declarer;
+    return ContractMadeOrLost(d, declared) + RoundTo5(d.Points[static_cast<std::size_t>(other)]) -
+           2 * RoundTo5(d.Points[static_cast<std::size_t>(racer)]);
+  }
   int value = 2 * (declared >= d.Bid ? d.Bid : -d.Bid);
   for (int seat = 0; seat < SeatCount; ++seat) {
     if (seat != d.Declarer)
@@ -255,9 +280,11 @@ void DealSolver::BeginWork(std::uint64_t limit) {
 
 void DealSolver::Prepare(const OpenDeal& deal, Goal goal) {
   // A table filled for another contract or goal holds other values.
+  const int racer = goal == Goal::Race ? deal.ToMove() : 0;
   if (goal != goal_ || deal.Declarer != declarer_ || deal.Bid != bid_ ||
-      deal.NoFirstMarriage != firstRule_) {
+      deal.NoFirstMarriage != firstRule_ || racer != racer_) {
     NewGeneration();
+    racer_ = static_cast<std::uint8_t>(racer);
     goal_ = goal;
     declarer_ = deal.Declarer;
     bid_ = deal.Bid;
@@ -297,13 +324,13 @@ int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
   --workLeft_;
   ++nodes_;
   if (d.Over())
-    return FinalValue(d, goal_);
+    return FinalValue(d, goal_, racer_);
   Entry* entry = nullptr;
   std::uint64_t key1 = 0, key2 = 0;
   std::uint8_t best = NoMove;
   int base = 0;  // what the table's values are counted from
   if (d.DeskCount == 0) {
-    const auto [least, most] = ValueBounds(d, goal_);
+    const auto [least, most] = ValueBounds(d, goal_, racer_);
     if (most <= alpha)
       return most;
     if (least >= beta)
@@ -314,7 +341,7 @@ int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
     // The declarer's points to come do not depend on the points already taken,
     // so that goal's table keeps them and serves every way the tricks gone
     // were shared; the deal's score depends on all of them.
-    if (goal_ == Goal::Deal) {
+    if (goal_ != Goal::DeclarerPoints) {
       key2 |= std::uint64_t(d.Points[0]) << 24 | std::uint64_t(d.Points[1]) << 37 |
               std::uint64_t(d.Points[2]) << 50;
     } else {
@@ -342,7 +369,7 @@ int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
   const int n = OrderedMoves(d, LegalMoves(d), best, moves);
   // Only hands of unequal sizes leave a seat nothing to play: the deal ends there.
   if (n == 0)
-    return FinalValue(d, goal_);
+    return FinalValue(d, goal_, racer_);
   int bestValue = maximizing ? -Infinity : Infinity;
   for (int i = 0; i < n; ++i) {
     OpenDeal next = d;

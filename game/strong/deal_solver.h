@@ -52,11 +52,17 @@ enum class Goal : std::uint8_t {
   // the average defender).
   Deal,
   // The declarer's own points: how high a contract the cards can make.
-  DeclarerPoints
+  DeclarerPoints,
+  // The deal as it is scored for the defender to move where the search
+  // starts, racing for himself: his points rounded to 5 against the average
+  // of his rivals' results (the declarer's contract made or lost, the other
+  // defender's points), counted for the declarer's side as the others are.
+  Race
 };
 
-// The value of a finished deal for the declarer's side.
-int FinalValue(const OpenDeal& deal, Goal goal);
+// The value of a finished deal for the declarer's side; racer is the
+// defender a Race is scored for.
+int FinalValue(const OpenDeal& deal, Goal goal, int racer = 0);
 
 // The exact value of open deals by alpha-beta search with a transposition table
 // at the start of each trick. One solver serves one thread; the table holds over
@@ -66,7 +72,8 @@ class DealSolver {
  public:
   DealSolver();
 
-  // The value, for the declarer's side, of the deal played out from here.
+  // The value, for the declarer's side, of the deal played out from here;
+  // a Race is scored for the seat to move here.
   int Solve(const OpenDeal& deal, Goal goal);
 
   struct MoveValue {
@@ -106,6 +113,7 @@ class DealSolver {
   std::uint16_t generation_ = 0;
   Goal goal_ = Goal::Deal;
   std::uint8_t declarer_ = 0;
+  std::uint8_t racer_ = 0;
   std::int16_t bid_ = 0;
   bool firstRule_ = false;
   std::uint64_t nodes_ = 0;

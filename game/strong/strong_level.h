@@ -12,10 +12,20 @@ struct StrongLevel {
   int PassCandidates = 3;
   // The auction reads its worlds' shares through this table (none: as they are).
   const ShareCalibration* Calibration = nullptr;
+  // In the play, each world is weighed by how likely the other seats' bids,
+  // pass and cards were in it (TableReading); up to this many worlds are
+  // drawn for each one a card weighs, to find those the classic seats' rules
+  // allow. 1: the worlds are taken as drawn.
+  int DrawsPerWorld = 1;
+  // A defender scores a world as the game scores it for him (Goal::Race),
+  // rather than for both defenders as one side, where the search weighs the
+  // deal's score.
+  bool OwnRace = false;
 };
 
 inline constexpr StrongLevel StrongPlayerLevel{};
-inline constexpr StrongLevel MasterLevel{.PassCandidates = 4, .Calibration = &MasterCalibration};
+inline constexpr StrongLevel MasterLevel{
+    .PassCandidates = 4, .Calibration = &MasterCalibration, .DrawsPerWorld = 16, .OwnRace = true};
 
 constexpr StrongLevel LevelOf(PlayerKind kind) {
   return kind == PlayerKind::Master ? MasterLevel : StrongPlayerLevel;

@@ -5,6 +5,7 @@
 
 #include "game/classic/classic_choice.h"
 #include "game/strong/sample_threads.h"
+#include "game/strong/table_reading.h"
 #include "game/strong/world_sampler.h"
 
 namespace drevik {
@@ -24,14 +25,44 @@ constexpr int LateShare = 3;
 
 // A sample's value of a card for the declarer's side, in the deal's terms.
 int DealValue(const OpenDeal& world, Goal goal, int value) {
-  if (goal == Goal::Deal)
+  if (goal != Goal::DeclarerPoints)
     return value;
   return 2 * (value >= world.Bid ? world.Bid : -world.Bid) + value;
 }
 
+struct World {
+  std::array<CardMask, SeatCount> Hands{};
+  double Weight = 1;
+};
+
+// The worlds a card weighs, drawn from seed onwards: as drawn, or, where the
+// level reads the table, the first that what the other seats did allows,
+// each with its weight, out of as many draws as the level permits. Where
+// none is allowed, the first worlds drawn, as drawn.
+std::vector<World> DrawWorlds(const GameState& game, const SeatKnowledge& known, int samples,
+                              const StrongLevel& level) {
+  const std::uint64_t seed = KnowledgeSeed(known);
+  std::vector<World> drawn;
+  const auto draw = [&](int i) {
+    Random random(seed + static_cast<std::uint64_t>(i));
+    return SampleHands(known, random);
+  };
+  if (level.DrawsPerWorld > 1) {
+    TableReading reading(game, known.Seat);
+    for (int i = 0; i < samples * level.DrawsPerWorld && std::ssize(drawn) < samples; ++i) {
+      const std::array<CardMask, SeatCount> hands = draw(i);
+      if (const double weight = reading.Weight(hands); weight > 0)
+        drawn.push_back({hands, weight});
+    }
+  }
+  for (int i = 0; drawn.empty() && i < samples; ++i)
+    drawn.push_back({draw(i), 1});
+  return drawn;
+}
+
 }  // namespace
 
-CardJudgement JudgeCards(const GameState& game, int seat) {
+CardJudgement JudgeCards(const GameState& game, int seat, const StrongLevel& level) {
   CardJudgement judged;
   const SeatKnowledge known = KnowledgeOf(game, seat);
   judged.Legal = LegalMoves(known.Public);
@@ -45,31 +76,36 @@ CardJudgement JudgeCards(const GameState& game, int seat) {
                       : cards == TricksPerDeal - 1 ? SampleShare(game.Players, 1, 2)
                       : cards > LateCards          ? SampleShare(game.Players, 1, 1)
                                                    : SampleShare(game.Players, LateShare, 1);
-  const std::uint64_t seed = KnowledgeSeed(known);
-  const int side = seat == known.Public.Declarer ? 1 : -1;
+  const bool defender = seat != known.Public.Declarer;
+  const int side = defender ? -1 : 1;
+  const Goal goal = cards > ExactScoreCards     ? Goal::DeclarerPoints
+                    : defender && level.OwnRace ? Goal::Race
+                                                : Goal::Deal;
+  const std::vector<World> worlds = DrawWorlds(game, known, samples, level);
   // Each sample's value of every card.
-  std::vector<std::array<int, CardCount>> values(static_cast<std::size_t>(samples));
-  const auto finished = ForSamples(samples, game.Players, [&](int i, DealSolver& solver) {
-    Random random(seed + static_cast<std::uint64_t>(i));
-    OpenDeal world = known.Public;
-    world.Hands = SampleHands(known, random);
-    const Goal goal = CountCards(world.Hands[static_cast<std::size_t>(seat)]) > ExactScoreCards
-                          ? Goal::DeclarerPoints
-                          : Goal::Deal;
-    for (const DealSolver::MoveValue& m : solver.SolveMoves(world, goal))
-      values[static_cast<std::size_t>(i)][m.Bit] = side * DealValue(world, goal, m.Value);
-  });
-  for (const auto& v : FinishedOnly(values, finished)) {
+  std::vector<std::array<int, CardCount>> values(worlds.size());
+  const auto finished =
+      ForSamples(static_cast<int>(worlds.size()), game.Players, [&](int i, DealSolver& solver) {
+        OpenDeal world = known.Public;
+        world.Hands = worlds[static_cast<std::size_t>(i)].Hands;
+        for (const DealSolver::MoveValue& m : solver.SolveMoves(world, goal))
+          values[static_cast<std::size_t>(i)][m.Bit] = side * DealValue(world, goal, m.Value);
+      });
+  for (std::size_t i = 0; i < worlds.size(); ++i) {
+    if (finished[i] == 0)
+      continue;
     ++judged.Worlds;
-    for (CardMask m = judged.Legal; m != 0; m &= m - 1)
-      judged.Sum[static_cast<std::size_t>(LowestBit(m))] +=
-          v[static_cast<std::size_t>(LowestBit(m))];
+    judged.Weight += worlds[i].Weight;
+    for (CardMask m = judged.Legal; m != 0; m &= m - 1) {
+      const auto bit = static_cast<std::size_t>(LowestBit(m));
+      judged.Sum[bit] += worlds[i].Weight * values[i][bit];
+    }
   }
   return judged;
 }
 
-int StrongCard(const GameState& game, int seat) {
-  const CardJudgement judged = JudgeCards(game, seat);
+int StrongCard(const GameState& game, int seat, const StrongLevel& level) {
+  const CardJudgement judged = JudgeCards(game, seat, level);
   if (judged.Legal == 0)
     return 0;
   if (CountCards(judged.Legal) == 1)
@@ -77,7 +113,7 @@ int StrongCard(const GameState& game, int seat) {
   if (judged.Worlds == 0)
     return ClassicCard(game, seat);
   int best = -1;
-  long bestSum = 0;
+  double bestSum = 0;
   for (CardMask m = judged.Legal; m != 0; m &= m - 1) {
     const int bit = LowestBit(m);
     const long sum = judged.Sum[static_cast<std::size_t>(bit)];

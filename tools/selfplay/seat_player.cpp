@@ -80,7 +80,7 @@ Decision SeatPlayer::Pass(const GameState& g) {
 
 Decision SeatPlayer::Card(const GameState& g) const {
   if (Searches(kind_))
-    return Decision::Card(StrongCard(g, Human));
+    return Decision::Card(StrongCard(g, Human, LevelOf(kind_)));
   if (kind_ == PlayerKind::Novice)
     return Decision::Card(NoviceCard(g, Human, HintFor(g)->Card));
   return Decision::Card(HintFor(g)->Card);
