@@ -9,7 +9,9 @@
 #include <random>
 #include <string>
 
+#include "game/model/scoring.h"
 #include "game/text/state_text.h"
+#include "tests/card_text.h"
 #include "tests/case_name.h"
 #include "tests/game/open_play.h"
 
@@ -162,6 +164,87 @@ TEST(DealSolverBruteForce, RandomEndPositions) {
     if (HasFailure())
       return;
   }
+}
+
+// A defender's race by the game's scoring, every line of play tried: the
+// declarer's deal value and the other defender's less twice his own, the
+// declarer making it as large as he can and the defenders as small.
+int RaceBruteForce(const GameState& g, int racer) {
+  if (DealPlayedOut(g)) {
+    GameState scored = g;
+    scored.GoldenRound = 0;
+    ScoreDeal(scored);
+    const int other = SeatCount - racer - g.Declarer;
+    return scored.Points(g.Declarer) + scored.Points(other) - 2 * scored.Points(racer);
+  }
+  const bool maximizing = g.Turn == g.Declarer;
+  int best = maximizing ? -100000 : 100000;
+  for (const Card& k : LegalCards(g)) {
+    GameState next = g;
+    PlayByRules(next, k);
+    const int v = RaceBruteForce(next, racer);
+    best = maximizing ? std::max(best, v) : std::min(best, v);
+  }
+  return best;
+}
+
+// A defender to move racing for himself: every card's value is that of the
+// best play after it, by the game's scoring.
+TEST(DealSolverBruteForce, RandomEndPositionsRacedByTheDefenderToMove) {
+  std::mt19937 rng(1601);
+  DealSolver solver;
+  int raced = 0;
+  for (int round = 0; round < 300 && raced < 120; ++round) {
+    GameState g = RandomDeal(rng);
+    const int playTo = TricksPerDeal - 2 - static_cast<int>(rng() % 2);
+    for (int played = 0; played < playTo * SeatCount + static_cast<int>(rng() % 3); ++played) {
+      const CardList legal = LegalCards(g);
+      PlayByRules(g, legal[rng() % legal.size()]);
+    }
+    if (g.Turn == g.Declarer)
+      continue;
+    ++raced;
+    const int racer = g.Turn;
+    ASSERT_EQ(solver.Solve(OpenDealOf(g), Goal::Race), RaceBruteForce(g, racer)) << StateText(g);
+    for (const DealSolver::MoveValue& m : solver.SolveMoves(OpenDealOf(g), Goal::Race)) {
+      GameState next = g;
+      PlayByRules(next, CardOfNum(NumOfBit(m.Bit)));
+      ASSERT_EQ(m.Value, RaceBruteForce(next, racer))
+          << "card " << NumOfBit(m.Bit) << " in " << StateText(g);
+    }
+  }
+  EXPECT_GE(raced, 100);
+}
+
+// The value of the best card for the seat to move, a defender: the least for
+// the declarer's side.
+int DefendersCard(DealSolver& solver, const OpenDeal& deal, Goal goal) {
+  int best = 0, bestValue = std::numeric_limits<int>::max();
+  for (const DealSolver::MoveValue& m : solver.SolveMoves(deal, goal)) {
+    if (m.Value < bestValue) {
+      best = NumOfBit(m.Bit);
+      bestValue = m.Value;
+    }
+  }
+  return best;
+}
+
+// The declarer's contract is lost whatever happens. The other defender's ace
+// holds the trick: summing both defenders' points, the human throws his ace of
+// hearts on it; racing for himself, he keeps it, and it falls to the
+// declarer's ace of clubs, which costs the declarer nothing he can use.
+TEST(DealSolverRace, ADefenderFeedsTheOtherNoPointsHeCanKeepFromHim) {
+  std::string error;
+  const auto g = ReadStateText(
+      "drevik2 hands=AH,9D|AC|9C prikup=- played=- desk=9S1,AS2 last=-@0 deck=- dealer=0 "
+      "declarer=1 bid=120 trump=- marriage=0 turn=0 trick=7 passed=0 golden=0 points=30,20,30 "
+      "voids=-|-|- scores=0/0/0,0/0/0,0/0/0 sheet=- rules=367 over=0 wait=card offer=0 "
+      "auction=0/0/0 led=- chance=1",
+      &error, Reach::Position);
+  ASSERT_TRUE(g) << error;
+  DealSolver solver;
+  EXPECT_EQ(DefendersCard(solver, OpenDealOf(*g), Goal::Deal), CardNamed("AH").Num);
+  EXPECT_EQ(DefendersCard(solver, OpenDealOf(*g), Goal::Race), CardNamed("9D").Num);
 }
 
 // A piece of work costs the same whatever the solver searched before, finishes

@@ -80,9 +80,24 @@ TEST(SeatKnowledge, RedealingTheHiddenCardsChangesNothingTheSeatKnows) {
     if (++checked % 4 == 0) {
       GameState other = WithOthersRedealt(g, Human, rng);
       EXPECT_EQ(StrongCard(g, Human), StrongCard(other, Human)) << StateText(g);
+      EXPECT_EQ(StrongCard(g, Human, MasterLevel), StrongCard(other, Human, MasterLevel))
+          << StateText(g);
     }
   });
   EXPECT_GT(checked, 30);
+}
+
+// The master reads what the classic seats did: still only what its seat saw.
+TEST(SeatKnowledge, RedealingTheHiddenCardsChangesNoCardOfTheMaster) {
+  std::mt19937 rng(66);
+  int checked = 0;
+  ForCardPositions(25, PlayerKind::Classic, 66, [&](const GameState& g) {
+    const GameState other = WithOthersRedealt(g, Human, rng);
+    EXPECT_EQ(StrongCard(g, Human, MasterLevel), StrongCard(other, Human, MasterLevel))
+        << StateText(g);
+    ++checked;
+  });
+  EXPECT_GT(checked, 100);
 }
 
 TEST(WorldSampler, WorldsKeepWhatTheSeatKnows) {
@@ -126,6 +141,7 @@ TEST(WorldSampler, KnowledgeNoSplitMeetsStillGivesAWorld) {
   EXPECT_EQ(hands[LeftSeat] | hands[RightSeat], k.Unseen);
 }
 
+// The strong player's and the master's card.
 TEST(StrongCard, SameChoiceWhateverTheThreads) {
   int checked = 0;
   ForCardPositions(20, PlayerKind::Classic, 64, [&](const GameState& g) {
@@ -136,6 +152,9 @@ TEST(StrongCard, SameChoiceWhateverTheThreads) {
     const int card = StrongCard(one, Human);
     EXPECT_EQ(card, StrongCard(two, Human)) << StateText(g);
     EXPECT_EQ(card, StrongCard(one, Human)) << StateText(g);
+    const int master = StrongCard(one, Human, MasterLevel);
+    EXPECT_EQ(master, StrongCard(two, Human, MasterLevel)) << StateText(g);
+    EXPECT_EQ(master, StrongCard(one, Human, MasterLevel)) << StateText(g);
     const CardList legal = PlayableCards(g);
     EXPECT_TRUE(std::any_of(legal.begin(), legal.end(), [card](const Card& k) {
       return k.Num == card;
