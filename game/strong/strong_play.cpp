@@ -55,8 +55,10 @@ std::vector<World> DrawWorlds(const GameState& game, const SeatKnowledge& known,
         drawn.push_back({hands, weight});
     }
   }
-  for (int i = 0; drawn.empty() && i < samples; ++i)
-    drawn.push_back({draw(i), 1});
+  if (drawn.empty()) {
+    for (int i = 0; i < samples; ++i)
+      drawn.push_back({draw(i), 1});
+  }
   return drawn;
 }
 
@@ -116,7 +118,7 @@ int StrongCard(const GameState& game, int seat, const StrongLevel& level) {
   double bestSum = 0;
   for (CardMask m = judged.Legal; m != 0; m &= m - 1) {
     const int bit = LowestBit(m);
-    const long sum = judged.Sum[static_cast<std::size_t>(bit)];
+    const double sum = judged.Sum[static_cast<std::size_t>(bit)];
     if (best < 0 || sum > bestSum) {
       best = bit;
       bestSum = sum;
