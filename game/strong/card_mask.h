@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -41,6 +42,14 @@ constexpr int NumOfBit(int bit) {
   }
   return 0;
 }
+
+// NumOfBit looked up rather than searched for.
+inline constexpr std::array<std::uint8_t, CardCount> NumsByBit = [] {
+  std::array<std::uint8_t, CardCount> nums{};
+  for (int bit = 0; bit < CardCount; ++bit)
+    nums[static_cast<std::size_t>(bit)] = static_cast<std::uint8_t>(NumOfBit(bit));
+  return nums;
+}();
 
 constexpr int SuitOfBit(int bit) {
   return bit / CardsPerSuit + 1;

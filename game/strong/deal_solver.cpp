@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t TableSize = std::size_t{1} << 18;
 constexpr int Infinity = std::numeric_limits<std::int16_t>::max();
 constexpr std::uint8_t NoMove = 0xFF;
+// A rule's card takes about as long to find as this many positions to search:
+// so counted, the work of a search that follows a rule keeps to its time.
+constexpr std::uint64_t RuleMoveWork = 10;
 
 int FollowValue(int bit, int leadSuit, int trump) {
   const int suit = SuitOfBit(bit);
@@ -278,12 +281,20 @@ void DealSolver::BeginWork(std::uint64_t limit) {
   gaveUp_ = false;
 }
 
+void DealSolver::FollowRule(MoveRule* rule, std::uint8_t seats) {
+  rule_ = seats != 0 ? rule : nullptr;
+  ruleSeats_ = rule_ != nullptr ? seats : 0;
+}
+
 void DealSolver::Prepare(const OpenDeal& deal, Goal goal) {
   // A table filled for another contract or goal holds other values.
   const int racer = goal == Goal::Race ? deal.ToMove() : 0;
   if (goal != goal_ || deal.Declarer != declarer_ || deal.Bid != bid_ ||
-      deal.NoFirstMarriage != firstRule_ || racer != racer_) {
+      deal.NoFirstMarriage != firstRule_ || racer != racer_ || rule_ != tableRule_ ||
+      ruleSeats_ != tableRuleSeats_) {
     NewGeneration();
+    tableRule_ = rule_;
+    tableRuleSeats_ = ruleSeats_;
     racer_ = static_cast<std::uint8_t>(racer);
     goal_ = goal;
     declarer_ = deal.Declarer;
@@ -366,7 +377,12 @@ int DealSolver::Search(OpenDeal& d, int alpha, int beta) {
   const int alpha0 = alpha, beta0 = beta;
   const bool maximizing = d.ToMove() == d.Declarer;
   std::array<std::uint8_t, 10> moves{};
-  const int n = OrderedMoves(d, LegalMoves(d), best, moves);
+  int n = 0;
+  if ((ruleSeats_ >> d.ToMove() & 1) != 0 && LegalMoves(d) != 0) {
+    moves[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(rule_->Move(d));
+    workLeft_ -= std::min(workLeft_, RuleMoveWork);
+  } else
+    n = OrderedMoves(d, LegalMoves(d), best, moves);
   // Only hands of unequal sizes leave a seat nothing to play: the deal ends there.
   if (n == 0)
     return FinalValue(d, goal_, racer_);

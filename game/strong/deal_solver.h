@@ -64,6 +64,14 @@ enum class Goal : std::uint8_t {
 // defender a Race is scored for.
 int FinalValue(const OpenDeal& deal, Goal goal, int racer = 0);
 
+// The card a seat whose play follows known rules plays in an open deal: the
+// bit of a legal card for the seat to move.
+class MoveRule {
+ public:
+  virtual ~MoveRule() = default;
+  virtual int Move(const OpenDeal& deal) = 0;
+};
+
 // The exact value of open deals by alpha-beta search with a transposition table
 // at the start of each trick. One solver serves one thread; the table holds over
 // from one solve to the next, since a position names all it depends on, until a
@@ -91,6 +99,10 @@ class DealSolver {
   // Did the work begun last give up? Its values are then meaningless.
   bool GaveUp() const { return gaveUp_; }
 
+  // The seats (a bit 1 << seat each) whose cards rule plays rather than the
+  // search, until set again; none by default. Rule is asked on this thread.
+  void FollowRule(MoveRule* rule, std::uint8_t seats);
+
   // Positions searched since the solver was made.
   std::uint64_t nodes() const { return nodes_; }
 
@@ -114,6 +126,11 @@ class DealSolver {
   Goal goal_ = Goal::Deal;
   std::uint8_t declarer_ = 0;
   std::uint8_t racer_ = 0;
+  MoveRule* rule_ = nullptr;
+  std::uint8_t ruleSeats_ = 0;
+  // The rule the table was filled with, which its values depend on.
+  MoveRule* tableRule_ = nullptr;
+  std::uint8_t tableRuleSeats_ = 0;
   std::int16_t bid_ = 0;
   bool firstRule_ = false;
   std::uint64_t nodes_ = 0;

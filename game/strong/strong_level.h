@@ -21,11 +21,17 @@ struct StrongLevel {
   // rather than for both defenders as one side, where the search weighs the
   // deal's score.
   bool OwnRace = false;
+  // In the searches of the play, the classic computer seats play their rules'
+  // cards (ClassicMoves) rather than the best for their side.
+  bool ClassicSeatsByRule = false;
 };
 
 inline constexpr StrongLevel StrongPlayerLevel{};
-inline constexpr StrongLevel MasterLevel{
-    .PassCandidates = 4, .Calibration = &MasterCalibration, .DrawsPerWorld = 16, .OwnRace = true};
+inline constexpr StrongLevel MasterLevel{.PassCandidates = 4,
+                                         .Calibration = &MasterCalibration,
+                                         .DrawsPerWorld = 16,
+                                         .OwnRace = true,
+                                         .ClassicSeatsByRule = true};
 
 constexpr StrongLevel LevelOf(PlayerKind kind) {
   return kind == PlayerKind::Master ? MasterLevel : StrongPlayerLevel;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/classic/classic_choice.h"
+#include "game/strong/classic_moves.h"
 #include "game/strong/sample_threads.h"
 #include "game/strong/table_reading.h"
 #include "game/strong/world_sampler.h"
@@ -84,14 +85,18 @@ CardJudgement JudgeCards(const GameState& game, int seat, const StrongLevel& lev
                     : defender && level.OwnRace ? Goal::Race
                                                 : Goal::Deal;
   const std::vector<World> worlds = DrawWorlds(game, known, samples, level);
+  const std::uint8_t ruleSeats = level.ClassicSeatsByRule ? ClassicMoves::SeatsOf(game, seat) : 0;
   // Each sample's value of every card.
   std::vector<std::array<int, CardCount>> values(worlds.size());
   const auto finished =
       ForSamples(static_cast<int>(worlds.size()), game.Players, [&](int i, DealSolver& solver) {
         OpenDeal world = known.Public;
         world.Hands = worlds[static_cast<std::size_t>(i)].Hands;
+        ClassicMoves rules(game);
+        solver.FollowRule(&rules, ruleSeats);
         for (const DealSolver::MoveValue& m : solver.SolveMoves(world, goal))
           values[static_cast<std::size_t>(i)][m.Bit] = side * DealValue(world, goal, m.Value);
+        solver.FollowRule(nullptr, 0);
       });
   for (std::size_t i = 0; i < worlds.size(); ++i) {
     if (finished[i] == 0)

@@ -5,6 +5,7 @@
 #include "game/classic/classic_limits.h"
 #include "game/model/bid.h"
 #include "game/model/trick.h"
+#include "game/strong/classic_moves.h"
 
 namespace drevik {
 
@@ -17,14 +18,6 @@ constexpr std::size_t At(int seat) {
 CardMask BitOfCard(int num) {
   return num == 0 ? 0 : 1u << BitOfNum(num);
 }
-
-// The card numbers by bit, looked up rather than searched for.
-constexpr std::array<std::uint8_t, CardCount> NumsByBit = [] {
-  std::array<std::uint8_t, CardCount> nums{};
-  for (int bit = 0; bit < CardCount; ++bit)
-    nums[At(bit)] = static_cast<std::uint8_t>(NumOfBit(bit));
-  return nums;
-}();
 
 // A computer's hand: cards in an order this seat cannot know, which its rules
 // break ties by. The cards named first lead, so that they win every tie they
@@ -117,9 +110,9 @@ TableReading::TableReading(const GameState& g, int seat)
   table_.Dealer = g.Dealer;
   table_.Declarer = g.Declarer;
   table_.Bid = g.Bid;
+  const std::uint8_t classic = ClassicMoves::SeatsOf(g, seat);
   for (int x = 0; x < SeatCount; ++x)
-    classic_[At(x)] =
-        x != seat && !IsPerson(g.Players, x) && g.Players.Kinds[At(x)] == PlayerKind::Classic;
+    classic_[At(x)] = (classic >> x & 1) != 0;
   auctionBid_ = auction_.empty() ? g.Bid : OpeningBid;
   for (const AuctionBid& bid : auction_)
     auctionBid_ = std::max(auctionBid_, bid.Value);

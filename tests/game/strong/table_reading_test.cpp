@@ -7,6 +7,7 @@
 #include <random>
 
 #include "game/classic/classic_choice.h"
+#include "game/strong/classic_moves.h"
 #include "game/strong/seat_knowledge.h"
 #include "game/strong/strong_play.h"
 #include "game/strong/world_sampler.h"
@@ -186,6 +187,29 @@ TEST(TableReading, WhereEveryWorldIsRuledOutTheWorldsAsDrawnDecide) {
   EXPECT_EQ(master.Worlds, strong.Worlds);
   EXPECT_EQ(master.Sum, strong.Sum);
   EXPECT_EQ(StrongCard(g, Human, MasterLevel), StrongCard(g, Human, StrongPlayerLevel));
+}
+
+}  // namespace
+}  // namespace drevik::test
+
+namespace drevik::test {
+namespace {
+
+// In the search a classic seat plays what its rules play in the game: from
+// the open deal, the cards gone, the desk, the trump and the voids shown.
+TEST(ClassicMoves, PlaysTheRulesCardOfTheGame) {
+  GameState start;
+  int checked = 0;
+  PlayRandomDeals(start, 60, 75, [&](const GameState& g) {
+    if (g.Waiting != Wait::Card)
+      return;
+    GameState byBits = g;
+    byBits.Hand(Human) = ListOf(MaskOf(g.Hand(Human)));
+    ClassicMoves rules(g);
+    EXPECT_EQ(NumOfBit(rules.Move(OpenDealOf(g))), ClassicCard(byBits, Human)) << StateText(g);
+    ++checked;
+  });
+  EXPECT_GT(checked, 300);
 }
 
 }  // namespace
