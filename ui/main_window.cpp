@@ -18,6 +18,7 @@
 #include "card/card_control.h"
 #include "card/hot_card.h"
 #include "game/table/layout.h"
+#include "ui/focus_return.h"
 #include "ui/readable_label.h"
 
 namespace drevik {
@@ -131,6 +132,7 @@ MainWindow::MainWindow(GameState& game, TableView& view, ColourChoice& colours)
   BuildMenus();
   BuildPopupMenu();
   RememberDesign();
+  new FocusReturn(*this);
 }
 
 QLabel* MainWindow::textLabel(TextId id) const {

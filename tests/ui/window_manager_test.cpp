@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <functional>
@@ -12,47 +11,24 @@
 #include "game/model/game_state.h"
 #include "game/table/table_view.h"
 #include "tests/temp_cwd.h"
+#include "tests/window_manager.h"
 #include "ui/colour_choice.h"
 #include "ui/main_window.h"
 
 namespace drevik::test {
 namespace {
 
-// The window manager's frame is drawn a moment after the window maps: waits, bounded, for it.
-bool Framed(const QWidget& window, int waitMs = 5000) {
-  return QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, waitMs);
-}
-
 class WindowManagerTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-      return;
-    manager = new QProcess;
-    manager->setProgram(QStringLiteral("openbox"));
-    manager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    manager->start();
-    manager->waitForStarted(5000);
-    // Running once a window mapped gets its frame; one mapped before it ran never does.
-    for (int tries = 0; tries < 10 && !managing && manager->state() == QProcess::Running; ++tries) {
-      QWidget probe;
-      probe.resize(100, 100);
-      probe.show();
-      managing = Framed(probe, 1000);
-    }
-  }
+  static void SetUpTestSuite() { manager = new WindowManager; }
 
   static void TearDownTestSuite() {
-    if (manager) {
-      manager->terminate();
-      manager->waitForFinished(5000);
-      delete manager;
-      manager = nullptr;
-    }
+    delete manager;
+    manager = nullptr;
   }
 
   void SetUp() override {
-    if (!managing)
+    if (!manager->Managing())
       GTEST_SKIP() << "needs an X server and openbox (xvfb-run)";
   }
 
@@ -82,8 +58,7 @@ class WindowManagerTest : public testing::Test {
     return frame;
   }
 
-  inline static QProcess* manager = nullptr;
-  inline static bool managing = false;
+  inline static WindowManager* manager = nullptr;
   TempCwd dir;
 };
 
