@@ -104,7 +104,7 @@ void Program::MakeTableHelp() {
                             .LastTrick = [this] { ShowLastTrick(); },
                             .DealLog =
                                 [this] {
-                                  dealLogWindow_->ShowLog(shown().Log);
+                                  dealLogWindow_->ShowLog(shown().Log, shown().Said);
                                   dealLogWindow_->show();
                                   dealLogWindow_->raise();
                                 },
@@ -427,7 +427,7 @@ void Program::UpdateCommands() {
   playMenu_->Enable(!seated_ && pump_->CanUndo(), shown.LastTrick.size() == SeatCount,
                     idle && HintNow().has_value());
   if (dealLogWindow_->isVisible())
-    dealLogWindow_->ShowLog(shown.Log);
+    dealLogWindow_->ShowLog(shown.Log, shown.Said);
   standings_->ShowStandings(shown.Standings);
   if (seated_)
     NameFriendSeats();

@@ -16,6 +16,7 @@
 #include "history/history_writer.h"
 #include "ui/colour_choice.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace drevik {
@@ -157,6 +158,8 @@ class Program {
   void RecordFriendGame();
   void NameFriendSeats();
   void ShowChat(int seat, const QString& text);
+  // Each seat's line said since its last move, at its talk.
+  void ShowSaid();
 
   GameState game_;
   TableView view_;
@@ -195,6 +198,7 @@ class Program {
   std::unique_ptr<JoinDialog> joinDialog_;
   // At a table hosted elsewhere: its game is game_, the one put aside waits in aside_.
   std::unique_ptr<FriendGame> friend_;
+  QLineEdit* chatLine_ = nullptr;  // a line to everyone at the table; owned by the main window
   bool seated_ = false;
   GameState aside_;
   int friendSheetRows_ = -1;  // the rows of the table's score sheet last recorded

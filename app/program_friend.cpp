@@ -2,8 +2,11 @@
 // each view, and the way back to the game put aside.
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -16,6 +19,7 @@
 #include "game/model/scoring.h"
 #include "game/table/show_event.h"
 #include "history/deal_record.h"
+#include "net/protocol.h"
 #include "ui/bid_dialog.h"
 #include "ui/join_dialog.h"
 #include "ui/main_window.h"
@@ -40,6 +44,17 @@ void Program::OpenJoin() {
 }
 
 void Program::MakeJoinDialog() {
+  chatLine_ = new QLineEdit(mainWindow_->bottomPanel());
+  chatLine_->setObjectName(QStringLiteral("chatLine"));
+  chatLine_->setPlaceholderText(
+      QCoreApplication::translate("Program", "Сказать всем за столом (Enter)…"));
+  chatLine_->setMaxLength(net::kMaxChatChars);
+  chatLine_->hide();
+  QObject::connect(chatLine_, &QLineEdit::returnPressed, chatLine_, [this] {
+    if (friend_)
+      friend_->Chat(chatLine_->text());
+    chatLine_->clear();
+  });
   joinDialog_ = std::make_unique<JoinDialog>(mainWindow_.get());
   QObject::connect(joinDialog_.get(), &JoinDialog::joinAsked, joinDialog_.get(),
                    [this](const net::JoinClient::Target& target) {
@@ -71,6 +86,7 @@ void Program::JoinTable() {
             joinDialog_->Seated();
             playMenu_->joinAction()->setEnabled(false);
             playMenu_->leaveAction()->setEnabled(true);
+            chatLine_->show();
             mainWindow_->setWindowTitle(QCoreApplication::translate("Program", "Drevik — стол %1")
                                             .arg(friend_->TableName()));
           },
@@ -116,6 +132,7 @@ void Program::LeaveTable() {
   bidDialog_->Withdraw();
   playMenu_->joinAction()->setEnabled(true);
   playMenu_->leaveAction()->setEnabled(false);
+  chatLine_->hide();
   mainWindow_->setWindowTitle(QStringLiteral("Drevik"));
   mainWindow_->message2()->clear();
   pump_->TakeUp();
@@ -138,6 +155,12 @@ void Program::DrawFriendTable() {
   for (const Card& down : table.DownOnDesk)
     table_->SetCardState(down.Num, CardBack);
   mainWindow_->message2()->setText(friend_->AbsentLine());
+  ShowSaid();
+  // At the bottom panel's right, beside the buttons and the messages.
+  const QWidget* panel = mainWindow_->bottomPanel();
+  const int width = std::min(260, panel->width() / 3);
+  chatLine_->setGeometry(panel->width() - width - 4, 4, width, chatLine_->sizeHint().height());
+  chatLine_->raise();
   RecordFriendGame();
   UpdateCommands();
   if (!friend_->Asked())
@@ -171,6 +194,20 @@ void Program::NameFriendSeats() {
   mainWindow_->playerName()->setText(names[Human]);
   mainWindow_->leftName()->setText(names[LeftSeat]);
   mainWindow_->rightName()->setText(names[RightSeat]);
+}
+
+void Program::ShowSaid() {
+  // A seat's latest line stands until the seat's next move.
+  std::array<int, SeatCount> said{-1, -1, -1};
+  for (const LogEntry& entry : game_.Log) {
+    if (entry.Seat < SeatCount)
+      said[entry.Seat] = entry.What == LogEntry::Kind::Said ? entry.Value : -1;
+  }
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    const int line = said[static_cast<std::size_t>(seat)];
+    if (line >= 0 && static_cast<std::size_t>(line) < game_.Said.size())
+      ShowChat(seat, QString::fromStdString(game_.Said[static_cast<std::size_t>(line)]));
+  }
 }
 
 void Program::ShowChat(int seat, const QString& text) {

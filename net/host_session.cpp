@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/small_file.h"
+#include "game/flow/record_in_log.h"
 #include "game/text/state_text.h"
 #include "game/view/seat_view.h"
 #include "net/stand_in.h"
@@ -80,8 +81,17 @@ HostSession::HostSession(HostTable& table, const GameState& game, qint64 step, c
   });
   connect(&table_, &HostTable::Left, this, &HostSession::FriendLeft);
   connect(&table_, &HostTable::Seated, this, &HostSession::FriendBack);
+  connect(&table_, &HostTable::Chatted, this, &HostSession::Said);
   clock_.setInterval(1000);
   connect(&clock_, &QTimer::timeout, this, &HostSession::Tick);
+}
+
+void HostSession::Said(int seat, const QString& text) {
+  // Past the deal's room the line is only said, not kept.
+  if (!AddSaid(game_, seat, text.toStdString()))
+    return;
+  Save();
+  SendViews();
 }
 
 void HostSession::Start() {

@@ -59,6 +59,8 @@ class HostSession : public QObject {
  private:
   void FriendLeft(int seat);
   void FriendBack(int seat);
+  // A line said at the table joins the deal's log, which every view carries.
+  void Said(int seat, const QString& text);
   void Tick();
   // Decides for the stood-in seats as long as the game asks one of them.
   void StandIn();

@@ -153,6 +153,10 @@
         <source>Взятка %1: %2 — взял %3, %4 оч.</source>
         <translation>Trick %1: %2 — taken by %3, %4 pts.</translation>
     </message>
+    <message>
+        <source>%1: «%2»</source>
+        <translation>%1: “%2”</translation>
+    </message>
 </context>
 <context>
     <name>FileReason</name>
@@ -547,6 +551,10 @@
     <message>
         <source>Игра за столом закончилась: %1</source>
         <translation>The game at the table has ended: %1</translation>
+    </message>
+    <message>
+        <source>Сказать всем за столом (Enter)…</source>
+        <translation>Say to everyone at the table (Enter)…</translation>
     </message>
 </context>
 <context>

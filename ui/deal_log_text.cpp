@@ -119,7 +119,27 @@ QString SeatName(int seat) {
   }
 }
 
-QStringList DealLogLines(const DealLog& log) {
+namespace {
+
+QString DeclarerText(const LogEntry& e, const QString& who) {
+  if (e.Detail != 0)
+    return e.Seat == Human ? QCoreApplication::translate("DealLog", "Золотая сдача: играешь ты, %1")
+                                 .arg(e.Value)
+                           : QCoreApplication::translate("DealLog", "Золотая сдача: играет %1, %2")
+                                 .arg(who)
+                                 .arg(e.Value);
+  return e.Seat == Human
+             ? QCoreApplication::translate("DealLog", "Прикуп твой за %1").arg(e.Value)
+             : QCoreApplication::translate("DealLog", "Прикуп взял %1 за %2").arg(who).arg(e.Value);
+}
+
+QString SaidLine(const QString& who, const std::string& line) {
+  return QCoreApplication::translate("DealLog", "%1: «%2»").arg(who, QString::fromStdString(line));
+}
+
+}  // namespace
+
+QStringList DealLogLines(const DealLog& log, const std::vector<std::string>& said) {
   QStringList lines;
   int trick = 0;
   for (const LogEntry& e : log) {
@@ -135,19 +155,7 @@ QStringList DealLogLines(const DealLog& log) {
                      .arg(who, ThrowInWhy(e.Detail));
         break;
       case LogEntry::Kind::Declarer:
-        if (e.Detail != 0)
-          lines << (e.Seat == Human
-                        ? QCoreApplication::translate("DealLog", "Золотая сдача: играешь ты, %1")
-                              .arg(e.Value)
-                        : QCoreApplication::translate("DealLog", "Золотая сдача: играет %1, %2")
-                              .arg(who)
-                              .arg(e.Value));
-        else
-          lines << (e.Seat == Human
-                        ? QCoreApplication::translate("DealLog", "Прикуп твой за %1").arg(e.Value)
-                        : QCoreApplication::translate("DealLog", "Прикуп взял %1 за %2")
-                              .arg(who)
-                              .arg(e.Value));
+        lines << DeclarerText(e, who);
         break;
       case LogEntry::Kind::Prikup:
         lines << QCoreApplication::translate("DealLog", "Прикуп: %1").arg(Cards(e));
@@ -174,6 +182,11 @@ QStringList DealLogLines(const DealLog& log) {
         break;
       case LogEntry::Kind::Result:
         lines << QCoreApplication::translate("DealLog", "Итог: %1 — %2").arg(who, ResultText(e));
+        break;
+      case LogEntry::Kind::Said:
+        // A line the log names but does not hold (a view from a careless host) is left out.
+        if (e.Value >= 0 && static_cast<std::size_t>(e.Value) < said.size())
+          lines << SaidLine(who, said[static_cast<std::size_t>(e.Value)]);
         break;
     }
   }

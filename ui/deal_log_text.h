@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/model/deal_log.h"
 
@@ -21,6 +23,6 @@ QString SeatName(int seat);
 QString ThrowInWhy(std::uint8_t reason);
 
 // The deal's log as lines to read, in the order things happened.
-QStringList DealLogLines(const DealLog& log);
+QStringList DealLogLines(const DealLog& log, const std::vector<std::string>& said);
 
 }  // namespace drevik

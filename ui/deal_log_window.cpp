@@ -22,12 +22,12 @@ DealLogWindow::DealLogWindow(QWidget* mainWindow) : QDialog(mainWindow) {
   resize(360, 420);
 }
 
-void DealLogWindow::ShowLog(const DealLog& log) {
+void DealLogWindow::ShowLog(const DealLog& log, const std::vector<std::string>& said) {
   if (log == shown_ && lines_->count() > 0)
     return;
   shown_ = log;
   lines_->clear();
-  const QStringList text = DealLogLines(log);
+  const QStringList text = DealLogLines(log, said);
   if (text.isEmpty())
     lines_->addItem(tr("Сдача еще не началась."));
   else

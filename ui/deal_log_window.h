@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <vector>
 
 #include "game/model/deal_log.h"
 
@@ -17,7 +19,7 @@ class DealLogWindow : public QDialog {
   explicit DealLogWindow(QWidget* mainWindow);
 
   // Shows log, following its end as lines are added.
-  void ShowLog(const DealLog& log);
+  void ShowLog(const DealLog& log, const std::vector<std::string>& said);
   QListWidget* lines() const { return lines_; }
 
  private:

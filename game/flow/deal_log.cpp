@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <variant>
 
 #include "game/flow/record_in_log.h"
@@ -107,6 +109,17 @@ void Record(DealLog& log, const DealScored&, const GameState& now) {
 }
 
 }  // namespace
+
+bool AddSaid(GameState& game, int seat, std::string text) {
+  if (game.Said.size() >= static_cast<std::size_t>(MostSaidInDeal) ||
+      game.Log.size() >= game.Log.capacity() || seat < 0 || seat >= SeatCount)
+    return false;
+  game.Log.push_back({.What = Kind::Said,
+                      .Seat = Byte(seat),
+                      .Value = static_cast<std::int32_t>(game.Said.size())});
+  game.Said.push_back(std::move(text));
+  return true;
+}
 
 void RecordInLog(DealLog& log, const Event& event, const GameState& now) {
   std::visit([&](const auto& e) { Record(log, e, now); }, event);

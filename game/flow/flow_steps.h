@@ -17,6 +17,9 @@ struct Steps {
 
   void Emit(const Event& event) const {
     RecordInLog(game.Log, event, game);
+    // A new log, new lines.
+    if (game.Log.empty())
+      game.Said.clear();
     if (out)
       out->Happened(event, game);
   }

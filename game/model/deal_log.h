@@ -20,7 +20,8 @@ struct LogEntry {
     Contract,  // Seat plays Value
     Marriage,  // Seat declared the marriage of suit Detail worth Value; it is trump now
     Trick,     // Cards in order of play, led by Detail; Seat took it worth Value
-    Result     // Seat's new score-sheet cell: Value, of kind Detail
+    Result,    // Seat's new score-sheet cell: Value, of kind Detail
+    Said       // Seat said a line at the table: the deal's Value-th (GameState::Said)
   };
   Kind What = Kind::Bid;
   std::uint8_t Seat = 0;
@@ -30,11 +31,14 @@ struct LogEntry {
   friend bool operator==(const LogEntry&, const LogEntry&) = default;
 };
 
-inline constexpr int LogKinds = 9;
+inline constexpr int LogKinds = 10;
+
+// The lines said at a table that a deal's log keeps; the later ones are only said.
+inline constexpr int MostSaidInDeal = 24;
 
 // The longest auction is 61 bids and two passes; the rest of a deal adds at most
 // a throw-in, the declarer, the prikup, two passed cards, the contract, four
-// marriages, eight tricks and three results.
-using DealLog = FixedList<LogEntry, 96>;
+// marriages, eight tricks and three results; then the lines said at the table.
+using DealLog = FixedList<LogEntry, 96 + MostSaidInDeal>;
 
 }  // namespace drevik

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/model/card.h"
 #include "game/model/deal_log.h"
@@ -55,6 +57,8 @@ struct GameState {
   std::array<std::array<bool, 5>, SeatCount> Voids{};
   // What seat 0 has seen happen in this deal (each seat's own: ViewOf).
   DealLog Log;
+  // The lines said at the table in this deal, in order, as UTF-8: the log's Said entries.
+  std::vector<std::string> Said;
   // What the table has seen of the deal, for the strong players.
   DealMemory Memory;
 

@@ -454,6 +454,19 @@ Fault CheckSteps(const GameState& g) {
   return std::nullopt;
 }
 
+// Each line the log names is one the deal holds, and no more than a deal keeps.
+Fault CheckSaid(const GameState& g) {
+  for (const LogEntry& entry : g.Log) {
+    if (entry.What == LogEntry::Kind::Said &&
+        (entry.Value < 0 || static_cast<std::size_t>(entry.Value) >= g.Said.size()))
+      return "log names line " + std::to_string(entry.Value) + " said, of " +
+             std::to_string(g.Said.size());
+  }
+  if (g.Said.size() > static_cast<std::size_t>(MostSaidInDeal))
+    return std::to_string(g.Said.size()) + " lines said in a deal";
+  return std::nullopt;
+}
+
 Fault CheckReached(const GameState& g) {
   if (auto e = CheckDeskSeats(g.DeskCards))
     return e;
@@ -478,6 +491,8 @@ std::optional<std::string> CheckState(const GameState& game, Reach reach) {
   if (auto e = CheckMemory(game))
     return e;
   if (auto e = CheckScores(game))
+    return e;
+  if (auto e = CheckSaid(game))
     return e;
   if (auto e = CheckWait(game))
     return e;

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "game/model/question_answer.h"
+#include "game/text/said_text.h"
 #include "game/text/state_words.h"
 
 namespace drevik {
 
 namespace {
 
-constexpr std::string_view VersionTag = "drevik5";
+constexpr std::string_view VersionTag = "drevik6";
 constexpr std::string_view Empty = "-";
 constexpr unsigned long MaxRulesValue = (1ul << RuleSwitches().size()) - 1;
 
@@ -66,8 +67,9 @@ std::string VoidsText(const GameState& g, int seat) {
   return letters.empty() ? std::string(Empty) : letters;
 }
 
-constexpr std::string_view LogKindNames[LogKinds] = {
-    "bid", "throwin", "declarer", "prikup", "passed", "contract", "marriage", "trick", "result"};
+constexpr std::string_view LogKindNames[LogKinds] = {"bid",    "throwin",  "declarer", "prikup",
+                                                     "passed", "contract", "marriage", "trick",
+                                                     "result", "said"};
 
 std::string LogText(const DealLog& log) {
   std::vector<std::string> entries;
@@ -587,6 +589,8 @@ const Field Fields[] = {
      }},
     {"people", [](const GameState& g) { return std::to_string(g.Players.People); },
      [](std::string_view v, GameState& g) { return ReadInt(v, g.Players.People); }},
+    {"said", [](const GameState& g) { return SaidText(g.Said); },
+     [](std::string_view v, GameState& g) { return ReadSaid(v, g.Said); }},
 };
 
 // The older versions still read, and how many of the fields they have. A game saved before the
@@ -597,20 +601,23 @@ constexpr struct {
   std::string_view tag;
   std::size_t fields;
 } Versions[] = {
-    {VersionTag, std::size(Fields)},
-    {"drevik4", std::size(Fields) - 1},
-    {"drevik3", std::size(Fields) - 5},
-    {"drevik2", std::size(Fields) - 6},
+    {VersionTag, std::size(Fields)},    {"drevik5", std::size(Fields) - 1},
+    {"drevik4", std::size(Fields) - 2}, {"drevik3", std::size(Fields) - 6},
+    {"drevik2", std::size(Fields) - 7},
 };
 
-// The oldest version that holds the game: a table with its one person in seat 0
-// writes drevik4, as before there were other seatings.
-constexpr std::size_t PlainTableVersion = 1;
+// The oldest version that holds the game: a deal without a line said writes drevik5, and
+// a table with its one person in seat 0 drevik4, as before there were other seatings.
+std::size_t OldestVersionFor(const GameState& game) {
+  if (!game.Said.empty())
+    return 0;
+  return game.Players.People == PersonAtSeat0 ? 2 : 1;
+}
 
 }  // namespace
 
 std::string StateText(const GameState& game) {
-  const auto& version = Versions[game.Players.People == PersonAtSeat0 ? PlainTableVersion : 0];
+  const auto& version = Versions[OldestVersionFor(game)];
   std::string text(version.tag);
   for (std::size_t i = 0; i < version.fields; ++i) {
     const Field& field = Fields[i];

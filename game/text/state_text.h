@@ -41,7 +41,9 @@ namespace drevik {
 // marriages each seat declared, a bit 1 << suit for each. A table whose people
 // are other than seat 0 alone is written as drevik5, which ends in people=N, a
 // bit 1 << seat for each seat a person plays; the table with its one person in
-// seat 0 is written as drevik4, which ends before people. A line of an older
+// seat 0 is written as drevik4, which ends before people. A deal in which lines
+// were said at the table (its log's said entries) is written as drevik6, which
+// ends in said=, the lines as said_text.h writes them. A line of an older
 // version is read too: drevik4 has its person in seat 0, drevik3 ends before
 // players and goes on with the classic players and nothing seen, drevik2 ends
 // before log as well and is read with an empty log.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/model/card.h"
@@ -68,6 +69,8 @@ struct SeatView {
   bool GameOver = false;
   // This seat's part of the deal's log: every entry but the cards passed to others.
   DealLog Log;
+  // The lines said at the table in the deal, which the log's Said entries name.
+  std::vector<std::string> Said;
 
   Wait Waiting = Wait::Deal;
   std::uint8_t Asked = 0;    // the seat the wait asks

@@ -40,6 +40,7 @@ void ForEachSeenField(View& v, Game& g, Each each) {
   each(v.Rules, g.Rules);
   each(v.GameOver, g.GameOver);
   each(v.Log, g.Log);
+  each(v.Said, g.Said);
   each(v.Waiting, g.Waiting);
   each(v.Offer, g.Offer);
   each(v.LedCard, g.LedCard);

@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view ViewTag = "view1";
 constexpr std::string_view Empty = "-";
+// The lines said, after the choices, in a deal that has them.
+constexpr std::string_view SaidKey = "said";
 
 // The fields the game's own text writes the same way, in the line's order after down (hands,
 // prikup, shown, played and desk come before it).
@@ -280,6 +282,9 @@ std::string ViewText(const SeatView& v) {
   add("asked", std::to_string(v.Asked));
   add("choices",
       Joined(v.Choices.size(), [&v](std::size_t i) { return ChoiceText(v.Choices[i]); }));
+  // Only a deal with lines said has them: the line of one without is as it always was.
+  if (!v.Said.empty())
+    add(SaidKey, *StateFieldText(seen, SaidKey));
   return text;
 }
 
@@ -293,7 +298,9 @@ std::optional<SeatView> ReadViewText(std::string_view text, std::string* error) 
   if (words.front() != ViewTag)
     return fail("unknown tag '" + std::string(words.front()) + "', expected " +
                 std::string(ViewTag));
-  const std::vector<std::string_view> keys = LineKeys();
+  std::vector<std::string_view> keys = LineKeys();
+  if (words.size() == keys.size() + 2)
+    keys.push_back(SaidKey);
   if (words.size() != keys.size() + 1)
     return fail("expected " + std::to_string(keys.size()) + " fields separated by single " +
                 "spaces, found " + std::to_string(words.size() - 1));

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,15 +16,18 @@
 #include <csignal>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "app/friend_game.h"
 #include "app/program.h"
 #include "card/frame_pacer.h"
 #include "card/hot_card.h"
 #include "game/table/chair.h"
+#include "net/protocol.h"
 #include "tests/e2e/robot.h"
 #include "tests/net/table_game.h"
 #include "tests/temp_cwd.h"
+#include "ui/deal_log_text.h"
 #include "ui/join_dialog.h"
 #include "ui/main_window.h"
 #include "ui/play_menu.h"
@@ -96,7 +100,8 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
   net::Bot bot(host.Port(), QStringLiteral("Вася"), 1, dir.filePath("wire1"));
   Program program(7);
   Joining joining;
-  int screens = 0, cards = 0, seat = -1;
+  int screens = 0, cards = 0, seat = -1, said = 0;
+  std::set<std::string> heard;
   Robot::Plan plan;
   plan.dealsToFinish = 0;
   plan.maxTicks = 400000;
@@ -109,6 +114,20 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
     joining.seated = true;
     const SeatView& view = game->view();
     seat = view.Seat;
+    // Two lines said early in the game: a short one and one past the limit, cut to it.
+    if (said < 2) {
+      auto* chat = p.mainWindow().findChild<QLineEdit*>(QStringLiteral("chatLine"));
+      ASSERT_NE(chat, nullptr);
+      EXPECT_TRUE(chat->isVisible());
+      chat->setText(said == 0 ? QStringLiteral("Привет всем, сдаю!") : QString(400, QChar(u'я')));
+      emit chat->returnPressed();
+      ++said;
+    }
+    for (const std::string& line : view.Said) {
+      heard.insert(line);
+      EXPECT_TRUE(
+          DealLogLines(view.Log, view.Said).join('\n').contains(QString::fromStdString(line)));
+    }
     cards += CheckScreen(p, view);
     ++screens;
     EXPECT_EQ(p.game().Hand(Human).size(), view.Hand.size());
@@ -131,6 +150,12 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
   ASSERT_TRUE(joining.seated);
   EXPECT_GT(screens, 100);
   EXPECT_GT(cards, 1000);
+  // Both lines reached the host and came back in the deal's log; the second cut to the limit.
+  EXPECT_EQ(heard.count("Привет всем, сдаю!"), 1u);
+  EXPECT_EQ(heard.count(QString(net::kMaxChatChars, QChar(u'я')).toStdString()), 1u);
+  QFile wire(dir.filePath("wire1"));
+  ASSERT_TRUE(wire.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(wire.readAll()).contains(QStringLiteral("Привет всем, сдаю!")));
   // The bot's last view and the window's agree on the standings (the bot names seats 0, 1, 2).
   const QStringList scores = bot.Final().split(' ');
   ASSERT_EQ(scores.size(), 4) << bot.Final().toStdString();

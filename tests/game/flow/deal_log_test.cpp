@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "game/flow/flow.h"
+#include "game/flow/record_in_log.h"
 #include "game/model/deal_log.h"
+#include "game/view/seat_view.h"
 #include "tests/game/table_fixture.h"
 
 namespace drevik::test {
@@ -153,6 +158,34 @@ TEST(DealLog, AThrowInIsLoggedAndTheNextDealStartsAfresh) {
     return;
   }
   FAIL() << "no throw-in in sixty deals";
+}
+
+TEST(DealLog, LinesSaidAreKeptUpToTheDealsRoomAndGoWithTheDeal) {
+  GameState game;
+  game.Chance = Random(3);
+  Apply(game, Human, Decision::NewGame());
+  Apply(game, Human, Decision::Deal());
+  const std::size_t before = game.Log.size();
+  for (int i = 0; i < MostSaidInDeal; ++i)
+    EXPECT_TRUE(AddSaid(game, i % SeatCount, "строка " + std::to_string(i)));
+  EXPECT_FALSE(AddSaid(game, 0, "one too many"));
+  EXPECT_FALSE(AddSaid(game, SeatCount, "no such seat"));
+  ASSERT_EQ(game.Log.size(), before + MostSaidInDeal);
+  EXPECT_EQ(game.Log.back().What, LogEntry::Kind::Said);
+  EXPECT_EQ(game.Log.back().Seat, (MostSaidInDeal - 1) % SeatCount);
+  EXPECT_EQ(game.Said.at(static_cast<std::size_t>(game.Log.back().Value)), "строка 23");
+  // The game plays on as if nothing were said, and the next deal starts with none.
+  while (game.Waiting != Wait::Deal || game.Log.empty()) {
+    const std::vector<Decision> choices = ChoicesOf(game);
+    if (choices.empty())
+      break;
+    Apply(game, AskedSeat(game), choices.front());
+  }
+  Apply(game, Human, Decision::Deal());
+  EXPECT_TRUE(game.Said.empty());
+  EXPECT_TRUE(std::none_of(game.Log.begin(), game.Log.end(), [](const LogEntry& entry) {
+    return entry.What == LogEntry::Kind::Said;
+  }));
 }
 
 }  // namespace

@@ -258,6 +258,32 @@ TEST(ReadStateText, ReadsThePeopleAndWritesThePlainTableAsBefore) {
   ExpectRefused(bid, "without a person's turn to bid");
 }
 
+TEST(ReadStateText, ReadsTheLinesSaidAtTheTableAndWritesADealWithoutThemAsBefore) {
+  const std::string people = "drevik5" + Position("AS,10S|9C|QD", "KH0").substr(7) +
+                             " log=- players=rules,strong,strong shown=- given=- married=0,0,0"
+                             " people=3";
+  std::optional<GameState> read = ReadPosition(people);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(StateText(*read), people);
+  // Spaces, commas, '=', '%' and Cyrillic all come back as said.
+  read->Said = {"Привет, всем! 100% = сто", "ok"};
+  read->Log.push_back({.What = LogEntry::Kind::Said, .Seat = 1, .Value = 0});
+  read->Log.push_back({.What = LogEntry::Kind::Said, .Seat = 0, .Value = 1});
+  const std::string said = StateText(*read);
+  EXPECT_EQ(said.substr(0, 8), "drevik6 ");
+  EXPECT_NE(said.find(" said=%D0%9F"), std::string::npos) << said;
+  const std::optional<GameState> back = ReadPosition(said);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Said, read->Said);
+  EXPECT_EQ(StateText(*back), said);
+  const std::string head = said.substr(0, said.find(" said="));
+  ExpectRefused(head + " said=ok,%G1", "is not %XX");
+  ExpectRefused(head + " said=ok,,ok", "an empty line said");
+  ExpectRefused(head + " said=ok,a+b", "is written as is");
+  // The log names a line the state does not hold.
+  ExpectRefused(head + " said=ok", "log names line 1 said, of 1");
+}
+
 TEST(ReadStateText, ReadsTheDealsLogAndRejectsABadOne) {
   // The previous version's line is the same but for its tag and the log.
   const std::string old = Position("AS,10S|9C|QD", "KH0");
