@@ -3,13 +3,12 @@
 #include "game/flow/seat_players.h"
 #include "game/model/scoring.h"
 #include "game/model/trick.h"
+#include "game/text/talk.h"
 
 namespace drevik::flow {
 
 namespace {
 
-// Table talk is drawn from this many numbers.
-constexpr int TalkDraws = 100;
 constexpr int RankQueen = 12, RankKing = 13;
 
 void SayAtRandom(Steps& s, Say id) {

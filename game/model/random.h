@@ -26,6 +26,10 @@ class Random {
 
   friend bool operator==(const Random&, const Random&) = default;
 
+  // The generator one step back: Below draws its value from its last step alone, so the value
+  // the last Below(n) drew is Back().Below(n), whatever it rejected before.
+  Random Back() const { return FromState((state_ - Increment) * MultiplierInverse); }
+
   // A uniform draw from 0..n-1; n must be at least 1.
   int Below(int n) {
     const auto bound = static_cast<std::uint32_t>(n);
@@ -50,6 +54,9 @@ class Random {
 
   static constexpr std::uint64_t Multiplier = 6364136223846793005ULL;
   static constexpr std::uint64_t Increment = 1442695040888963407ULL;
+  // Multiplier * MultiplierInverse is 1 modulo 2^64.
+  static constexpr std::uint64_t MultiplierInverse = 13877824140714322085ULL;
+  static_assert(Multiplier * MultiplierInverse == 1);
   std::uint64_t state_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "game/model/player_kind.h"
 #include "game/table/layout.h"
 #include "game/table/turn.h"
+#include "game/text/talk.h"
 
 namespace drevik {
 
@@ -329,8 +330,8 @@ Talk WaitLine(const GameState& g) {
     case Wait::NextTrick:
       return {.Id = Say::TookTrick, .Seat = g.Turn};
     case Wait::Card:
-      // The table talk drawn as the turn came is not kept: the first of its lines.
-      return {.Id = Say::YourMove};
+      // The table talk drawn as the turn came: the game's chance has drawn nothing since.
+      return {.Id = Say::YourMove, .Value = g.Chance.Back().Below(TalkDraws)};
     case Wait::Bid:
     case Wait::ThrowIn:
     case Wait::Contract:

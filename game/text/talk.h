@@ -30,6 +30,9 @@ enum class Say : std::uint8_t {
   NoCardByRule    // a computer player's rules found no card (a message box)
 };
 
+// The table talk's lines are chosen by a draw from this many numbers.
+inline constexpr int TalkDraws = 100;
+
 struct Talk {
   Say Id = Say::Nothing;
   std::uint8_t Seat = 0;

@@ -11,22 +11,12 @@
 namespace drevik::test {
 namespace {
 
-// The table talk on the human's turn is one of its lines, drawn by chance as the turn comes.
-std::string Talk(const std::string& text) {
-  for (int draw = 0; draw < 100; ++draw) {
-    if (text == TalkText({.Id = Say::YourMove, .Value = draw}))
-      return "(the human's turn)";
-  }
-  return text;
-}
-
 // What a player sees of the table, as text: the labels, the buttons, every card's place.
 std::string Seen(FakeTable& t) {
   std::ostringstream out;
   for (TextId id : {TextId::LeftTalk, TextId::HumanTalk, TextId::RightTalk, TextId::Message,
                     TextId::Message2, TextId::LeftPoints, TextId::HumanPoints, TextId::RightPoints})
-    out << FakeTable::Name(id) << (t.textVisible[id] ? "=" : " (hidden)=") << Talk(t.text(id))
-        << "\n";
+    out << FakeTable::Name(id) << (t.textVisible[id] ? "=" : " (hidden)=") << t.text(id) << "\n";
   for (ButtonId id : {ButtonId::Deal, ButtonId::TakeBack, ButtonId::Next}) {
     const FakeTable::ButtonView& b = t.button(id);
     out << FakeTable::Name(id) << (b.visible ? " shown" : " hidden")
