@@ -23,6 +23,8 @@
 #include "card/frame_pacer.h"
 #include "card/hot_card.h"
 #include "game/table/chair.h"
+#include "history/history_db.h"
+#include "history/history_load.h"
 #include "net/protocol.h"
 #include "tests/e2e/robot.h"
 #include "tests/net/table_game.h"
@@ -98,7 +100,7 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
   net::HeadlessTable host(dir.path(), {"--seats", "friend,friend,classic", "--seed", "5"});
   ASSERT_NE(host.Port(), 0) << host.Log().toStdString();
   net::Bot bot(host.Port(), QStringLiteral("Вася"), 1, dir.filePath("wire1"));
-  Program program(7);
+  auto program = std::make_unique<Program>(7);
   Joining joining;
   int screens = 0, cards = 0, seat = -1, said = 0;
   std::set<std::string> heard;
@@ -142,8 +144,8 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
     return p.friendGame() != nullptr && p.friendGame()->HasView() &&
            p.friendGame()->view().GameOver && !p.friendGame()->view().Sheet.empty();
   };
-  Robot robot(program, plan);
-  program.Start();
+  Robot robot(*program, plan);
+  program->Start();
   ASSERT_TRUE(net::Await([&] { return robot.closed(); }, 120'000)) << host.Log().toStdString();
   EXPECT_FALSE(robot.stuck());
   ASSERT_TRUE(bot.AwaitEnd());
@@ -159,10 +161,26 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
   // The bot's last view and the window's agree on the standings (the bot names seats 0, 1, 2).
   const QStringList scores = bot.Final().split(' ');
   ASSERT_EQ(scores.size(), 4) << bot.Final().toStdString();
-  const GameState& shown = program.game();
+  const GameState& shown = program->game();
   for (int at = 0; at < SeatCount; ++at) {
     EXPECT_EQ(scores[at + 1].toInt(), shown.Score(TurnedSeat(at, seat)).Score) << "seat " << at;
   }
+  // The member's own history holds the game: a deal for each row of the sheet, the game won
+  // or lost, with its result in the club.
+  const auto rows = static_cast<int>(shown.Sheet.size());
+  const bool won = shown.Score(Human).Score >= 1000;
+  program.reset();
+  const LoadedHistory history = LoadHistory(HistoryFile, "Тестер", {});
+  ASSERT_FALSE(history.Trouble) << *history.Trouble;
+  EXPECT_EQ(history.Counted.Deals, rows);
+  ASSERT_EQ(history.History.Games.size(), 1u);
+  int played = 0, wins = 0;
+  for (const GameTally& games : history.Counted.Games) {
+    played += games.Played;
+    wins += games.Won;
+  }
+  EXPECT_EQ(played, 1);
+  EXPECT_EQ(wins, won ? 1 : 0);
 }
 
 // A friend cut off mid-trick is waited for on the window's table too; the host killed mid-deal
