@@ -24,6 +24,9 @@ using classic::FinishExtra;
 // What a defender's deal is worth on average, against which a contract's
 // expected result is weighed.
 constexpr int DefenderValue = 35;
+// The least-kept cards among which a searching declarer chooses its pass: a
+// fourth would double the pass's time, past what a decision may take.
+constexpr int PassCandidates = 3;
 
 std::uint64_t SeedOf(CardMask own, int seat, int salt) {
   std::uint64_t h = own * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(seat);
@@ -240,7 +243,7 @@ std::array<int, SeatCount> StrongPass(const GameState& game, int declarer,
   CardList scored = KeepScores(hand);
   std::stable_sort(scored.begin(), scored.end(),
                    [](const Card& a, const Card& b) { return a.Keep < b.Keep; });
-  const int n = std::min(level.PassCandidates, static_cast<int>(scored.size()));
+  const int n = std::min(PassCandidates, static_cast<int>(scored.size()));
   struct Option {
     int toLeft = 0, toRight = 0;
     double value = 0;

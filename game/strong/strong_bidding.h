@@ -35,8 +35,8 @@ int StrongBid(const GameState& game, int turn, int cur, int seat,
               const StrongLevel& level = StrongPlayerLevel);
 
 // The two cards a strong declarer holding the prikup passes: by seat, the card
-// number given to that seat (0 for the declarer's own), chosen among as many
-// of its least-kept cards as the level weighs.
+// number given to that seat (0 for the declarer's own), chosen among its three
+// least-kept cards.
 std::array<int, SeatCount> StrongPass(const GameState& game, int declarer,
                                       const StrongLevel& level = StrongPlayerLevel);
 

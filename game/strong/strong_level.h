@@ -8,8 +8,6 @@ namespace drevik {
 // What sets the searching players apart: the strong player, and the master,
 // who searches as it does but weighs more.
 struct StrongLevel {
-  // The declarer's pass is chosen among this many of its least-kept cards.
-  int PassCandidates = 3;
   // The auction reads its worlds' shares through this table (none: as they are).
   const ShareCalibration* Calibration = nullptr;
   // In the play, each world is weighed by how likely the other seats' bids,
@@ -27,8 +25,7 @@ struct StrongLevel {
 };
 
 inline constexpr StrongLevel StrongPlayerLevel{};
-inline constexpr StrongLevel MasterLevel{.PassCandidates = 4,
-                                         .Calibration = &MasterCalibration,
+inline constexpr StrongLevel MasterLevel{.Calibration = &MasterCalibration,
                                          .DrawsPerWorld = 16,
                                          .OwnRace = true,
                                          .ClassicSeatsByRule = true};
