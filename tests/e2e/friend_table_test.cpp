@@ -23,6 +23,7 @@
 #include "card/frame_pacer.h"
 #include "card/hot_card.h"
 #include "game/table/chair.h"
+#include "game/text/state_text.h"
 #include "history/history_db.h"
 #include "history/history_load.h"
 #include "net/protocol.h"
@@ -244,6 +245,49 @@ TEST(FriendTable, TheCountdownTheHostGoneAndTheComeBackAreDrawn) {
   EXPECT_TRUE(countdown);
   EXPECT_TRUE(gone);
   EXPECT_TRUE(back);
+}
+
+// Joined in the middle of a deal at the screen and left in the middle of the table's: the game
+// put aside comes back exactly as it was and plays on; the host sees the friend go.
+TEST(FriendTable, LeavingTheTableBringsBackTheGameAsideAsItWas) {
+  FramePacer::SetEnabled(false);
+  TempCwd cwd;
+  QTemporaryDir dir;
+  net::HeadlessTable host(dir.path(), {"--seats", "friend,friend,classic", "--seed", "3"});
+  ASSERT_NE(host.Port(), 0) << host.Log().toStdString();
+  net::Bot bot(host.Port(), QStringLiteral("Вася"), 5, dir.filePath("wire1"));
+  Program program(11);
+  Joining joining;
+  std::string aside;
+  bool left = false, playedOn = false;
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.watch = [&](Program& p) {
+    // The game at the screen in its first trick: put aside for the table.
+    if (!joining.asked && QApplication::activeModalWidget() == nullptr &&
+        p.game().Waiting == Wait::Card && p.shown().Waiting == Wait::Card) {
+      aside = StateText(p.game());
+      Join(p, host.Port(), joining);
+      return;
+    }
+    FriendGame* game = p.friendGame();
+    if (!left && game != nullptr && game->HasView() && game->view().TrickNo >= 2) {
+      left = true;
+      p.playMenu().leaveAction()->trigger();
+      EXPECT_EQ(StateText(p.game()), aside);
+      EXPECT_FALSE(p.playMenu().leaveAction()->isEnabled());
+      EXPECT_TRUE(p.playMenu().joinAction()->isEnabled());
+      EXPECT_EQ(p.mainWindow().windowTitle(), QStringLiteral("Drevik"));
+    }
+    playedOn = playedOn || (left && StateText(p.game()) != aside);
+  };
+  plan.pauseWhen = [&](Program& p) { return joining.asked && !left && p.friendGame() == nullptr; };
+  plan.closeWhen = [&](Program&) { return playedOn; };
+  Robot robot(program, plan);
+  program.Start();
+  ASSERT_TRUE(net::Await([&] { return robot.closed(); }, 60'000)) << host.Log().toStdString();
+  EXPECT_TRUE(left);
+  EXPECT_TRUE(host.AwaitLog(QStringLiteral("ждём Тестер")));
 }
 
 }  // namespace
