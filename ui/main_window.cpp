@@ -225,11 +225,15 @@ void MainWindow::BuildScorePanel() {
   pointsFrame_ =
       MakeBevel(scorePanel_, QStringLiteral("pointsFrame"), QFrame::Raised, QRect(2, 28, 213, 27));
 
+  // Sized to their words now, as showing would size them: the table's scale keeps these bounds
+  // and gives them back at the design size.
   leftName_ = MakeLabel(scorePanel_, QStringLiteral("leftName"), Font(11), Qt::black);
   leftName_->setText(tr("Левый"));
+  leftName_->adjustSize();
   leftName_->move(16, 6);
   rightName_ = MakeLabel(scorePanel_, QStringLiteral("rightName"), Font(11), Qt::black);
   rightName_->setText(tr("Правый"));
+  rightName_->adjustSize();
   rightName_->move(163, 6);
   playerName_ = MakeLabel(scorePanel_, QStringLiteral("playerName"), Font(12, true), Maroon);
   playerName_->setGeometry(68, 6, 81, 16);

@@ -156,6 +156,23 @@ TEST_P(ScaledTable, EverythingGrowsByTheFactorApartAndOnTheTable) {
   ExpectApartAndOnTheTable();
 }
 
+// Maximised and restored, the table grows and comes back to its design size: the names in the
+// score panel stand where they stood before, at the top of their cells.
+TEST_F(MainWindowTest, TheScorePanelsNamesComeBackWithTheDesignSize) {
+  Start();
+  SizeTable({591, 324});
+  std::vector<std::pair<QLabel*, QRect>> names;
+  for (const char* name : {"leftName", "rightName", "playerName"}) {
+    auto* label = form.scorePanel()->findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(label, nullptr) << name;
+    names.emplace_back(label, label->geometry());
+  }
+  SizeTable({591 * 2, 324 * 2});
+  SizeTable({591, 324});
+  for (const auto& [label, before] : names)
+    EXPECT_EQ(label->geometry(), before) << label->objectName().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(OneAndAHalfAndTwice, ScaledTable, ::testing::Values(1.0, 1.5, 2.0),
                          [](const ::testing::TestParamInfo<double>& factor) {
                            return std::to_string(static_cast<int>(factor.param * 10)) + "tenths";
