@@ -24,8 +24,9 @@ constexpr bool Searches(PlayerKind kind) {
 // Fewer samples play weaker and faster (long measurements use fewer).
 inline constexpr int DefaultStrongSamples = 24;
 inline constexpr int DefaultStrongThreads = 2;
-// The positions one decision may search over all its worlds: at most about a
-// fifth of a second on two cores, and most decisions need a hundredth of it.
+// The positions one decision may search over all its worlds: about a quarter
+// of a second on two free cores (more when other work shares them), and most
+// decisions need a hundredth of it.
 // Counted, not timed, so that the same position gets the same decision on any
 // machine and under any load.
 inline constexpr std::uint32_t DefaultStrongWork = 6'000'000;
