@@ -18,9 +18,6 @@ namespace {
 
 constexpr int kSavedVersion = 1;
 constexpr std::size_t kSavedLimit = 64 * 1024;
-// A classic player's decisions in a row, at most, before the friends are heard again: a whole
-// deal is far fewer.
-constexpr int kMostStandInSteps = 200;
 
 // Writes the file whole or not at all, as a new file renamed over it; not flushed to the disk,
 // which took the host ten milliseconds a decision on a busy disk: a host killed loses nothing,
@@ -73,11 +70,41 @@ std::optional<HostSession::Saved> HostSession::Load(const std::filesystem::path&
   return saved;
 }
 
+// The game of a table without a screen: each decision acted on at once.
+class HostSession::OwnGame final : public HostGame {
+ public:
+  OwnGame(const GameState& game, HostSession& session) : game_(game), session_(session) {}
+  const GameState& Game() const override { return game_; }
+  void Decide(int seat, Decision decision, Answer answer) override {
+    const Refusal why = Apply(game_, seat, decision);
+    if (drevik::Changed(why)) {
+      session_.Taken();
+    }
+    answer(why);
+  }
+  bool Say(int seat, const std::string& line) override { return AddSaid(game_, seat, line); }
+
+ private:
+  GameState game_;
+  HostSession& session_;
+};
+
 HostSession::HostSession(HostTable& table, const GameState& game, qint64 step, const Setup& setup,
                          QObject* parent)
+    : HostSession(table, nullptr, step, setup, parent) {
+  own_ = std::make_unique<OwnGame>(game, *this);
+  game_ = own_.get();
+}
+
+HostSession::HostSession(HostTable& table, HostGame& game, qint64 step, const Setup& setup,
+                         QObject* parent)
+    : HostSession(table, &game, step, setup, parent) {}
+
+HostSession::HostSession(HostTable& table, HostGame* game, qint64 step, const Setup& setup,
+                         QObject* parent)
     : QObject(parent), table_(table), game_(game), step_(step), setup_(setup) {
-  table_.SetDecider([this](int seat, const Decision& decision) {
-    return table_.ForFriend(seat) ? Decide(seat, decision) : Refusal::NotAsked;
+  table_.SetDecider([this](int seat, const Decision& decision, HostTable::Answer answer) {
+    Decide(seat, decision, answer);
   });
   connect(&table_, &HostTable::Left, this, &HostSession::FriendLeft);
   connect(&table_, &HostTable::Seated, this, &HostSession::FriendBack);
@@ -88,10 +115,22 @@ HostSession::HostSession(HostTable& table, const GameState& game, qint64 step, c
 
 void HostSession::Said(int seat, const QString& text) {
   // Past the deal's room the line is only said, not kept.
-  if (!AddSaid(game_, seat, text.toStdString()))
+  if (!game_->Say(seat, text.toStdString()))
     return;
   Save();
   SendViews();
+}
+
+HostSession::~HostSession() {
+  table_.SetDecider({});
+}
+
+void HostSession::Decide(int seat, const Decision& decision, const HostTable::Answer& answer) {
+  if (!table_.ForFriend(seat)) {
+    answer(Refusal::NotAsked);
+    return;
+  }
+  game_->Decide(seat, decision, answer);
 }
 
 void HostSession::Start() {
@@ -108,24 +147,22 @@ void HostSession::Start() {
   StandIn();
 }
 
-Refusal HostSession::Decide(int seat, Decision decision) {
-  const Refusal why = Apply(game_, seat, decision);
-  if (!drevik::Changed(why)) {
-    return why;
-  }
+void HostSession::Taken() {
   ++step_;
   Save();
   SendViews();
   emit Changed();
-  if (!standing_in_) {
-    StandIn();
-  }
-  return why;
+  StandIn();
+}
+
+void HostSession::SetAbsence(int seat, int seconds) {
+  absent_[seat] = seconds;
+  table_.Broadcast(Absent{seat, seconds});
+  emit AbsenceChanged(seat, seconds);
 }
 
 void HostSession::FriendLeft(int seat) {
-  absent_[seat] = setup_.AbsentSeconds;
-  table_.Broadcast(Absent{seat, absent_[seat]});
+  SetAbsence(seat, setup_.AbsentSeconds);
   emit Logged(tr("место %1: ждём %2 %3 с").arg(seat).arg(table_.Names()[seat]).arg(absent_[seat]));
   clock_.start();
 }
@@ -134,8 +171,7 @@ void HostSession::FriendBack(int seat) {
   if (absent_[seat] >= 0) {
     emit Logged(tr("место %1: %2 вернулся").arg(seat).arg(table_.Names()[seat]));
   }
-  absent_[seat] = -1;
-  table_.Broadcast(Absent{seat, -1});
+  SetAbsence(seat, -1);
   SendView(seat);
 }
 
@@ -145,8 +181,7 @@ void HostSession::Tick() {
     if (absent_[seat] <= 0) {
       continue;
     }
-    --absent_[seat];
-    table_.Broadcast(Absent{seat, absent_[seat]});
+    SetAbsence(seat, absent_[seat] - 1);
     if (absent_[seat] == 0) {
       emit Logged(tr("место %1: за %2 играет компьютер").arg(seat).arg(table_.Names()[seat]));
     }
@@ -163,19 +198,25 @@ bool HostSession::StoodIn(int seat) const {
 }
 
 void HostSession::StandIn() {
-  standing_in_ = true;
-  for (int step = 0; step < kMostStandInSteps && PhaseOf(game_) != Phase::GameOver; ++step) {
-    const int seat = AskedSeat(game_);
-    if (!StoodIn(seat) || Decide(seat, StandInDecision(game_)) != Refusal::None) {
-      break;
-    }
+  const GameState& game = Game();
+  const int seat = AskedSeat(game);
+  if (standing_in_ || PhaseOf(game) == Phase::GameOver || !StoodIn(seat)) {
+    return;
   }
-  standing_in_ = false;
+  // One decision at a time, the next from the loop once this one is answered: a game with
+  // every friend away plays on without holding the loop.
+  standing_in_ = true;
+  game_->Decide(seat, StandInDecision(game), [this](Refusal why) {
+    standing_in_ = false;
+    if (why == Refusal::None) {
+      QTimer::singleShot(0, this, &HostSession::StandIn);
+    }
+  });
 }
 
 void HostSession::SendView(int seat) {
   if (table_.Connected(seat) && table_.ForFriend(seat)) {
-    table_.Send(seat, View{step_, ViewOf(game_, seat)});
+    table_.Send(seat, View{step_, ViewOf(Game(), seat)});
   }
 }
 
@@ -193,7 +234,7 @@ void HostSession::Save() {
   const QJsonObject object{{"version", kSavedVersion},
                            {"step", step_},
                            {"names", names},
-                           {"state", QString::fromStdString(StateText(game_))}};
+                           {"state", QString::fromStdString(StateText(Game()))}};
   const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
   if (!setup_.SavePath.empty() && !WriteWhole(setup_.SavePath, bytes)) {
     emit Logged(
@@ -201,7 +242,7 @@ void HostSession::Save() {
   }
   if (!setup_.JournalPath.empty()) {
     std::ofstream journal(setup_.JournalPath, std::ios::app);
-    journal << step_ << ' ' << StateText(game_) << '\n';
+    journal << step_ << ' ' << StateText(Game()) << '\n';
   }
 }
 

@@ -5,19 +5,21 @@
 #include <QTimer>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "game/flow/flow.h"
 #include "game/model/game_state.h"
+#include "net/host_game.h"
 #include "net/host_table.h"
 
 namespace drevik::net {
 
-// The host's game: the only whole game of the table. Friends' decisions come from the table,
-// the host's own person's through Decide; each decision the game takes is saved, and every
-// friend is sent the view of their seat. A friend who drops keeps the seat: the others see the
-// seconds left, then a classic player decides for it until the friend is back, who takes it
-// over at their next decision.
+// The host's side of the only whole game of the table. Friends' decisions come from the table
+// and go to the game; each decision the game takes is saved, and every friend is sent the view
+// of their seat. A friend who drops keeps the seat: the others see the seconds left, then a
+// classic player decides for it until the friend is back, who takes it over at their next
+// decision.
 class HostSession : public QObject {
   Q_OBJECT
 
@@ -41,22 +43,40 @@ class HostSession : public QObject {
   static std::optional<Saved> Load(const std::filesystem::path& path, QString* error);
 
   // The game must have its people (SeatPlayers::People) at the table's friend seats and at
-  // the host's own.
+  // the host's own. A table without a screen: the session holds the game and acts on each
+  // decision at once.
   HostSession(HostTable& table, const GameState& game, qint64 step, const Setup& setup,
               QObject* parent = nullptr);
+  // The window's table: the game is the window's, which calls Taken after each decision the
+  // game takes.
+  HostSession(HostTable& table, HostGame& game, qint64 step, const Setup& setup,
+              QObject* parent = nullptr);
+  ~HostSession() override;
 
   // Sends each seated friend its view; the first person's deal begins a new game.
   void Start();
-  Refusal Decide(int seat, Decision decision);
-  const GameState& Game() const { return game_; }
+  // The game took a decision, anyone's: it is saved, each friend is sent what their seat now
+  // sees, and a computer decides for a stood-in seat the game asks next.
+  void Taken();
+  const GameState& Game() const { return game_->Game(); }
   qint64 Step() const { return step_; }
+  // The seconds left for the seat's friend to come back, 0 once a computer plays the seat, -1
+  // for a friend present (or a seat that is no friend's).
+  int Absence(int seat) const { return absent_[seat]; }
 
  signals:
   // The game took a decision.
   void Changed();
   void Logged(const QString& line);
+  // A seat's Absence changed.
+  void AbsenceChanged(int seat, int seconds);
 
  private:
+  class OwnGame;
+
+  HostSession(HostTable& table, HostGame* game, qint64 step, const Setup& setup, QObject* parent);
+  void Decide(int seat, const Decision& decision, const HostTable::Answer& answer);
+  void SetAbsence(int seat, int seconds);
   void FriendLeft(int seat);
   void FriendBack(int seat);
   // A line said at the table joins the deal's log, which every view carries.
@@ -70,13 +90,14 @@ class HostSession : public QObject {
   void Save();
 
   HostTable& table_;
-  GameState game_;
+  std::unique_ptr<OwnGame> own_;  // a table without a screen's
+  HostGame* game_;
   qint64 step_;
   Setup setup_;
-  // Seconds left for each absent friend, 0 once a computer plays the seat, -1 for a friend
-  // present (or a seat that is no friend's).
+  // Absence of each seat.
   std::array<int, kSeats> absent_{-1, -1, -1};
   QTimer clock_;
+  // The computer's decision for a stood-in seat is with the game, unanswered.
   bool standing_in_ = false;
 };
 

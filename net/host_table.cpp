@@ -1,5 +1,6 @@
 #include "net/host_table.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWebSocket>
 
@@ -69,17 +70,32 @@ void HostTable::Received(HostConnection* link, const ClientMessage& message) {
     Broadcast(ChatLine{seat, line->Text});
     emit Chatted(seat, line->Text);
   } else if (const auto* decision = std::get_if<DecisionMessage>(&message)) {
-    if (decision->Seat != seat) {
-      link->Send(Refused{Reason::NotYourSeat});
+    Decide(link, seat, *decision);
+  }
+}
+
+void HostTable::Decide(HostConnection* link, int seat, const DecisionMessage& decision) {
+  if (decision.Seat != seat) {
+    link->Send(Refused{Reason::NotYourSeat});
+    return;
+  }
+  if (!decider_ || deciding_[seat]) {
+    link->Send(Refused{ReasonOfRefusal(Refusal::NotAsked)});
+    return;
+  }
+  deciding_[seat] = true;
+  // The answer may come after the connection has gone.
+  decider_(seat, decision.What, [this, seat, link = QPointer<HostConnection>(link)](Refusal why) {
+    deciding_[seat] = false;
+    if (link.isNull()) {
       return;
     }
-    const Refusal why = decider_ ? decider_(seat, decision->What) : Refusal::NotAsked;
     if (why == Refusal::None) {
       link->Refund();
     } else {
       link->Send(Refused{ReasonOfRefusal(why)});
     }
-  }
+  });
 }
 
 void HostTable::SitDown(HostConnection* link, const Hello& hello) {

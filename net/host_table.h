@@ -28,9 +28,12 @@ class HostTable : public QObject {
   };
   explicit HostTable(const Setup& setup, QObject* parent = nullptr);
 
-  // What acts on a friend's decision for their seat: the host's game. Without one, every
-  // decision is refused as not asked.
-  using Decider = std::function<Refusal(int seat, const Decision& decision)>;
+  // What acts on a friend's decision for their seat: the host's game, which tells answer the
+  // game's answer, at once or once it has come to the decision (a window acts after what it
+  // is showing). Until then the seat's next decisions are refused as not asked: a decision
+  // sent twice is taken once. Without a decider, every decision is refused as not asked.
+  using Answer = std::function<void(Refusal)>;
+  using Decider = std::function<void(int seat, const Decision& decision, Answer answer)>;
   void SetDecider(Decider decider) { decider_ = std::move(decider); }
   // A connection out of the listener; the table owns it from here.
   void Take(QWebSocket* socket);
@@ -60,6 +63,7 @@ class HostTable : public QObject {
  private:
   void Received(HostConnection* link, const ClientMessage& message);
   void SitDown(HostConnection* link, const Hello& hello);
+  void Decide(HostConnection* link, int seat, const DecisionMessage& decision);
   void Closed(HostConnection* link);
   int SeatOf(const HostConnection* link) const;
   Seats SeatsNow() const;
@@ -67,6 +71,8 @@ class HostTable : public QObject {
   Setup setup_;
   std::array<QString, kSeats> names_;
   std::array<HostConnection*, kSeats> links_{};
+  // A decision of the seat's is with the decider, unanswered.
+  std::array<bool, kSeats> deciding_{};
   Decider decider_;
 };
 

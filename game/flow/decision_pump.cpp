@@ -48,6 +48,11 @@ void DecisionPump::DecideFirst(Decision decision) {
   held_.push_front({decision});
 }
 
+void DecisionPump::DecideFor(int seat, Decision decision, std::function<void(Refusal)> answered) {
+  held_.push_back({.decision = decision, .seat = seat, .answered = std::move(answered)});
+  Run();
+}
+
 void DecisionPump::Undo() {
   if (!history_.CanUndo())
     return;
@@ -136,12 +141,15 @@ bool DecisionPump::ActOnHeld() {
     chair_ = FirstPerson(game_.Players);
   }
   if (Searches(held.decision)) {
-    ApplyOnWorker(held.decision);
+    ApplyOnWorker(held);
     return false;
   }
   const GameState before = game_;
-  if (Changed(Apply(game_, DecidingSeat(held.decision), held.decision, this)))
+  const Refusal why = Apply(game_, DecidingSeat(held), held.decision, this);
+  if (Changed(why))
     Applied(before, held.decision);
+  if (held.answered)
+    held.answered(why);
   return true;
 }
 
@@ -156,6 +164,9 @@ void DecisionPump::Settle() {
     return;
   if (view_.TakeTrickItself && game_.Waiting == Wait::NextTrick && !takingTrick_)
     TakeTrickLater();
+  // Another screen's person answers at their own screen.
+  if (Elsewhere(AskedSeat(game_)))
+    return;
   if (const auto question = PendingQuestion(game_)) {
     asking_ = true;
     hooks_.Ask(*question, [this](QuestionAnswer answer) {
@@ -195,16 +206,23 @@ void DecisionPump::Applied(const GameState& before, Decision decision) {
   hooks_.Changed();
 }
 
-int DecisionPump::DecidingSeat(Decision decision) const {
-  const bool firstPersons =
-      decision.What == Decision::Kind::Deal || decision.What == Decision::Kind::NewGame;
+int DecisionPump::DecidingSeat(const Held& held) const {
+  if (held.seat != NoSeat)
+    return held.seat;
+  const bool firstPersons = held.decision.What == Decision::Kind::Deal ||
+                            held.decision.What == Decision::Kind::NewGame;
   return firstPersons ? FirstPerson(game_.Players) : chair_;
+}
+
+bool DecisionPump::Elsewhere(int seat) const {
+  return seat >= 0 && seat < SeatCount && hooks_.Elsewhere && (hooks_.Elsewhere() >> seat & 1) != 0;
 }
 
 bool DecisionPump::TurnToAsked() {
   const int asked = AskedSeat(game_);
   // The deal button waits for whoever is at the screen.
-  if (asked == chair_ || game_.Waiting == Wait::Deal || !IsPerson(game_.Players, asked))
+  if (asked == chair_ || game_.Waiting == Wait::Deal || !IsPerson(game_.Players, asked) ||
+      Elsewhere(asked))
     return false;
   curtained_ = true;
   hooks_.PassTurn(TurnedSeat(asked, chair_), [this, asked] {
@@ -242,17 +260,19 @@ bool DecisionPump::Searches(Decision decision) const {
   return std::any_of(kinds.begin(), kinds.end(), &drevik::Searches);
 }
 
-void DecisionPump::ApplyOnWorker(Decision decision) {
+void DecisionPump::ApplyOnWorker(const Held& held) {
   thinking_ = true;
+  const Decision decision = held.decision;
   table_.ShowThinking(StrongSeats(decision));
   if (worker_.joinable())
     worker_.join();
   worker_ = std::jthread(
-      [this, decision, seat = DecidingSeat(decision), game = game_, before = game_]() mutable {
+      [this, decision, answered = held.answered, seat = DecidingSeat(held), game = game_,
+       before = game_]() mutable {
         auto collected = std::make_shared<Collected>();
-        const bool taken = Changed(Apply(game, seat, decision, collected.get()));
-        hooks_.Post([this, decision, game = std::move(game), before = std::move(before), collected,
-                     taken]() mutable {
+        const Refusal why = Apply(game, seat, decision, collected.get());
+        hooks_.Post([this, decision, answered = std::move(answered), game = std::move(game),
+                     before = std::move(before), collected, why]() mutable {
           thinking_ = false;
           table_.ShowThinking(0);
           // What the player changed meanwhile stands: the opponents for the next deal.
@@ -261,8 +281,10 @@ void DecisionPump::ApplyOnWorker(Decision decision) {
           game_ = std::move(game);
           for (const auto& [event, now] : collected->events)
             Happened(event, now);
-          if (taken)
+          if (Changed(why))
             Applied(before, decision);
+          if (answered)
+            answered(why);
           Run();
         });
       });

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/flow/flow.h"
 #include "game/flow/undo_history.h"
 #include "game/model/decision.h"
 #include "game/model/game_state.h"
@@ -16,6 +17,7 @@
 #include "game/table/table.h"
 #include "game/table/table_pace.h"
 #include "game/table/table_view.h"
+#include "game/table/turn.h"
 
 namespace drevik {
 
@@ -49,6 +51,10 @@ struct PumpHooks {
   // The seats people play in a game about to begin (SeatPlayers::People); none:
   // as they are.
   std::function<std::uint8_t()> People;
+  // The people who decide at another screen (friends over the network), a bit
+  // 1 << seat each; none: every person is at this one. The table never turns to
+  // them: it waits for their decisions (DecideFor) from its own chair.
+  std::function<std::uint8_t()> Elsewhere;
 };
 
 // Drives the game for the program: takes the human's decisions, acts on each
@@ -89,6 +95,9 @@ class DecisionPump : public EventSink {
   void Decide(Decision decision);
   // Puts decision before every decision held: it is acted on first.
   void DecideFirst(Decision decision);
+  // Takes a decision of the person in seat at another screen, held and acted on
+  // as this screen's are; answered is told the game's answer once it is acted on.
+  void DecideFor(int seat, Decision decision, std::function<void(Refusal)> answered);
   // Takes the human's last decision of the deal back, once what is being shown is
   // done; nothing when there is none.
   void Undo();
@@ -110,10 +119,13 @@ class DecisionPump : public EventSink {
   void Run();
 
  private:
-  // What the human did meanwhile: a decision, or taking the last one back.
+  // What the human did meanwhile: a decision, or taking the last one back; or a
+  // decision from another screen, with its seat and whom to tell the answer.
   struct Held {
     Decision decision;
     bool undo = false;
+    int seat = NoSeat;
+    std::function<void(Refusal)> answered;
   };
 
   void Happened(const Event& event, const GameState& now) override;
@@ -130,8 +142,10 @@ class DecisionPump : public EventSink {
   const std::array<PlayerKind, SeatCount>& KindsFor(Decision decision) const;
   // The seats of the strong computer players among them, a bit 1 << seat each.
   int StrongSeats(Decision decision) const;
-  // The seat a decision made at this screen comes from.
-  int DecidingSeat(Decision decision) const;
+  // The seat a decision made at this screen comes from, or the held one's own.
+  int DecidingSeat(const Held& held) const;
+  // The person in seat decides at another screen.
+  bool Elsewhere(int seat) const;
   // The table from the chair of the person the game asks, once they are at the
   // screen; false when that is already the chair.
   bool TurnToAsked();
@@ -141,7 +155,7 @@ class DecisionPump : public EventSink {
   bool Searches(Decision decision) const;
   // Acts on the decision on a copy of the game on the worker; the copy, its
   // events and the decision's outcome come back through Post.
-  void ApplyOnWorker(Decision decision);
+  void ApplyOnWorker(const Held& held);
   void Applied(const GameState& before, Decision decision);
 
   GameState& game_;

@@ -35,12 +35,12 @@ int main(int argc, char** argv) {
   QObject::connect(&table, &HostTable::Logged, log);
   QObject::connect(&listener, &TableListener::Joined, &table, &HostTable::Take);
   // No game here: each decision is logged and taken.
-  table.SetDecider([&](int seat, const drevik::Decision& decision) {
+  table.SetDecider([&](int seat, const drevik::Decision& decision, HostTable::Answer answer) {
     log(QStringLiteral("decision of seat %1: kind %2 value %3")
             .arg(seat)
             .arg(static_cast<int>(decision.What))
             .arg(decision.Value));
-    return drevik::Refusal::None;
+    answer(drevik::Refusal::None);
   });
   if (!listener.Listen(QHostAddress::LocalHost, 0)) {
     log(listener.ErrorText());

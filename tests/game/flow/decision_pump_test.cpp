@@ -113,6 +113,7 @@ struct PumpFixture {
               curtain = std::move(ready);
             },
         .People = [this] { return people; },
+        .Elsewhere = [this] { return elsewhere; },
     };
   }
 
@@ -162,6 +163,7 @@ struct PumpFixture {
   std::function<void(QuestionAnswer)> answer;  // the open dialog's, until it closes
   int withdrawn = 0, saves = 0, undone = 0;
   std::uint8_t people = PersonAtSeat0;  // for the games begun
+  std::uint8_t elsewhere = 0;           // the people at other screens
   std::vector<int> passedTo;            // the curtains' seats, as the chair saw them
   std::function<void()> curtain;        // the curtain's, until the next person is ready
   std::mutex mutex;
@@ -378,6 +380,54 @@ TEST(DecisionPump, AGameForThreeTurnsTheTableToEachPersonBehindTheCurtain) {
   }
   EXPECT_GT(curtains, 10);
   EXPECT_GT(decisions, curtains);
+}
+
+// A friend at another screen in seat 1: the table stays at seat 0's chair with no curtain and
+// no question for the friend; the friend's decisions come through DecideFor, each answered with
+// the game's answer once acted on, one out of turn refused and changing nothing.
+TEST(DecisionPump, AFriendAtAnotherScreenDecidesThroughTheNetworkWhileTheTableStaysAtItsChair) {
+  PumpFixture p(7);
+  p.people = 1 << Human | 1 << LeftSeat;
+  p.elsewhere = 1 << LeftSeat;
+  std::mt19937 rng(7);
+  p.pump.Decide(Decision::NewGame());
+  int friends = 0, refused = 0;
+  std::vector<Refusal> answers;
+  for (int deal = 0; deal < 3; ++deal) {
+    p.pump.Decide(Decision::Deal());
+    for (int steps = 0; p.f.game.Waiting != Wait::Deal || p.table.Busy(); ++steps) {
+      ASSERT_LT(steps, TableFixture::MaxSteps);
+      ASSERT_FALSE(p.curtain) << "no curtain for a friend elsewhere";
+      EXPECT_EQ(p.pump.chair(), Human);
+      if (p.table.Busy()) {
+        p.table.ReleaseAll();
+        continue;
+      }
+      const int asked = AskedSeat(p.f.game);
+      if (p.Asking()) {
+        ASSERT_EQ(asked, Human) << "only the host's questions open the dialog";
+        p.Answer(PumpFixture::PlainAnswer(p.asked.back()));
+        continue;
+      }
+      if (asked != LeftSeat) {
+        p.pump.Decide(RandomDecision(p.f.game, rng));
+        continue;
+      }
+      // Out of turn first: the host's seat is not asked.
+      const std::string state = StateText(p.f.game);
+      p.pump.DecideFor(RightSeat, Decision::Next(), [&](Refusal why) { answers.push_back(why); });
+      ASSERT_EQ(answers.back(), Refusal::NotAsked);
+      EXPECT_EQ(StateText(p.f.game), state);
+      ++refused;
+      p.pump.DecideFor(LeftSeat, RandomDecision(p.f.game, rng),
+                       [&](Refusal why) { answers.push_back(why); });
+      EXPECT_TRUE(answers.back() == Refusal::None || answers.back() == Refusal::AgainstRules);
+      ++friends;
+    }
+  }
+  EXPECT_GT(friends, 10);
+  EXPECT_EQ(answers.size(), static_cast<std::size_t>(friends + refused));
+  EXPECT_FALSE(p.pump.CanUndo()) << "nothing taken back at a table with a friend";
 }
 
 }  // namespace
