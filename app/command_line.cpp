@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view UsageLine = "Использование: drevik [ПАРАМЕТРЫ]\n";
 constexpr std::string_view DataDirOption = "--data-dir";
 constexpr std::string_view UserDataOption = "--user-data";
+constexpr std::string_view HostOption = "--host";
+constexpr std::string_view ListenOption = "--listen";
 
 // Qt's own options, which QApplication takes from the arguments (with one dash or two): those
 // with a value, given as the next argument or after '=', and the switches.
@@ -39,16 +41,17 @@ std::size_t QtOptionLength(std::span<const std::string_view> args, std::size_t i
   return eq == std::string_view::npos && among(QtSwitches) ? 1 : 0;
 }
 
-bool IsDataDirOption(std::string_view arg) {
-  return arg == DataDirOption || arg.starts_with(std::string(DataDirOption) + "=");
+bool IsOptionWithValue(std::string_view arg, std::string_view option) {
+  return arg == option || arg.starts_with(std::string(option) + "=");
 }
 
-// The folder --data-dir names: after "=", or the next argument, which it takes; empty
+// The value of an option with one: after "=", or the next argument, which it takes; empty
 // when there is none.
-std::string_view DataDirValue(std::span<const std::string_view> args, std::size_t& i) {
+std::string_view OptionValue(std::span<const std::string_view> args, std::size_t& i,
+                             std::string_view option) {
   const std::string_view arg = args[i];
-  if (arg != DataDirOption)
-    return arg.substr(DataDirOption.size() + 1);
+  if (arg != option)
+    return arg.substr(option.size() + 1);
   return i + 1 < args.size() ? args[++i] : std::string_view();
 }
 
@@ -74,12 +77,19 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       version = true;
     } else if (arg == UserDataOption) {
       choose(CommandLine::Folder::Standard, {});
-    } else if (IsDataDirOption(arg)) {
-      const std::string_view dir = DataDirValue(args, i);
+    } else if (IsOptionWithValue(arg, DataDirOption)) {
+      const std::string_view dir = OptionValue(args, i, DataDirOption);
       if (dir.empty() && line.mistake.empty()) {
         line.mistake = "После " + std::string(DataDirOption) + " нужно имя каталога.";
       }
       choose(CommandLine::Folder::Named, dir);
+    } else if (arg == HostOption) {
+      line.host = true;
+    } else if (IsOptionWithValue(arg, ListenOption)) {
+      line.listen = OptionValue(args, i, ListenOption);
+      if (line.listen.empty() && line.mistake.empty()) {
+        line.mistake = "После " + std::string(ListenOption) + " нужен адрес.";
+      }
     } else if (const std::size_t qt = QtOptionLength(args, i); qt > 0) {
       line.others.insert(line.others.end(), args.begin() + static_cast<std::ptrdiff_t>(i),
                          args.begin() + static_cast<std::ptrdiff_t>(i + qt));
@@ -108,6 +118,12 @@ std::string HelpText() {
          "  --data-dir КАТАЛОГ  хранить файлы игры в КАТАЛОГЕ; он создаётся, если его нет\n"
          "  --user-data         хранить файлы игры в каталоге данных пользователя:\n"
          "                      $XDG_DATA_HOME/drevik, обычно ~/.local/share/drevik\n"
+         "\n"
+         "Игра с друзьями по сети:\n"
+         "  --host              сразу открыть стол для друзей (Игра → Открыть стол…)\n"
+         "  --listen АДРЕС      открытый стол принимает друзей только на этом адресе\n"
+         "                      (по умолчанию на всех адресах машины)\n"
+         "\n"
          "  -h, --help          показать эту справку и выйти\n"
          "  --version           показать версию и выйти\n"
          "\n"

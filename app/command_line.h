@@ -27,6 +27,8 @@ struct CommandLine {
   Folder folder = Folder::Current;
   std::filesystem::path dataDir;  // for Named
   std::string mistake;            // for Mistake, in Russian
+  bool host = false;              // --host: «Открыть стол…» once logged in
+  std::string listen;             // --listen ADDRESS: the table listens there alone
   // Qt's own options (-platform, -style...), in order, for Qt to take; any other argument
   // is a mistake.
   std::vector<std::string> others;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QHostAddress>
 #include <QTranslator>
 #include <chrono>
 #include <iostream>
@@ -45,6 +46,11 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::Run:
       break;
   }
+  // Read before Qt starts too, so that a wrong address is said without a display.
+  drevik::TableHosting hosting{.OpenAtStart = line.host};
+  if (!line.listen.empty() && !hosting.Address.setAddress(QString::fromStdString(line.listen))) {
+    return RefuseArguments("Адрес \"" + line.listen + "\" после --listen не годится.");
+  }
   // Qt takes its own options; what it leaves (one it does not know on this platform) is a mistake.
   std::vector<char*> qtArgs{argv[0]};
   for (std::string& other : line.others) {
@@ -79,5 +85,5 @@ int main(int argc, char* argv[]) {
                         "English\n");
   }
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-  return drevik::RunProgram(static_cast<std::uint32_t>(now));
+  return drevik::RunProgram(static_cast<std::uint32_t>(now), hosting);
 }

@@ -18,6 +18,7 @@
 
 #include "app/friend_game.h"
 #include "app/quit_signals.h"
+#include "app/window_table_game.h"
 #include "card/hot_card.h"
 #include "club/club_window.h"
 #include "club/record.h"
@@ -36,11 +37,14 @@
 #include "history/club_menu.h"
 #include "history/history_db.h"
 #include "history/statistics_window.h"
+#include "net/open_table.h"
+#include "net/protocol.h"
 #include "ui/about_dialog.h"
 #include "ui/analysis_window.h"
 #include "ui/bid_dialog.h"
 #include "ui/deal_log_text.h"
 #include "ui/deal_log_window.h"
+#include "ui/host_dialog.h"
 #include "ui/join_dialog.h"
 #include "ui/key_play.h"
 #include "ui/last_trick_view.h"
@@ -88,6 +92,13 @@ Program::Program(std::uint32_t seed) {
                    [this] { OpenAnalysis(); });
   MakeJoinDialog();
   MakeTableHelp();
+  hostDialog_ = std::make_unique<HostDialog>(net::kDefaultPort, mainWindow_.get());
+  QObject::connect(hostDialog_.get(), &HostDialog::chosen, hostDialog_.get(),
+                   [this](const HostChoices& choices) { OpenTable(choices); });
+  QObject::connect(hostDialog_.get(), &HostDialog::startAsked, hostDialog_.get(),
+                   [this] { BeginTableGame(); });
+  QObject::connect(hostDialog_.get(), &HostDialog::closeAsked, hostDialog_.get(),
+                   [this] { CloseTable(); });
   Wire();
 }
 
@@ -112,6 +123,7 @@ void Program::MakeTableHelp() {
                             .Analysis = [this] { OpenAnalysis(); },
                             .Rules = [this] { rulesWindow_->ShowRules(game_.Rules); },
                             .PlayForAll = [this](bool on) { AskNewGame(on); },
+                            .OpenTable = [this] { AskOpenTable(); },
                             .Join = [this] { OpenJoin(); },
                             .Leave = [this] { LeaveTable(); }});
   keys_ = new KeyPlay(*mainWindow_, {.Candidates = [this] { return KeyCandidates(); },
@@ -194,14 +206,17 @@ void Program::MakePump() {
           .PassTurn = [this](
                           int seat,
                           std::function<void()> ready) { curtain_->Cover(seat, std::move(ready)); },
-          .People = [this] { return playForAll_ ? PersonAtEverySeat : PersonAtSeat0; },
+          .People = [this] { return NewGamePeople(); },
+          .Elsewhere = [this] { return PeopleElsewhere(); },
       });
 }
 
 namespace {
 
-// The cards the human may choose now: to play, or to give in the pass.
-CardList ChoosableCards(const GameState& game) {
+// The cards the person in the chair may choose now: to play, or to give in the pass.
+CardList ChoosableCards(const GameState& game, int chair) {
+  if (AskedSeat(game) != chair)
+    return {};
   if (game.Waiting == Wait::Card)
     return PlayableCards(game);
   if (game.Waiting == Wait::Pass && game.PassCount < 2)
@@ -213,7 +228,7 @@ CardList ChoosableCards(const GameState& game) {
 
 std::vector<int> Program::KeyCandidates() const {
   std::vector<int> nums;
-  for (const Card& k : ChoosableCards(game_)) {
+  for (const Card& k : ChoosableCards(game_, pump_->chair())) {
     if (mainWindow_->CardWidget(k.Num) != nullptr)
       nums.push_back(k.Num);
   }
@@ -441,7 +456,7 @@ void Program::UpdateCommands() {
 
 void Program::MarkChoosable() {
   // With everything shown: the mouse finds what the keys find, a card the game takes now.
-  const CardList choosable = ChoosableCards(game_);
+  const CardList choosable = ChoosableCards(game_, pump_->chair());
   for (const Card& k : game_.Hand(Human)) {
     HotCard* card = mainWindow_->CardWidget(k.Num);
     if (card == nullptr)
@@ -548,6 +563,7 @@ void Program::StartGame() {
       game_.Player = record;
       game_.Players = players;
       pump_->TakeUp(std::move(play.undoable));
+      OpenTableAtStart();
       return;
     }
     // Kept aside, never written over by the new game.
@@ -557,9 +573,14 @@ void Program::StartGame() {
     break;
   }
   Decide(Decision::NewGame());
+  OpenTableAtStart();
 }
 
 void Program::SaveGame() {
+  if (Hosting()) {
+    TableTaken();
+    return;
+  }
   // The game put aside was kept before; a friend's table is its host's to keep.
   if (practice_.Active() || savingHeld_ || seated_)
     return;
@@ -594,6 +615,15 @@ void Program::OpenAnalysis() {
   // A friend's table holds no deal of its own to take apart: the others' cards are not here.
   if (seated_)
     return;
+  // The friends' hands stay theirs until the deal is over.
+  if (Hosting() && game_.Waiting != Wait::Deal) {
+    OpenMessage(mainWindow_.get(), QMessageBox::Information,
+                QCoreApplication::translate("Program", "Разбор сдачи"),
+                QCoreApplication::translate("Program",
+                                            "За столом с друзьями сдачу разбирают, когда она "
+                                            "сыграна."));
+    return;
+  }
   const GameState* start = practice_.Active()   ? practice_.Start()
                            : pump_->DealStart() ? &*pump_->DealStart()
                                                 : nullptr;
@@ -610,6 +640,13 @@ void Program::OpenAnalysis() {
 }
 
 void Program::PlayAgain(const RecordedDeal& record) {
+  if (Hosting()) {
+    OpenMessage(
+        analysisWindow_.get(), QMessageBox::Information,
+        QCoreApplication::translate("Program", "Сыграть снова"),
+        QCoreApplication::translate("Program", "За столом с друзьями тренировочных сдач нет."));
+    return;
+  }
   // Between deals only: nothing of a deal under way is thrown away or half shown.
   if (game_.Waiting != Wait::Deal || shown().Waiting != Wait::Deal || pump_->Searching()) {
     OpenMessage(analysisWindow_.get(), QMessageBox::Information,
@@ -654,8 +691,9 @@ void Program::Start() {
   mainWindow_->ShowAsStored();
 }
 
-int RunProgram(std::uint32_t seed) {
+int RunProgram(std::uint32_t seed, const TableHosting& hosting) {
   Program program(seed);
+  program.HostTables(hosting);
   const QuitSignals quitSignals([&program] { program.mainWindow().close(); });
   program.Start();
   return QApplication::exec();

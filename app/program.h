@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,7 +16,9 @@
 #include "game/model/game_state.h"
 #include "game/table/table_view.h"
 #include "history/history_writer.h"
+#include "net/protocol.h"
 #include "ui/colour_choice.h"
+#include "ui/host_dialog.h"
 
 class QLineEdit;
 class QWidget;
@@ -43,6 +47,18 @@ class PassTurnCurtain;
 class FriendGame;
 struct Hint;
 class JoinDialog;
+class WindowTableGame;
+
+// How the program opens tables for friends.
+struct TableHosting {
+  QHostAddress Address{QHostAddress::Any};  // where a table listens: every address by default
+  bool OpenAtStart = false;  // «Открыть стол…» once the member has logged in
+  int AbsentSeconds = net::kDefaultAbsentSeconds;  // how long a dropped friend's seat waits
+};
+
+namespace net {
+class OpenTable;
+}
 
 // The running program: the game, its windows and the wiring between them. The
 // windows are created once, in a fixed order, and live as long as the program;
@@ -91,7 +107,44 @@ class Program {
   // The game at a table hosted elsewhere, while the member sits at one.
   FriendGame* friendGame() { return friend_.get(); }
 
+  // Playing with friends: «Игра → Открыть стол…».
+  void HostTables(const TableHosting& hosting) { hosting_ = hosting; }
+  HostDialog& hostDialog() { return *hostDialog_; }
+  // The table open now, if any.
+  net::OpenTable* openTable() { return openTable_.get(); }
+  // The table's game has begun: the friends' seats decide over the network.
+  bool Hosting() const { return tableGame_ != nullptr; }
+
  private:
+  // The choices for a new table, or the open table's addresses and seats.
+  void AskOpenTable();
+  void OpenTable(const HostChoices& choices);
+  void TableListening();
+  // The open table in its dialog; the game begins once every friend's seat is taken.
+  void ShowTable();
+  // The table's game: the saved one going on, or a new one; the seats nobody took go to the
+  // classic players.
+  void BeginTableGame();
+  // The friends are told, the table's game stays saved for its next opening, and the
+  // member's own game comes back.
+  void CloseTable();
+  // «Ждём Имя… 0:45» at the seat of a friend whose connection dropped.
+  void ShowAbsence(int seat, int seconds);
+  // The commands a table with friends leaves out, and why.
+  void MarkHosting();
+  // The seats' names at the table, by seat.
+  std::array<QString, SeatCount> TableNames() const;
+  // The table's people: the host and the friends' seats (SeatPlayers::People).
+  std::uint8_t TablePeople() const;
+  // The people of a game about to begin: the table's, one for every seat, or the member.
+  std::uint8_t NewGamePeople() const;
+  // The people at other screens: the friends at the table.
+  std::uint8_t PeopleElsewhere() const;
+  // The table's game took a decision: the friends are sent it; the first is the game's start.
+  void TableTaken();
+  // «Открыть стол…» once, when the command line asked for it.
+  void OpenTableAtStart();
+
   void Wire();
   // The club window's and the bidding dialog's signals.
   void WireSignals();
@@ -202,12 +255,24 @@ class Program {
   bool seated_ = false;
   GameState aside_;
   int friendSheetRows_ = -1;  // the rows of the table's score sheet last recorded
+  std::unique_ptr<HostDialog> hostDialog_;
+  TableHosting hosting_;
+  HostChoices hostChoices_;
+  // The table's saved game, going on once the table's game begins.
+  std::optional<GameState> tableSaved_;
+  qint64 tableStep_ = 0;
+  // The opponents chosen for the member's own game, theirs again once the table closes.
+  std::array<PlayerKind, SeatCount> ownChosen_{};
+  std::unique_ptr<net::OpenTable> openTable_;
+  std::unique_ptr<WindowTableGame> tableGame_;
+  // The table's session has sent its friends the game's start.
+  bool tableStarted_ = false;
   // Released first: closing waits for a search under way, whose result is dropped.
   std::unique_ptr<DecisionPump> pump_;
 };
 
 // Runs the program until its main window closes, the log-in is refused or the process is
 // asked to end; the exit code. The player's files are in the folder chosen before.
-int RunProgram(std::uint32_t seed);
+int RunProgram(std::uint32_t seed, const TableHosting& hosting = {});
 
 }  // namespace drevik

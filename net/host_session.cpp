@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kSavedVersion = 1;
 constexpr std::size_t kSavedLimit = 64 * 1024;
+// How long the computer standing in for an absent friend takes over each decision.
+constexpr int kStandInPauseMs = 250;
 
 // Writes the file whole or not at all, as a new file renamed over it; not flushed to the disk,
 // which took the host ten milliseconds a decision on a busy disk: a host killed loses nothing,
@@ -198,19 +200,25 @@ bool HostSession::StoodIn(int seat) const {
 }
 
 void HostSession::StandIn() {
-  const GameState& game = Game();
-  const int seat = AskedSeat(game);
-  if (standing_in_ || PhaseOf(game) == Phase::GameOver || !StoodIn(seat)) {
+  if (standing_in_ || PhaseOf(Game()) == Phase::GameOver || !StoodIn(AskedSeat(Game()))) {
     return;
   }
-  // One decision at a time, the next from the loop once this one is answered: a game with
-  // every friend away plays on without holding the loop.
+  // One decision at a time, each after a pause: the others see the computer's decisions one by
+  // one, and a game with every friend away does not race to its end.
   standing_in_ = true;
-  game_->Decide(seat, StandInDecision(game), [this](Refusal why) {
-    standing_in_ = false;
-    if (why == Refusal::None) {
-      QTimer::singleShot(0, this, &HostSession::StandIn);
+  QTimer::singleShot(kStandInPauseMs, this, [this] {
+    const GameState& game = Game();
+    const int seat = AskedSeat(game);
+    if (PhaseOf(game) == Phase::GameOver || !StoodIn(seat)) {
+      standing_in_ = false;
+      return;
     }
+    game_->Decide(seat, StandInDecision(game), [this](Refusal why) {
+      standing_in_ = false;
+      if (why == Refusal::None) {
+        StandIn();
+      }
+    });
   });
 }
 

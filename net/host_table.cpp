@@ -169,6 +169,16 @@ Seats HostTable::SeatsNow() const {
   return seats;
 }
 
+void HostTable::GiveToComputer(int seat, const QString& name) {
+  if (!setup_.ForFriend[seat] || !names_[seat].isEmpty()) {
+    return;
+  }
+  setup_.ForFriend[seat] = false;
+  names_[seat] = name;
+  Broadcast(SeatsNow());
+  emit SeatsChanged();
+}
+
 void HostTable::CloseAll() {
   for (HostConnection* link : links_) {
     if (link != nullptr) {

@@ -49,6 +49,9 @@ class HostTable : public QObject {
   // The seats for friends nobody has taken.
   int FreeSeats() const;
   void CloseAll();
+  // A friend's seat nobody has taken goes to a computer of that name: the game begins without
+  // waiting for the friend.
+  void GiveToComputer(int seat, const QString& name);
 
   // How long a connection may stay without sitting down.
   static constexpr int kHelloMs = 10'000;

@@ -28,6 +28,9 @@ inline constexpr qint64 kMaxPingId = (qint64{1} << 53) - 1;
 inline constexpr int kMaxAbsentSeconds = 3600;
 inline constexpr int kDefaultAbsentSeconds = 45;
 
+// The connections a table holds beside its seats for friends: friends still on their way in.
+inline constexpr int kPendingConnections = 3;
+
 // The port a table listens on unless told another.
 inline constexpr quint16 kDefaultPort = 41000;
 

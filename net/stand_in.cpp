@@ -49,7 +49,13 @@ Decision StandInDecision(const GameState& game) {
       return hinted;
     }
   }
-  return choices.empty() ? Decision::Next() : choices.front();
+  // Never "Взад": taking the passed cards back would only begin the pass again.
+  for (const Decision& choice : choices) {
+    if (choice.What != Decision::Kind::TakeBack) {
+      return choice;
+    }
+  }
+  return Decision::Next();
 }
 
 }  // namespace drevik::net

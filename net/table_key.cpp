@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QRandomGenerator>
 #include <QSslCipher>
@@ -42,6 +44,25 @@ bool IsTableId(const QString& id) {
     }
   }
   return true;
+}
+
+QString KeptTableId(const QString& folder, QString* error) {
+  QFile file(QDir(folder).filePath(QStringLiteral("table-id")));
+  if (file.open(QIODevice::ReadOnly)) {
+    const QString id = QString::fromLatin1(file.readLine()).trimmed();
+    if (IsTableId(id)) {
+      return id;
+    }
+    *error = QStringLiteral("%1 holds no table id").arg(file.fileName());
+    return {};
+  }
+  const QString id = NewTableId();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+      file.write((id + '\n').toLatin1()) < 0 || !file.flush()) {
+    *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+    return {};
+  }
+  return id;
 }
 
 QByteArray IdentityHintOf(const QString& tableId) {

@@ -68,6 +68,8 @@ class MainWindow : public QMainWindow, public Appearance {
   // The names over the scores as the seat at the screen sees the table: its own in the
   // middle, the seat on its left on the left.
   void NameSeats(int chair);
+  // The seats' names at a table with friends, by seat; an empty name: the seat's usual one.
+  void SetSeatNames(const std::array<QString, SeatCount>& names) { seatNames_ = names; }
   bool IsShutDown() const { return closed_; }
 
   // The 24 card controls while they exist.
@@ -254,6 +256,7 @@ class MainWindow : public QMainWindow, public Appearance {
   MenuImages menuImages_;
 
   GameState& game_;
+  std::array<QString, SeatCount> seatNames_;
   RuleSwitches chosenRules_;
   TableView& view_;
   ColourChoice& colours_;

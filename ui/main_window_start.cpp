@@ -161,7 +161,11 @@ void MainWindow::LoggedIn() {
 }
 
 void MainWindow::NameSeats(int chair) {
-  const QString names[SeatCount] = {PlayerName(game_.Player), tr("Левый"), tr("Правый")};
+  QString names[SeatCount] = {PlayerName(game_.Player), tr("Левый"), tr("Правый")};
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    if (!seatNames_[seat].isEmpty())
+      names[seat] = seatNames_[seat];
+  }
   playerName_->setText(names[chair]);
   leftName_->setText(names[NextSeat(chair)]);
   rightName_->setText(names[NextSeat(NextSeat(chair))]);

@@ -46,11 +46,15 @@ PlayMenu::PlayMenu(QMainWindow& window, QMenu& fileMenu, QMenu& helpMenu, QMenu&
               run(on);
           });
   menu_->addSeparator();
+  openTable_ = add(menu_, tr("Открыть стол…"), {}, std::move(commands.OpenTable));
+  openTable_->setObjectName(QStringLiteral("openTable"));
   join_ = add(menu_, tr("Сесть за стол…"), {}, std::move(commands.Join));
   join_->setObjectName(QStringLiteral("joinTable"));
   leave_ = add(menu_, tr("Выйти из-за стола"), {}, std::move(commands.Leave));
   leave_->setObjectName(QStringLiteral("leaveTable"));
   leave_->setEnabled(false);
+  // The reason a command is out of use at a table with friends.
+  menu_->setToolTipsVisible(true);
 
   // The table's menu offers the same actions, keys and all.
   tableMenu.addSeparator();

@@ -19,6 +19,7 @@ struct PlayCommands {
   std::function<void()> Rules;      // "Правила игры"
   // "Играть за всех", checked or not: one person plays every seat in turn.
   std::function<void(bool)> PlayForAll;
+  std::function<void()> OpenTable;  // "Открыть стол…": friends join over the network
   std::function<void()> Join;   // "Сесть за стол…": a table hosted elsewhere
   std::function<void()> Leave;  // "Выйти из-за стола": back to the game put aside
 };
@@ -44,6 +45,7 @@ class PlayMenu : public QObject {
   QAction* analysisAction() const { return analysis_; }
   QAction* rulesAction() const { return rules_; }
   QAction* playForAllAction() const { return playForAll_; }
+  QAction* openTableAction() const { return openTable_; }
   QAction* joinAction() const { return join_; }
   QAction* leaveAction() const { return leave_; }
 
@@ -56,6 +58,7 @@ class PlayMenu : public QObject {
   QAction* analysis_;
   QAction* rules_;
   QAction* playForAll_;
+  QAction* openTable_;
   QAction* join_;
   QAction* leave_;
 };

@@ -209,8 +209,8 @@ void DecisionPump::Applied(const GameState& before, Decision decision) {
 int DecisionPump::DecidingSeat(const Held& held) const {
   if (held.seat != NoSeat)
     return held.seat;
-  const bool firstPersons = held.decision.What == Decision::Kind::Deal ||
-                            held.decision.What == Decision::Kind::NewGame;
+  const bool firstPersons =
+      held.decision.What == Decision::Kind::Deal || held.decision.What == Decision::Kind::NewGame;
   return firstPersons ? FirstPerson(game_.Players) : chair_;
 }
 
@@ -266,28 +266,27 @@ void DecisionPump::ApplyOnWorker(const Held& held) {
   table_.ShowThinking(StrongSeats(decision));
   if (worker_.joinable())
     worker_.join();
-  worker_ = std::jthread(
-      [this, decision, answered = held.answered, seat = DecidingSeat(held), game = game_,
-       before = game_]() mutable {
-        auto collected = std::make_shared<Collected>();
-        const Refusal why = Apply(game, seat, decision, collected.get());
-        hooks_.Post([this, decision, answered = std::move(answered), game = std::move(game),
-                     before = std::move(before), collected, why]() mutable {
-          thinking_ = false;
-          table_.ShowThinking(0);
-          // What the player changed meanwhile stands: the opponents for the next deal.
-          game.Players.Chosen = game_.Players.Chosen;
-          game.Player = game_.Player;
-          game_ = std::move(game);
-          for (const auto& [event, now] : collected->events)
-            Happened(event, now);
-          if (Changed(why))
-            Applied(before, decision);
-          if (answered)
-            answered(why);
-          Run();
-        });
-      });
+  worker_ = std::jthread([this, decision, answered = held.answered, seat = DecidingSeat(held),
+                          game = game_, before = game_]() mutable {
+    auto collected = std::make_shared<Collected>();
+    const Refusal why = Apply(game, seat, decision, collected.get());
+    hooks_.Post([this, decision, answered = std::move(answered), game = std::move(game),
+                 before = std::move(before), collected, why]() mutable {
+      thinking_ = false;
+      table_.ShowThinking(0);
+      // What the player changed meanwhile stands: the opponents for the next deal.
+      game.Players.Chosen = game_.Players.Chosen;
+      game.Player = game_.Player;
+      game_ = std::move(game);
+      for (const auto& [event, now] : collected->events)
+        Happened(event, now);
+      if (Changed(why))
+        Applied(before, decision);
+      if (answered)
+        answered(why);
+      Run();
+    });
+  });
 }
 
 }  // namespace drevik

@@ -127,9 +127,21 @@ TEST(CommandLineTest, MistakesSayWhatIsWrong) {
             "Подробнее: drevik --help\n");
 }
 
+TEST(CommandLineTest, HostOpensATableAndListenNamesItsAddress) {
+  const CommandLine line = Parse({"--host", "--listen", "127.0.0.1", "--data-dir", "d"});
+  EXPECT_EQ(line.action, Action::Run) << line.mistake;
+  EXPECT_TRUE(line.host);
+  EXPECT_EQ(line.listen, "127.0.0.1");
+  EXPECT_EQ(Parse({"--listen=::1"}).listen, "::1");
+  EXPECT_FALSE(Parse({}).host);
+  EXPECT_EQ(Parse({"--host", "--listen"}).mistake, "После --listen нужен адрес.");
+  EXPECT_EQ(Parse({"--hots"}).action, Action::Mistake);
+}
+
 TEST(CommandLineTest, HelpNamesEveryOptionAndVersionIsTheProjects) {
   const std::string help = HelpText();
-  for (const char* option : {"--data-dir", "--user-data", "--help", "--version"}) {
+  for (const char* option :
+       {"--data-dir", "--user-data", "--host", "--listen", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(VersionText(), std::string("drevik ") + DREVIK_TEST_VERSION + "\n");

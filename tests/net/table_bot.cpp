@@ -18,8 +18,9 @@ namespace {
 using namespace drevik;
 using namespace drevik::net;
 
-// How long a dropped bot stays away: longer than the tests' wait for an absent friend.
-constexpr int kAwayMs = 3000;
+// How long a dropped bot stays away: longer than the tests' wait for an absent friend (1 s), short
+// enough that the game, a computer deciding for it every quarter second, is far from its end.
+constexpr int kAwayMs = 2000;
 
 }  // namespace
 
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
       return;
     }
     const SeatView& seen = view->Seen;
-    if (seen.GameOver) {
+    // Won: over with deals on the sheet (a new game is over, with none, until its first deal).
+    if (seen.GameOver && !seen.Sheet.empty()) {
       std::printf("final %d %d %d\n", seen.Standings[0].Score, seen.Standings[1].Score,
                   seen.Standings[2].Score);
       std::fflush(stdout);

@@ -151,7 +151,8 @@ TEST_F(TableGame, AFriendCutOffMidTrickIsWaitedForStoodInForAndTakesTheSeatBack)
   };
   ASSERT_GE(at(1), 0);
   EXPECT_GT(at(0), at(1));
-  EXPECT_GT(wire.lastIndexOf(QString::fromUtf8(Write(HostMessage{Absent{seat, -1}}))), at(0));
+  EXPECT_GT(wire.lastIndexOf(QString::fromUtf8(Write(HostMessage{Absent{seat, -1}}))), at(0))
+      << log.toStdString();
   const auto journal = ReadJournal(Path("journal"));
   EXPECT_GT(CheckWire(wire, journal), 100);
   EXPECT_GT(CheckWire(ReadLines(Path("wire1")), journal), 100);

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QHostAddress>
 #include <QSocketNotifier>
 #include <csignal>
@@ -20,6 +19,7 @@
 #include "net/discovery.h"
 #include "net/host_session.h"
 #include "net/host_table.h"
+#include "net/protocol.h"
 #include "net/table_key.h"
 #include "net/table_listener.h"
 #include "tools/table/table_options.h"
@@ -29,32 +29,9 @@ namespace {
 using namespace drevik;
 using namespace drevik::net;
 
-// The friends a table can hold beside its seats: connections still on their way in.
-constexpr int kPendingConnections = 3;
-
 void Log(const QString& line) {
   std::fprintf(stderr, "%s\n", qPrintable(line));
   std::fflush(stderr);
-}
-
-// The table's id, made at its first hosting and kept in the data folder.
-QString TableIdIn(const QDir& dir, QString* error) {
-  QFile file(dir.filePath(QStringLiteral("table-id")));
-  if (file.open(QIODevice::ReadOnly)) {
-    const QString id = QString::fromLatin1(file.readLine()).trimmed();
-    if (IsTableId(id)) {
-      return id;
-    }
-    *error = QStringLiteral("%1 holds no table id").arg(file.fileName());
-    return {};
-  }
-  const QString id = NewTableId();
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-      file.write((id + '\n').toLatin1()) < 0 || !file.flush()) {
-    *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
-    return {};
-  }
-  return id;
 }
 
 // SIGTERM and SIGINT quit the loop through a pipe, so that the game is left saved.
@@ -215,7 +192,7 @@ int main(int argc, char** argv) {
   if (!dir) {
     return 1;
   }
-  const QString tableId = TableIdIn(*dir, &error);
+  const QString tableId = KeptTableId(dir->path(), &error);
   if (tableId.isEmpty()) {
     Log(QStringLiteral("drevik-table: %1").arg(error));
     return 1;

@@ -1,0 +1,263 @@
+// The host's window at a table with friends: the real program in this process, its widgets
+// offscreen, its table on 127.0.0.1, the friends scripted table_bot processes playing through
+// the protocol, the host's seat played by the robot at the window's controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <array>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "app/program.h"
+#include "card/frame_pacer.h"
+#include "game/flow/flow.h"
+#include "game/text/state_text.h"
+#include "net/open_table.h"
+#include "tests/e2e/robot.h"
+#include "tests/net/table_game.h"
+#include "tests/temp_cwd.h"
+#include "ui/host_dialog.h"
+#include "ui/main_window.h"
+#include "ui/play_menu.h"
+
+namespace drevik::net {
+namespace {
+
+constexpr std::uint32_t kSeed = 20261229;
+// The port spin box's value for any free port.
+constexpr int kAnyPort = 1023;
+
+// Each friend's scripted program, started once the table listens.
+struct Friends {
+  std::vector<std::unique_ptr<Bot>> bots;
+  QStringList names;
+  int dropAtTrick = -1;  // the first friend's, if any
+
+  void Start(quint16 port, const QString& dir) {
+    for (int i = 0; i < names.size(); ++i) {
+      bots.push_back(std::make_unique<Bot>(port, names[i], 11 + i,
+                                           dir + QStringLiteral("/wire%1").arg(i),
+                                           i == 0 ? dropAtTrick : -1));
+    }
+  }
+};
+
+// The seats' items in the dialog.
+constexpr int kFriend = 0;
+constexpr int kClassic = 1;
+
+// The host's choices, made in the dialog's real widgets once it asks: the seats' items, the
+// test's password, and the port (any free one, or the one given).
+void ChooseInDialog(Program& program, const std::array<int, 2>& seats, int port, bool takeUpSaved) {
+  HostDialog& dialog = program.hostDialog();
+  dialog.findChild<QComboBox*>(QStringLiteral("seat1"))->setCurrentIndex(seats[0]);
+  dialog.findChild<QComboBox*>(QStringLiteral("seat2"))->setCurrentIndex(seats[1]);
+  auto* saved = dialog.findChild<QCheckBox*>(QStringLiteral("takeUpSaved"));
+  ASSERT_EQ(!saved->isHidden(), takeUpSaved);
+  saved->setChecked(takeUpSaved);
+  dialog.findChild<QLineEdit*>(QStringLiteral("password"))->setText(kGamePassword);
+  dialog.findChild<QSpinBox*>(QStringLiteral("port"))->setValue(port);
+  dialog.findChild<QPushButton*>(QStringLiteral("openTable"))->click();
+}
+
+// Watches the window each robot tick: answers the host dialog, starts the friends once the
+// table listens.
+struct HostWatch {
+  Friends& friends;
+  QString dir;
+  std::array<int, 2> seats{kFriend, kFriend};
+  int port = kAnyPort;
+  bool takeUpSaved = false;
+  bool chosen = false;
+
+  void operator()(Program& program) {
+    if (!chosen && program.hostDialog().isVisible() && !program.hostDialog().ShowsTable()) {
+      chosen = true;
+      ChooseInDialog(program, seats, port, takeUpSaved);
+    }
+    OpenTable* table = program.openTable();
+    if (friends.bots.empty() && table != nullptr && table->Port() != 0) {
+      friends.Start(table->Port(), dir);
+    }
+  }
+};
+
+class HostWindowTest : public ::testing::Test {
+ protected:
+  HostWindowTest() { FramePacer::SetEnabled(false); }
+
+  static TableHosting Hosting(int absentSeconds = kDefaultAbsentSeconds) {
+    return {.Address = QHostAddress(QHostAddress::LocalHost),
+            .OpenAtStart = true,
+            .AbsentSeconds = absentSeconds};
+  }
+  QString Dir() const { return QString::fromStdString(cwd_.Dir().string()); }
+
+  test::TempCwd cwd_;
+};
+
+// The host passes at every bid and the friend plays at random: the classic player at the third
+// seat wins the game, in some hundreds of decisions.
+TEST_F(HostWindowTest, AFriendPlaysAWholeGameWithTheHostAndAComputerAndTheStandingsAgree) {
+  Friends friends{.names = {QStringLiteral("Аня")}};
+  Program program(kSeed);
+  program.HostTables(Hosting());
+  int overTicks = 0;
+  test::Robot::Plan plan;
+  plan.name = "Хозяин";
+  plan.bid = false;
+  plan.dealsToFinish = 0;
+  plan.maxTicks = 150'000;
+  plan.watch = HostWatch{friends, Dir(), {kFriend, kClassic}};
+  // At the game's end the robot stops, and closes the window a little after, so that the last
+  // view has left.
+  plan.pauseWhen = [&overTicks](Program& p) {
+    return PhaseOf(p.game()) == Phase::GameOver && ++overTicks <= 100;
+  };
+  plan.closeWhen = [&overTicks](Program&) { return overTicks > 100; };
+  test::Robot robot(program, plan);
+  program.Start();
+  QApplication::exec();
+  ASSERT_FALSE(robot.stuck());
+  ASSERT_EQ(PhaseOf(program.game()), Phase::GameOver) << StateText(program.game());
+  const auto& standings = program.game().Standings;
+  const QString final = QStringLiteral("final %1 %2 %3")
+                            .arg(standings[0].Score)
+                            .arg(standings[1].Score)
+                            .arg(standings[2].Score);
+  ASSERT_EQ(friends.bots.size(), 1u);
+  for (auto& bot : friends.bots) {
+    ASSERT_TRUE(bot->AwaitEnd());
+    EXPECT_EQ(bot->Final(), final);
+  }
+  ASSERT_NE(program.openTable(), nullptr);
+  const auto& names = program.openTable()->Table().Names();
+  EXPECT_EQ(names[1], QStringLiteral("Аня"));
+  EXPECT_EQ(program.mainWindow().leftName()->text(), names[1]) << "a friend's name over its score";
+  EXPECT_EQ(program.mainWindow().rightName()->text(), QStringLiteral("Классик"));
+}
+
+// The friend's connection cut in the middle of a trick: the host's table shows the countdown at
+// the friend's seat, then that a computer plays it, and the game goes on; the friend comes back
+// under the same name and takes the seat again.
+TEST_F(HostWindowTest, AFriendCutOffMidTrickIsWaitedForThenPlayedForThenTakesTheSeatBack) {
+  Friends friends{.names = {QStringLiteral("Аня")}, .dropAtTrick = 2};
+  Program program(kSeed);
+  program.HostTables(Hosting(1));
+  std::set<QString> talk;
+  std::vector<int> absences;  // each change of the friend's absence
+  qint64 computerAt = -1, backAt = -1;
+  test::Robot::Plan plan;
+  plan.name = "Хозяин";
+  plan.bid = false;
+  plan.dealsToFinish = 0;
+  plan.maxTicks = 60'000;
+  HostWatch host{friends, Dir(), {kFriend, kClassic}};
+  plan.watch = [&](Program& p) {
+    host(p);
+    HostSession* session = p.openTable() ? p.openTable()->Session() : nullptr;
+    if (session == nullptr) {
+      return;
+    }
+    const int absence = session->Absence(1);
+    if (absences.empty() || absences.back() != absence) {
+      absences.push_back(absence);
+      if (absence == 0 && computerAt < 0) {
+        computerAt = session->Step();
+      } else if (absence < 0 && computerAt >= 0 && backAt < 0) {
+        backAt = session->Step();
+      }
+    }
+    if (const QString text = p.mainWindow().leftTalk()->text(); !text.isEmpty()) {
+      talk.insert(text);
+    }
+  };
+  plan.closeWhen = [&](Program& p) {
+    return backAt >= 0 && p.openTable()->Session()->Step() > backAt + 40;
+  };
+  test::Robot robot(program, plan);
+  program.Start();
+  QApplication::exec();
+  ASSERT_FALSE(robot.stuck());
+  EXPECT_EQ(absences, (std::vector<int>{-1, 1, 0, -1})) << "present, waited for, played for, back";
+  EXPECT_TRUE(talk.contains(QStringLiteral("Ждём Аня… 0:01")));
+  EXPECT_TRUE(talk.contains(QStringLiteral("За Аня играет компьютер")));
+  EXPECT_GT(backAt, computerAt) << "the computer played the seat meanwhile";
+  EXPECT_FALSE(program.mainWindow().leftTalk()->text().startsWith(QStringLiteral("За Аня")))
+      << "the line gone once the friend is back";
+  ASSERT_NE(program.openTable(), nullptr);
+  EXPECT_TRUE(program.openTable()->Table().Connected(1));
+  EXPECT_EQ(program.openTable()->Table().Names()[1], QStringLiteral("Аня"));
+}
+
+// The host's window closed in the middle of a deal and the program started again: the table
+// opened again takes the saved game up at the same position, and the friend, who kept trying,
+// sits down again and plays on.
+TEST_F(HostWindowTest, TheHostClosedMidDealAndOpeningTheTableAgainGoesOnFromTheSamePosition) {
+  Friends friends{.names = {QStringLiteral("Аня")}};
+  std::string closedAt;
+  quint16 port = 0;
+  qint64 step = 0;
+  {
+    Program program(kSeed);
+    program.HostTables(Hosting());
+    test::Robot::Plan plan;
+    plan.name = "Хозяин";
+    plan.bid = false;
+    plan.dealsToFinish = 0;
+    plan.maxTicks = 60'000;
+    plan.watch = HostWatch{friends, Dir(), {kFriend, kClassic}};
+    plan.closeWhen = [](Program& p) {
+      return p.Hosting() && p.game().Waiting == Wait::Card && p.game().TrickNo >= 3 &&
+             !p.game().Sheet.empty();
+    };
+    test::Robot robot(program, plan);
+    program.Start();
+    QApplication::exec();
+    ASSERT_FALSE(robot.stuck());
+    closedAt = StateText(program.game());
+    port = program.openTable()->Port();
+    step = program.openTable()->Session()->Step();
+  }
+  QString error;
+  const auto saved = HostSession::Load(OpenTable::SavePath(cwd_.Dir()), &error);
+  ASSERT_TRUE(saved) << error.toStdString();
+  EXPECT_EQ(StateText(saved->Game), closedAt) << "saved at the last decision";
+  EXPECT_EQ(saved->Step, step);
+
+  Program program(kSeed + 1);
+  program.HostTables(Hosting());
+  std::string takenUp;
+  test::Robot::Plan plan;
+  plan.name = "Хозяин";
+  plan.bid = false;
+  plan.dealsToFinish = 0;
+  plan.maxTicks = 60'000;
+  HostWatch host{friends, Dir(), {kFriend, kClassic}, port, /*takeUpSaved=*/true};
+  plan.watch = [&](Program& p) {
+    host(p);
+    if (takenUp.empty() && p.Hosting()) {
+      takenUp = StateText(p.game());
+    }
+  };
+  plan.closeWhen = [step](Program& p) {
+    return p.Hosting() && p.openTable()->Table().Connected(1) &&
+           p.openTable()->Session()->Step() > step + 40;
+  };
+  test::Robot robot(program, plan);
+  program.Start();
+  QApplication::exec();
+  ASSERT_FALSE(robot.stuck());
+  EXPECT_EQ(takenUp, closedAt) << "the same position";
+  EXPECT_EQ(program.openTable()->Table().Names()[1], QStringLiteral("Аня"));
+}
+
+}  // namespace
+}  // namespace drevik::net
