@@ -21,9 +21,19 @@
 namespace drevik {
 namespace {
 
+// The name a computer's seat goes by at the table.
 QString ComputerName(PlayerKind kind) {
-  return kind == PlayerKind::Strong ? QCoreApplication::translate("Program", "Сильный")
-                                    : QCoreApplication::translate("Program", "Классик");
+  switch (kind) {
+    case PlayerKind::Strong:
+      return QCoreApplication::translate("Program", "Сильный");
+    case PlayerKind::Master:
+      return QCoreApplication::translate("Program", "Мастер");
+    case PlayerKind::Novice:
+      return QCoreApplication::translate("Program", "Новичок");
+    case PlayerKind::Classic:
+      break;
+  }
+  return QCoreApplication::translate("Program", "Классик");
 }
 
 // The table's id and saved game live with the player's other files.

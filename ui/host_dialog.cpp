@@ -28,6 +28,8 @@ struct ComputerChoice {
 constexpr ComputerChoice kComputers[] = {
     {QT_TRANSLATE_NOOP("drevik::HostDialog", "компьютер: классический"), PlayerKind::Classic},
     {QT_TRANSLATE_NOOP("drevik::HostDialog", "компьютер: сильный"), PlayerKind::Strong},
+    {QT_TRANSLATE_NOOP("drevik::HostDialog", "компьютер: мастер"), PlayerKind::Master},
+    {QT_TRANSLATE_NOOP("drevik::HostDialog", "компьютер: новичок"), PlayerKind::Novice},
 };
 
 // The combo box's item data of a friend's seat.

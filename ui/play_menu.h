@@ -20,8 +20,8 @@ struct PlayCommands {
   // "Играть за всех", checked or not: one person plays every seat in turn.
   std::function<void(bool)> PlayForAll;
   std::function<void()> OpenTable;  // "Открыть стол…": friends join over the network
-  std::function<void()> Join;   // "Сесть за стол…": a table hosted elsewhere
-  std::function<void()> Leave;  // "Выйти из-за стола": back to the game put aside
+  std::function<void()> Join;       // "Сесть за стол…": a table hosted elsewhere
+  std::function<void()> Leave;      // "Выйти из-за стола": back to the game put aside
 };
 
 // The "Игра" menu beside "Файл", its twins at the end of the table's menu, and
