@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "game/flow/decision_pump.h"
+#include "game/flow/record_in_log.h"
 #include "game/model/game_state.h"
 #include "net/host_game.h"
 
@@ -17,6 +19,7 @@ class WindowTableGame final : public net::HostGame {
   void Decide(int seat, Decision decision, Answer answer) override {
     pump_.DecideFor(seat, decision, std::move(answer));
   }
+  bool Say(int seat, const std::string& line) override { return AddSaid(game_, seat, line); }
 
  private:
   GameState& game_;

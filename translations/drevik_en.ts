@@ -556,6 +556,70 @@
         <source>Сказать всем за столом (Enter)…</source>
         <translation>Say to everyone at the table (Enter)…</translation>
     </message>
+    <message>
+        <source>За столом с друзьями сдачу разбирают, когда она сыграна.</source>
+        <translation>At a table with friends a deal is analysed once it has been played.</translation>
+    </message>
+    <message>
+        <source>За столом с друзьями тренировочных сдач нет.</source>
+        <translation>There are no practice deals at a table with friends.</translation>
+    </message>
+    <message>
+        <source>Сильный</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Классик</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>%1 и %2, счёт %3 : %4 : %5</source>
+        <translation>%1 and %2, score %3 : %4 : %5</translation>
+    </message>
+    <message>
+        <source>Вы</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Левое место</source>
+        <translation>Left seat</translation>
+    </message>
+    <message>
+        <source>Правое место</source>
+        <translation>Right seat</translation>
+    </message>
+    <message>
+        <source>свободно, ждём друга</source>
+        <translation>free, waiting for a friend</translation>
+    </message>
+    <message>
+        <source>%1, за столом</source>
+        <translation>%1, at the table</translation>
+    </message>
+    <message>
+        <source>%1, нет связи</source>
+        <translation>%1, connection lost</translation>
+    </message>
+    <message>
+        <source>Ждём %1… %2:%3</source>
+        <translation>Waiting for %1… %2:%3</translation>
+    </message>
+    <message>
+        <source>За %1 играет компьютер</source>
+        <translation>The computer plays for %1</translation>
+    </message>
+    <message>
+        <source>За столом с друзьями ход не отменяется: решение друга не вернуть.</source>
+        <translation>At a table with friends no move is taken back: a friend&apos;s decision cannot be undone.</translation>
+    </message>
 </context>
 <context>
     <name>RatingChart</name>
@@ -1561,6 +1625,105 @@
     </message>
 </context>
 <context>
+    <name>drevik::HostDialog</name>
+    <message>
+        <source>компьютер: классический</source>
+        <translation>computer: classic</translation>
+    </message>
+    <message>
+        <source>компьютер: сильный</source>
+        <translation>computer: strong</translation>
+    </message>
+    <message>
+        <source>компьютер: мастер</source>
+        <translation>computer: master</translation>
+    </message>
+    <message>
+        <source>компьютер: новичок</source>
+        <translation>computer: novice</translation>
+    </message>
+    <message>
+        <source>Открыть стол</source>
+        <translation>Open a table</translation>
+    </message>
+    <message>
+        <source>Левое место:</source>
+        <translation>Left seat:</translation>
+    </message>
+    <message>
+        <source>Правое место:</source>
+        <translation>Right seat:</translation>
+    </message>
+    <message>
+        <source>друг</source>
+        <translation>a friend</translation>
+    </message>
+    <message>
+        <source>его скажите друзьям</source>
+        <translation>tell it to your friends</translation>
+    </message>
+    <message>
+        <source>Пароль стола:</source>
+        <translation>Table password:</translation>
+    </message>
+    <message>
+        <source>любой свободный</source>
+        <translation>any free one</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Друзья садятся за стол по адресу:</source>
+        <translation>Friends join the table at:</translation>
+    </message>
+    <message>
+        <source>За столом:</source>
+        <translation>At the table:</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Начать сейчас: на свободные места сядут классические компьютеры</source>
+        <translation>Start now: classic computers take the free seats</translation>
+    </message>
+    <message>
+        <source>Закрыть стол</source>
+        <translation>Close the table</translation>
+    </message>
+    <message>
+        <source>Скрыть</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Продолжить игру стола: %1</source>
+        <translation>Go on with the table&apos;s game: %1</translation>
+    </message>
+    <message>
+        <source>Игра идёт.</source>
+        <translation>The game is on.</translation>
+    </message>
+    <message>
+        <source>Игра начнётся, когда друзья сядут за стол, или сразу по «Начать».</source>
+        <translation>The game begins when the friends have sat down, or at once with “Start”.</translation>
+    </message>
+    <message>
+        <source>Хотя бы одно место — для друга</source>
+        <translation>At least one seat must be a friend&apos;s</translation>
+    </message>
+    <message>
+        <source>Нужен пароль стола</source>
+        <translation>The table needs a password</translation>
+    </message>
+</context>
+<context>
     <name>drevik::JoinDialog</name>
     <message>
         <source>Сесть за стол</source>
@@ -1808,6 +1971,10 @@
     <message>
         <source>Выйти из-за стола</source>
         <translation>Leave the table</translation>
+    </message>
+    <message>
+        <source>Открыть стол…</source>
+        <translation>Open a table…</translation>
     </message>
 </context>
 <context>
@@ -2319,6 +2486,13 @@
     <message>
         <source>Связь со столом прервалась: %1</source>
         <translation>The connection to the table broke: %1</translation>
+    </message>
+</context>
+<context>
+    <name>drevik::net::OpenTable</name>
+    <message>
+        <source>Стол не открыт: порт %1 не слушается (%2).</source>
+        <translation>The table is not open: cannot listen on port %1 (%2).</translation>
     </message>
 </context>
 <context>
