@@ -5,8 +5,11 @@
 //   (QT_SCALE_FACTOR=2 for twice the scale)
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 #include <cstdio>
 
 #include "app/program.h"
@@ -17,6 +20,12 @@
 namespace {
 
 constexpr int Starts = 5;
+// The window manager answers in its own time: the log-in's windows go and the main window gets
+// the focus (its title bar lit) a moment after the log-in.
+constexpr int SettleMs = 3000;
+constexpr int AnswerAfterMs = 300;
+// The window manager draws the frame of the window it has given the focus to a moment after.
+constexpr int FrameDrawnMs = 500;
 
 }  // namespace
 
@@ -38,6 +47,32 @@ int main(int argc, char** argv) {
     bool shot = false;
     drevik::test::Robot::Plan plan;
     plan.dealsToFinish = 0;
+    QElapsedTimer loggedIn;
+    const auto settling = [&](drevik::Program& p) {
+      if (!p.mainWindow().HasCards() || QApplication::activeModalWidget() != nullptr)
+        return false;
+      if (!loggedIn.isValid())
+        loggedIn.start();
+      const bool focused = QGuiApplication::focusWindow() == p.mainWindow().windowHandle();
+      return loggedIn.elapsed() < SettleMs && (!focused || loggedIn.elapsed() < FrameDrawnMs);
+    };
+    // A person answers a window a moment after it is on the screen; one closed within
+    // milliseconds, before the window manager has done with it, may stay framed on the screen.
+    const QWidget* seen = nullptr;
+    QElapsedTimer seenFor;
+    plan.pauseWhen = [&](drevik::Program& p) {
+      const QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr)
+        return settling(p);
+      if (modal != seen || modal->windowHandle() == nullptr ||
+          !modal->windowHandle()->isExposed()) {
+        seen = modal->windowHandle() != nullptr && modal->windowHandle()->isExposed() ? modal
+                                                                                      : nullptr;
+        seenFor.start();
+        return true;
+      }
+      return seenFor.elapsed() < AnswerAfterMs;
+    };
     plan.closeWhen = [&](drevik::Program& p) {
       if (!p.mainWindow().HasCards() || QApplication::activeModalWidget() != nullptr)
         return false;
