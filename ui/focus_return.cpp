@@ -19,10 +19,13 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Hide)
     return false;
   const auto* widget = qobject_cast<QWidget*>(watched);
-  // A dialog of the main window's, or of one of its dialogs (the club's password).
-  const bool dialog = widget != nullptr && widget->isWindow() && widget->isModal() &&
-                      widget != &window_ && widget->parentWidget() != nullptr;
-  if (dialog) {
+  if (widget == nullptr || !widget->isWindow() || !widget->isModal() || widget == &window_ ||
+      widget->parentWidget() == nullptr)
+    return false;
+  // A dialog over the main window, or over one of its dialogs (the club's password); not one
+  // over another window of the program's (the analysis), which keeps the keys.
+  const QWidget* over = widget->parentWidget()->window();
+  if (over == &window_ || over->isModal()) {
     // Once the hide is done and whatever opens next has opened.
     QTimer::singleShot(0, this, [this] { GiveBack(); });
   }
