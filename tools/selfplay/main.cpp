@@ -2,6 +2,7 @@
 // played by chance unless --seats seats another player there, and any other
 // seat a person played by chance where --seats says random. Prints a line of
 // totals and a line for each seat; can write a transcript.
+#include <time.h>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -189,6 +190,13 @@ struct Sinks : EventSink {
 // The member the history keeps seat 0 for.
 constexpr char HistoryMember[] = "selfplay";
 
+// The processor time of every thread of the process so far.
+double ProcessorMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // One deal from the deal button to the next time the game waits for it.
 void PlayOneDeal(GameState& game, People& people, Sinks& recorder, Totals& t) {
   Apply(game, FirstPerson(game.Players), Decision::Deal(), &recorder);
@@ -202,11 +210,12 @@ void PlayOneDeal(GameState& game, People& people, Sinks& recorder, Totals& t) {
     if (recorder.shares && seat == Human)
       recorder.shares->Before(game);
     const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ProcessorMs();
     const Decision decision = std::visit([&game](auto& p) { return p.Decide(game); }, *player);
     const std::chrono::duration<double, std::milli> spent =
         std::chrono::steady_clock::now() - start;
     if (std::holds_alternative<SeatPlayer>(*player))
-      t.decisions.Add(game, spent.count());
+      t.decisions.Add(game, spent.count(), ProcessorMs() - processorStart);
     const std::size_t hand = game.Hand(seat).size();
     const Refusal why = Apply(game, seat, decision, &recorder);
     const RandomHuman* random = std::get_if<RandomHuman>(&*player);
