@@ -448,6 +448,9 @@ void Program::UpdateCommands() {
     NameFriendSeats();
   else
     mainWindow_->NameSeats(pump_->chair());
+  if (Hosting())
+    PlaceChatLine();
+  ShowWhoDecides();
   scoreSheetDialog_->SetChair(chair());
   keys_->Refresh();
   if (!table_->Busy())

@@ -132,6 +132,8 @@ class Program {
   void ShowAbsence(int seat, int seconds);
   // The commands a table with friends leaves out, and why.
   void MarkHosting();
+  // «Решает Аня…» in the status line while the game waits for a friend.
+  void ShowWhoDecides();
   // The seats' names at the table, by seat.
   std::array<QString, SeatCount> TableNames() const;
   // The table's people: the host and the friends' seats (SeatPlayers::People).
@@ -211,6 +213,8 @@ class Program {
   void RecordFriendGame();
   void NameFriendSeats();
   void ShowChat(int seat, const QString& text);
+  // The line to everyone at the table, at its place in the bottom panel.
+  void PlaceChatLine();
   // Each seat's line said since its last move, at its talk.
   void ShowSaid();
 
@@ -256,6 +260,7 @@ class Program {
   GameState aside_;
   int friendSheetRows_ = -1;  // the rows of the table's score sheet last recorded
   std::unique_ptr<HostDialog> hostDialog_;
+  QString whoDecides_;  // what the status line says of the friend the game waits for
   TableHosting hosting_;
   HostChoices hostChoices_;
   // The table's saved game, going on once the table's game begins.

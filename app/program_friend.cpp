@@ -19,6 +19,7 @@
 #include "game/model/scoring.h"
 #include "game/table/show_event.h"
 #include "history/deal_record.h"
+#include "net/open_table.h"
 #include "net/protocol.h"
 #include "ui/bid_dialog.h"
 #include "ui/join_dialog.h"
@@ -53,6 +54,8 @@ void Program::MakeJoinDialog() {
   QObject::connect(chatLine_, &QLineEdit::returnPressed, chatLine_, [this] {
     if (friend_)
       friend_->Chat(chatLine_->text());
+    else if (openTable_)
+      openTable_->Table().Chat(Human, chatLine_->text());
     chatLine_->clear();
   });
   joinDialog_ = std::make_unique<JoinDialog>(mainWindow_.get());
@@ -156,11 +159,7 @@ void Program::DrawFriendTable() {
     table_->SetCardState(down.Num, CardBack);
   mainWindow_->message2()->setText(friend_->AbsentLine());
   ShowSaid();
-  // At the bottom panel's right, beside the buttons and the messages.
-  const QWidget* panel = mainWindow_->bottomPanel();
-  const int width = std::min(260, panel->width() / 3);
-  chatLine_->setGeometry(panel->width() - width - 4, 4, width, chatLine_->sizeHint().height());
-  chatLine_->raise();
+  PlaceChatLine();
   RecordFriendGame();
   UpdateCommands();
   if (!friend_->Asked())
@@ -208,6 +207,14 @@ void Program::ShowSaid() {
     if (line >= 0 && static_cast<std::size_t>(line) < game_.Said.size())
       ShowChat(seat, QString::fromStdString(game_.Said[static_cast<std::size_t>(line)]));
   }
+}
+
+void Program::PlaceChatLine() {
+  // At the bottom panel's right, beside the buttons and the messages.
+  const QWidget* panel = mainWindow_->bottomPanel();
+  const int width = std::min(260, panel->width() / 3);
+  chatLine_->setGeometry(panel->width() - width - 4, 4, width, chatLine_->sizeHint().height());
+  chatLine_->raise();
 }
 
 void Program::ShowChat(int seat, const QString& text) {

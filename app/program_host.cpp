@@ -2,6 +2,7 @@
 // the program's own game with the friends' seats deciding over the network.
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <filesystem>
 
@@ -183,6 +184,12 @@ void Program::BeginTableGame() {
   net::HostSession& session = openTable_->Begin(*tableGame_, tableSaved_ ? tableStep_ : 0);
   QObject::connect(&session, &net::HostSession::AbsenceChanged, hostDialog_.get(),
                    [this](int seat, int seconds) { ShowAbsence(seat, seconds); });
+  // Each line said at the table stands at its seat's talk.
+  QObject::connect(
+      &table, &net::HostTable::Chatted, hostDialog_.get(),
+      [this](int seat, const QString& text) { ShowChat(TurnedSeat(seat, pump_->chair()), text); });
+  chatLine_->show();
+  PlaceChatLine();
   mainWindow_->SetSeatNames(TableNames());
   MarkHosting();
   ShowTable();
@@ -248,6 +255,7 @@ void Program::CloseTable() {
   mainWindow_->SetSeatNames({});
   MarkHosting();
   hostDialog_->hide();
+  chatLine_->hide();
   for (QLabel* talk : {mainWindow_->leftTalk(), mainWindow_->rightTalk()})
     talk->clear();
   if (!hosted)
@@ -266,10 +274,25 @@ void Program::ShowAbsence(int seat, int seconds) {
                       .arg(seconds / 60)
                       .arg(seconds % 60, 2, 10, QLatin1Char('0')));
   else if (seconds == 0)
-    talk->setText(QCoreApplication::translate("Program", "За %1 играет компьютер").arg(name));
+    talk->setText(QCoreApplication::translate("Program", "%1: пока играет компьютер").arg(name));
   else
     talk->clear();
   MainWindow::FitToText(talk);
+}
+
+void Program::ShowWhoDecides() {
+  QLabel* status = mainWindow_->textLabel(TextId::Status);
+  const int asked = AskedSeat(game_);
+  // Once everything is shown: the game's own words for a person's turn are the host's.
+  const bool friends =
+      pump_->shown().Waiting == game_.Waiting && (PeopleElsewhere() >> asked & 1) != 0 && Hosting();
+  if (friends) {
+    whoDecides_ = QCoreApplication::translate("Program", "Решает %1…").arg(TableNames()[asked]);
+    status->setText(whoDecides_);
+  } else if (!whoDecides_.isEmpty() && status->text() == whoDecides_) {
+    status->clear();
+    whoDecides_.clear();
+  }
 }
 
 void Program::MarkHosting() {

@@ -613,12 +613,16 @@
         <translation>Waiting for %1… %2:%3</translation>
     </message>
     <message>
-        <source>За %1 играет компьютер</source>
-        <translation>The computer plays for %1</translation>
-    </message>
-    <message>
         <source>За столом с друзьями ход не отменяется: решение друга не вернуть.</source>
         <translation>At a table with friends no move is taken back: a friend&apos;s decision cannot be undone.</translation>
+    </message>
+    <message>
+        <source>%1: пока играет компьютер</source>
+        <translation>%1: the computer plays for now</translation>
+    </message>
+    <message>
+        <source>Решает %1…</source>
+        <translation>%1 is deciding…</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,7 @@ void HostDialog::RefuseChoices(const QString& why) {
   trouble_->setText(why);
   pages_->setCurrentIndex(0);
   Check();
+  adjustSize();
   if (!isVisible())
     open();
 }
@@ -153,6 +154,8 @@ void HostDialog::ShowTable(const QStringList& addresses, const QStringList& seat
                       : tr("Игра начнётся, когда друзья сядут за стол, или сразу по «Начать»."));
   start_->setVisible(!started);
   pages_->setCurrentIndex(1);
+  // The lines may have grown: the whole of them shows.
+  adjustSize();
 }
 
 bool HostDialog::ShowsTable() const {

@@ -110,12 +110,24 @@ TEST_F(HostWindowTest, AFriendPlaysAWholeGameWithTheHostAndAComputerAndTheStandi
   Program program(kSeed);
   program.HostTables(Hosting());
   int overTicks = 0;
+  bool said = false;
   test::Robot::Plan plan;
   plan.name = "Хозяин";
   plan.bid = false;
   plan.dealsToFinish = 0;
   plan.maxTicks = 150'000;
-  plan.watch = HostWatch{friends, Dir(), {kFriend, kClassic}};
+  HostWatch host{friends, Dir(), {kFriend, kClassic}};
+  plan.watch = [&](Program& p) {
+    host(p);
+    // The host's line to the table, once the game is under way.
+    if (!said && p.Hosting() && p.openTable()->Session()->Step() > 20) {
+      said = true;
+      auto* line = p.mainWindow().findChild<QLineEdit*>(QStringLiteral("chatLine"));
+      ASSERT_TRUE(line->isVisible());
+      line->setText(QStringLiteral("Всем привет"));
+      emit line->returnPressed();
+    }
+  };
   // At the game's end the robot stops, and closes the window a little after, so that the last
   // view has left.
   plan.pauseWhen = [&overTicks](Program& p) {
@@ -137,6 +149,10 @@ TEST_F(HostWindowTest, AFriendPlaysAWholeGameWithTheHostAndAComputerAndTheStandi
     ASSERT_TRUE(bot->AwaitEnd());
     EXPECT_EQ(bot->Final(), final);
   }
+  EXPECT_TRUE(ReadLines(Dir() + QStringLiteral("/wire0"))
+                  .contains(QString::fromUtf8(
+                      Write(HostMessage{ChatLine{0, QStringLiteral("Всем привет")}}))))
+      << "the host's line reached the friend";
   ASSERT_NE(program.openTable(), nullptr);
   const auto& names = program.openTable()->Table().Names();
   EXPECT_EQ(names[1], QStringLiteral("Аня"));
@@ -178,6 +194,9 @@ TEST_F(HostWindowTest, AFriendCutOffMidTrickIsWaitedForThenPlayedForThenTakesThe
     if (const QString text = p.mainWindow().leftTalk()->text(); !text.isEmpty()) {
       talk.insert(text);
     }
+    if (const QString text = p.mainWindow().status()->text(); text.startsWith("Решает")) {
+      talk.insert(text);
+    }
   };
   plan.closeWhen = [&](Program& p) {
     return backAt >= 0 && p.openTable()->Session()->Step() > backAt + 40;
@@ -188,9 +207,10 @@ TEST_F(HostWindowTest, AFriendCutOffMidTrickIsWaitedForThenPlayedForThenTakesThe
   ASSERT_FALSE(robot.stuck());
   EXPECT_EQ(absences, (std::vector<int>{-1, 1, 0, -1})) << "present, waited for, played for, back";
   EXPECT_TRUE(talk.contains(QStringLiteral("Ждём Аня… 0:01")));
-  EXPECT_TRUE(talk.contains(QStringLiteral("За Аня играет компьютер")));
+  EXPECT_TRUE(talk.contains(QStringLiteral("Решает Аня…"))) << "the status line while she decides";
+  EXPECT_TRUE(talk.contains(QStringLiteral("Аня: пока играет компьютер")));
   EXPECT_GT(backAt, computerAt) << "the computer played the seat meanwhile";
-  EXPECT_FALSE(program.mainWindow().leftTalk()->text().startsWith(QStringLiteral("За Аня")))
+  EXPECT_FALSE(program.mainWindow().leftTalk()->text().endsWith(QStringLiteral("компьютер")))
       << "the line gone once the friend is back";
   ASSERT_NE(program.openTable(), nullptr);
   EXPECT_TRUE(program.openTable()->Table().Connected(1));
