@@ -9,6 +9,7 @@
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -29,6 +30,7 @@
 #include "net/table_key.h"
 #include "net/table_listener.h"
 #include "tests/e2e/robot.h"
+#include "tests/net/avahi_on_loopback.h"
 #include "tests/net/table_game.h"
 #include "tests/temp_cwd.h"
 #include "ui/join_dialog.h"
@@ -190,6 +192,48 @@ TEST_F(FriendHost, AWrongPasswordNobodyListeningAndAFullTableAreSaidInTheDialog)
     EXPECT_EQ(StateText(program.game()), attempt.before);
     program.joinDialog().reject();
   }
+}
+
+// The join dialog lists a table announced on the local network (a real avahi-daemon on the
+// loopback interface, started by the test where it can be) with its free seats; choosing it
+// fills the address and the port, and the friend sits down there.
+TEST_F(FriendHost, TheDialogListsATableFoundOnTheLocalNetworkAndSeatsTheFriendThere) {
+  net::AvahiOnLoopback avahi;
+  if (avahi.Skip() != nullptr)
+    GTEST_SKIP() << avahi.Skip();
+  ASSERT_TRUE(avahi.Started()) << avahi.Log().toStdString();
+  QTemporaryDir dir;
+  net::HeadlessTable table(dir.path(), {"--name", "Стол Пети", "--seats", "friend,friend,classic"},
+                           0, true);
+  ASSERT_TRUE(table.AwaitLog(QStringLiteral("announced on the local network as Стол Пети")))
+      << table.Log().toStdString();
+  Program program(3);
+  bool opened = false, chosen = false;
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.watch = [&](Program& p) {
+    if (!opened && QApplication::activeModalWidget() == nullptr && p.mainWindow().HasCards()) {
+      opened = true;
+      p.playMenu().joinAction()->trigger();
+    }
+    JoinDialog& dialog = p.joinDialog();
+    if (!opened || chosen || dialog.tables()->count() == 0)
+      return;
+    chosen = true;
+    EXPECT_EQ(dialog.tables()->item(0)->text(), QStringLiteral("Стол Пети — свободных мест: 2"));
+    dialog.tables()->setCurrentRow(0);
+    EXPECT_EQ(dialog.hostField()->text(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(dialog.portField()->value(), table.Port());
+    dialog.passwordField()->setText(net::kGamePassword);
+    dialog.joinButton()->click();
+  };
+  plan.pauseWhen = [&](Program&) { return opened; };
+  Robot robot(program, plan);
+  program.Start();
+  ASSERT_TRUE(net::Await(
+      [&] { return program.friendGame() != nullptr && program.friendGame()->HasView(); }, 20'000))
+      << "chosen " << chosen << "; " << program.joinDialog().discoveryNote()->text().toStdString();
+  EXPECT_EQ(program.friendGame()->TableName(), QStringLiteral("Стол Пети"));
 }
 
 }  // namespace
