@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/program.h"
@@ -125,6 +126,8 @@ void Program::OpenTable(const HostChoices& choices) {
 void Program::TableListening() {
   net::HostTable& table = openTable_->Table();
   QObject::connect(&table, &net::HostTable::SeatsChanged, hostDialog_.get(), [this] {
+    if (!openTable_)
+      return;
     ShowTable();
     UpdateCommands();
     if (!Hosting() && openTable_->Table().Full())
@@ -248,9 +251,13 @@ void Program::CloseTable() {
   if (!openTable_)
     return;
   const bool hosted = Hosting();
+  // Nothing of the table reaches the window any more.
+  QObject::disconnect(&openTable_->Table(), nullptr, hostDialog_.get(), nullptr);
   openTable_->Close();
-  // Its connections say goodbye from the loop.
-  openTable_.release()->deleteLater();
+  // Its connections say goodbye from the loop; the window takes it along if it closes first.
+  net::OpenTable* closing = openTable_.release();
+  closing->setParent(mainWindow_.get());
+  QTimer::singleShot(net::OpenTable::kClosingMs, closing, &QObject::deleteLater);
   tableGame_.reset();
   mainWindow_->SetSeatNames({});
   MarkHosting();

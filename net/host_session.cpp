@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <fstream>
 #include <string>
 
@@ -213,12 +214,17 @@ void HostSession::StandIn() {
       standing_in_ = false;
       return;
     }
-    game_->Decide(seat, StandInDecision(game), [this](Refusal why) {
-      standing_in_ = false;
-      if (why == Refusal::None) {
-        StandIn();
-      }
-    });
+    // Answered, perhaps, after the table has closed.
+    game_->Decide(seat, StandInDecision(game),
+                  [session = QPointer<HostSession>(this)](Refusal why) {
+                    if (session.isNull()) {
+                      return;
+                    }
+                    session->standing_in_ = false;
+                    if (why == Refusal::None) {
+                      session->StandIn();
+                    }
+                  });
   });
 }
 

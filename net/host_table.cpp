@@ -84,18 +84,24 @@ void HostTable::Decide(HostConnection* link, int seat, const DecisionMessage& de
     return;
   }
   deciding_[seat] = true;
-  // The answer may come after the connection has gone.
-  decider_(seat, decision.What, [this, seat, link = QPointer<HostConnection>(link)](Refusal why) {
-    deciding_[seat] = false;
-    if (link.isNull()) {
-      return;
-    }
-    if (why == Refusal::None) {
-      link->Refund();
-    } else {
-      link->Send(Refused{ReasonOfRefusal(why)});
-    }
-  });
+  // The answer may come after the connection, or the whole table, has gone: a window's game
+  // acts on the decision once its table has shown what came before.
+  decider_(seat, decision.What,
+           [table = QPointer<HostTable>(this), seat,
+            link = QPointer<HostConnection>(link)](Refusal why) {
+             if (table.isNull()) {
+               return;
+             }
+             table->deciding_[seat] = false;
+             if (link.isNull()) {
+               return;
+             }
+             if (why == Refusal::None) {
+               link->Refund();
+             } else {
+               link->Send(Refused{ReasonOfRefusal(why)});
+             }
+           });
 }
 
 void HostTable::SitDown(HostConnection* link, const Hello& hello) {

@@ -105,6 +105,10 @@ QStringList OpenTable::Addresses() const {
 }
 
 void OpenTable::Close() {
+  if (listener_) {
+    listener_->StopListening();
+  }
+  session_.reset();
   table_.CloseAll();
 }
 

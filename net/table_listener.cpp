@@ -45,6 +45,10 @@ bool TableListener::Listen(const QHostAddress& address, quint16 port) {
   return tcp_->listen(address, port);
 }
 
+void TableListener::StopListening() {
+  tcp_->close();
+}
+
 quint16 TableListener::Port() const {
   return tcp_->serverPort();
 }

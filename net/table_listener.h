@@ -32,6 +32,8 @@ class TableListener : public QObject {
   ~TableListener() override;
 
   bool Listen(const QHostAddress& address, quint16 port);
+  // Takes no more connections; those open stay.
+  void StopListening();
   quint16 Port() const;
   QString ErrorText() const;
   int OpenConnections() const { return open_; }

@@ -279,5 +279,55 @@ TEST_F(HostWindowTest, TheHostClosedMidDealAndOpeningTheTableAgainGoesOnFromTheS
   EXPECT_EQ(program.openTable()->Table().Names()[1], QStringLiteral("Аня"));
 }
 
+// «Закрыть стол» in the middle of a deal: the friend is told the host closed the table, the
+// table is gone, and the member's own game, put aside mid-deal when the table opened, comes back
+// as it was.
+TEST_F(HostWindowTest, TheHostClosesTheTableMidDealAndGetsTheirOwnGameBack) {
+  Friends friends{.names = {QStringLiteral("Аня")}};
+  Program program(kSeed);
+  program.HostTables({.Address = QHostAddress(QHostAddress::LocalHost)});
+  std::string own;  // the member's game when the table opened
+  bool closed = false;
+  int ticksAfter = 0;
+  test::Robot::Plan plan;
+  plan.name = "Хозяин";
+  plan.bid = false;
+  plan.dealsToFinish = 0;
+  plan.maxTicks = 60'000;
+  HostWatch host{friends, Dir(), {kFriend, kClassic}};
+  plan.watch = [&](Program& p) {
+    const GameState& game = p.game();
+    if (own.empty() && game.Waiting == Wait::Card && game.TrickNo >= 2 &&
+        QApplication::activeModalWidget() == nullptr) {
+      own = StateText(game);
+      p.playMenu().openTableAction()->trigger();
+    }
+    host(p);
+    if (!closed && p.Hosting() && p.openTable()->Session()->Step() > 30) {
+      closed = true;
+      p.playMenu().openTableAction()->trigger();
+      ASSERT_TRUE(p.hostDialog().ShowsTable()) << "the open table's page";
+      p.hostDialog().findChild<QPushButton*>(QStringLiteral("closeTable"))->click();
+    }
+  };
+  // The own game is taken up at once; the goodbye has left well before.
+  plan.pauseWhen = [&](Program&) { return closed && ++ticksAfter < 300; };
+  plan.closeWhen = [&](Program&) { return closed; };
+  test::Robot robot(program, plan);
+  program.Start();
+  QApplication::exec();
+  ASSERT_FALSE(robot.stuck());
+  ASSERT_TRUE(closed);
+  EXPECT_FALSE(program.Hosting());
+  EXPECT_EQ(program.openTable(), nullptr);
+  EXPECT_EQ(StateText(program.game()), own) << "the member's own game, as it was";
+  EXPECT_TRUE(program.playMenu().joinAction()->isEnabled());
+  EXPECT_EQ(program.mainWindow().leftName()->text(), QStringLiteral("Левый"));
+  ASSERT_EQ(friends.bots.size(), 1u);
+  EXPECT_TRUE(ReadLines(Dir() + QStringLiteral("/wire0"))
+                  .contains(QString::fromUtf8(Write(HostMessage{Goodbye{Reason::HostClosing}}))))
+      << "the friend told why";
+}
+
 }  // namespace
 }  // namespace drevik::net

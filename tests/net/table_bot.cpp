@@ -44,8 +44,11 @@ int main(int argc, char** argv) {
   qint64 decided = -1;
   bool away = false;
   JoinClient client;
-  QObject::connect(&client, &JoinClient::Arrived,
-                   [&](const QString& text) { wire.write(text.toUtf8() + '\n'); });
+  QObject::connect(&client, &JoinClient::Arrived, [&](const QString& text) {
+    // Readable at once: a test may read it while the bot is still trying.
+    wire.write(text.toUtf8() + '\n');
+    wire.flush();
+  });
   // The client itself tries to come back to the seat when the connection breaks.
   QObject::connect(&client, &JoinClient::Reconnecting, [&](const QString& why, int attempt) {
     std::fprintf(stderr, "%s: %s (attempt %d)\n", qPrintable(target.Name), qPrintable(why),
