@@ -24,6 +24,8 @@ TEST(HistoryDb, DealsAndGamesReadBackAsWritten) {
   deals[1].Golden = true;
   deals[2].Seats[0].Bolt = deals[2].Seats[2].Fell = deals[2].Seats[1].Reached = true;
   deals[2].Against = Opponents::Strong;
+  deals[0].Against = Opponents::Novice;
+  deals[1].Against = Opponents::Master;
   const GameRecord game = SampleGame("Аня", 2, true, 640, 320);
   {
     auto db = Open();
