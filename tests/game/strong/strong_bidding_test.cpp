@@ -126,6 +126,11 @@ struct OneBinLevel {
 // The left seat after the human dealt: second in the auction.
 constexpr int LeftPlace = 1;
 
+TEST(CalibratedBidding, TheMasterReadsTheTableAndTheStrongPlayerNone) {
+  EXPECT_EQ(LevelOf(PlayerKind::Master).Calibration, &MasterCalibration);
+  EXPECT_EQ(LevelOf(PlayerKind::Strong).Calibration, nullptr);
+}
+
 TEST(CalibratedBidding, ABidTheWorldsMakeHalfTheTimeIsMadeWhenTheTableSaysSo) {
   GameState g;
   g.Rules = IntToRules(DefaultRules);
