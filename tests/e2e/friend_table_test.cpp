@@ -103,7 +103,7 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
   net::Bot bot(host.Port(), QStringLiteral("Вася"), 1, dir.filePath("wire1"));
   auto program = std::make_unique<Program>(7);
   Joining joining;
-  int screens = 0, cards = 0, seat = -1, said = 0;
+  int screens = 0, cards = 0, seat = -1, said = 0, hints = 0;
   std::set<std::string> heard;
   Robot::Plan plan;
   plan.dealsToFinish = 0;
@@ -126,6 +126,19 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
       emit chat->returnPressed();
       ++said;
     }
+    // The hint from the view, when it asks; the last trick once one was taken.
+    if (game->Asked() && view.Waiting == Wait::Card && hints < 5 &&
+        QApplication::activeModalWidget() == nullptr) {
+      p.playMenu().hintAction()->trigger();
+      hints += p.mainWindow()
+                       .textLabel(TextId::Status)
+                       ->text()
+                       .startsWith(QStringLiteral("Подсказка: ходи"))
+                   ? 1
+                   : 0;
+    }
+    EXPECT_EQ(p.playMenu().lastTrickAction()->isEnabled(), view.LastTrick.size() == SeatCount);
+    EXPECT_FALSE(p.playMenu().undoAction()->isEnabled());
     for (const std::string& line : view.Said) {
       heard.insert(line);
       EXPECT_TRUE(
@@ -153,6 +166,7 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
   ASSERT_TRUE(joining.seated);
   EXPECT_GT(screens, 100);
   EXPECT_GT(cards, 1000);
+  EXPECT_EQ(hints, 5);
   // Both lines reached the host and came back in the deal's log; the second cut to the limit.
   EXPECT_EQ(heard.count("Привет всем, сдаю!"), 1u);
   EXPECT_EQ(heard.count(QString(net::kMaxChatChars, QChar(u'я')).toStdString()), 1u);
