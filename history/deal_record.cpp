@@ -4,12 +4,15 @@
 #include <chrono>
 
 #include "common/cp1251.h"
+#include "game/model/player_kind.h"
 #include "game/model/scoring.h"
 
 namespace drevik {
 namespace {
 
 Opponents OpponentsOf(const SeatPlayers& players) {
+  if (IsPerson(players, LeftSeat) || IsPerson(players, RightSeat))
+    return Opponents::People;
   const PlayerKind left = players.Kinds[LeftSeat], right = players.Kinds[RightSeat];
   if (left != right)
     return Opponents::Mixed;

@@ -15,9 +15,10 @@ enum class Opponents : std::uint8_t {
   Strong = 1,   // both by the strong players
   Mixed = 2,    // one of each, or a game whose deals had different opponents
   Master = 3,   // both by the masters
-  Novice = 4    // both by the novices
+  Novice = 4,   // both by the novices
+  People = 5    // another seat a person's: a table with friends, or three at one screen
 };
-inline constexpr int OpponentKinds = 5;
+inline constexpr int OpponentKinds = 6;
 
 // The opponents a kept number stands for; one the history never writes (a
 // damaged file) reads as Mixed, opponents it cannot name.

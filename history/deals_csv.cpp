@@ -30,6 +30,8 @@ const char* OpponentsName(Opponents against) {
       return "master";
     case Opponents::Novice:
       return "novice";
+    case Opponents::People:
+      return "people";
     case Opponents::Mixed:
       break;
   }

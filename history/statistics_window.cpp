@@ -44,6 +44,7 @@ constexpr Row Rows[] = {
      QT_TRANSLATE_NOOP("drevik::StatisticsWindow", "Партий с новичками (выиграно):")},
     {"gamesMixed",
      QT_TRANSLATE_NOOP("drevik::StatisticsWindow", "Партий со смешанными (выиграно):")},
+    {"gamesPeople", QT_TRANSLATE_NOOP("drevik::StatisticsWindow", "Партий с людьми (выиграно):")},
     {"deals", QT_TRANSLATE_NOOP("drevik::StatisticsWindow", "Сдач сыграно:")},
     {"declarerPoints",
      QT_TRANSLATE_NOOP("drevik::StatisticsWindow", "Очков за сдачу, играя (сдач):")},
@@ -149,7 +150,7 @@ QHBoxLayout* StatisticsWindow::BuildFilters() {
   opponentsChoice_->setObjectName(QStringLiteral("opponentsChoice"));
   // After "все соперники", in the order of Opponents.
   opponentsChoice_->addItems({tr("все соперники"), tr("классические"), tr("сильные"),
-                              tr("смешанные"), tr("мастера"), tr("новички")});
+                              tr("смешанные"), tr("мастера"), tr("новички"), tr("люди")});
   auto* filters = new QHBoxLayout;
   filters->addWidget(new QLabel(tr("Игрок:"), this));
   filters->addWidget(memberChoice_);
@@ -319,8 +320,8 @@ void StatisticsWindow::ShowNumbers() {
     findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
   };
   // In the order of Opponents.
-  const char* games[OpponentKinds] = {"gamesClassic", "gamesStrong", "gamesMixed", "gamesMaster",
-                                      "gamesNovice"};
+  const char* games[OpponentKinds] = {"gamesClassic", "gamesStrong", "gamesMixed",
+                                      "gamesMaster",  "gamesNovice", "gamesPeople"};
   for (std::size_t kind = 0; kind < s.Games.size(); ++kind)
     set(games[kind], QStringLiteral("%1 (%2)").arg(s.Games[kind].Played).arg(s.Games[kind].Won));
   set("deals", QString::number(s.Deals));

@@ -2399,6 +2399,14 @@
         <source>новички</source>
         <translation>novices</translation>
     </message>
+    <message>
+        <source>Партий с людьми (выиграно):</source>
+        <translation>Games against people (won):</translation>
+    </message>
+    <message>
+        <source>люди</source>
+        <translation>people</translation>
+    </message>
 </context>
 <context>
     <name>drevik::TableNotice</name>

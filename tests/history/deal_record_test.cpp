@@ -122,13 +122,20 @@ TEST(DealRecord, TheOpponentsAreKeptByLevelAndAnUnknownNumberReadsAsMixed) {
     g.Players.Kinds = c.kinds;
     EXPECT_EQ(ThrownInDeal(g, {}, 0).Against, c.against);
   }
+  // A friend at the table, or three at one screen, whatever plays the seats left.
+  for (const int people : {0b011, 0b101, int{PersonAtEverySeat}}) {
+    GameState g;
+    g.Players.Kinds = OpponentsOf(PlayerKind::Strong);
+    g.Players.People = static_cast<std::uint8_t>(people);
+    EXPECT_EQ(ThrownInDeal(g, {}, 0).Against, Opponents::People) << people;
+  }
   // The numbers an older history holds read as they always did.
   const struct {
     std::int64_t kept;
     Opponents read;
   } stored[] = {{0, Opponents::Classic}, {1, Opponents::Strong}, {2, Opponents::Mixed},
-                {3, Opponents::Master},  {4, Opponents::Novice}, {5, Opponents::Mixed},
-                {-1, Opponents::Mixed},  {255, Opponents::Mixed}};
+                {3, Opponents::Master},  {4, Opponents::Novice}, {5, Opponents::People},
+                {6, Opponents::Mixed},   {-1, Opponents::Mixed}, {255, Opponents::Mixed}};
   for (const auto& c : stored)
     EXPECT_EQ(StoredOpponents(c.kept), c.read) << c.kept;
 }

@@ -19,6 +19,8 @@
 #include "card/frame_pacer.h"
 #include "game/flow/flow.h"
 #include "game/text/state_text.h"
+#include "history/history_db.h"
+#include "history/history_load.h"
 #include "net/open_table.h"
 #include "tests/e2e/robot.h"
 #include "tests/net/table_game.h"
@@ -107,7 +109,8 @@ class HostWindowTest : public ::testing::Test {
 // seat wins the game, in some hundreds of decisions.
 TEST_F(HostWindowTest, AFriendPlaysAWholeGameWithTheHostAndAComputerAndTheStandingsAgree) {
   Friends friends{.names = {QStringLiteral("Аня")}};
-  Program program(kSeed);
+  auto owner = std::make_unique<Program>(kSeed);
+  Program& program = *owner;
   program.HostTables(Hosting());
   int overTicks = 0;
   bool said = false;
@@ -158,6 +161,13 @@ TEST_F(HostWindowTest, AFriendPlaysAWholeGameWithTheHostAndAComputerAndTheStandi
   EXPECT_EQ(names[1], QStringLiteral("Аня"));
   EXPECT_EQ(program.mainWindow().leftName()->text(), names[1]) << "a friend's name over its score";
   EXPECT_EQ(program.mainWindow().rightName()->text(), QStringLiteral("Классик"));
+  // The host's club kept the game, as one against people; its history is written by the time
+  // the program has gone.
+  owner.reset();
+  const LoadedHistory kept = LoadHistory(HistoryFile, "Хозяин", {});
+  ASSERT_FALSE(kept.Trouble) << *kept.Trouble;
+  EXPECT_EQ(kept.Counted.Games[static_cast<std::size_t>(Opponents::People)].Played, 1);
+  EXPECT_GE(kept.Counted.Deals, 3);
 }
 
 // The friend's connection cut in the middle of a trick: the host's table shows the countdown at
