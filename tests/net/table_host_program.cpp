@@ -4,11 +4,19 @@
 //   table_host_program TABLE_ID PASSWORD FRIEND_SEATS CAPACITY
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QTimer>
 #include <cstdio>
 
 #include "net/host_table.h"
 #include "net/table_key.h"
 #include "net/table_listener.h"
+
+namespace {
+
+// How long the host takes to answer a decision.
+constexpr int kAnswerMs = 300;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace drevik::net;
@@ -34,13 +42,14 @@ int main(int argc, char** argv) {
   QObject::connect(&listener, &TableListener::Logged, log);
   QObject::connect(&table, &HostTable::Logged, log);
   QObject::connect(&listener, &TableListener::Joined, &table, &HostTable::Take);
-  // No game here: each decision is logged and taken.
+  // No game here: each decision is logged and taken, a little later, as a window's game takes
+  // it once its table has shown what came before.
   table.SetDecider([&](int seat, const drevik::Decision& decision, HostTable::Answer answer) {
     log(QStringLiteral("decision of seat %1: kind %2 value %3")
             .arg(seat)
             .arg(static_cast<int>(decision.What))
             .arg(decision.Value));
-    answer(drevik::Refusal::None);
+    QTimer::singleShot(kAnswerMs, &table, [answer] { answer(drevik::Refusal::None); });
   });
   if (!listener.Listen(QHostAddress::LocalHost, 0)) {
     log(listener.ErrorText());

@@ -267,6 +267,30 @@ TEST_F(TableTransport, ADecisionForAnotherSeatIsRefusedAndTheConnectionStays) {
   EXPECT_FALSE(host.Log().contains(QStringLiteral("decision of seat 2")));
 }
 
+// The host acts on a seat's decision a little later; the same decision sent again meanwhile is
+// refused as not asked, and is taken once.
+TEST_F(TableTransport, ADecisionSentTwiceBeforeTheHostAnswersIsTakenOnce) {
+  TableProcess host;
+  Friend vasya(host.Port(), QStringLiteral("Вася"));
+  ASSERT_TRUE(vasya.Await<Welcome>());
+  vasya.Send(DecisionMessage{1, Decision::Card(7)});
+  vasya.Send(DecisionMessage{1, Decision::Card(7)});
+  ASSERT_TRUE(vasya.Await<Refused>());
+  EXPECT_EQ(vasya.Last<Refused>()->Why, Reason::NotAsked);
+  const QString taken = QStringLiteral("decision of seat 1: kind 2 value 7");
+  ASSERT_TRUE(host.AwaitLog(taken));
+  EXPECT_TRUE(vasya.Answers(1));
+  EXPECT_EQ(host.LogCount(taken), 1);
+  // Once answered, the seat's next decision is heard again: tried every 200 ms, ten times.
+  const QString next = QStringLiteral("decision of seat 1: kind 2 value 8");
+  for (int tries = 0; tries < 10 && !host.Log().contains(next); ++tries) {
+    vasya.Send(DecisionMessage{1, Decision::Card(8)});
+    host.AwaitLog(next, 200);
+  }
+  EXPECT_EQ(host.LogCount(next), 1);
+  EXPECT_EQ(host.LogCount(taken), 1);
+}
+
 TEST_F(TableTransport, AFriendWhoseHostStopsIsToldSoAndKeepsTryingToComeBack) {
   auto host = std::make_unique<TableProcess>();
   Friend vasya(host->Port(), QStringLiteral("Вася"));
