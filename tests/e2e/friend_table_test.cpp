@@ -118,7 +118,9 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
     const SeatView& view = game->view();
     seat = view.Seat;
     // Two lines said early in the game: a short one and one past the limit, cut to it.
-    if (said < 2) {
+    // Said in the bidding, a line stays in every view until the deal ends: a line said between
+    // deals would go with the next deal's first view, perhaps before this window looked.
+    if (said < 2 && view.Waiting == Wait::Bid) {
       auto* chat = p.mainWindow().findChild<QLineEdit*>(QStringLiteral("chatLine"));
       ASSERT_NE(chat, nullptr);
       EXPECT_TRUE(chat->isVisible());
