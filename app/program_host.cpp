@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "app/program.h"
 #include "app/window_table_game.h"
@@ -50,6 +52,30 @@ QString MemberNameOf(const MemberRecord& member) {
   return QString::fromStdString(FromCp1251(bytes));
 }
 
+// A damaged saved game of the table is kept aside, whole, under a name of its own, so that the
+// new table's game does not write over it; what the player is told of it.
+QString SetAsideDamaged(const std::filesystem::path& path, const QString& why) {
+  constexpr int kMostAside = 100;
+  for (int copy = 1; copy <= kMostAside; ++copy) {
+    std::filesystem::path aside = path;
+    aside += copy == 1 ? ".damaged" : ".damaged." + std::to_string(copy);
+    std::error_code error;
+    if (std::filesystem::exists(aside, error) || error)
+      continue;
+    std::filesystem::rename(path, aside, error);
+    if (error)
+      break;
+    return why + '\n' +
+           QCoreApplication::translate("Program",
+                                       "Она отложена в %1; новый стол начнёт новую игру.")
+               .arg(QString::fromStdString(aside.string()));
+  }
+  return why + '\n' +
+         QCoreApplication::translate("Program",
+                                     "Отложить её не удалось: новый стол запишет свою игру на её "
+                                     "место.");
+}
+
 }  // namespace
 
 void Program::AskOpenTable() {
@@ -78,7 +104,7 @@ void Program::AskOpenTable() {
   }
   hostDialog_->AskChoices(savedText);
   if (!error.isEmpty())
-    hostDialog_->RefuseChoices(error);
+    hostDialog_->RefuseChoices(SetAsideDamaged(net::OpenTable::SavePath(TableFolder()), error));
 }
 
 void Program::OpenTable(const HostChoices& choices) {

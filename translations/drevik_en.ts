@@ -624,6 +624,14 @@
         <source>Решает %1…</source>
         <translation>%1 is deciding…</translation>
     </message>
+    <message>
+        <source>Она отложена в %1; новый стол начнёт новую игру.</source>
+        <translation>It was put aside as %1; the new table begins a new game.</translation>
+    </message>
+    <message>
+        <source>Отложить её не удалось: новый стол запишет свою игру на её место.</source>
+        <translation>It could not be put aside: the new table will write its game in its place.</translation>
+    </message>
 </context>
 <context>
     <name>RatingChart</name>

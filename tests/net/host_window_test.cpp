@@ -339,5 +339,33 @@ TEST_F(HostWindowTest, TheHostClosesTheTableMidDealAndGetsTheirOwnGameBack) {
       << "the friend told why";
 }
 
+// A damaged saved game of the table: the dialog says so and where it was put aside, whole; the
+// new table starts a new game and the bytes stay as they were.
+TEST_F(HostWindowTest, ADamagedSavedTableGameIsSaidAndKeptAsideWhole) {
+  const std::string garbage = "{\"version\": 1, \"step\": \"x\"}";
+  test::WriteText("table-game.json", garbage);
+  Program program(kSeed);
+  program.HostTables(Hosting());
+  QString trouble;
+  test::Robot::Plan plan;
+  plan.name = "Хозяин";
+  plan.dealsToFinish = 0;
+  plan.maxTicks = 20'000;
+  plan.closeWhen = [&](Program& p) {
+    if (!p.hostDialog().isVisible())
+      return false;
+    trouble = p.hostDialog().findChild<QLabel*>(QStringLiteral("hostTrouble"))->text();
+    return true;
+  };
+  test::Robot robot(program, plan);
+  program.Start();
+  QApplication::exec();
+  ASSERT_FALSE(robot.stuck());
+  EXPECT_TRUE(trouble.contains(QStringLiteral("повреждена"))) << trouble.toStdString();
+  EXPECT_TRUE(trouble.contains(QStringLiteral("table-game.json.damaged"))) << trouble.toStdString();
+  EXPECT_FALSE(std::filesystem::exists("table-game.json"));
+  EXPECT_EQ(test::ReadText("table-game.json.damaged"), garbage);
+}
+
 }  // namespace
 }  // namespace drevik::net
