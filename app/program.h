@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -279,5 +280,8 @@ class Program {
 // Runs the program until its main window closes, the log-in is refused or the process is
 // asked to end; the exit code. The player's files are in the folder chosen before.
 int RunProgram(std::uint32_t seed, const TableHosting& hosting = {});
+
+// The saved game of the table the member opens, one for each member, beside the club.
+std::filesystem::path TableGameFile(const QString& member);
 
 }  // namespace drevik

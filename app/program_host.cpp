@@ -19,6 +19,7 @@
 #include "net/host_game.h"
 #include "net/open_table.h"
 #include "net/protocol.h"
+#include "net/table_key.h"
 #include "ui/main_window.h"
 #include "ui/play_menu.h"
 
@@ -40,9 +41,9 @@ QString ComputerName(PlayerKind kind) {
   return QCoreApplication::translate("Program", "Классик");
 }
 
-// The table's id and saved game live with the player's other files.
+// The table's id lives with the player's other files.
 std::filesystem::path TableFolder() {
-  return DataFile(net::OpenTable::SavePath({}).string()).parent_path();
+  return DataFile(net::TableIdFile).parent_path();
 }
 
 // The member's club name as the table shows it.
@@ -78,6 +79,11 @@ QString SetAsideDamaged(const std::filesystem::path& path, const QString& why) {
 
 }  // namespace
 
+std::filesystem::path TableGameFile(const QString& member) {
+  // The name's bytes in hexadecimal: any name, and a file name on any file system.
+  return DataFile("table-game-" + member.toUtf8().toHex().toStdString() + ".json");
+}
+
 void Program::AskOpenTable() {
   // At a friend's table the member's seat is there.
   if (friend_ || !mainWindow_->HasCards() || mainWindow_->IsShutDown())
@@ -88,7 +94,7 @@ void Program::AskOpenTable() {
     return;
   }
   QString error;
-  const auto saved = net::HostSession::Load(net::OpenTable::SavePath(TableFolder()), &error);
+  const auto saved = net::HostSession::Load(TableGameFile(MemberNameOf(game_.Player)), &error);
   tableSaved_.reset();
   QString savedText;
   // Only the member who hosted it takes the table's game up.
@@ -104,7 +110,7 @@ void Program::AskOpenTable() {
   }
   hostDialog_->AskChoices(savedText);
   if (!error.isEmpty())
-    hostDialog_->RefuseChoices(SetAsideDamaged(net::OpenTable::SavePath(TableFolder()), error));
+    hostDialog_->RefuseChoices(SetAsideDamaged(TableGameFile(MemberNameOf(game_.Player)), error));
 }
 
 void Program::OpenTable(const HostChoices& choices) {
@@ -114,8 +120,9 @@ void Program::OpenTable(const HostChoices& choices) {
   setup.Seats.Names[0] = setup.Seats.TableName;
   QString saved;
   const auto savedGame =
-      choices.TakeUpSaved ? net::HostSession::Load(net::OpenTable::SavePath(TableFolder()), &saved)
-                          : std::nullopt;
+      choices.TakeUpSaved
+          ? net::HostSession::Load(TableGameFile(MemberNameOf(game_.Player)), &saved)
+          : std::nullopt;
   for (int seat = 1; seat < SeatCount; ++seat) {
     if (savedGame) {
       const bool person = IsPerson(savedGame->Game.Players, seat);
@@ -136,6 +143,7 @@ void Program::OpenTable(const HostChoices& choices) {
   setup.AbsentSeconds = hosting_.AbsentSeconds;
   setup.Port = choices.Port;
   setup.Folder = TableFolder();
+  setup.SavePath = TableGameFile(setup.Seats.TableName);
   openTable_ = std::make_unique<net::OpenTable>(setup);
   QObject::connect(openTable_.get(), &net::OpenTable::Listening, hostDialog_.get(),
                    [this] { TableListening(); });

@@ -28,7 +28,10 @@ constexpr int kStandInPauseMs = 250;
 bool WriteWhole(const std::filesystem::path& path, const QByteArray& bytes) {
   const std::filesystem::path part = path.string() + ".part";
   QFile file(QString::fromStdString(part.string()));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+  // Every hand is in it: the owner's alone, as the player's other files.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+      file.write(bytes) != bytes.size()) {
     return false;
   }
   file.close();

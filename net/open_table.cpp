@@ -53,10 +53,6 @@ OpenTable::~OpenTable() {
   listener_.reset();
 }
 
-std::filesystem::path OpenTable::SavePath(const std::filesystem::path& folder) {
-  return folder / "table-game.json";
-}
-
 void OpenTable::Listen(const QByteArray& key) {
   listener_ = std::make_unique<TableListener>(table_id_, key,
                                               FriendSeats(setup_.Seats) + kPendingConnections);
@@ -79,7 +75,7 @@ void OpenTable::Listen(const QByteArray& key) {
 
 HostSession& OpenTable::Begin(HostGame& game, qint64 step) {
   session_ = std::make_unique<HostSession>(
-      table_, game, step, HostSession::Setup{SavePath(setup_.Folder), setup_.AbsentSeconds, {}});
+      table_, game, step, HostSession::Setup{setup_.SavePath, setup_.AbsentSeconds, {}});
   return *session_;
 }
 

@@ -31,16 +31,14 @@ class OpenTable : public QObject {
     QString Password;
     QHostAddress Listen = QHostAddress::Any;
     quint16 Port = kDefaultPort;
-    // Where the table's id and its saved game are kept.
+    // Where the table's id is kept, and the file of its saved game.
     std::filesystem::path Folder;
+    std::filesystem::path SavePath;
     int AbsentSeconds = kDefaultAbsentSeconds;
   };
   // Listening or Failed follows.
   explicit OpenTable(const Setup& setup, QObject* parent = nullptr);
   ~OpenTable() override;
-
-  // The table's saved game in folder.
-  static std::filesystem::path SavePath(const std::filesystem::path& folder);
 
   HostTable& Table() { return table_; }
   // The session of the game held by game, from its step-th decision; once.

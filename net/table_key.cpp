@@ -47,7 +47,7 @@ bool IsTableId(const QString& id) {
 }
 
 QString KeptTableId(const QString& folder, QString* error) {
-  QFile file(QDir(folder).filePath(QStringLiteral("table-id")));
+  QFile file(QDir(folder).filePath(QString::fromLatin1(TableIdFile)));
   if (file.open(QIODevice::ReadOnly)) {
     const QString id = QString::fromLatin1(file.readLine()).trimmed();
     if (IsTableId(id)) {
@@ -57,7 +57,8 @@ QString KeptTableId(const QString& folder, QString* error) {
     return {};
   }
   const QString id = NewTableId();
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
       file.write((id + '\n').toLatin1()) < 0 || !file.flush()) {
     *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
     return {};

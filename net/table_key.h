@@ -11,8 +11,9 @@ namespace drevik::net {
 // address before can tell another table from a wrong password.
 QString NewTableId();
 bool IsTableId(const QString& id);
-// The id kept in the folder's file table-id, made and kept there at the first hosting; empty
+// The id kept in the folder's file TableIdFile, made and kept there at the first hosting; empty
 // with the reason in *error when the file cannot be read or written.
+inline constexpr char TableIdFile[] = "table-id";
 QString KeptTableId(const QString& folder, QString* error);
 QByteArray IdentityHintOf(const QString& tableId);
 // The table id in a hint, or an empty string for a hint that is not ours.

@@ -257,9 +257,12 @@ TEST_F(HostWindowTest, TheHostClosedMidDealAndOpeningTheTableAgainGoesOnFromTheS
     step = program.openTable()->Session()->Step();
   }
   QString error;
-  const auto saved = HostSession::Load(OpenTable::SavePath(cwd_.Dir()), &error);
+  const auto saved = HostSession::Load(TableGameFile(QStringLiteral("Хозяин")), &error);
   ASSERT_TRUE(saved) << error.toStdString();
   EXPECT_EQ(StateText(saved->Game), closedAt) << "saved at the last decision";
+  EXPECT_EQ(std::filesystem::status(TableGameFile(QStringLiteral("Хозяин"))).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << "every hand is in it: the owner's alone";
   EXPECT_EQ(saved->Step, step);
 
   Program program(kSeed + 1);
@@ -343,7 +346,8 @@ TEST_F(HostWindowTest, TheHostClosesTheTableMidDealAndGetsTheirOwnGameBack) {
 // new table starts a new game and the bytes stay as they were.
 TEST_F(HostWindowTest, ADamagedSavedTableGameIsSaidAndKeptAsideWhole) {
   const std::string garbage = "{\"version\": 1, \"step\": \"x\"}";
-  test::WriteText("table-game.json", garbage);
+  const std::filesystem::path file = TableGameFile(QStringLiteral("Хозяин"));
+  test::WriteText(file, garbage);
   Program program(kSeed);
   program.HostTables(Hosting());
   QString trouble;
@@ -362,9 +366,10 @@ TEST_F(HostWindowTest, ADamagedSavedTableGameIsSaidAndKeptAsideWhole) {
   QApplication::exec();
   ASSERT_FALSE(robot.stuck());
   EXPECT_TRUE(trouble.contains(QStringLiteral("повреждена"))) << trouble.toStdString();
-  EXPECT_TRUE(trouble.contains(QStringLiteral("table-game.json.damaged"))) << trouble.toStdString();
-  EXPECT_FALSE(std::filesystem::exists("table-game.json"));
-  EXPECT_EQ(test::ReadText("table-game.json.damaged"), garbage);
+  EXPECT_TRUE(trouble.contains(QString::fromStdString(file.string()) + ".damaged"))
+      << trouble.toStdString();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(test::ReadText(file.string() + ".damaged"), garbage);
 }
 
 }  // namespace
