@@ -18,8 +18,8 @@ FriendGame::FriendGame(Hooks hooks) : hooks_(std::move(hooks)) {
                    [this](const QString& why) { hooks_.Ended(why); });
   QObject::connect(
       &client_, &net::JoinClient::Reconnecting, &client_, [this](const QString& why, int attempt) {
-        // A decision sent into a broken connection is asked again by the next view.
-        sent_ = false;
+        // Nothing is sent into a broken connection; the view after the welcome asks again.
+        seated_ = false;
         hooks_.Said(QCoreApplication::translate(
                         "FriendGame", "Хозяин стола пропал, пробую снова… (попытка %1): %2")
                         .arg(attempt)
@@ -28,7 +28,7 @@ FriendGame::FriendGame(Hooks hooks) : hooks_(std::move(hooks)) {
 }
 
 bool FriendGame::Asked() const {
-  return view_ && !sent_ && view_->Asked == view_->Seat && !view_->Choices.empty();
+  return view_ && seated_ && !sent_ && view_->Asked == view_->Seat && !view_->Choices.empty();
 }
 
 bool FriendGame::Decide(Decision decision) {
@@ -85,6 +85,9 @@ QString FriendGame::AbsentLine() const {
 void FriendGame::Received(const net::HostMessage& message) {
   if (const auto* welcome = std::get_if<net::Welcome>(&message)) {
     seat_ = welcome->Seat;
+    // A new connection: what was sent on the old one may never have arrived.
+    seated_ = true;
+    sent_ = false;
     tableName_ = welcome->Table;
     names_ = welcome->Names;
     hooks_.Seated();
@@ -118,10 +121,12 @@ void FriendGame::TakeView(const net::View& view) {
   if (view.Step < step_)
     return Refuse(
         QCoreApplication::translate("FriendGame", "Стол прислал игру старше той, что уже была."));
+  // The same step again (a line said at the table): a decision sent for it stands.
+  if (view.Step != step_)
+    sent_ = false;
   step_ = view.Step;
   view_ = view.Seen;
   table_ = TableFromView(*view_);
-  sent_ = false;
   hooks_.Drawn();
 }
 

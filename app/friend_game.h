@@ -71,7 +71,8 @@ class FriendGame {
   std::optional<SeatView> view_;
   qint64 step_ = -1;
   TableOfView table_;
-  bool sent_ = false;
+  bool sent_ = false;    // a decision was sent for the latest step
+  bool seated_ = false;  // welcomed on the connection open now
 };
 
 }  // namespace drevik

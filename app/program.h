@@ -260,6 +260,7 @@ class Program {
   bool seated_ = false;
   GameState aside_;
   int friendSheetRows_ = -1;  // the rows of the table's score sheet last recorded
+  qint64 drawnStep_ = -1;     // the host's step of the view last drawn
   std::unique_ptr<HostDialog> hostDialog_;
   QString whoDecides_;  // what the status line says of the friend the game waits for
   TableHosting hosting_;

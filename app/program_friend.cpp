@@ -103,6 +103,7 @@ void Program::JoinTable() {
   };
   seated_ = false;
   friendSheetRows_ = -1;
+  drawnStep_ = -1;
   friend_ = std::make_unique<FriendGame>(std::move(hooks));
 }
 
@@ -153,7 +154,11 @@ void Program::DrawFriendTable() {
   game_ = table.Game;
   game_.Player = member;
   game_.Players.Chosen = before.Players.Chosen;
-  bidDialog_->Withdraw();
+  // The same step drawn again (a line said at the table) leaves the question open as it is.
+  const bool again = friend_->Step() == drawnStep_;
+  drawnStep_ = friend_->Step();
+  if (!again)
+    bidDialog_->Withdraw();
   ShowPosition(*table_, view_, game_);
   for (const Card& down : table.DownOnDesk)
     table_->SetCardState(down.Num, CardBack);
@@ -162,7 +167,7 @@ void Program::DrawFriendTable() {
   PlaceChatLine();
   RecordFriendGame();
   UpdateCommands();
-  if (!friend_->Asked())
+  if (!friend_->Asked() || (again && bidDialog_->isVisible()))
     return;
   if (const std::optional<QuestionRequest> question = PendingQuestion(game_)) {
     bidDialog_->Open(*question, [this](QuestionAnswer given) {
