@@ -61,7 +61,7 @@ std::array<QString, SeatCount> FriendGame::TurnedNames() const {
     const QString& name = names_[static_cast<std::size_t>(seat)];
     const int at = seat_ < 0 ? seat : TurnedSeat(seat, seat_);
     turned[static_cast<std::size_t>(at)] =
-        name.isEmpty() ? QCoreApplication::translate("FriendGame", "Компьютер") : name;
+        name.isEmpty() ? QCoreApplication::translate("FriendGame", "Свободно") : name;
   }
   return turned;
 }

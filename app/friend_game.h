@@ -49,7 +49,7 @@ class FriendGame {
   // Whether this seat is asked and has not answered yet.
   bool Asked() const;
   // The names at the table as the chair sees them: itself, on its left, on its right. A seat
-  // nobody sits at is a computer's.
+  // nobody has taken yet (a friend's, still awaited) is «Свободно».
   std::array<QString, SeatCount> TurnedNames() const;
   // «Ждём Имя… 0:45» for every seat waiting for its friend; empty when none is.
   QString AbsentLine() const;

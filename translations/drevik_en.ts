@@ -284,10 +284,6 @@
         <translation>The host is gone, trying again… (attempt %1): %2</translation>
     </message>
     <message>
-        <source>Компьютер</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Ждём %1… %2:%3</source>
         <translation>Waiting for %1… %2:%3</translation>
     </message>
@@ -310,6 +306,10 @@
     <message>
         <source>Стол прислал игру старше той, что уже была.</source>
         <translation>The table sent a game older than the one already shown.</translation>
+    </message>
+    <message>
+        <source>Свободно</source>
+        <translation>Free</translation>
     </message>
 </context>
 <context>
