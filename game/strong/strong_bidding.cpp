@@ -62,7 +62,7 @@ double Expected(double share, int contract) {
 class ShareReading {
  public:
   ShareReading(const GameState& game, int seat, ShareKind kind, const StrongLevel& level)
-      : table_(level.Calibration),
+      : table_(kind == ShareKind::Bid && !level.CalibratedBids ? nullptr : level.Calibration),
         kind_(kind),
         place_((seat - game.Dealer + SeatCount) % SeatCount) {}
   bool Calibrated() const { return table_ != nullptr; }

@@ -8,8 +8,10 @@ namespace drevik {
 // What sets the searching players apart: the strong player, and the master,
 // who searches as it does but weighs more.
 struct StrongLevel {
-  // The auction reads its worlds' shares through this table (none: as they are).
+  // The pass and the contract read their worlds' shares through this table
+  // (none: as they are), and so do the bids where CalibratedBids.
   const ShareCalibration* Calibration = nullptr;
+  bool CalibratedBids = false;
   // In the play, each world is weighed by how likely the other seats' bids,
   // pass and cards were in it (TableReading); up to this many worlds are
   // drawn for each one a card weighs, to find those the classic seats' rules
@@ -25,6 +27,8 @@ struct StrongLevel {
 };
 
 inline constexpr StrongLevel StrongPlayerLevel{};
+// The master's bids read the shares as they are: read through its table they
+// lost about 1.7 points a deal on the same deals (drevik-duel, 2,400 deals).
 inline constexpr StrongLevel MasterLevel{.Calibration = &MasterCalibration,
                                          .DrawsPerWorld = 16,
                                          .OwnRace = true,

@@ -120,6 +120,7 @@ struct OneBinLevel {
     table.Cells[static_cast<std::size_t>(CellIndex(kind, contract, place, share))] = {
         1000, 1000, static_cast<std::uint32_t>(share * 1000 * 1000)};
     level.Calibration = &table;
+    level.CalibratedBids = true;
   }
 };
 
@@ -128,6 +129,7 @@ constexpr int LeftPlace = 1;
 
 TEST(CalibratedBidding, TheMasterReadsTheTableAndTheStrongPlayerNone) {
   EXPECT_EQ(LevelOf(PlayerKind::Master).Calibration, &MasterCalibration);
+  EXPECT_FALSE(LevelOf(PlayerKind::Master).CalibratedBids);
   EXPECT_EQ(LevelOf(PlayerKind::Strong).Calibration, nullptr);
 }
 
@@ -144,6 +146,10 @@ TEST(CalibratedBidding, ABidTheWorldsMakeHalfTheTimeIsMadeWhenTheTableSaysSo) {
   EXPECT_EQ(StrongBid(g, 1, 100, LeftSeat), 0);
   const OneBinLevel calibrated(ShareKind::Bid, 105, LeftPlace, 0.5);
   EXPECT_EQ(StrongBid(g, 1, 100, LeftSeat, calibrated.level), 105);
+  // A level whose bids read the shares as they are passes, table or not.
+  OneBinLevel contractsOnly(ShareKind::Bid, 105, LeftPlace, 0.5);
+  contractsOnly.level.CalibratedBids = false;
+  EXPECT_EQ(StrongBid(g, 1, 100, LeftSeat, contractsOnly.level), 0);
   // The table's other places and decisions leave the bid as the worlds say.
   const OneBinLevel elsewhere(ShareKind::Contract, 105, LeftPlace, 0.5);
   EXPECT_EQ(StrongBid(g, 1, 100, LeftSeat, elsewhere.level), 0);
