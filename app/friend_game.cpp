@@ -103,6 +103,8 @@ void FriendGame::Received(const net::HostMessage& message) {
   } else if (const auto* chat = std::get_if<net::ChatLine>(&message)) {
     if (seat_ >= 0)
       hooks_.Chatted(TurnedSeat(chat->Seat, seat_), chat->Text);
+  } else if (const auto* goodbye = std::get_if<net::Goodbye>(&message)) {
+    closedByHost_ = goodbye->Why == net::Reason::TableClosed;
   } else if (const auto* refused = std::get_if<net::Refused>(&message)) {
     // The view asks again: the decision may be made anew.
     sent_ = false;

@@ -54,6 +54,8 @@ class FriendGame {
   // «Ждём Имя… 0:45» for every seat waiting for its friend; empty when none is.
   QString AbsentLine() const;
   QString TableName() const { return tableName_; }
+  // The host said it closed the table on purpose: nobody tries to come back to it.
+  bool ClosedByHost() const { return closedByHost_; }
   QString TableId() const { return client_.TableId(); }
   net::JoinClient& client() { return client_; }
 
@@ -73,6 +75,7 @@ class FriendGame {
   TableOfView table_;
   bool sent_ = false;    // a decision was sent for the latest step
   bool seated_ = false;  // welcomed on the connection open now
+  bool closedByHost_ = false;
 };
 
 }  // namespace drevik

@@ -116,7 +116,17 @@ void Program::FriendEnded(const QString& why) {
     DropFriend();
     return;
   }
+  const bool closedByHost = friend_->ClosedByHost();
   LeaveTable();
+  if (closedByHost) {
+    OpenMessage(
+        mainWindow_.get(), QMessageBox::Information,
+        QCoreApplication::translate("Program", "Стол закрыт"),
+        QCoreApplication::translate("Program",
+                                    "Хозяин закрыл стол: игра за столом окончена. Твоя игра снова "
+                                    "на экране, с того же места."));
+    return;
+  }
   OpenMessage(mainWindow_.get(), QMessageBox::Warning,
               QCoreApplication::translate("Program", "Стол"),
               QCoreApplication::translate("Program", "Игра за столом закончилась: %1").arg(why));

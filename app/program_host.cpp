@@ -17,6 +17,7 @@
 #include "game/flow/flow.h"
 #include "game/table/chair.h"
 #include "net/host_game.h"
+#include "net/host_table.h"
 #include "net/open_table.h"
 #include "net/protocol.h"
 #include "net/table_key.h"
@@ -291,7 +292,7 @@ void Program::CloseTable() {
   // Its connections say goodbye from the loop; the window takes it along if it closes first.
   net::OpenTable* closing = openTable_.release();
   closing->setParent(mainWindow_.get());
-  QTimer::singleShot(net::OpenTable::kClosingMs, closing, &QObject::deleteLater);
+  QTimer::singleShot(net::HostTable::kClosingMs, closing, &QObject::deleteLater);
   tableGame_.reset();
   mainWindow_->SetSeatNames({});
   MarkHosting();

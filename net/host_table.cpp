@@ -188,7 +188,7 @@ void HostTable::GiveToComputer(int seat, const QString& name) {
 void HostTable::CloseAll() {
   for (HostConnection* link : links_) {
     if (link != nullptr) {
-      link->Close(Reason::HostClosing);
+      link->Close(Reason::TableClosed);
     }
   }
 }

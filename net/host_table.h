@@ -48,6 +48,9 @@ class HostTable : public QObject {
   bool Full() const;
   // The seats for friends nobody has taken.
   int FreeSeats() const;
+  // The table is closed on purpose: every friend is told so (they stop trying to come back)
+  // and their connections close. The goodbyes leave from the loop: the table should stay
+  // kClosingMs more for them.
   void CloseAll();
   // A friend's seat nobody has taken goes to a computer of that name: the game begins without
   // waiting for the friend.
@@ -55,6 +58,7 @@ class HostTable : public QObject {
 
   // How long a connection may stay without sitting down.
   static constexpr int kHelloMs = 10'000;
+  static constexpr int kClosingMs = 1000;
 
  signals:
   void SeatsChanged();

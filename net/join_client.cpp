@@ -98,7 +98,7 @@ void JoinClient::Read(const QString& text) {
     retries_ = 0;
   } else if (const auto* goodbye = std::get_if<Goodbye>(&read)) {
     failure_ = ReasonText(goodbye->Why);
-    // A host closing its table may open it again; any other goodbye stands.
+    // A host going away for a while may come back; any other goodbye stands.
     for_good_ = goodbye->Why != Reason::HostClosing;
   }
   emit Received(read);

@@ -48,11 +48,10 @@ class OpenTable : public QObject {
   // Where friends can reach the table: this machine's addresses with the port, the loopback
   // last; only the one listened on when that is a single address.
   QStringList Addresses() const;
-  // Takes no more friends, ends the game's session, tells every friend the table is closing
+  // Takes no more friends, ends the game's session, tells every friend the table is closed
   // and closes their connections; the goodbyes leave from the loop, so the table is released
-  // a little later (kClosingMs).
+  // a little later (HostTable::kClosingMs).
   void Close();
-  static constexpr int kClosingMs = 1000;
 
  signals:
   void Listening();

@@ -24,8 +24,10 @@ enum class Reason {
   TableFull,  // no seat for friends is free
   NameTaken,  // another friend at the table has this name
   BadName,    // empty, too long or with control characters
-  // The host is going away.
+  // The host is going away: for a while (its game kept; the friend tries to come back), or
+  // closing the table on purpose (the friend stops trying).
   HostClosing,
+  TableClosed,
   // A decision: refused, the connection stays. After the first, the game's own refusals.
   NotYourSeat,   // the decision names a seat that is not the connection's
   NotAsked,      // the game asks another seat now

@@ -461,6 +461,10 @@
         <source>Поиск столов в локальной сети не работает: %1</source>
         <translation>Finding tables on the local network does not work: %1</translation>
     </message>
+    <message>
+        <source>Хозяин стола ненадолго ушёл.</source>
+        <translation>The host has stepped away for a while.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -631,6 +635,14 @@
     <message>
         <source>Отложить её не удалось: новый стол запишет свою игру на её место.</source>
         <translation>It could not be put aside: the new table will write its game in its place.</translation>
+    </message>
+    <message>
+        <source>Стол закрыт</source>
+        <translation>Table closed</translation>
+    </message>
+    <message>
+        <source>Хозяин закрыл стол: игра за столом окончена. Твоя игра снова на экране, с того же места.</source>
+        <translation>The host closed the table: the game at the table is over. Your own game is back on the screen, where you left it.</translation>
     </message>
 </context>
 <context>

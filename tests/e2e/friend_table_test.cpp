@@ -198,6 +198,12 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
   }
   EXPECT_EQ(played, 1);
   EXPECT_EQ(wins, won ? 1 : 0);
+  // Kept as a game against people, each deal and the game, as the host keeps it: another
+  // friend sat at the table (the view's people, turned to the chair).
+  for (const DealRecord& deal : history.History.Games.front().Deals) {
+    EXPECT_EQ(deal.Against, Opponents::People);
+  }
+  EXPECT_EQ(history.Counted.Games[static_cast<std::size_t>(Opponents::People)].Played, 1);
 }
 
 // A friend cut off mid-trick is waited for on the window's table too; the host killed mid-deal
@@ -304,6 +310,66 @@ TEST(FriendTable, LeavingTheTableBringsBackTheGameAsideAsItWas) {
   ASSERT_TRUE(net::Await([&] { return robot.closed(); }, 60'000)) << host.Log().toStdString();
   EXPECT_TRUE(left);
   EXPECT_TRUE(host.AwaitLog(QStringLiteral("ждём Тестер")));
+}
+
+// The host stops its table on purpose (drevik-table stopped by SIGTERM) in the table's second
+// trick: the window does not try to come back; it says the host closed the table and the game
+// put aside when the friend sat down is back as it was.
+TEST(FriendTable, TheHostClosingTheTableIsSaidAndTheGameAsideComesBack) {
+  FramePacer::SetEnabled(false);
+  TempCwd cwd;
+  QTemporaryDir dir;
+  net::HeadlessTable host(dir.path(), {"--seats", "friend,friend,classic", "--seed", "5"});
+  ASSERT_NE(host.Port(), 0) << host.Log().toStdString();
+  net::Bot bot(host.Port(), QStringLiteral("Вася"), 7, dir.filePath("wire1"));
+  Program program(13);
+  Joining joining;
+  std::string aside;
+  bool stopped = false, tried = false, back = false;
+  Robot::Plan plan;
+  plan.dealsToFinish = 0;
+  plan.watch = [&](Program& p) {
+    if (!joining.asked && QApplication::activeModalWidget() == nullptr &&
+        p.game().Waiting == Wait::Card && p.shown().Waiting == Wait::Card &&
+        p.game().Turn == Human) {
+      aside = StateText(p.game());
+      Join(p, host.Port(), joining);
+      return;
+    }
+    FriendGame* game = p.friendGame();
+    if (!stopped && game != nullptr && game->HasView() && game->view().TrickNo >= 2) {
+      stopped = true;
+      ::kill(static_cast<pid_t>(host.Pid()), SIGTERM);
+    }
+    // Back at once, before the own game goes on: the member is to play in it.
+    if (stopped && !back && game == nullptr) {
+      back = true;
+      EXPECT_EQ(StateText(p.game()), aside);
+    }
+    tried = tried || p.mainWindow()
+                         .textLabel(TextId::Status)
+                         ->text()
+                         .startsWith(QStringLiteral("Хозяин стола пропал"));
+  };
+  plan.pauseWhen = [&](Program& p) {
+    return joining.asked && !stopped && p.friendGame() == nullptr;
+  };
+  // Once the message has been answered and the own game has gone on from where it stood.
+  plan.closeWhen = [&](Program& p) {
+    return back && QApplication::activeModalWidget() == nullptr && StateText(p.game()) != aside;
+  };
+  Robot robot(program, plan);
+  program.Start();
+  ASSERT_TRUE(net::Await([&] { return robot.closed(); }, 60'000)) << host.Log().toStdString();
+  const std::string told =
+      "message Хозяин закрыл стол: игра за столом окончена. Твоя игра снова на экране, с того же "
+      "места.";
+  EXPECT_NE(std::find(robot.log().begin(), robot.log().end(), told), robot.log().end());
+  EXPECT_TRUE(back);
+  EXPECT_FALSE(tried) << "the window tried to come back to a table closed on purpose";
+  EXPECT_TRUE(program.playMenu().joinAction()->isEnabled());
+  EXPECT_FALSE(program.playMenu().leaveAction()->isEnabled());
+  EXPECT_EQ(program.mainWindow().windowTitle(), QStringLiteral("Drevik"));
 }
 
 }  // namespace

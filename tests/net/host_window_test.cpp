@@ -292,9 +292,9 @@ TEST_F(HostWindowTest, TheHostClosedMidDealAndOpeningTheTableAgainGoesOnFromTheS
   EXPECT_EQ(program.openTable()->Table().Names()[1], QStringLiteral("Аня"));
 }
 
-// «Закрыть стол» in the middle of a deal: the friend is told the host closed the table, the
-// table is gone, and the member's own game, put aside mid-deal when the table opened, comes back
-// as it was.
+// «Закрыть стол» in the middle of a deal: the friend is told the host closed the table and stops
+// trying to come back, the table is gone, and the member's own game, put aside mid-deal when the
+// table opened, comes back as it was.
 TEST_F(HostWindowTest, TheHostClosesTheTableMidDealAndGetsTheirOwnGameBack) {
   Friends friends{.names = {QStringLiteral("Аня")}};
   Program program(kSeed);
@@ -338,8 +338,12 @@ TEST_F(HostWindowTest, TheHostClosesTheTableMidDealAndGetsTheirOwnGameBack) {
   EXPECT_EQ(program.mainWindow().leftName()->text(), QStringLiteral("Левый"));
   ASSERT_EQ(friends.bots.size(), 1u);
   EXPECT_TRUE(ReadLines(Dir() + QStringLiteral("/wire0"))
-                  .contains(QString::fromUtf8(Write(HostMessage{Goodbye{Reason::HostClosing}}))))
+                  .contains(QString::fromUtf8(Write(HostMessage{Goodbye{Reason::TableClosed}}))))
       << "the friend told why";
+  // Told the table is closed for good, the friend stops at once instead of trying for two
+  // minutes: the bot quits on its client's end.
+  ASSERT_TRUE(friends.bots[0]->AwaitEnd(10'000)) << "the friend still trying";
+  EXPECT_EQ(friends.bots[0]->ExitCode(), 1);
 }
 
 // A damaged saved game of the table: the dialog says so and where it was put aside, whole; the

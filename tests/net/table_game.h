@@ -53,6 +53,10 @@ class HeadlessTable {
     return Await([&] { return Log().contains(text); }, ms);
   }
   bool Finished() const { return process_.state() == QProcess::NotRunning; }
+  // 0 after a clean stop; -1 after a crash or a kill.
+  int ExitCode() const {
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+  }
 
  private:
   QProcess process_;

@@ -202,6 +202,31 @@ TEST_F(TableGame, AHostKilledMidDealTakesItsGameUpAtTheLastDecision) {
   EXPECT_GT(CheckWire(ReadLines(Path("wire1")), journal), 100);
 }
 
+// Stopped on purpose, the table tells each friend it is closed: they stop trying to come back
+// (a killed host's friends keep trying, above), and the game stays saved for a table started
+// again.
+TEST_F(TableGame, AHostStoppedBySigtermTellsTheFriendsTheTableIsClosedAndTheyStopTrying) {
+  HeadlessTable host(dir_.path(), {"--seats", "friend,friend,classic", "--seed", "8"});
+  Bot vasya(host.Port(), QStringLiteral("Вася"), 3, Path("wire1"));
+  Bot petya(host.Port(), QStringLiteral("Петя"), 4, Path("wire2"));
+  ASSERT_TRUE(Await([&] { return ReadJournal(Path("journal")).size() > 40; }, 30'000))
+      << host.Log().toStdString();
+  ::kill(static_cast<pid_t>(host.Pid()), SIGTERM);
+  ASSERT_TRUE(Await([&] { return host.Finished(); }, 10'000));
+  EXPECT_EQ(host.ExitCode(), 0) << host.Log().toStdString();
+  const QString closed = QString::fromUtf8(Write(HostMessage{Goodbye{Reason::TableClosed}}));
+  for (Bot* person : {&vasya, &petya}) {
+    // Far sooner than the two minutes a friend tries to reach a host that has gone.
+    ASSERT_TRUE(person->AwaitEnd(10'000)) << "a friend still trying";
+    EXPECT_EQ(person->ExitCode(), 1);
+  }
+  EXPECT_TRUE(ReadLines(Path("wire1")).contains(closed));
+  EXPECT_TRUE(ReadLines(Path("wire2")).contains(closed));
+  QString error;
+  EXPECT_TRUE(HostSession::Load(Path("table-game.json").toStdString(), &error))
+      << error.toStdString();
+}
+
 TEST_F(TableGame, ADamagedSavedGameStopsTheTableWithTheReasonAndIsLeftAsItWas) {
   const QByteArray damaged[] = {
       "garbage",

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QHostAddress>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -148,16 +149,19 @@ bool Listen(TableListener& listener, const tools::TableOptions& options) {
   return true;
 }
 
-// The watch on the quit pipe that SIGTERM and SIGINT write to: it closes every connection and
-// quits the loop. Nothing when the pipe cannot be made.
-std::unique_ptr<QSocketNotifier> QuitOnSignals(QCoreApplication& app, HostTable& table) {
+// The watch on the quit pipe that SIGTERM and SIGINT write to: the table is closed on purpose,
+// so it takes nobody more, tells every friend so (they stop trying to come back) and quits the
+// loop once the goodbyes have left. Nothing when the pipe cannot be made.
+std::unique_ptr<QSocketNotifier> QuitOnSignals(QCoreApplication& app, TableListener& listener,
+                                               HostTable& table) {
   if (pipe(quit_pipe) != 0) {
     return nullptr;
   }
   auto quit = std::make_unique<QSocketNotifier>(quit_pipe[0], QSocketNotifier::Read);
-  QObject::connect(quit.get(), &QSocketNotifier::activated, [&app, &table] {
+  QObject::connect(quit.get(), &QSocketNotifier::activated, [&app, &listener, &table] {
+    listener.StopListening();
     table.CloseAll();
-    app.quit();
+    QTimer::singleShot(HostTable::kClosingMs, &app, &QCoreApplication::quit);
   });
   std::signal(SIGTERM, Quit);
   std::signal(SIGINT, Quit);
@@ -216,7 +220,7 @@ int main(int argc, char** argv) {
   if (!Listen(listener, *options)) {
     return 1;
   }
-  const auto quit = QuitOnSignals(app, table);
+  const auto quit = QuitOnSignals(app, listener, table);
   if (!quit) {
     return 1;
   }
