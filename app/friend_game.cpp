@@ -97,6 +97,8 @@ void FriendGame::Received(const net::HostMessage& message) {
     hooks_.NamesChanged();
   } else if (const auto* view = std::get_if<net::View>(&message)) {
     TakeView(*view);
+  } else if (const auto* events = std::get_if<net::Events>(&message)) {
+    TakeEvents(*events);
   } else if (const auto* absent = std::get_if<net::Absent>(&message)) {
     absent_[static_cast<std::size_t>(absent->Seat)] = absent->Seconds;
     hooks_.AbsentChanged();
@@ -123,6 +125,11 @@ void FriendGame::TakeView(const net::View& view) {
   if (view.Step < step_)
     return Refuse(
         QCoreApplication::translate("FriendGame", "Стол прислал игру старше той, что уже была."));
+  // Shown only when they lead from the view drawn last to this one.
+  events_.clear();
+  if (coming_ && coming_->Step == view.Step && step_ >= 0 && view.Step == step_ + 1)
+    events_ = std::move(coming_->Seen);
+  coming_.reset();
   // The same step again (a line said at the table): a decision sent for it stands.
   if (view.Step != step_)
     sent_ = false;
@@ -130,6 +137,12 @@ void FriendGame::TakeView(const net::View& view) {
   view_ = view.Seen;
   table_ = TableFromView(*view_);
   hooks_.Drawn();
+}
+
+void FriendGame::TakeEvents(net::Events events) {
+  // Events of a step already drawn change nothing: the view of the next step is the authority.
+  if (events.Step > step_)
+    coming_ = std::move(events);
 }
 
 void FriendGame::Refuse(const QString& why) {

@@ -4,8 +4,10 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "game/model/decision.h"
+#include "game/table/event.h"
 #include "game/view/seat_view.h"
 #include "game/view/table_of_view.h"
 #include "net/join_client.h"
@@ -41,6 +43,9 @@ class FriendGame {
 
   bool HasView() const { return view_.has_value(); }
   const SeatView& view() const { return *view_; }
+  // What happened between the view before and the latest, as this seat saw it; empty when the
+  // host sent nothing of it or some of it was missed (a reconnection, a step skipped).
+  const std::vector<Event>& Events() const { return events_; }
   // The game drawn, turned so that this seat is 0.
   const TableOfView& table() const { return table_; }
   int seat() const { return seat_; }
@@ -62,6 +67,7 @@ class FriendGame {
  private:
   void Received(const net::HostMessage& message);
   void TakeView(const net::View& view);
+  void TakeEvents(net::Events events);
   void Refuse(const QString& why);
 
   net::JoinClient client_;
@@ -73,6 +79,8 @@ class FriendGame {
   std::optional<SeatView> view_;
   qint64 step_ = -1;
   TableOfView table_;
+  std::optional<net::Events> coming_;  // the events of the view to come
+  std::vector<Event> events_;
   bool sent_ = false;    // a decision was sent for the latest step
   bool seated_ = false;  // welcomed on the connection open now
   bool closedByHost_ = false;

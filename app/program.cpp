@@ -37,6 +37,7 @@
 #include "history/club_menu.h"
 #include "history/history_db.h"
 #include "history/statistics_window.h"
+#include "net/host_session.h"
 #include "net/open_table.h"
 #include "net/protocol.h"
 #include "ui/about_dialog.h"
@@ -185,20 +186,8 @@ void Program::MakePump() {
                 if (std::exchange(dealEnded_, false))
                   historyWriter_->TakeBackDeal(HistoryName(game_.Player));
               },
-          .Happened =
-              [this](const Event& event, const GameState& now) {
-                // A practice deal is in no one's history.
-                if (practice_.Active())
-                  return;
-                if (std::holds_alternative<DealStarted>(event) ||
-                    std::holds_alternative<GameStarted>(event))
-                  dealEnded_ = false;
-                std::optional<HistoryRecord> record = HistoryRecordOf(event, now, SecondsNow());
-                if (!record)
-                  return;
-                dealEnded_ = std::holds_alternative<DealRecord>(*record);
-                historyWriter_->Add(std::move(*record));
-              },
+          .Happened = [this](const Event& event,
+                             const GameState& now) { EventHappened(event, now); },
           .Post =
               [this](std::function<void()> task) {
                 QMetaObject::invokeMethod(mainWindow_.get(), std::move(task), Qt::QueuedConnection);
@@ -209,6 +198,22 @@ void Program::MakePump() {
           .People = [this] { return NewGamePeople(); },
           .Elsewhere = [this] { return PeopleElsewhere(); },
       });
+}
+
+void Program::EventHappened(const Event& event, const GameState& now) {
+  // The friends at the table see what happened, each from their seat.
+  if (net::HostSession* session = openTable_ ? openTable_->Session() : nullptr)
+    session->Happened(event, now);
+  // A practice deal is in no one's history.
+  if (practice_.Active())
+    return;
+  if (std::holds_alternative<DealStarted>(event) || std::holds_alternative<GameStarted>(event))
+    dealEnded_ = false;
+  std::optional<HistoryRecord> record = HistoryRecordOf(event, now, SecondsNow());
+  if (!record)
+    return;
+  dealEnded_ = std::holds_alternative<DealRecord>(*record);
+  historyWriter_->Add(std::move(*record));
 }
 
 namespace {

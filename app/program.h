@@ -85,6 +85,7 @@ class Program {
   // The seat the table is drawn from: the person at the screen.
   int chair() const;
   TableView& view() { return view_; }
+  WidgetTable& table() { return *table_; }
   MainWindow& mainWindow() { return *mainWindow_; }
   SettingsDialog& settingsDialog() { return *settingsDialog_; }
   AboutDialog& aboutDialog() { return *aboutDialog_; }
@@ -211,6 +212,8 @@ class Program {
   void DropFriend();
   // The friend's table from the latest view, its question asked.
   void DrawFriendTable();
+  // What the pump shows happened: for the friends at the table and the member's history.
+  void EventHappened(const Event& event, const GameState& now);
   void RecordFriendGame();
   void NameFriendSeats();
   void ShowChat(int seat, const QString& text);

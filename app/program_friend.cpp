@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <utility>
+#include <variant>
 
 #include "app/friend_game.h"
 #include "app/program.h"
@@ -19,6 +20,7 @@
 #include "game/model/scoring.h"
 #include "game/table/show_event.h"
 #include "history/deal_record.h"
+#include "net/event_json.h"
 #include "net/open_table.h"
 #include "net/protocol.h"
 #include "ui/bid_dialog.h"
@@ -157,6 +159,22 @@ void Program::DropFriend() {
   QTimer::singleShot(0, mainWindow_.get(), [gone = std::move(friend_)] {});
 }
 
+namespace {
+
+// Whether the friend's table shows the event itself. Each is shown with the game of the view that
+// follows them (the only game the friend has): not those that lay out a whole deal from it, nor
+// the windows the host's screen opens, which would wait on the friend, nor a card the seat was
+// not shown.
+bool IsShownAtFriend(const Event& event) {
+  return !std::holds_alternative<GameStarted>(event) &&
+         !std::holds_alternative<DealStarted>(event) &&
+         !std::holds_alternative<ThrowInShown>(event) &&
+         !std::holds_alternative<DealScored>(event) && !std::holds_alternative<GameWon>(event) &&
+         !std::holds_alternative<MessageShown>(event) && !net::HidesACard(event);
+}
+
+}  // namespace
+
 void Program::DrawFriendTable() {
   const TableOfView& table = friend_->table();
   const GameState before = game_;
@@ -169,6 +187,12 @@ void Program::DrawFriendTable() {
   drawnStep_ = friend_->Step();
   if (!again)
     bidDialog_->Withdraw();
+  // The cards move as the events moved them; then the view, the authority, lays out its position,
+  // which moves nothing the events left in place and mends what they could not show.
+  for (const Event& event : friend_->Events()) {
+    if (IsShownAtFriend(event))
+      ShowEvent(*table_, view_, event, game_);
+  }
   ShowPosition(*table_, view_, game_);
   for (const Card& down : table.DownOnDesk)
     table_->SetCardState(down.Num, CardBack);

@@ -6,12 +6,16 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "files/small_file.h"
 #include "game/flow/record_in_log.h"
+#include "game/table/chair.h"
 #include "game/text/state_text.h"
 #include "game/view/seat_view.h"
+#include "net/protocol.h"
 #include "net/stand_in.h"
 
 namespace drevik::net {
@@ -82,7 +86,14 @@ class HostSession::OwnGame final : public HostGame {
   OwnGame(const GameState& game, HostSession& session) : game_(game), session_(session) {}
   const GameState& Game() const override { return game_; }
   void Decide(int seat, Decision decision, Answer answer) override {
-    const Refusal why = Apply(game_, seat, decision);
+    struct Sink final : EventSink {
+      HostSession& session;
+      explicit Sink(HostSession& to) : session(to) {}
+      void Happened(const Event& event, const GameState& now) override {
+        session.Happened(event, now);
+      }
+    } sink(session_);
+    const Refusal why = Apply(game_, seat, decision, &sink);
     if (drevik::Changed(why)) {
       session_.Taken();
     }
@@ -146,6 +157,10 @@ void HostSession::Start() {
       FriendLeft(seat);
     }
   }
+  // What happened before the session began was never this table's.
+  for (std::vector<Event>& seen : seen_) {
+    seen.clear();
+  }
   // Saved again as it is taken up: the host may have stopped between the saved game and its
   // journal's line.
   Save();
@@ -156,6 +171,7 @@ void HostSession::Start() {
 void HostSession::Taken() {
   ++step_;
   Save();
+  SendEvents();
   SendViews();
   emit Changed();
   StandIn();
@@ -234,6 +250,26 @@ void HostSession::StandIn() {
 void HostSession::SendView(int seat) {
   if (table_.Connected(seat) && table_.ForFriend(seat)) {
     table_.Send(seat, View{step_, ViewOf(Game(), seat)});
+  }
+}
+
+void HostSession::Happened(const Event& event, const GameState& now) {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    std::vector<Event>& seen = seen_[seat];
+    if (table_.ForFriend(seat) && std::ssize(seen) <= kMaxEvents) {
+      seen.push_back(EventSeenBy(event, now, seat));
+    }
+  }
+}
+
+void HostSession::SendEvents() {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    std::vector<Event> seen = std::exchange(seen_[seat], {});
+    // A friend away learns the position from the view when back; too many events, from this one.
+    if (table_.Connected(seat) && table_.ForFriend(seat) && !seen.empty() &&
+        std::ssize(seen) <= kMaxEvents) {
+      table_.Send(seat, Events{step_, std::move(seen)});
+    }
   }
 }
 

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/flow/flow.h"
 #include "game/model/game_state.h"
+#include "game/table/event.h"
 #include "net/host_game.h"
 #include "net/host_table.h"
 
@@ -58,6 +60,9 @@ class HostSession : public QObject {
   // The game took a decision, anyone's: it is saved, each friend is sent what their seat now
   // sees, and a computer decides for a stood-in seat the game asks next.
   void Taken();
+  // An event of the decision the game is taking, with the game right after it: each friend is
+  // sent the decision's events as their seat saw them, before its view.
+  void Happened(const Event& event, const GameState& now);
   const GameState& Game() const { return game_->Game(); }
   qint64 Step() const { return step_; }
   // The seconds left for the seat's friend to come back, 0 once a computer plays the seat, -1
@@ -87,6 +92,8 @@ class HostSession : public QObject {
   bool StoodIn(int seat) const;
   void SendView(int seat);
   void SendViews();
+  // The events of the decision taken, to each friend present; none are kept after.
+  void SendEvents();
   void Save();
 
   HostTable& table_;
@@ -99,6 +106,9 @@ class HostSession : public QObject {
   QTimer clock_;
   // The computer's decision for a stood-in seat is with the game, unanswered.
   bool standing_in_ = false;
+  // The events of the decision being taken, as each seat saw them; one past kMaxEvents means
+  // too many to send.
+  std::array<std::vector<Event>, kSeats> seen_;
 };
 
 }  // namespace drevik::net

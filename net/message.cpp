@@ -4,10 +4,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <cmath>
 #include <optional>
 
 #include "game/view/view_text.h"
+#include "net/event_json.h"
+#include "net/json_integer.h"
 #include "net/protocol.h"
 
 namespace drevik::net {
@@ -26,19 +27,6 @@ constexpr KindName kKindNames[] = {{Decision::Kind::Deal, "deal"},
 // A card is its number; an answer is the bidding track's position.
 constexpr int kCardCount = 24;
 constexpr int kTrackPositions = 50;
-
-std::optional<qint64> IntegerIn(const QJsonValue& value, qint64 low, qint64 high) {
-  if (!value.isDouble()) {
-    return std::nullopt;
-  }
-  const double number = value.toDouble();
-  // Beyond 2^53 a double is no longer an exact integer, and the ranges here are far below.
-  if (!(number >= static_cast<double>(low) && number <= static_cast<double>(high)) ||
-      number != std::floor(number)) {
-    return std::nullopt;
-  }
-  return static_cast<qint64>(number);
-}
 
 std::optional<int> SeatOf(const QJsonValue& value) {
   const auto seat = IntegerIn(value, 0, kSeats - 1);
@@ -197,6 +185,23 @@ ReadResult<HostMessage> ViewOf(const QJsonObject& object) {
   return View{*step, std::move(*seen)};
 }
 
+ReadResult<HostMessage> EventsOf(const QJsonObject& object) {
+  const auto step = IntegerIn(object.value("step"), 0, kMaxPingId);
+  const QJsonValue list = object.value("events");
+  if (!step || !list.isArray() || list.toArray().size() > kMaxEvents) {
+    return Reason::BadField;
+  }
+  Events events{*step, {}};
+  for (const QJsonValue item : list.toArray()) {
+    auto event = EventOfJson(item);
+    if (!event) {
+      return Reason::BadField;
+    }
+    events.Seen.push_back(std::move(*event));
+  }
+  return events;
+}
+
 ReadResult<HostMessage> AbsentOf(const QJsonObject& object) {
   const auto seat = SeatOf(object.value("seat"));
   const auto seconds = IntegerIn(object.value("seconds"), -1, kMaxAbsentSeconds);
@@ -245,8 +250,75 @@ struct HostReader {
   ReadResult<HostMessage> (*Read)(const QJsonObject&);
 };
 constexpr HostReader kHostReaders[] = {
-    {"welcome", WelcomeOf}, {"seats", SeatsOf},     {"view", ViewOf},     {"absent", AbsentOf},
-    {"goodbye", GoodbyeOf}, {"refused", RefusedOf}, {"chat", HostChatOf}, {"pong", PongOf}};
+    {"welcome", WelcomeOf}, {"seats", SeatsOf},   {"view", ViewOf},
+    {"events", EventsOf},   {"absent", AbsentOf}, {"goodbye", GoodbyeOf},
+    {"refused", RefusedOf}, {"chat", HostChatOf}, {"pong", PongOf}};
+
+// The host's messages as JSON, one writer each.
+struct HostWriter {
+  QJsonObject operator()(const Welcome& welcome) const {
+    QJsonObject object = Header("welcome");
+    object.insert("seat", welcome.Seat);
+    object.insert("table", welcome.Table);
+    object.insert("names", NamesArray(welcome.Names));
+    return object;
+  }
+  QJsonObject operator()(const Seats& seats) const {
+    QJsonObject object = Header("seats");
+    object.insert("names", NamesArray(seats.Names));
+    QJsonArray connected;
+    for (const bool present : seats.Connected) {
+      connected.append(present);
+    }
+    object.insert("connected", connected);
+    return object;
+  }
+  QJsonObject operator()(const View& view) const {
+    QJsonObject object = Header("view");
+    object.insert("step", view.Step);
+    object.insert("view", QString::fromStdString(ViewText(view.Seen)));
+    return object;
+  }
+  QJsonObject operator()(const Events& events) const {
+    QJsonObject object = Header("events");
+    object.insert("step", events.Step);
+    QJsonArray list;
+    for (const Event& event : events.Seen) {
+      list.append(EventJson(event));
+    }
+    object.insert("events", list);
+    return object;
+  }
+  QJsonObject operator()(const Absent& absent) const {
+    QJsonObject object = Header("absent");
+    object.insert("seat", absent.Seat);
+    object.insert("seconds", absent.Seconds);
+    return object;
+  }
+  QJsonObject operator()(const Goodbye& goodbye) const {
+    QJsonObject object = Header("goodbye");
+    object.insert("reason", ReasonCode(goodbye.Why));
+    object.insert("text", ReasonText(goodbye.Why));
+    return object;
+  }
+  QJsonObject operator()(const Refused& refused) const {
+    QJsonObject object = Header("refused");
+    object.insert("reason", ReasonCode(refused.Why));
+    object.insert("text", ReasonText(refused.Why));
+    return object;
+  }
+  QJsonObject operator()(const ChatLine& line) const {
+    QJsonObject object = Header("chat");
+    object.insert("seat", line.Seat);
+    object.insert("text", line.Text);
+    return object;
+  }
+  QJsonObject operator()(const Pong& pong) const {
+    QJsonObject object = Header("pong");
+    object.insert("id", pong.Id);
+    return object;
+  }
+};
 
 }  // namespace
 
@@ -346,61 +418,7 @@ QByteArray Write(const ClientMessage& message) {
 }
 
 QByteArray Write(const HostMessage& message) {
-  struct Writer {
-    QJsonObject operator()(const Welcome& welcome) const {
-      QJsonObject object = Header("welcome");
-      object.insert("seat", welcome.Seat);
-      object.insert("table", welcome.Table);
-      object.insert("names", NamesArray(welcome.Names));
-      return object;
-    }
-    QJsonObject operator()(const Seats& seats) const {
-      QJsonObject object = Header("seats");
-      object.insert("names", NamesArray(seats.Names));
-      QJsonArray connected;
-      for (const bool present : seats.Connected) {
-        connected.append(present);
-      }
-      object.insert("connected", connected);
-      return object;
-    }
-    QJsonObject operator()(const View& view) const {
-      QJsonObject object = Header("view");
-      object.insert("step", view.Step);
-      object.insert("view", QString::fromStdString(ViewText(view.Seen)));
-      return object;
-    }
-    QJsonObject operator()(const Absent& absent) const {
-      QJsonObject object = Header("absent");
-      object.insert("seat", absent.Seat);
-      object.insert("seconds", absent.Seconds);
-      return object;
-    }
-    QJsonObject operator()(const Goodbye& goodbye) const {
-      QJsonObject object = Header("goodbye");
-      object.insert("reason", ReasonCode(goodbye.Why));
-      object.insert("text", ReasonText(goodbye.Why));
-      return object;
-    }
-    QJsonObject operator()(const Refused& refused) const {
-      QJsonObject object = Header("refused");
-      object.insert("reason", ReasonCode(refused.Why));
-      object.insert("text", ReasonText(refused.Why));
-      return object;
-    }
-    QJsonObject operator()(const ChatLine& line) const {
-      QJsonObject object = Header("chat");
-      object.insert("seat", line.Seat);
-      object.insert("text", line.Text);
-      return object;
-    }
-    QJsonObject operator()(const Pong& pong) const {
-      QJsonObject object = Header("pong");
-      object.insert("id", pong.Id);
-      return object;
-    }
-  };
-  return Text(std::visit(Writer{}, message));
+  return Text(std::visit(HostWriter{}, message));
 }
 
 }  // namespace drevik::net

@@ -5,8 +5,10 @@
 #include <QStringList>
 #include <array>
 #include <variant>
+#include <vector>
 
 #include "game/model/decision.h"
+#include "game/table/event.h"
 #include "game/view/seat_view.h"
 #include "net/reason.h"
 
@@ -54,6 +56,12 @@ struct View {  // what the seat may know now, after the game's step-th decision
   SeatView Seen;
   friend bool operator==(const View&, const View&) = default;
 };
+struct Events {  // what happened in the game's step-th decision as the seat saw it (EventSeenBy),
+                 // sent just before that step's view
+  qint64 Step = 0;
+  std::vector<Event> Seen;
+  friend bool operator==(const Events&, const Events&) = default;
+};
 struct Absent {  // a friend's seat without its friend: Seconds left to return, 0 once a
                  // computer plays it, -1 once the friend is back
   int Seat = 0;
@@ -74,7 +82,8 @@ struct Pong {
 };
 
 using ClientMessage = std::variant<Hello, DecisionMessage, ChatLine, Ping>;
-using HostMessage = std::variant<Welcome, Seats, View, Absent, Goodbye, Refused, ChatLine, Pong>;
+using HostMessage =
+    std::variant<Welcome, Seats, View, Events, Absent, Goodbye, Refused, ChatLine, Pong>;
 
 // A message read, or why it could not be.
 template <typename Message>

@@ -6,11 +6,15 @@ namespace drevik::net {
 
 // The version of the protocol in docs/protocol.md. Every message carries it; a peer of another
 // version is told so in words and the connection ends.
-inline constexpr int kProtocolVersion = 1;
+inline constexpr int kProtocolVersion = 2;
 
 // The largest message either side accepts, in bytes of UTF-8 JSON. A whole view with its events
 // is a few kilobytes.
 inline constexpr qint64 kMaxMessageBytes = 64 * 1024;
+
+// The events of one decision a message carries, at most; a decision with more (none has) goes
+// without its events, the view alone.
+inline constexpr int kMaxEvents = 200;
 
 // A friend's name as the club spells it: at most this many characters.
 inline constexpr int kMaxNameChars = 20;

@@ -174,7 +174,8 @@ MessageShown Turn(MessageShown e, int chair) {
 }
 
 // What a seat is not shown: the cards of the pass, face down between the declarer
-// and the seat each goes to. The other kinds show every card they name to all.
+// and the seat each goes to; a card a person passes, to all but the declarer until the pass
+// is given (it may be taken back). The other kinds show every card they name to all.
 struct Hider {
   int seat;
   int declarer;
@@ -193,7 +194,10 @@ struct Hider {
         given.Card = NoCard;
     }
   }
-  void operator()(CardPassed& e) const { Hide(e.Passed); }
+  void operator()(CardPassed& e) const {
+    if (seat != declarer)
+      e.Passed.Card = NoCard;
+  }
   void operator()(PassTakenBack& e) const {
     if (seat != declarer)
       std::fill(e.Cards.begin(), e.Cards.end(), NoCard);

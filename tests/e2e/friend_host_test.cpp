@@ -58,7 +58,7 @@ QString Json(const net::HostMessage& message) {
 }
 
 QString ViewJson(qint64 step, const QString& view) {
-  return QStringLiteral(R"({"type":"view","version":1,"step":%1,"view":"%2"})").arg(step).arg(view);
+  return QStringLiteral(R"({"type":"view","version":2,"step":%1,"view":"%2"})").arg(step).arg(view);
 }
 
 // Seats every friend who says hello and sends each the script's messages in order.
@@ -134,6 +134,11 @@ TEST_F(FriendHost, EachMisbehavingHostIsRefusedInWordsAndTheGameAtTheScreenStays
        QStringLiteral("чужого места")},
       {"a view with impossible values",
        {Json(welcome), ViewJson(1, impossible)},
+       net::ReasonText(net::Reason::BadField)},
+      {"an event with a card of no number",
+       {Json(welcome), ViewJson(1, view),
+        QStringLiteral(
+            R"({"type":"events","version":2,"step":2,"events":[{"kind":"cardSwept","card":25,"winner":0}]})")},
        net::ReasonText(net::Reason::BadField)},
       {"an older view after a newer",
        {Json(welcome), ViewJson(5, view), ViewJson(4, view)},

@@ -13,16 +13,20 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <array>
 #include <csignal>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/friend_game.h"
 #include "app/program.h"
 #include "card/frame_pacer.h"
 #include "card/hot_card.h"
 #include "game/table/chair.h"
+#include "game/table/show_event.h"
 #include "game/text/state_text.h"
 #include "history/history_db.h"
 #include "history/history_load.h"
@@ -34,6 +38,7 @@
 #include "ui/join_dialog.h"
 #include "ui/main_window.h"
 #include "ui/play_menu.h"
+#include "ui/widget_table.h"
 
 namespace drevik::test {
 namespace {
@@ -79,6 +84,30 @@ int CheckScreen(Program& program, const SeatView& view) {
   return checked;
 }
 
+// Where each card lies on the friend's table, and which side up; the cards off it left out.
+std::vector<std::array<int, 4>> CardsOnTable(Program& program) {
+  std::vector<std::array<int, 4>> cards;
+  for (int num = 1; num <= CardCount; ++num) {
+    const HotCard* card = program.mainWindow().CardWidget(num);
+    if (card != nullptr && card->isVisible())
+      cards.push_back({num, card->x(), card->y(), card->CardState()});
+  }
+  return cards;
+}
+
+// The table the events of the whole game left is the one the final view draws afresh.
+void CheckDrawnAsTheView(Program& program) {
+  WidgetTable& table = program.table();
+  ASSERT_TRUE(net::Await([&] { return !table.Busy(); }));
+  const auto drawn = CardsOnTable(program);
+  ShowPosition(table, program.view(), program.game());
+  for (const Card& down : program.friendGame()->table().DownOnDesk)
+    table.SetCardState(down.Num, CardBack);
+  ASSERT_TRUE(net::Await([&] { return !table.Busy(); }));
+  EXPECT_EQ(CardsOnTable(program), drawn);
+  EXPECT_FALSE(drawn.empty());
+}
+
 struct Joining {
   bool asked = false;
   bool seated = false;
@@ -103,7 +132,8 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
   net::Bot bot(host.Port(), QStringLiteral("Вася"), 1, dir.filePath("wire1"));
   auto program = std::make_unique<Program>(7);
   Joining joining;
-  int screens = 0, cards = 0, seat = -1, said = 0, hints = 0;
+  int screens = 0, cards = 0, seat = -1, said = 0, hints = 0, withEvents = 0;
+  bool comparedToTheView = false;
   std::set<std::string> heard;
   Robot::Plan plan;
   plan.dealsToFinish = 0;
@@ -148,6 +178,7 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
     }
     cards += CheckScreen(p, view);
     ++screens;
+    withEvents += game->Events().empty() ? 0 : 1;
     EXPECT_EQ(p.game().Hand(Human).size(), view.Hand.size());
     EXPECT_EQ(p.mainWindow().playerName()->text(), QStringLiteral("Тестер"));
     // The host names its computer's seat.
@@ -157,8 +188,11 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
   plan.pauseWhen = [&](Program& p) { return joining.asked && p.friendGame() == nullptr; };
   plan.closeWhen = [&](Program& p) {
     // Over before its first deal too: over once its sheet has rows.
-    return p.friendGame() != nullptr && p.friendGame()->HasView() &&
-           p.friendGame()->view().GameOver && !p.friendGame()->view().Sheet.empty();
+    const bool over = p.friendGame() != nullptr && p.friendGame()->HasView() &&
+                      p.friendGame()->view().GameOver && !p.friendGame()->view().Sheet.empty();
+    if (over && !std::exchange(comparedToTheView, true))
+      CheckDrawnAsTheView(p);
+    return over;
   };
   Robot robot(*program, plan);
   program->Start();
@@ -167,6 +201,9 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
   ASSERT_TRUE(bot.AwaitEnd());
   ASSERT_TRUE(joining.seated);
   EXPECT_GT(screens, 100);
+  // The cards moved as the host's events moved them, nearly every step.
+  EXPECT_GT(withEvents, screens / 2);
+  EXPECT_TRUE(comparedToTheView);
   EXPECT_GT(cards, 1000);
   EXPECT_EQ(hints, 5);
   // Both lines reached the host and came back in the deal's log; the second cut to the limit.

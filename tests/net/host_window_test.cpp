@@ -12,15 +12,20 @@
 #include <QSpinBox>
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "app/program.h"
 #include "card/frame_pacer.h"
 #include "game/flow/flow.h"
+#include "game/table/chair.h"
 #include "game/text/state_text.h"
+#include "game/view/seat_view.h"
 #include "history/history_db.h"
 #include "history/history_load.h"
+#include "net/event_json.h"
+#include "net/message.h"
 #include "net/open_table.h"
 #include "tests/e2e/robot.h"
 #include "tests/net/table_game.h"
@@ -50,6 +55,58 @@ struct Friends {
     }
   }
 };
+
+// The cards a view lets its seat see.
+std::set<int> KnownCards(const SeatView& view) {
+  std::set<int> known;
+  for (const CardList* list :
+       {&view.Hand, &view.Desk, &view.Prikup, &view.ShownPrikup, &view.Played, &view.LastTrick}) {
+    for (const Card& k : *list) {
+      known.insert(k.Num);
+    }
+  }
+  return known;
+}
+
+// The window's events on one friend's wire: each decision's come just before its view, and name
+// no card the seat has not seen in the deal's views up to that one (its own hand, passed cards
+// included, the open cards). Returns the number of events messages checked.
+int CheckEvents(const QStringList& wire) {
+  std::set<int> seen;  // in this deal's views so far
+  std::optional<Events> coming;
+  int checked = 0;
+  for (const QString& text : wire) {
+    const auto read = ReadHostMessage(text.toUtf8());
+    const auto* message = std::get_if<HostMessage>(&read);
+    if (const Events* events = message != nullptr ? std::get_if<Events>(message) : nullptr) {
+      EXPECT_FALSE(coming.has_value()) << "two events messages with no view between";
+      coming = *events;
+      continue;
+    }
+    const View* view = message != nullptr ? std::get_if<View>(message) : nullptr;
+    if (view == nullptr) {
+      continue;
+    }
+    const std::set<int> known = KnownCards(view->Seen);
+    seen.insert(known.begin(), known.end());
+    if (coming) {
+      EXPECT_EQ(coming->Step, view->Step);
+      for (const Event& event : coming->Seen) {
+        for (const int card : EventCards(event)) {
+          EXPECT_TRUE(card == NoCard || seen.contains(card))
+              << "card " << card << " in an event of step " << view->Step << ": "
+              << Write(HostMessage{*coming}).toStdString() << "\nview " << text.toStdString();
+        }
+      }
+      ++checked;
+      coming.reset();
+    }
+    if (view->Seen.Waiting == Wait::Deal) {
+      seen.clear();
+    }
+  }
+  return checked;
+}
 
 // The seats' items in the dialog.
 constexpr int kFriend = 0;
@@ -156,6 +213,7 @@ TEST_F(HostWindowTest, AFriendPlaysAWholeGameWithTheHostAndAComputerAndTheStandi
                   .contains(QString::fromUtf8(
                       Write(HostMessage{ChatLine{0, QStringLiteral("Всем привет")}}))))
       << "the host's line reached the friend";
+  EXPECT_GT(CheckEvents(ReadLines(Dir() + QStringLiteral("/wire0"))), 100);
   ASSERT_NE(program.openTable(), nullptr);
   const auto& names = program.openTable()->Table().Names();
   EXPECT_EQ(names[1], QStringLiteral("Аня"));

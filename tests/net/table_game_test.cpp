@@ -8,10 +8,13 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <csignal>
+#include <optional>
 #include <set>
 
 #include "game/view/seat_view.h"
+#include "net/event_json.h"
 #include "net/host_session.h"
+#include "net/message.h"
 #include "tests/card_text.h"
 #include "tests/net/table_game.h"
 #include "tests/net/table_process.h"
@@ -67,45 +70,70 @@ int CheckWire(const QStringList& wire, const std::map<qint64, GameState>& journa
     }
     before = &game;
   }
+  // The cards the seat may not know after the step: the others' hands and the prikup still
+  // hidden, but for the cards the seat itself held in that deal.
+  const auto hidden = [&](qint64 step, int seat, const SeatView& seen) {
+    const GameState& truth = journal.at(step);
+    const int deal = dealOf[step];
+    std::set<int> cards = Nums(truth.Prikup);
+    for (int other = 0; other < kSeats; ++other) {
+      if (other != seat) {
+        const std::set<int> hand = Nums(truth.Hand(other));
+        cards.insert(hand.begin(), hand.end());
+      }
+    }
+    for (const int card : held[deal][seat]) {
+      cards.erase(card);
+    }
+    if (!seen.Prikup.empty() || !seen.ShownPrikup.empty()) {
+      for (const int card : prikups[deal]) {
+        cards.erase(card);
+      }
+    }
+    return cards;
+  };
   int views = 0;
+  int eventMessages = 0;
+  std::optional<Events> coming;
   for (const QString& text : wire) {
     const auto read = ReadHostMessage(text.toUtf8());
     EXPECT_TRUE(std::holds_alternative<HostMessage>(read)) << text.toStdString();
     const auto* message = std::get_if<HostMessage>(&read);
+    if (const Events* events = message != nullptr ? std::get_if<Events>(message) : nullptr) {
+      coming = *events;
+      ++eventMessages;
+      continue;
+    }
     const View* view = message != nullptr ? std::get_if<View>(message) : nullptr;
     if (view == nullptr) {
       EXPECT_TRUE(CardsNamedIn(text).empty()) << text.toStdString();
       continue;
     }
-    const auto truth = journal.find(view->Step);
-    if (truth == journal.end()) {
+    if (!journal.contains(view->Step)) {
       ADD_FAILURE() << "a view of step " << view->Step << " the host never reached";
       continue;
     }
     const int seat = view->Seen.Seat;
-    EXPECT_EQ(view->Seen, ViewOf(truth->second, seat)) << "step " << view->Step;
-    const int deal = dealOf[view->Step];
-    std::set<int> hidden = Nums(truth->second.Prikup);
-    for (int other = 0; other < kSeats; ++other) {
-      if (other != seat) {
-        const std::set<int> hand = Nums(truth->second.Hand(other));
-        hidden.insert(hand.begin(), hand.end());
-      }
-    }
-    for (const int card : held[deal][seat]) {
-      hidden.erase(card);
-    }
-    if (!view->Seen.Prikup.empty() || !view->Seen.ShownPrikup.empty()) {
-      for (const int card : prikups[deal]) {
-        hidden.erase(card);
-      }
-    }
+    EXPECT_EQ(view->Seen, ViewOf(journal.at(view->Step), seat)) << "step " << view->Step;
+    const std::set<int> secret = hidden(view->Step, seat, view->Seen);
     for (const int card : CardsNamedIn(text)) {
-      EXPECT_EQ(hidden.count(card), 0u)
+      EXPECT_EQ(secret.count(card), 0u)
           << "seat " << seat << " was sent card " << card << " at step " << view->Step;
+    }
+    // The step's events come just before its view and name no card the view may not.
+    if (coming) {
+      EXPECT_EQ(coming->Step, view->Step);
+      for (const Event& event : coming->Seen) {
+        for (const int card : EventCards(event)) {
+          EXPECT_EQ(secret.count(card), 0u) << "seat " << seat << " was sent card " << card
+                                            << " in an event of step " << view->Step;
+        }
+      }
+      coming.reset();
     }
     ++views;
   }
+  EXPECT_GT(eventMessages, views / 2);
   return views;
 }
 

@@ -148,7 +148,7 @@ TEST(TableFromAChair, ShowsAWholeDealFromEachChair) {
 // What each seat has been shown, kept from the game itself as it goes: its own
 // hand, the prikup once it lies face up, a thrown-in hand laid out, the cards of
 // the tricks; of the pass, the declarer the cards it passes and each seat the
-// card passed to it.
+// card passed to it once it is given (a computer's at once, face up).
 struct Ledger {
   std::array<std::bitset<CardCount + 1>, SeatCount> seen;
 
@@ -169,8 +169,12 @@ struct Ledger {
       if (const auto* thrown = std::get_if<ThrowInShown>(&e); thrown && thrown->HandShown)
         Saw(seat, now.Hand(thrown->Offer.Seat));
       for (const Card& k : now.DeskCards) {
+        // A person's pass lies face down until given; a computer's is laid face up.
         const bool passed = now.TrickNo == 0;
-        if (!passed || seat == now.Declarer || seat == k.Seat)
+        const bool given =
+            now.Waiting == Wait::TakeCards || std::holds_alternative<PassFinished>(e);
+        const bool faceUp = given && seat == k.Seat;
+        if (!passed || seat == now.Declarer || faceUp)
           seen[static_cast<std::size_t>(seat)].set(k.Num);
       }
     }
