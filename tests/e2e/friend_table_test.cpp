@@ -388,8 +388,10 @@ TEST(FriendTable, TheHostClosingTheTableIsSaidAndTheGameAsideComesBack) {
                          ->text()
                          .startsWith(QStringLiteral("Хозяин стола пропал"));
   };
+  // Nothing clicked from the stop until the game aside is seen back: a click meant for the
+  // table would land in it.
   plan.pauseWhen = [&](Program& p) {
-    return joining.asked && !stopped && p.friendGame() == nullptr;
+    return (joining.asked && !stopped && p.friendGame() == nullptr) || (stopped && !back);
   };
   // Once the message has been answered and the own game has gone on from where it stood.
   plan.closeWhen = [&](Program& p) {
