@@ -19,6 +19,7 @@
 #include "game/flow/flow.h"
 #include "game/model/scoring.h"
 #include "game/table/show_event.h"
+#include "game/view/stand_in_swap.h"
 #include "history/deal_record.h"
 #include "net/event_json.h"
 #include "net/open_table.h"
@@ -187,8 +188,10 @@ void Program::DrawFriendTable() {
   drawnStep_ = friend_->Step();
   if (!again)
     bidDialog_->Withdraw();
-  // The cards move as the events moved them; then the view, the authority, lays out its position,
-  // which moves nothing the events left in place and mends what they could not show.
+  // The cards move as the events moved them, each card played from its player's row; then the
+  // view, the authority, lays out its position, which moves nothing the events left in place and
+  // mends what they could not show.
+  SwapStandInsForPlays(*table_, before, friend_->Events());
   for (const Event& event : friend_->Events()) {
     if (IsShownAtFriend(event))
       ShowEvent(*table_, view_, event, game_);
