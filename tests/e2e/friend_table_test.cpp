@@ -130,6 +130,9 @@ TEST(FriendTable, AFriendsWindowPlaysAWholeGameBesideABotAndAgreesOnTheStandings
   net::HeadlessTable host(dir.path(), {"--seats", "friend,friend,classic", "--seed", "5"});
   ASSERT_NE(host.Port(), 0) << host.Log().toStdString();
   net::Bot bot(host.Port(), QStringLiteral("Вася"), 1, dir.filePath("wire1"));
+  // Seated before the window joins, so that every screen names both friends and the bot hears
+  // every line said: a loaded machine can start the bot later than the window.
+  ASSERT_TRUE(host.AwaitLog(QStringLiteral("Вася садится"))) << host.Log().toStdString();
   auto program = std::make_unique<Program>(7);
   Joining joining;
   int screens = 0, cards = 0, seat = -1, said = 0, hints = 0, withEvents = 0;
