@@ -7,12 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -22,6 +19,7 @@
 #include "app/friend_game.h"
 #include "app/program.h"
 #include "tests/e2e/robot.h"
+#include "tests/e2e/screen_shots.h"
 #include "tests/net/table_game.h"
 #include "ui/join_dialog.h"
 #include "ui/main_window.h"
@@ -31,21 +29,8 @@
 namespace {
 
 using namespace drevik;
-
-void LetSettle(int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms)
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-bool Save(const QDir& dir, int& count, const QString& what) {
-  const QString path =
-      dir.filePath(QStringLiteral("%1-%2.png").arg(++count, 2, 10, QLatin1Char('0')).arg(what));
-  const bool ok = QGuiApplication::primaryScreen()->grabWindow(0).save(path);
-  std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-  return ok;
-}
+using test::LetSettle;
+using test::SaveScreen;
 
 }  // namespace
 
@@ -87,7 +72,7 @@ int main(int argc, char** argv) {
       join.portField()->setValue(host.Port());
       join.passwordField()->setText(net::kGamePassword);
       LetSettle(1500);
-      ok &= Save(dir, count, QStringLiteral("join-dialog"));
+      ok &= SaveScreen(dir, count, QStringLiteral("join-dialog"));
       join.joinButton()->click();
       return;
     }
@@ -99,10 +84,10 @@ int main(int argc, char** argv) {
     if (!countdown && p.mainWindow().message2()->text().startsWith(QStringLiteral("Ждём"))) {
       countdown = true;
       LetSettle(600);
-      ok &= Save(dir, count, QStringLiteral("countdown"));
+      ok &= SaveScreen(dir, count, QStringLiteral("countdown"));
     } else if (game->Asked() && waits.insert(wait).second) {
       LetSettle(600);
-      ok &= Save(dir, count, QStringLiteral("wait%1").arg(wait));
+      ok &= SaveScreen(dir, count, QStringLiteral("wait%1").arg(wait));
     }
     shooting = false;
   };

@@ -5,14 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QPixmap>
-#include <QScreen>
 #include <QTranslator>
 #include <cstdio>
 
 #include "app/program.h"
 #include "tests/e2e/robot.h"
+#include "tests/e2e/screen_shots.h"
 #include "ui/main_window.h"
 #include "ui/pass_turn_curtain.h"
 #include "ui/play_menu.h"
@@ -21,22 +19,8 @@
 namespace {
 
 using namespace drevik;
-
-// Lets what moves arrive and what is shown settle for a moment.
-void LetSettle(int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms)
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-bool Save(const QDir& dir, int& count, const QString& what) {
-  const QString path =
-      dir.filePath(QStringLiteral("%1-%2.png").arg(++count, 2, 10, QLatin1Char('0')).arg(what));
-  const bool ok = QGuiApplication::primaryScreen()->grabWindow(0).save(path);
-  std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-  return ok;
-}
+using test::LetSettle;
+using test::SaveScreen;
 
 const char* WaitName(Wait wait) {
   switch (wait) {
@@ -93,7 +77,7 @@ int main(int argc, char** argv) {
     if (p.passTurnCurtain().Covering()) {
       if (!curtainShot) {
         LetSettle(300);
-        ok &= Save(dir, count, QStringLiteral("curtain"));
+        ok &= SaveScreen(dir, count, QStringLiteral("curtain"));
         curtainShot = true;
       }
     } else {
@@ -101,8 +85,8 @@ int main(int argc, char** argv) {
       if (p.chair() != lastChair && p.game().Waiting != Wait::Deal) {
         LetSettle(900);
         lastChair = p.chair();
-        ok &= Save(dir, count,
-                   QStringLiteral("seat%1-%2").arg(lastChair).arg(WaitName(p.game().Waiting)));
+        ok &= SaveScreen(
+            dir, count, QStringLiteral("seat%1-%2").arg(lastChair).arg(WaitName(p.game().Waiting)));
       }
     }
     shooting = false;

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProcess>
@@ -25,6 +24,7 @@
 #include "game/flow/flow.h"
 #include "net/open_table.h"
 #include "tests/e2e/robot.h"
+#include "tests/e2e/screen_shots.h"
 #include "ui/host_dialog.h"
 #include "ui/join_dialog.h"
 #include "ui/main_window.h"
@@ -34,16 +34,10 @@
 namespace {
 
 using namespace drevik;
+using test::LetSettle;
 
 const QString kPassword = QStringLiteral("два окна");
 constexpr int kAnyPort = 1023;  // the host dialog's «любой свободный»
-
-void LetSettle(int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms)
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // This process's own window, whatever covers it on the screen.
 bool Save(Program& program, const QDir& dir, const QString& chair, int& count,
